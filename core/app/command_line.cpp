@@ -1,0 +1,43 @@
+#include "app/command_line.h"
+
+#include "engine/host.h"
+
+namespace kaeru {
+
+std::string commandLineArguments(const std::string& commandLine) {
+    std::size_t i = 0;
+    bool quoted = false;
+    for (; i < commandLine.size(); ++i) {
+        char c = commandLine[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if ((c == ' ' || c == '\t') && !quoted)
+            break;
+    }
+    if (i < commandLine.size()) ++i; // the single blank after the name
+    return commandLine.substr(i);
+}
+
+std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
+                                Host& host) {
+    std::string path = arguments;
+    const std::string& quote = messages[9];
+    if (!path.empty() && path.front() == quote[0] && path.back() == quote[0]) {
+        path = path.size() >= 2 ? path.substr(1, path.size() - 2) : std::string();
+    }
+
+    const long long size = host.probeSize(path);
+    if (size != -1) return path.empty() ? std::string() : path;
+
+    if (host.countFolders(path) != 1) return {};
+    // A folder matched only through wildcards, or one that may not be
+    // entered, cannot become the current folder: ignore it like any other
+    // unusable command line. '*' and '?' are below every trail byte, so a
+    // plain byte search is safe in code page 932.
+    if (path.find_first_of("*?") != std::string::npos) return {};
+    if (!host.changeFolder(path)) return {};
+    host.changeFolder(messages[10]);
+    return path;
+}
+
+} // namespace kaeru

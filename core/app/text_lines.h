@@ -1,0 +1,21 @@
+#pragma once
+// A decoded text read by line number. A line ends at a carriage return; a line
+// feed right after it belongs to the separator, a lone line feed does not end
+// a line. Lines past the end read as empty texts.
+
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+class TextLines {
+  public:
+    explicit TextLines(const std::string& text);
+    std::string line(std::size_t index) const;
+    std::size_t count() const { return lines_.size(); }
+
+  private:
+    std::vector<std::string> lines_;
+};
+
+} // namespace kaeru

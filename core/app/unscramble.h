@@ -1,0 +1,27 @@
+#pragma once
+// The stored form of an embedded resource: hexadecimal digits cut into
+// chunks, each byte exclusive-or a key of the resource.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+struct HexChunkSet {
+    const char* const* chunks;
+    std::size_t chunkCount;
+    int chunkLength;
+    unsigned char resourceKey;
+};
+
+// Turns a chunk set back into its bytes. A character that is not a hex digit
+// counts as the digit 0; an odd last digit is dropped.
+std::vector<unsigned char> unscramble(const HexChunkSet& set);
+
+// The stored form of `bytes`: hex digits (0-9, A-F) of each byte xor key, cut
+// into chunks of `chunkLength` characters.
+std::vector<std::string> scramble(const std::vector<unsigned char>& bytes, int chunkLength,
+                                  unsigned char key);
+
+} // namespace kaeru

@@ -1,0 +1,108 @@
+#include "app/app_state.h"
+#include "app/locale_rule.h"
+#include "app/message_table.h"
+#include "app/text_lines.h"
+
+#include <gtest/gtest.h>
+
+using namespace kaeru;
+
+TEST(TextLines, SplitsAtCarriageReturns) {
+    TextLines lines("a\r\nb\rc\nd\r\n\r\nlast");
+    EXPECT_EQ(lines.line(0), "a");
+    EXPECT_EQ(lines.line(1), "b");
+    EXPECT_EQ(lines.line(2), "c\nd"); // a lone line feed does not end a line
+    EXPECT_EQ(lines.line(3), "");
+    EXPECT_EQ(lines.line(4), "last"); // no carriage return at the end: read whole
+    EXPECT_EQ(lines.line(5), "");     // past the end
+    EXPECT_EQ(lines.line(999), "");
+}
+
+TEST(MessageTable, EmptyTextGivesEmptyLinesAndBareLiterals) {
+    MessageTable m = buildMessageTable(TextLines(""), "C:\\kaeru");
+    EXPECT_EQ(m[2], "");
+    EXPECT_EQ(m[26], "\r\n");
+    EXPECT_EQ(m[1], ">");
+    EXPECT_EQ(m[10], "..\\");
+    EXPECT_EQ(m[22], "\t");
+    EXPECT_EQ(m[40], "C:\\kaeru\\");
+    for (int i = 44; i < 50; ++i)
+        EXPECT_TRUE(m[i].empty()) << i;
+}
+
+TEST(MessageTable, JoinsLinesAndBuildsTheReportPath) {
+    std::string text;
+    for (int i = 0; i <= 22; ++i)
+        text += "L" + std::to_string(i) + "\r\n";
+    MessageTable m = buildMessageTable(TextLines(text), "C:\\Program Files\\kaeru");
+    EXPECT_EQ(m[2], "L1");
+    EXPECT_EQ(m[8], "L5");
+    EXPECT_EQ(m[13], "L6");
+    EXPECT_EQ(m[21], "L11");
+    EXPECT_EQ(m[26], "L15\r\nL16");
+    EXPECT_EQ(m[34], "L17");
+    EXPECT_EQ(m[40], "C:\\Program Files\\kaeru\\L20");
+    EXPECT_EQ(m[41], "L21");
+    EXPECT_EQ(m[43], "\x81\x40");
+    EXPECT_EQ(m[43], m[38]);
+    EXPECT_EQ(m[28] + m[29] + m[30], "\x81\x6D\x81\x6E\x81\xA8");
+    EXPECT_EQ(m[37] + m[39], "\x81\x9B\x81\x7E");
+}
+
+TEST(MessageTable, DriveRootProgramFolderDoublesTheSeparator) {
+    MessageTable m = buildMessageTable(TextLines("\r\n\r\n"), "D:\\");
+    EXPECT_EQ(m[40], "D:\\\\");
+}
+
+TEST(AppState, StartUpValues) {
+    AppState s;
+    setFixedState(s);
+    setTextState(s, "Title\r\nprompt\r\n", "C:\\k");
+    EXPECT_EQ(s.layoutSizes, (std::array<int, 8>{280, 125, 280, 17, 12, 12, 115, 10}));
+    EXPECT_EQ(s.skinCoords[12], 0);
+    EXPECT_EQ(s.skinCoords[13], 49);
+    EXPECT_EQ(s.stripPositions, (std::array<int, 4>{3, 3, 265, 3}));
+    EXPECT_EQ(s.foregroundWindow, -1);
+    EXPECT_EQ(s.lastForeground, -1);
+    EXPECT_EQ(s.loopPacer[0], 60);
+    EXPECT_EQ(s.loopPacer[1], 0);
+    EXPECT_EQ(s.panelBorderColour, (std::array<int, 3>{107, 118, 119}));
+    EXPECT_EQ(s.currentTitle(), "Title");
+    EXPECT_EQ(s.baseTitle(), "Title");
+    EXPECT_EQ(s.commaCode, 44);
+    EXPECT_EQ(s.questionCode, 63);
+    EXPECT_EQ(s.windowMode, 6);
+    EXPECT_EQ(s.whiteLevel, 255);
+    EXPECT_TRUE(s.pathText.empty());
+}
+
+struct LocaleCase {
+    const char* language;
+    unsigned a, b, c, d;
+    bool japanese;
+};
+
+class LocaleGate : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleGate, OnlyAllJapaneseValuesPass) {
+    const LocaleCase& c = GetParam();
+    EXPECT_EQ(isJapaneseLocale({c.language, c.a, c.b, c.c, c.d}), c.japanese);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LocaleGate,
+                         testing::Values(LocaleCase{"0411", 1041, 1041, 1041, 1041, true},
+                                         LocaleCase{"411", 1041, 1041, 1041, 1041, true},
+                                         LocaleCase{"0411x", 1041, 1041, 1041, 1041,
+                                                    true}, // reading stops at x
+                                         LocaleCase{"0409", 1041, 1041, 1041, 1041, false},
+                                         LocaleCase{"", 1041, 1041, 1041, 1041, false},
+                                         LocaleCase{"0411", 1033, 1041, 1041, 1041, false},
+                                         LocaleCase{"0411", 1041, 1033, 1041, 1041, false},
+                                         LocaleCase{"0411", 1041, 1041, 1033, 1041, false},
+                                         LocaleCase{"0411", 1041, 1041, 1041, 1033, false}));
+
+TEST(LocaleGate, LeadingDecimal) {
+    EXPECT_EQ(leadingDecimal("0411"), 411);
+    EXPECT_EQ(leadingDecimal("04A1"), 4);
+    EXPECT_EQ(leadingDecimal("x411"), 0);
+}

@@ -1,0 +1,112 @@
+#include "app/command_line.h"
+#include "app/message_table.h"
+#include "app/text_lines.h"
+#include "engine/host.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace kaeru;
+
+namespace {
+
+// Answers the three start-up queries from fixed tables and records folder changes.
+class IntakeHost : public Host {
+  public:
+    std::map<std::string, long long> sizes;
+    std::map<std::string, int> folderCounts;
+    std::vector<std::string> enterable;
+    std::vector<std::string> changes;
+
+    long long probeSize(const std::string& p) override {
+        auto it = sizes.find(p);
+        return it == sizes.end() ? -1 : it->second;
+    }
+    int countFolders(const std::string& p) override {
+        auto it = folderCounts.find(p);
+        return it == folderCounts.end() ? 0 : it->second;
+    }
+    bool changeFolder(const std::string& p) override {
+        bool ok = p == "..\\";
+        for (const auto& e : enterable)
+            ok = ok || e == p;
+        if (ok) changes.push_back(p);
+        return ok;
+    }
+    std::string fullPath(const std::string& p) override { return p; }
+    bool rename(const std::string&, const std::string&) override { return false; }
+    bool sameEntry(const std::string&, const std::string&) override { return false; }
+    bool exists(const std::string&) override { return false; }
+    std::string storedName(const std::string&) override { return {}; }
+    bool writeFile(const std::string&, const std::string&) override { return false; }
+    int messageBox(const std::string&, const std::string&, int) override { return 0; }
+    void setStatusTitle(const std::string&) override {}
+    void pause() override {}
+    void shortYield() override {}
+    void resetFields(const std::string&) override {}
+};
+
+struct IntakeCase {
+    const char* name;
+    std::string arguments;
+    std::string accepted;
+    std::vector<std::string> changes;
+};
+
+class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
+  protected:
+    IntakeHost host;
+    MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
+
+    void SetUp() override {
+        host.sizes = {{"C:\\my files\\a.txt", 12},
+                      {"C:\\empty.txt", 0},
+                      {"rel.txt", 3},
+                      {"\"C:\\my files\\a.txt", 12}}; // never asked with the stray quote
+        host.sizes.erase("\"C:\\my files\\a.txt");
+        host.folderCounts = {{"C:\\photos", 1}, {"C:\\ph*", 1},  {"C:\\p?otos", 1},
+                             {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1}};
+        host.enterable = {"C:\\photos", "sub", "C:\\ph*"};
+    }
+};
+
+TEST_P(CommandLineIntake, AcceptsOnlyAReadableFileOrOneEnterableFolder) {
+    const IntakeCase& c = GetParam();
+    EXPECT_EQ(takeCommandLinePath(c.arguments, messages, host), c.accepted);
+    EXPECT_EQ(host.changes, c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineIntake,
+    testing::Values(
+        IntakeCase{"QuotedPathWithBlanks", "\"C:\\my files\\a.txt\"", "C:\\my files\\a.txt", {}},
+        IntakeCase{"LeadingQuoteOnly", "\"C:\\my files\\a.txt", "", {}},
+        IntakeCase{"SingleQuote", "\"", "", {}},
+        IntakeCase{"TwoDroppedPaths", "\"C:\\my files\\a.txt\" C:\\empty.txt", "", {}},
+        IntakeCase{"ZeroByteFile", "C:\\empty.txt", "C:\\empty.txt", {}},
+        IntakeCase{"Empty", "", "", {}},
+        IntakeCase{"Folder", "C:\\photos", "C:\\photos", {"C:\\photos", "..\\"}},
+        IntakeCase{"FolderWithTrailingBackslash", "C:\\photos\\", "", {}},
+        IntakeCase{"DriveRoot", "C:\\", "", {}},
+        IntakeCase{"MissingPath", "C:\\nothing.txt", "", {}},
+        IntakeCase{"RelativeFile", "rel.txt", "rel.txt", {}},
+        IntakeCase{"RelativeFolder", "sub", "sub", {"sub", "..\\"}},
+        IntakeCase{"WildcardMatchingOneFolder", "C:\\ph*", "", {}},
+        IntakeCase{"QuestionMarkMatchingOneFolder", "C:\\p?otos", "", {}},
+        IntakeCase{"FolderThatCannotBeEntered", "C:\\locked", "", {}},
+        IntakeCase{"WildcardMatchingTwoFolders", "C:\\dup*", "", {}}),
+    [](const testing::TestParamInfo<IntakeCase>& info) { return info.param.name; });
+
+} // namespace
+
+TEST(CommandLineArguments, SkipsTheProgramNameAndOneBlank) {
+    EXPECT_EQ(commandLineArguments("kaeru.exe C:\\a.txt"), "C:\\a.txt");
+    EXPECT_EQ(commandLineArguments("\"C:\\Program Files\\kaeru.exe\" \"C:\\a b.txt\""),
+              "\"C:\\a b.txt\"");
+    EXPECT_EQ(commandLineArguments("kaeru.exe  two"), " two");
+    EXPECT_EQ(commandLineArguments("kaeru.exe"), "");
+    EXPECT_EQ(commandLineArguments("\"C:\\k\\kaeru.exe\""), "");
+}
