@@ -1,0 +1,78 @@
+#include "engine/path_parts.h"
+
+namespace kaeru {
+
+namespace {
+
+// Start of the last component.
+std::size_t nameStart(const std::string& path) {
+    std::size_t start = 0;
+    std::size_t i = 0;
+    if (path.size() >= 2 && path[1] == ':' && charLength(path, 0) == 1) start = i = 2;
+    while (i < path.size()) {
+        const std::size_t len = charLength(path, i);
+        if (len == 1 && (path[i] == '\\' || path[i] == '/')) start = i + 1;
+        i += len;
+    }
+    return start;
+}
+
+// Start of the extension, or the path's length when there is none.
+std::size_t extensionStart(const std::string& path) {
+    std::size_t dot = path.size();
+    for (std::size_t i = nameStart(path); i < path.size(); i += charLength(path, i)) {
+        if (path[i] == '.') dot = i;
+    }
+    return dot;
+}
+
+} // namespace
+
+bool isLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+std::size_t charLength(const std::string& text, std::size_t pos) {
+    return isLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
+}
+
+std::string pathExtension(const std::string& path) {
+    return path.substr(extensionStart(path));
+}
+
+std::string pathWithoutExtension(const std::string& path) {
+    return path.substr(0, extensionStart(path));
+}
+
+std::string pathName(const std::string& path) {
+    return path.substr(nameStart(path));
+}
+
+std::string pathFolder(const std::string& path) {
+    return path.substr(0, nameStart(path));
+}
+
+std::size_t findAtCharBoundary(const std::string& text, const std::string& needle,
+                               std::size_t from) {
+    for (std::size_t i = from; i < text.size(); i += charLength(text, i)) {
+        if (text.compare(i, needle.size(), needle) == 0) return i;
+    }
+    return needle.empty() && from == text.size() ? from : std::string::npos;
+}
+
+std::vector<std::string> splitAtCharBoundary(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    const std::string sep(1, separator);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = findAtCharBoundary(text, sep, start);
+        if (at == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+} // namespace kaeru

@@ -1,0 +1,38 @@
+#pragma once
+// Splitting paths and searching texts by characters of code page 932. The
+// second byte of a double-byte character may equal a backslash (表 is 95 5C,
+// ソ is 83 5C), so every scan walks whole characters and never looks at a
+// trail byte on its own.
+
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+// True for the first byte of a double-byte character (81-9F and E0-FC).
+bool isLeadByte(unsigned char c);
+
+// Length in bytes of the character that starts at `pos`: 2 for a lead byte
+// followed by another byte, else 1.
+std::size_t charLength(const std::string& text, std::size_t pos);
+
+// From the last "." of the last component to the end, dot included; empty
+// when the last component has no dot. ".profile" is all extension.
+std::string pathExtension(const std::string& path);
+// The path without its extension; the whole path when there is none.
+std::string pathWithoutExtension(const std::string& path);
+// The last component: after the drive ("C:") and the last "\" or "/".
+std::string pathName(const std::string& path);
+// Drive and folders in front of the last component, separator included;
+// empty for a bare name.
+std::string pathFolder(const std::string& path);
+
+// Position of the first match of `needle` that starts at a character boundary
+// at or after `from` (itself a boundary); npos when there is none.
+std::size_t findAtCharBoundary(const std::string& text, const std::string& needle,
+                               std::size_t from = 0);
+
+// The pieces of `text` between separators found at character boundaries.
+std::vector<std::string> splitAtCharBoundary(const std::string& text, char separator);
+
+} // namespace kaeru

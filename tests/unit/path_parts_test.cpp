@@ -1,0 +1,79 @@
+#include "engine/path_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kaeru;
+
+namespace {
+
+// 表 and ソ end in 5C, the code of the backslash.
+const std::string hyo = "\x95\x5C";
+const std::string so = "\x83\x5C";
+
+struct PartsCase {
+    const char* name;
+    std::string path;
+    std::string folder;
+    std::string base; // pathWithoutExtension
+    std::string fileName;
+    std::string extension;
+};
+
+class PathParts : public testing::TestWithParam<PartsCase> {};
+
+TEST_P(PathParts, SplitsByCharacters) {
+    const PartsCase& c = GetParam();
+    EXPECT_EQ(pathFolder(c.path), c.folder);
+    EXPECT_EQ(pathWithoutExtension(c.path), c.base);
+    EXPECT_EQ(pathName(c.path), c.fileName);
+    EXPECT_EQ(pathExtension(c.path), c.extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathParts,
+    testing::Values(
+        PartsCase{"FullPath", "C:\\work\\a.b.txt", "C:\\work\\", "C:\\work\\a.b", "a.b.txt",
+                  ".txt"},
+        PartsCase{"NoDot", "C:\\data\\README", "C:\\data\\", "C:\\data\\README", "README", ""},
+        PartsCase{"DotOnlyInFolder", "C:\\v1.2\\README", "C:\\v1.2\\", "C:\\v1.2\\README", "README",
+                  ""},
+        PartsCase{"LeadingDot", "C:\\home\\.profile", "C:\\home\\", "C:\\home\\", ".profile",
+                  ".profile"},
+        PartsCase{"TrailingDot", "a.", "", "a", "a.", "."},
+        PartsCase{"BareName", "a.txt", "", "a", "a.txt", ".txt"},
+        PartsCase{"Slash", "C:/data/a.txt", "C:/data/", "C:/data/a", "a.txt", ".txt"},
+        PartsCase{"DriveRelative", "C:a.txt", "C:", "C:a", "a.txt", ".txt"},
+        PartsCase{"DriveRoot", "C:\\", "C:\\", "C:\\", "", ""},
+        PartsCase{"TrailingSeparator", "C:\\data\\", "C:\\data\\", "C:\\data\\", "", ""},
+        PartsCase{"Empty", "", "", "", "", ""},
+        PartsCase{"TrailByteIsNoSeparator", "C:\\" + hyo + "\\" + so + ".txt", "C:\\" + hyo + "\\",
+                  "C:\\" + hyo + "\\" + so, so + ".txt", ".txt"},
+        PartsCase{"NameEndingInTrail5C", "C:\\data\\" + so, "C:\\data\\", "C:\\data\\" + so, so,
+                  ""},
+        PartsCase{"BareDoubleByteName", hyo + ".log", "", hyo, hyo + ".log", ".log"},
+        PartsCase{"ExtensionEndingInTrail5C", "C:\\a." + hyo, "C:\\", "C:\\a", "a." + hyo,
+                  "." + hyo}),
+    [](const testing::TestParamInfo<PartsCase>& info) { return info.param.name; });
+
+TEST(FindAtCharBoundary, NeverMatchesInsideADoubleByteCharacter) {
+    EXPECT_EQ(findAtCharBoundary("." + hyo, "\\"), std::string::npos);
+    EXPECT_EQ(findAtCharBoundary(so + "\\", "\\"), 2u);
+    EXPECT_EQ(findAtCharBoundary("a|b\\", "\\"), 3u);
+    EXPECT_EQ(findAtCharBoundary("a|b\\", "|"), 1u);
+    EXPECT_EQ(findAtCharBoundary("abcabc", "bc", 2), 4u);
+    EXPECT_EQ(findAtCharBoundary("abc", "abcd"), std::string::npos);
+    // A lead byte as the last byte stands alone.
+    EXPECT_EQ(findAtCharBoundary("a\x95", "\x95"), 1u);
+}
+
+TEST(SplitAtCharBoundary, SplitsOnlyAtWholeCharacters) {
+    EXPECT_EQ(splitAtCharBoundary("\\,/,\t", ','), (std::vector<std::string>{"\\", "/", "\t"}));
+    EXPECT_EQ(splitAtCharBoundary(hyo + "\\" + so, '\\'), (std::vector<std::string>{hyo, so}));
+    EXPECT_EQ(splitAtCharBoundary("", ','), (std::vector<std::string>{""}));
+    EXPECT_EQ(splitAtCharBoundary("a,", ','), (std::vector<std::string>{"a", ""}));
+}
+
+} // namespace
