@@ -1,0 +1,38 @@
+#include "engine/extension_change.h"
+
+#include "engine/host.h"
+#include "engine/renaming.h"
+#include "engine/request_validation.h"
+#include "engine/result_report.h"
+
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+void runExtensionChange(AppState& state, Host& host) {
+    const MessageTable& m = state.messageTable;
+    // The fields stay editable during the run's pauses; the run keeps to the
+    // request it was started with.
+    const std::string path = state.pathText;
+    const std::string newExt = state.newExtText;
+    state.progressCount = 0;
+
+    const std::string entry = validateRequest(state, host, path, newExt);
+    if (entry.empty()) return;
+
+    host.setStatusTitle(m[43] + m[16]);
+    // The same-folder box can never be ticked, so the request's own entry is
+    // the only candidate.
+    const std::vector<std::string> candidates{entry};
+
+    host.setStatusTitle(m[43] + m[17]);
+    RunLogs logs;
+    for (const std::string& source : candidates) {
+        renameCandidate(state, host, source, newExt, logs);
+    }
+
+    finishRun(state, host, logs);
+}
+
+} // namespace kaeru

@@ -1,0 +1,103 @@
+#include "engine/request_validation.h"
+
+#include "engine/host.h"
+#include "engine/path_parts.h"
+
+#include <vector>
+
+namespace kaeru {
+
+namespace {
+
+// The characters a file name may not hold, in the order that decides which
+// one is reported.
+const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
+
+void endRequest(AppState& state) {
+    state.oldExt.clear();
+    state.folderMode = 0;
+}
+
+// Sets `oldExt` and `folderMode` and makes the folder that holds the entry
+// current. Returns the entry's full path; empty when `path` names no readable
+// file and no folder that can be entered.
+std::string enterEntryFolder(AppState& state, Host& host, const std::string& path) {
+    // Relative paths are resolved before the current folder moves, so that
+    // they keep naming the entry the user meant.
+    if (host.probeSize(path) != -1) {
+        const std::string full = host.fullPath(path);
+        if (full.empty()) return {};
+        const std::string folder = pathFolder(full);
+        if (!folder.empty() && !host.changeFolder(folder)) return {};
+        state.oldExt = pathExtension(full);
+        return full;
+    }
+
+    const std::string question(1, static_cast<char>(state.questionCode));
+    if (findAtCharBoundary(path, question) != std::string::npos) return {};
+    if (host.countFolders(path) < 1) return {};
+    const std::string full = host.fullPath(path);
+    if (full.empty()) return {};
+    // Entering the folder first refuses one matched only through a wildcard
+    // or one without permission. Its parent then becomes current, since a
+    // folder cannot be renamed while it is the current one.
+    if (!host.changeFolder(full) || !host.changeFolder(state.messageTable[10])) return {};
+    state.oldExt = pathExtension(full);
+    state.folderMode = 1;
+    return full;
+}
+
+} // namespace
+
+std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
+    const std::vector<std::string> chars =
+        splitAtCharBoundary(invalidExtChars, static_cast<char>(commaCode));
+    for (const std::string& c : chars) {
+        if (findAtCharBoundary(newExt, c) != std::string::npos) return c;
+    }
+    return {};
+}
+
+std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
+                             const std::string& newExt) {
+    return m[28] + oldExt + m[29] + m[30] + m[28] + newExt + m[29];
+}
+
+std::string validateRequest(AppState& state, Host& host, const std::string& path,
+                            const std::string& newExt) {
+    const MessageTable& m = state.messageTable;
+
+    const std::string entry = enterEntryFolder(state, host, path);
+    if (entry.empty()) {
+        host.messageBox(m[13], "", styleOk);
+        endRequest(state);
+        return {};
+    }
+
+    const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
+    if (!invalid.empty()) {
+        const std::string shown = invalid == m[22] ? m[21] : invalid;
+        host.messageBox(m[23], m[24] + m[28] + shown + m[29], styleOk);
+        endRequest(state);
+        return {};
+    }
+
+    const std::string caption = extChangeCaption(m, state.oldExt, newExt);
+    if (newExt == state.oldExt) {
+        host.messageBox(m[25], caption, styleOk);
+        endRequest(state);
+        return {};
+    }
+
+    if (newExt.compare(0, m[27].size(), m[27]) != 0) {
+        // Only a Yes goes on: a question that could not be shown is no consent.
+        if (host.messageBox(m[26], caption, styleYesNo) != answerYes) {
+            host.messageBox(m[7], "", styleOk);
+            endRequest(state);
+            return {};
+        }
+    }
+    return entry;
+}
+
+} // namespace kaeru

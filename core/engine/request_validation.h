@@ -1,0 +1,28 @@
+#pragma once
+// First stage of a run: what the request names, where the current folder goes
+// and whether the new extension can be used.
+
+#include "app/app_state.h"
+
+#include <string>
+
+namespace kaeru {
+
+class Host;
+
+// Classifies `path` as a file or a folder, sets `oldExt` and `folderMode`,
+// makes the folder that holds the entry current and checks `newExt`. Returns
+// the full path of the entry to rename. A refused request returns an empty
+// text after its notice, with `oldExt` empty and `folderMode` 0.
+std::string validateRequest(AppState& state, Host& host, const std::string& path,
+                            const std::string& newExt);
+
+// The forbidden character of `newExt` that comes first in the list of
+// forbidden characters (not in `newExt`); empty when there is none.
+std::string firstInvalidExtChar(const std::string& newExt, int commaCode);
+
+// "［old］→［new］", the caption of the questions about the extension.
+std::string extChangeCaption(const MessageTable& messages, const std::string& oldExt,
+                             const std::string& newExt);
+
+} // namespace kaeru

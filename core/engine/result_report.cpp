@@ -1,0 +1,36 @@
+#include "engine/result_report.h"
+
+#include "engine/host.h"
+
+namespace kaeru {
+
+std::string buildReportText(const RunLogs& logs) {
+    std::string report;
+    if (!logs.successLog.empty()) report += logs.successLog + "\r\n";
+    if (!logs.failureLog.empty()) report += logs.failureLog + "\r\n";
+    return report;
+}
+
+void finishRun(AppState& state, Host& host, const RunLogs& logs) {
+    const MessageTable& m = state.messageTable;
+    state.progressCount = 0;
+    const std::string report = buildReportText(logs);
+    state.oldExt.clear();
+    state.folderMode = 0;
+
+    host.setStatusTitle(m[43] + m[18]);
+    if (host.writeFile(m[40], report)) {
+        host.messageBox(m[41], "", styleOk);
+    } else {
+        // The renames are done; only the report is missing. Say so, and where
+        // it should have been.
+        host.messageBox(state.reportFailureText + "\r\n" + m[40], "", styleOk);
+    }
+
+    state.newExtText.clear();
+    state.pathText.clear();
+    state.sameFolderAll = 0;
+    host.resetFields(m[2]);
+}
+
+} // namespace kaeru

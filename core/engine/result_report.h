@@ -1,0 +1,22 @@
+#pragma once
+// Last stage of a run: the report of renamed and failed names, the final
+// notice and the reset of the request.
+
+#include "app/app_state.h"
+#include "engine/renaming.h"
+
+#include <string>
+
+namespace kaeru {
+
+class Host;
+
+// The success lines, then the failure lines, each block followed by one empty
+// line; a block without lines is left out.
+std::string buildReportText(const RunLogs& logs);
+
+// Writes the report to message 40, tells the user, and clears the request and
+// the panel's fields for the next one.
+void finishRun(AppState& state, Host& host, const RunLogs& logs);
+
+} // namespace kaeru

@@ -1,0 +1,277 @@
+#include "engine/extension_change.h"
+
+#include "fake_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kaeru;
+using namespace kaeru::testing_support;
+
+namespace {
+
+const std::string lb = "\x81\x6D"; // ［
+const std::string rb = "\x81\x6E"; // ］
+const std::string arrow = "\x81\xA8";
+const std::string hyo = "\x95\x5C"; // 表
+const std::string so = "\x83\x5C";  // ソ
+
+const Box notFound{"L6", "", styleOk};
+const Box done{"L21", "", styleOk};
+const Box abandoned{"L4", "", styleOk};
+
+Box forbidden(const std::string& shown) {
+    return {"L12", "L13" + lb + shown + rb, styleOk};
+}
+Box sameExt(const std::string& oldExt, const std::string& newExt) {
+    return {"L14", lb + oldExt + rb + arrow + lb + newExt + rb, styleOk};
+}
+Box noDot(const std::string& oldExt, const std::string& newExt) {
+    return {"L15\r\nL16", lb + oldExt + rb + arrow + lb + newExt + rb, styleYesNo};
+}
+
+// The program's folder is current when the first request starts.
+class EngineRequest : public testing::Test {
+  protected:
+    FakeHost host;
+    AppState state = makeEngineState();
+
+    void SetUp() override {
+        host.addFolder("C:\\k");
+        host.addFile("C:\\k\\rel.txt");
+        host.addFile("C:\\k\\sub\\b.txt");
+        host.addFile("C:\\data\\a.txt", 12);
+        host.addFile("C:\\data\\README", 5);
+        host.addFile("C:\\data\\photos\\p.jpg");
+        host.addFolder("C:\\data\\photos.2019");
+        host.addFile("C:\\data\\locked\\c.txt");
+        host.lockFolder("C:\\data\\locked");
+        host.addFile("C:\\data\\unreadable.txt", -1);
+        host.addFile("C:\\data\\" + hyo + "\\" + so + ".txt");
+        host.currentFolder = "C:\\k";
+    }
+
+    void run(const std::string& path, const std::string& newExt) {
+        state.pathText = path;
+        state.newExtText = newExt;
+        runExtensionChange(state, host);
+    }
+};
+
+struct RequestCase {
+    const char* name;
+    std::string path;
+    std::string newExt;
+    std::vector<int> answers;
+    std::vector<Box> boxes;
+    std::vector<std::string> renames;
+    std::string currentFolder;
+};
+
+void PrintTo(const RequestCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EngineRequests : public EngineRequest, public testing::WithParamInterface<RequestCase> {};
+
+TEST_P(EngineRequests, ShowsTheNoticesAndRenamesTheNamedEntry) {
+    const RequestCase& c = GetParam();
+    host.answers.assign(c.answers.begin(), c.answers.end());
+    run(c.path, c.newExt);
+
+    EXPECT_EQ(host.boxes, c.boxes);
+    EXPECT_EQ(host.renames, c.renames);
+    EXPECT_EQ(host.currentFolder, c.currentFolder);
+    EXPECT_TRUE(host.answers.empty());
+    // Every ending leaves the request state idle; only a completed run clears
+    // the fields.
+    EXPECT_EQ(state.oldExt, "");
+    EXPECT_EQ(state.folderMode, 0);
+    const bool completed = !c.boxes.empty() && c.boxes.back() == done;
+    EXPECT_EQ(state.pathText, completed ? "" : c.path);
+    EXPECT_EQ(state.newExtText, completed ? "" : c.newExt);
+    EXPECT_EQ(host.resets, completed ? std::vector<std::string>{"L1"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EngineRequests,
+    testing::Values(
+        RequestCase{"File",
+                    "C:\\data\\a.txt",
+                    ".log",
+                    {},
+                    {done},
+                    {"C:\\data\\a.txt > C:\\data\\a.log"},
+                    "C:\\data"},
+        RequestCase{"FileWithoutExtension",
+                    "C:\\data\\README",
+                    ".txt",
+                    {},
+                    {done},
+                    {"C:\\data\\README > C:\\data\\README.txt"},
+                    "C:\\data"},
+        RequestCase{"BareFileName",
+                    "rel.txt",
+                    ".log",
+                    {},
+                    {done},
+                    {"C:\\k\\rel.txt > C:\\k\\rel.log"},
+                    "C:\\k"},
+        RequestCase{"RelativeFileWithFolderPart",
+                    "sub\\b.txt",
+                    ".log",
+                    {},
+                    {done},
+                    {"C:\\k\\sub\\b.txt > C:\\k\\sub\\b.log"},
+                    "C:\\k\\sub"},
+        RequestCase{"RelativeFileThroughParent",
+                    "..\\data\\a.txt",
+                    ".log",
+                    {},
+                    {done},
+                    {"C:\\data\\a.txt > C:\\data\\a.log"},
+                    "C:\\data"},
+        RequestCase{
+            "DoubleByteFolderAndName",
+            "C:\\data\\" + hyo + "\\" + so + ".txt",
+            ".log",
+            {},
+            {done},
+            {"C:\\data\\" + hyo + "\\" + so + ".txt > C:\\data\\" + hyo + "\\" + so + ".log"},
+            "C:\\data\\" + hyo},
+        RequestCase{"Folder",
+                    "C:\\data\\photos",
+                    ".old",
+                    {},
+                    {done},
+                    {"C:\\data\\photos > C:\\data\\photos.old"},
+                    "C:\\data"},
+        RequestCase{
+            "RelativeFolder", "sub", ".bak", {}, {done}, {"C:\\k\\sub > C:\\k\\sub.bak"}, "C:\\k"},
+        RequestCase{"FolderWithExtension",
+                    "C:\\data\\photos.2019",
+                    ".2019",
+                    {},
+                    {sameExt(".2019", ".2019")},
+                    {},
+                    "C:\\data"},
+        RequestCase{"MissingPath", "C:\\data\\none.txt", ".log", {}, {notFound}, {}, "C:\\k"},
+        RequestCase{"EmptyPath", "", ".log", {}, {notFound}, {}, "C:\\k"},
+        RequestCase{"TrailingBackslash", "C:\\data\\photos\\", ".old", {}, {notFound}, {}, "C:\\k"},
+        RequestCase{"DriveRoot", "C:\\", ".old", {}, {notFound}, {}, "C:\\k"},
+        RequestCase{"QuestionMark", "C:\\data\\p?otos", ".old", {}, {notFound}, {}, "C:\\k"},
+        RequestCase{"QuestionMarkAtEnd", "C:\\data\\photo?", ".old", {}, {notFound}, {}, "C:\\k"},
+        RequestCase{
+            "StarMatchingOneFolder", "C:\\data\\pho*s", ".old", {}, {notFound}, {}, "C:\\k"},
+        RequestCase{
+            "FolderThatCannotBeEntered", "C:\\data\\locked", ".old", {}, {notFound}, {}, "C:\\k"},
+        RequestCase{"FileInFolderThatCannotBeEntered",
+                    "C:\\data\\locked\\c.txt",
+                    ".log",
+                    {},
+                    {notFound},
+                    {},
+                    "C:\\k"},
+        RequestCase{"FileThatCannotBeOpened",
+                    "C:\\data\\unreadable.txt",
+                    ".log",
+                    {},
+                    {notFound},
+                    {},
+                    "C:\\k"},
+        RequestCase{"ForbiddenFirstInTableOrder",
+                    "C:\\data\\a.txt",
+                    "a|b\\",
+                    {},
+                    {forbidden("\\")},
+                    {},
+                    "C:\\data"},
+        RequestCase{
+            "ForbiddenTab", "C:\\data\\a.txt", ".t\tb", {}, {forbidden("L11")}, {}, "C:\\data"},
+        RequestCase{"ForbiddenInFolderRequest",
+                    "C:\\data\\photos",
+                    ".o:d",
+                    {},
+                    {forbidden(":")},
+                    {},
+                    "C:\\data"},
+        RequestCase{"DoubleByteWithTrail5C",
+                    "C:\\data\\a.txt",
+                    "." + hyo,
+                    {},
+                    {done},
+                    {"C:\\data\\a.txt > C:\\data\\a." + hyo},
+                    "C:\\data"},
+        RequestCase{"SameExtension",
+                    "C:\\data\\a.txt",
+                    ".txt",
+                    {},
+                    {sameExt(".txt", ".txt")},
+                    {},
+                    "C:\\data"},
+        RequestCase{"OtherLetterCase",
+                    "C:\\data\\a.txt",
+                    ".TXT",
+                    {},
+                    {done},
+                    {"C:\\data\\a.txt > C:\\data\\a.TXT"},
+                    "C:\\data"},
+        RequestCase{"EmptyExtensionWithoutOldExt",
+                    "C:\\data\\README",
+                    "",
+                    {},
+                    {sameExt("", "")},
+                    {},
+                    "C:\\data"},
+        RequestCase{"EmptyExtensionWithOldExt",
+                    "C:\\data\\a.txt",
+                    "",
+                    {answerYes},
+                    {noDot(".txt", ""), done},
+                    {"C:\\data\\a.txt > C:\\data\\a"},
+                    "C:\\data"},
+        RequestCase{"NoLeadingDotYes",
+                    "C:\\data\\a.txt",
+                    "log",
+                    {answerYes},
+                    {noDot(".txt", "log"), done},
+                    {"C:\\data\\a.txt > C:\\data\\alog"},
+                    "C:\\data"},
+        RequestCase{"NoLeadingDotNo",
+                    "C:\\data\\a.txt",
+                    "log",
+                    {answerNo},
+                    {noDot(".txt", "log"), abandoned},
+                    {},
+                    "C:\\data"},
+        RequestCase{"NoLeadingDotQuestionNotShown",
+                    "C:\\data\\a.txt",
+                    "log",
+                    {0},
+                    {noDot(".txt", "log"), abandoned},
+                    {},
+                    "C:\\data"}),
+    [](const testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
+
+TEST_F(EngineRequest, ReportsEachForbiddenCharacter) {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"\\", "\\"}, {"/", "/"}, {":", ":"}, {"*", "*"}, {"?", "?"},
+        {"\"", "\""}, {"<", "<"}, {">", ">"}, {"|", "|"}, {"\t", "L11"}};
+    for (const auto& [c, shown] : table) {
+        host.boxes.clear();
+        run("C:\\data\\a.txt", ".a" + c + "b");
+        EXPECT_EQ(host.boxes, std::vector<Box>{forbidden(shown)}) << "character " << c;
+    }
+    EXPECT_TRUE(host.renames.empty());
+}
+
+TEST_F(EngineRequest, AFolderRequestEndsInTheParentSoTheFolderCanBeRenamed) {
+    host.currentFolder = "C:\\data\\photos";
+    run("C:\\data\\photos", ".old");
+    EXPECT_EQ(host.currentFolder, "C:\\data");
+    EXPECT_TRUE(host.isFile("C:\\data\\photos.old\\p.jpg"));
+}
+
+} // namespace

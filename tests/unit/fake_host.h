@@ -1,0 +1,282 @@
+#pragma once
+// A host over a tiny in-memory file system: one drive, names looked up
+// without regard to letter case and stored as given, files with sizes,
+// folders, a current folder against which relative paths resolve. It records
+// every message box, status title, rename, pause and yield, and answers the
+// questions from a queue.
+
+#include "app/app_state.h"
+#include "engine/host.h"
+#include "engine/path_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kaeru::testing_support {
+
+struct Box {
+    std::string text;
+    std::string caption;
+    int style;
+    bool operator==(const Box& o) const {
+        return text == o.text && caption == o.caption && style == o.style;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "{\"" << b.text << "\", \"" << b.caption << "\", " << b.style << "}";
+}
+
+class FakeHost : public Host {
+  public:
+    // --- Setting up ----------------------------------------------------------
+    std::string currentFolder = "C:\\";
+    // A case-only rename reports success but leaves the old spelling.
+    bool keepSpellingOnCaseRename = false;
+    bool failWrites = false;
+    // Renames for which this answers true fail.
+    std::function<bool(const std::string& from, const std::string& to)> refuseRename;
+    std::function<void()> onPause;
+    std::deque<int> answers;
+
+    FakeHost() { entries_["C:\\"] = {"C:\\", true, 0}; }
+
+    // Full paths; missing parent folders are made too. A size of -1 makes a
+    // file that exists but cannot be opened.
+    void addFile(const std::string& path, long long size = 1) { add(path, false, size); }
+    void addFolder(const std::string& path) { add(path, true, 0); }
+    void lockFolder(const std::string& path) { locked_.insert(fold(path)); }
+
+    // --- What happened -------------------------------------------------------
+    std::vector<Box> boxes;
+    std::vector<std::string> renames; // "from > to", " failed" appended on failure
+    std::vector<std::string> titles;
+    std::vector<std::string> resets;
+    std::vector<std::string> trace; // "yield", "pause", "probe <path>"
+    std::map<std::string, std::string> written;
+
+    bool isFile(const std::string& path) const {
+        const Entry* e = find(path);
+        return e && !e->folder;
+    }
+    bool isFolder(const std::string& path) const {
+        const Entry* e = find(path);
+        return e && e->folder;
+    }
+
+    // --- Host ----------------------------------------------------------------
+    long long probeSize(const std::string& path) override {
+        trace.push_back("probe " + path);
+        const Entry* e = find(path);
+        return e && !e->folder ? e->size : -1;
+    }
+
+    int countFolders(const std::string& pattern) override {
+        const std::string name = pathName(pattern);
+        if (name.empty() || name == "." || name == "..") return 0;
+        const std::string folderPart = pathFolder(pattern);
+        const Entry* parent = find(folderPart.empty() ? "." : folderPart);
+        if (!parent || !parent->folder) return 0;
+        int count = 0;
+        for (const auto& [key, e] : entries_) {
+            if (e.folder && key != "C:\\" && parentOf(key) == fold(parent->path) &&
+                wildcardMatch(fold(name), fold(pathName(e.path))))
+                ++count;
+        }
+        return count;
+    }
+
+    bool changeFolder(const std::string& path) override {
+        if (path.find_first_of("*?") != std::string::npos) return false;
+        const Entry* e = find(path);
+        if (!e || !e->folder || locked_.count(fold(e->path))) return false;
+        currentFolder = e->path;
+        return true;
+    }
+
+    std::string fullPath(const std::string& path) override { return resolve(path); }
+
+    bool rename(const std::string& from, const std::string& to) override {
+        const bool ok = doRename(from, to);
+        renames.push_back(from + " > " + to + (ok ? "" : " failed"));
+        return ok;
+    }
+
+    bool sameEntry(const std::string& a, const std::string& b) override {
+        const Entry* ea = find(a);
+        return ea && ea == find(b);
+    }
+
+    bool exists(const std::string& path) override { return find(path) != nullptr; }
+
+    std::string storedName(const std::string& path) override {
+        const Entry* e = find(path);
+        return e ? pathName(e->path) : std::string();
+    }
+
+    bool writeFile(const std::string& path, const std::string& bytes) override {
+        if (failWrites) return false;
+        written[path] = bytes;
+        return true;
+    }
+
+    int messageBox(const std::string& text, const std::string& caption, int style) override {
+        boxes.push_back({text, caption, style});
+        if (!answers.empty()) {
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        if (style != styleOk) ADD_FAILURE() << "unscripted question: " << text;
+        return style == styleOk ? answerOk : 0;
+    }
+
+    void setStatusTitle(const std::string& title) override { titles.push_back(title); }
+
+    void pause() override {
+        trace.push_back("pause");
+        if (onPause) onPause();
+    }
+
+    void shortYield() override { trace.push_back("yield"); }
+
+    void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
+
+  private:
+    struct Entry {
+        std::string path; // full, as stored
+        bool folder;
+        long long size; // -1: cannot be opened
+    };
+    std::map<std::string, Entry> entries_; // by folded full path
+    std::set<std::string> locked_;
+
+    // Upper-cases ASCII letters, leaving double-byte characters whole.
+    static std::string fold(const std::string& s) {
+        std::string out = s;
+        for (std::size_t i = 0; i < out.size(); i += charLength(out, i)) {
+            if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+        }
+        return out;
+    }
+
+    static std::string parentOf(const std::string& full) {
+        std::string folder = pathFolder(full);
+        if (folder.size() > 3) folder.pop_back(); // keep "C:\" whole
+        return folder;
+    }
+
+    static bool wildcardMatch(const std::string& pattern, const std::string& name) {
+        if (pattern.empty()) return name.empty();
+        if (pattern[0] == '*')
+            return wildcardMatch(pattern.substr(1), name) ||
+                   (!name.empty() && wildcardMatch(pattern, name.substr(1)));
+        if (name.empty()) return false;
+        return (pattern[0] == '?' || pattern[0] == name[0]) &&
+               wildcardMatch(pattern.substr(1), name.substr(1));
+    }
+
+    // The full path without "." and ".." components; a separator at the end
+    // is kept, as the system does. Empty for an empty path.
+    std::string resolve(const std::string& path) const {
+        if (path.empty()) return {};
+        std::string p = path;
+        for (char& c : p)
+            if (c == '/') c = '\\';
+        std::string rest;
+        if (p.size() >= 2 && p[1] == ':')
+            rest = p.size() > 2 && p[2] == '\\' ? p.substr(3)
+                                                : currentFolder.substr(3) + "\\" + p.substr(2);
+        else if (p[0] == '\\')
+            rest = p.substr(1);
+        else
+            rest = currentFolder.substr(3) + "\\" + p;
+        std::vector<std::string> parts;
+        for (const std::string& part : splitAtCharBoundary(rest, '\\')) {
+            if (part.empty() || part == ".") continue;
+            if (part == "..") {
+                if (!parts.empty()) parts.pop_back();
+                continue;
+            }
+            parts.push_back(part);
+        }
+        std::string full = "C:\\";
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            full += (i ? "\\" : "") + parts[i];
+        if (!parts.empty() && pathName(p).empty()) full += "\\";
+        return full;
+    }
+
+    // A separator at the end names only a folder.
+    const Entry* find(const std::string& path) const {
+        std::string full = resolve(path);
+        if (full.empty()) return nullptr;
+        const bool folderOnly = full.size() > 3 && pathName(full).empty();
+        if (folderOnly) full.pop_back();
+        auto it = entries_.find(fold(full));
+        if (it == entries_.end() || (folderOnly && !it->second.folder)) return nullptr;
+        return &it->second;
+    }
+
+    void add(const std::string& path, bool folder, long long size) {
+        const std::string parent = parentOf(path);
+        if (!find(parent)) addFolder(parent);
+        entries_[fold(path)] = {path, folder, size};
+    }
+
+    bool doRename(const std::string& from, const std::string& to) {
+        if (refuseRename && refuseRename(from, to)) return false;
+        const Entry* source = find(from);
+        if (!source || source->path == "C:\\") return false;
+        const std::string oldKey = fold(source->path);
+        // The current folder and the folders around it cannot be renamed.
+        const std::string current = fold(currentFolder) + "\\";
+        if (current.compare(0, oldKey.size() + 1, oldKey + "\\") == 0) return false;
+
+        std::string newPath = resolve(to);
+        if (newPath.empty() || pathName(newPath).empty()) return false;
+        const Entry* parent = find(parentOf(newPath));
+        if (!parent || !parent->folder) return false;
+        newPath =
+            (parent->path.size() > 3 ? parent->path + "\\" : parent->path) + pathName(newPath);
+        const Entry* taken = find(newPath);
+        if (taken && taken != source) return false;
+        if (taken && keepSpellingOnCaseRename) return true;
+
+        // Move the entry and everything below it.
+        std::map<std::string, Entry> moved;
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->first == oldKey ||
+                it->first.compare(0, oldKey.size() + 1, oldKey + "\\") == 0) {
+                Entry e = it->second;
+                e.path = newPath + e.path.substr(oldKey.size());
+                moved[fold(e.path)] = e;
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        entries_.insert(moved.begin(), moved.end());
+        return true;
+    }
+};
+
+// The message table built from recognisable lines: line k reads "Lk", so
+// message 13 is "L6", message 41 "L21" and message 40 "C:\k\L20".
+inline AppState makeEngineState() {
+    std::string text;
+    for (int k = 0; k <= 22; ++k)
+        text += "L" + std::to_string(k) + "\r\n";
+    AppState state;
+    setTextState(state, text, "C:\\k");
+    return state;
+}
+
+} // namespace kaeru::testing_support
