@@ -1,0 +1,52 @@
+// kaeru: changes the extension of a file or folder name.
+// Start-up runs once, in order, then the main loop takes over for good.
+
+#include "app/app_state.h"
+#include "app/command_line.h"
+#include "app/locale_rule.h"
+#include "app/unscramble.h"
+#include "engine/win_host.h"
+#include "loop/main_loop.h"
+#include "resources.h"
+#include "runtime/platform.h"
+#include "ui/panel_controls.h"
+#include "ui/window_set.h"
+
+#include <windows.h>
+
+namespace {
+
+kaeru::AppState state;
+
+bool passesLocaleGate() {
+    char language[64] = {};
+    GetLocaleInfoA(LOCALE_SYSTEM_DEFAULT, LOCALE_ILANGUAGE, language, sizeof language);
+    kaeru::LocaleValues values{language, GetUserDefaultLCID(), GetUserDefaultLangID(),
+                               GetSystemDefaultLCID(), GetUserDefaultUILanguage()};
+    return kaeru::isJapaneseLocale(values);
+}
+
+std::string asText(const std::vector<unsigned char>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    using namespace kaeru;
+    if (!passesLocaleGate()) return 0;
+    win::initPlatform(instance);
+
+    setFixedState(state);
+    setTextState(state, asText(unscramble(textResource)), win::programFolder());
+
+    win::WinHost host(state);
+    state.pathText = takeCommandLinePath(win::commandLineText(), state.messageTable, host);
+
+    createSkinBuffer(state);
+    loadSkinImage(unscramble(imageResource));
+    createWindowSet(state);
+    createPanelControls(state);
+    showWindowSet(state);
+    enterMainLoop(state, host);
+}

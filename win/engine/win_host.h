@@ -1,0 +1,33 @@
+#pragma once
+// The real host: the Win32 file system and the program's own window.
+
+#include "app/app_state.h"
+#include "engine/host.h"
+
+namespace kaeru::win {
+
+class WinHost : public Host {
+  public:
+    explicit WinHost(AppState& state) : state_(state) {}
+
+    long long probeSize(const std::string& path) override;
+    int countFolders(const std::string& pattern) override;
+    bool changeFolder(const std::string& path) override;
+    std::string fullPath(const std::string& path) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    bool sameEntry(const std::string& a, const std::string& b) override;
+    bool exists(const std::string& path) override;
+    std::string storedName(const std::string& path) override;
+    bool writeFile(const std::string& path, const std::string& bytes) override;
+
+    int messageBox(const std::string& text, const std::string& caption, int style) override;
+    void setStatusTitle(const std::string& title) override;
+    void pause() override;
+    void shortYield() override;
+    void resetFields(const std::string& pathPrompt) override;
+
+  private:
+    AppState& state_;
+};
+
+} // namespace kaeru::win

@@ -1,0 +1,57 @@
+#include "loop/main_loop.h"
+
+#include "loop/pacer.h"
+#include "runtime/platform.h"
+#include "ui/title_strip.h"
+
+namespace kaeru {
+
+using namespace kaeru::win;
+
+namespace {
+
+HWND windowOf(const AppState& state, int id) {
+    return reinterpret_cast<HWND>(state.windowHandles[id]);
+}
+
+void dragWindow(AppState& state) {
+    if (state.foregroundWindow != state.windowHandles[titleStrip] || state.keyStates[1] != 1)
+        return;
+    // The window system runs its move loop and returns on release.
+    SendMessageA(windowOf(state, mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    // The strip was made foreground only to start the move; hand it back to
+    // the main window so a later press elsewhere does not start another.
+    SetForegroundWindow(windowOf(state, mainWindow));
+}
+
+} // namespace
+
+void enterMainLoop(AppState& state, Host& host) {
+    for (;;) {
+        state.currentTitle() = state.baseTitle();
+        tt(state);
+        showSurface(panel);
+        while (runPass(state, host) == PassEnd::next) {
+        }
+    }
+}
+
+PassEnd runPass(AppState& state, Host& host) {
+    useSurface(panel);
+    enableControl(sameFolderBox, false);
+    state.keyStates[1] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
+    state.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());
+    mo(state);
+    dragWindow(state);
+    if (state.foregroundWindow != state.lastForeground) {
+        state.lastForeground = state.foregroundWindow;
+        tt(state);
+    }
+    if (bt(state, host, browseButton) == PassEnd::reenter) return PassEnd::reenter;
+    if (bt(state, host, changeButton) == PassEnd::reenter) return PassEnd::reenter;
+    if (IsZoomed(windowOf(state, mainWindow))) ShowWindow(windowOf(state, mainWindow), SW_RESTORE);
+    if (countPass(state.loopPacer)) pause(1);
+    return PassEnd::next;
+}
+
+} // namespace kaeru

@@ -1,0 +1,22 @@
+#pragma once
+// The polling main loop and the push-button poll.
+
+#include "app/app_state.h"
+
+namespace kaeru {
+
+class Host;
+
+// How a pass ends: on to the next pass, or back to the loop's entry (a
+// request finished or was refused, whatever it left behind is dropped).
+enum class PassEnd { next, reenter };
+
+// Enters the loop and never returns. A re-entry unwinds to the top of the
+// loop instead of calling it again, so nothing accumulates on the stack
+// however many requests one run handles.
+[[noreturn]] void enterMainLoop(AppState& state, Host& host);
+
+PassEnd runPass(AppState& state, Host& host);
+PassEnd bt(AppState& state, Host& host, int control);
+
+} // namespace kaeru

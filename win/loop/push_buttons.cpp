@@ -1,0 +1,55 @@
+#include "engine/extension_change.h"
+#include "engine/host.h"
+#include "loop/main_loop.h"
+#include "runtime/platform.h"
+
+namespace kaeru {
+
+using namespace kaeru::win;
+
+namespace {
+
+bool takeLatch(const AppState& state, int control) {
+    HWND button = reinterpret_cast<HWND>(state.controlHandles[control]);
+    if (SendMessageA(button, BM_GETCHECK, 0, 0) != 1) return false;
+    // Clearing the check state sends no notification: it is not a click.
+    SendMessageA(button, BM_SETCHECK, BST_UNCHECKED, 0);
+    return true;
+}
+
+void browse(AppState& state) {
+    std::string chosen;
+    if (!openFileDialog(chosen)) return;
+    state.pathText = chosen;
+    useSurface(panel);
+    setControlText(pathField, state.pathText);
+}
+
+PassEnd confirmChange(AppState& state, Host& host) {
+    const int answer = messageBox(state.messageTable[8], "", styleYesNo);
+    if (answer == answerYes) {
+        runExtensionChange(state, host);
+        return PassEnd::reenter;
+    }
+    if (answer == answerNo) {
+        messageBox(state.messageTable[7], "", styleOk);
+        return PassEnd::reenter;
+    }
+    return PassEnd::next;
+}
+
+} // namespace
+
+PassEnd bt(AppState& state, Host& host, int control) {
+    if (control == browseButton) {
+        if (takeLatch(state, browseButton)) browse(state);
+        return PassEnd::next;
+    }
+    if (control == changeButton) {
+        if (takeLatch(state, changeButton)) return confirmChange(state, host);
+        return PassEnd::next;
+    }
+    return PassEnd::next;
+}
+
+} // namespace kaeru

@@ -1,0 +1,134 @@
+#include "runtime/platform.h"
+#include "runtime/surfaces.h"
+
+namespace kaeru::win {
+
+namespace {
+
+constexpr int firstControlId = 100;
+WNDPROC editProcedure = nullptr;
+
+// Enter and Tab typed into a field insert nothing and make no sound; with no
+// dialog manager in the loop, Tab does not move the focus either.
+LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && (wParam == '\r' || wParam == '\n' || wParam == '\t')) return 0;
+    return CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
+}
+
+Control& addControl(Surface& s, HWND hwnd) {
+    if (!hwnd) errorStop("CreateWindowEx (control)");
+    auto control = std::make_unique<Control>();
+    control->hwnd = hwnd;
+    control->font.reset(makeFont(s.fontFace.empty() ? "MS Shell Dlg" : s.fontFace,
+                                 s.fontHeight > 0 ? s.fontHeight : 12, s.fontStyle));
+    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font.get()), FALSE);
+    s.controls.push_back(std::move(control));
+    return *s.controls.back();
+}
+
+Control& controlAt(int index) {
+    Surface& s = current();
+    if (index < 0 || index >= static_cast<int>(s.controls.size()))
+        errorStop("control " + std::to_string(index));
+    return *s.controls[index];
+}
+
+HMENU controlId(const Surface& s) {
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + s.controls.size()));
+}
+
+bool isField(const Control& c) {
+    return c.text != nullptr;
+}
+
+} // namespace
+
+void setDefaultControlSize(int width, int height) {
+    current().defaultWidth = width;
+    current().defaultHeight = height;
+}
+
+int createCheckbox(const std::string& caption, int* bound) {
+    Surface& s = current();
+    HWND hwnd = CreateWindowExA(0, "BUTTON", caption.c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, s.x, s.y,
+                                s.defaultWidth, s.defaultHeight, s.hwnd, controlId(s),
+                                GetModuleHandleA(nullptr), nullptr);
+    Control& c = addControl(s, hwnd);
+    c.value = bound;
+    if (bound) SendMessageA(hwnd, BM_SETCHECK, *bound ? BST_CHECKED : BST_UNCHECKED, 0);
+    s.y += s.defaultHeight;
+    return static_cast<int>(s.controls.size()) - 1;
+}
+
+int createField(std::string* bound, int width, int height, int limit) {
+    Surface& s = current();
+    const bool first = [&] {
+        for (const auto& c : s.controls)
+            if (isField(*c)) return false;
+        return true;
+    }();
+    HWND hwnd =
+        CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", bound->c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, s.x, s.y, width,
+                        height, s.hwnd, controlId(s), GetModuleHandleA(nullptr), nullptr);
+    Control& c = addControl(s, hwnd);
+    c.text = bound;
+    SendMessageA(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+    WNDPROC previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
+    if (!editProcedure) editProcedure = previous;
+    s.y += height;
+    const int index = static_cast<int>(s.controls.size()) - 1;
+    if (first) focusControl(index);
+    return index;
+}
+
+HWND controlHandle(int index) {
+    return controlAt(index).hwnd;
+}
+
+void enableControl(int index, bool enabled) {
+    EnableWindow(controlAt(index).hwnd, enabled);
+}
+
+void focusControl(int index) {
+    Control& c = controlAt(index);
+    Surface& s = current();
+    if (s.hwnd && !IsWindowVisible(s.hwnd)) s.pendingFocus = index; // applied once shown
+    SetFocus(c.hwnd);
+    SendMessageA(c.hwnd, EM_SETSEL, 0, -1);
+}
+
+void setControlText(int index, const std::string& text) {
+    Control& c = controlAt(index);
+    SetWindowTextA(c.hwnd, text.c_str());
+    if (c.text) *c.text = text;
+}
+
+void setControlCheck(int index, int value) {
+    Control& c = controlAt(index);
+    SendMessageA(c.hwnd, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (c.value) *c.value = value ? 1 : 0;
+}
+
+// Keeps bound values equal to what the controls show. Returns true when the
+// notification belonged to one of the surface's controls.
+bool updateBinding(Surface& s, HWND control, int code) {
+    for (auto& c : s.controls) {
+        if (c->hwnd != control) continue;
+        if (c->text && (code == EN_UPDATE || code == EN_CHANGE)) {
+            const int length = GetWindowTextLengthA(control);
+            std::string text(static_cast<std::size_t>(length) + 1, '\0');
+            const int got = GetWindowTextA(control, text.data(), length + 1);
+            text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+            *c->text = text;
+        } else if (c->value && code == BN_CLICKED) {
+            *c->value = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace kaeru::win

@@ -1,0 +1,74 @@
+#include "runtime/platform.h"
+#include "runtime/surfaces.h"
+#include "ui/bmp_picture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace kaeru::win {
+
+namespace {
+
+const std::uint8_t* memoryData = nullptr;
+std::size_t memorySize = 0;
+
+bool isMemoryName(const std::string& name) {
+    return name.size() >= 4 && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.c_str(), 4,
+                                              "MEM:", 4) == CSTR_EQUAL;
+}
+
+bool readWholeFile(const std::string& name, std::vector<std::uint8_t>& bytes) {
+    ScopedHandle file(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > (64 << 20)) return false;
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD got = 0;
+    return bytes.empty() ||
+           (ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) &&
+            got == bytes.size());
+}
+
+} // namespace
+
+void setMemoryFile(const std::uint8_t* data, std::size_t size) {
+    memoryData = data;
+    memorySize = size;
+}
+
+bool loadPicture(const std::string& name, int option) {
+    std::vector<std::uint8_t> fileBytes;
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    if (isMemoryName(name)) {
+        data = memoryData;
+        size = memorySize;
+    } else if (readWholeFile(name, fileBytes)) {
+        data = fileBytes.data();
+        size = fileBytes.size();
+    }
+    auto picture = decodePicture(data, size);
+    if (!picture) return false;
+
+    Surface& s = current();
+    if (option == 0) {
+        s.image = BackingImage(picture->width, picture->height);
+        if (s.hwnd)
+            SetWindowPos(s.hwnd, nullptr, 0, 0, picture->width, picture->height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    GdiFlush();
+    const int width = std::min(picture->width, s.image.width() - s.x);
+    for (int y = 0; y < picture->height && s.y + y < s.image.height(); ++y) {
+        if (s.y + y < 0 || width <= 0 || s.x < 0) continue;
+        std::memcpy(s.image.row(s.y + y) + s.x,
+                    picture->bgrx.data() + static_cast<std::size_t>(y) * picture->width * 4,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    present(s, RECT{0, 0, s.image.width(), s.image.height()});
+    return true;
+}
+
+} // namespace kaeru::win

@@ -1,0 +1,91 @@
+#pragma once
+// Our GUI runtime over Win32: drawing surfaces with backing images, controls
+// bound to program values, fonts, paced waits, dialogs and the error stop.
+// Everything runs on the one UI thread; window events are dispatched only
+// inside pause(), shortYield() and the modal calls (message boxes, dialogs).
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kaeru::win {
+
+constexpr int maxSurfaces = 10;
+extern const char windowClassName[];
+
+// Creation options of surfaces.
+constexpr int optionHidden = 2;     // starts hidden
+constexpr int optionToolWindow = 4; // no caption bar, no frame, not in the task bar
+
+// Registers the window class once and makes the program's folder current.
+void initPlatform(HINSTANCE instance);
+// Folder of the program file, without a trailing backslash except at a drive root.
+std::string programFolder();
+// The command line after the program's name and the single blank after it.
+std::string commandLineText();
+
+// Surfaces. A new surface has a white image, position (0,0), black colour and
+// its update mode on; it becomes the current surface.
+void createImage(int id, int width, int height, int option);
+void createWindow(int id, int x, int y, int width, int height, int option);
+void useSurface(int id);
+// Shows the surface's window, activates it and puts it in the non-topmost band.
+void showSurface(int id);
+int currentSurface();
+HWND surfaceWindow(int id);
+int surfaceWidth(int id);
+int surfaceHeight(int id);
+// The backing image's pixel as 0xRRGGBB.
+std::uint32_t surfacePixel(int id, int x, int y);
+
+void moveTo(int x, int y);
+int cursorX();
+int cursorY();
+void setColour(int red, int green, int blue);
+void setFont(const std::string& face, int pixelHeight, int style);
+// On: drawing reaches the window at once. Switching it on repaints the window.
+void setUpdate(bool on);
+// Fills from (x1,y1) to (x2,y2), both ends included.
+void fillRect(int x1, int y1, int x2, int y2);
+// Copies a rectangle of another surface to the drawing position.
+void copyRect(int sourceId, int sx, int sy, int width, int height);
+// One line of text at the drawing position, transparent background.
+void drawText(const std::string& text);
+void setCaption(const std::string& text);
+
+// Pictures. Names beginning with "MEM:" (either case) read the bytes given to
+// setMemoryFile; others read a file. Option 0 re-creates the current surface
+// at the picture's size first. False when the data is not a picture.
+void setMemoryFile(const std::uint8_t* data, std::size_t size);
+bool loadPicture(const std::string& name, int option);
+
+// Controls on the current surface, created at the drawing position; each moves
+// the position down by its height and gives back its index.
+void setDefaultControlSize(int width, int height);
+void printEmptyLine(); // moves down by the current font's line height
+int lineHeight();      // the height of one space in the current font
+int createCheckbox(const std::string& caption, int* bound);
+int createField(std::string* bound, int width, int height, int limit);
+HWND controlHandle(int index);
+void enableControl(int index, bool enabled);
+void focusControl(int index); // with its whole text selected
+void setControlText(int index, const std::string& text);
+void setControlCheck(int index, int value);
+
+// Called when the left button is pressed on a surface's own window.
+void setPressHandler(std::function<void(int surfaceId)> handler);
+
+// Program driver.
+void pause(int units); // units of 10 ms
+void shortYield();
+[[noreturn]] void endProgram(int status);
+[[noreturn]] void errorStop(const std::string& what);
+
+// Modal boxes, owned by the window of the current surface.
+int messageBox(const std::string& text, const std::string& caption, int style);
+// The open-file dialog; false on cancel or failure.
+bool openFileDialog(std::string& path);
+
+} // namespace kaeru::win

@@ -1,0 +1,66 @@
+#include "ui/panel_controls.h"
+
+#include "runtime/platform.h"
+
+namespace kaeru {
+
+using namespace kaeru::win;
+
+const char panelFontFace[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+
+namespace {
+
+void giveLatchingStyle(HWND button) {
+    SetWindowLongA(button, GWL_STYLE, latchingButtonStyle);
+}
+
+WindowHandle handleOfControl(int index) {
+    return reinterpret_cast<WindowHandle>(controlHandle(index));
+}
+
+} // namespace
+
+void createPanelControls(AppState& state) {
+    setFont(panelFontFace, 10, 0);
+    moveTo(10, cursorY() + 21 - state.layoutSizes[3]);
+    printEmptyLine();
+    setDefaultControlSize(20, 20);
+    int rowY = cursorY() + 4;
+
+    setFont(panelFontFace, 10, 0);
+    moveTo(10, rowY);
+    const int browse = createCheckbox(state.messageTable[1], &state.pushButtonState);
+    state.controlHandles[browse] = handleOfControl(browse);
+    giveLatchingStyle(controlHandle(browse));
+
+    if (state.pathText.empty()) state.pathText = state.messageTable[2];
+
+    setFont(panelFontFace, 12, 0);
+    moveTo(35, rowY);
+    const int path = createField(&state.pathText, 235, 20, 255);
+    state.controlHandles[path] = handleOfControl(path);
+
+    moveTo(10, cursorY() + 3);
+    printEmptyLine();
+    rowY = cursorY() + 3;
+    moveTo(10, rowY);
+    const int ext = createField(&state.newExtText, 60, 20, 255);
+    state.controlHandles[ext] = handleOfControl(ext);
+
+    setFont(panelFontFace, 10, 0);
+    setDefaultControlSize(115, 20);
+    moveTo(92, rowY);
+    const int change = createCheckbox(state.messageTable[4], &state.pushButtonState);
+    state.controlHandles[change] = handleOfControl(change);
+    giveLatchingStyle(controlHandle(change));
+
+    moveTo(10, cursorY() + 5 - 2);
+    setDefaultControlSize(260, 16);
+    const int box = createCheckbox(state.messageTable[5], &state.sameFolderAll);
+    state.controlHandles[box] = handleOfControl(box);
+    enableControl(box, false);
+
+    focusControl(ext);
+}
+
+} // namespace kaeru
