@@ -22,6 +22,10 @@ struct PartsCase {
     std::string extension;
 };
 
+void PrintTo(const PartsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PathParts : public testing::TestWithParam<PartsCase> {};
 
 TEST_P(PathParts, SplitsByCharacters) {

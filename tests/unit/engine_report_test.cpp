@@ -1,0 +1,87 @@
+#include "engine/extension_change.h"
+#include "engine/result_report.h"
+
+#include "fake_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kaeru;
+using namespace kaeru::testing_support;
+
+namespace {
+
+const std::string hyo = "\x95\x5C"; // 表
+const std::string so = "\x83\x5C";  // ソ
+
+TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
+    RunLogs logs;
+    logs.successLog = "\x81\x9B"
+                      "a.txt\r\n\x81\x40"
+                      "a.log\r\n";
+    logs.failureLog = "\x81\x7E"
+                      "b.txt\r\n\x81\x40"
+                      "b.log\r\n";
+    EXPECT_EQ(buildReportText(logs), "\x81\x9B"
+                                     "a.txt\r\n\x81\x40"
+                                     "a.log\r\n\r\n\x81\x7E"
+                                     "b.txt\r\n\x81\x40"
+                                     "b.log\r\n\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{"", logs.failureLog}), logs.failureLog + "\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{logs.successLog, ""}), logs.successLog + "\r\n");
+}
+
+class EngineReport : public testing::Test {
+  protected:
+    FakeHost host;
+    AppState state = makeEngineState();
+
+    void SetUp() override {
+        host.addFolder("C:\\k");
+        host.addFile("C:\\data\\" + hyo + "\\" + so + ".txt");
+        host.currentFolder = "C:\\k";
+        state.pathText = "C:\\data\\" + hyo + "\\" + so + ".txt";
+        state.newExtText = ".log";
+    }
+};
+
+TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
+    runExtensionChange(state, host);
+    EXPECT_EQ(host.written,
+              (std::map<std::string, std::string>{
+                  {"C:\\k\\L20", "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + ".log\r\n\r\n"}}));
+    EXPECT_EQ(host.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+}
+
+TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
+    state.sameFolderAll = 1;
+    runExtensionChange(state, host);
+    EXPECT_EQ(host.titles, (std::vector<std::string>{"\x81\x40L7", "\x81\x40L8", "\x81\x40L9"}));
+    EXPECT_EQ(host.resets, std::vector<std::string>{"L1"});
+    EXPECT_EQ(state.pathText, "");
+    EXPECT_EQ(state.newExtText, "");
+    EXPECT_EQ(state.oldExt, "");
+    EXPECT_EQ(state.sameFolderAll, 0);
+    EXPECT_EQ(state.folderMode, 0);
+    EXPECT_EQ(state.progressCount, 0);
+}
+
+TEST_F(EngineReport, ARejectedRequestShowsNoStatusAndKeepsTheFields) {
+    state.newExtText = ".txt";
+    runExtensionChange(state, host);
+    EXPECT_TRUE(host.titles.empty());
+    EXPECT_TRUE(host.resets.empty());
+    EXPECT_TRUE(host.written.empty());
+}
+
+TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {
+    host.failWrites = true;
+    runExtensionChange(state, host);
+    EXPECT_EQ(host.boxes, std::vector<Box>{(Box{"L22\r\nC:\\k\\L20", "", styleOk})});
+    EXPECT_TRUE(host.isFile("C:\\data\\" + hyo + "\\" + so + ".log"));
+    EXPECT_EQ(host.resets, std::vector<std::string>{"L1"});
+}
+
+} // namespace
