@@ -1,0 +1,350 @@
+// The file operations on a real folder made fresh under the temporary folder
+// for every test. Names are CP932 bytes; several end in a trail byte 0x5C,
+// which a byte-wise scan would take for a backslash.
+
+#include "engine/file_ops.h"
+
+#include "runtime/scoped_win.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+namespace kaeru::win {
+namespace {
+
+const std::string hyouji = "\x95\x5C\x8E\xA6";         // 表示
+const std::string so = "\x83\x5C";                     // ソ
+const std::string sofuto = "\x83\x5C\x83\x74\x83\x67"; // ソフト
+const std::string nou = "\x94\x5C";                    // 能
+
+// Every test depends on the A functions reading CP932; stop before any runs
+// when the process was started in another locale.
+class CodePageCheck : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        ASSERT_EQ(GetACP(), 932u) << "the ANSI code page must be 932: run under the Japanese "
+                                     "locale (LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 for Wine)";
+    }
+};
+::testing::Environment* const codePageCheck =
+    ::testing::AddGlobalTestEnvironment(new CodePageCheck);
+
+bool underWine() {
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+std::string currentFolder() {
+    char buffer[MAX_PATH * 2];
+    const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
+    return length && length < sizeof buffer ? std::string(buffer, length) : std::string();
+}
+
+void removeTree(const std::string& folder) {
+    WIN32_FIND_DATAA found;
+    ScopedFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &found));
+    if (search) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string child = folder + "\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                removeTree(child);
+            } else {
+                SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(child.c_str());
+            }
+        } while (FindNextFileA(search.get(), &found));
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+class FileOps : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        startFolder_ = currentFolder();
+        char temp[MAX_PATH + 1];
+        const DWORD length = GetTempPathA(sizeof temp, temp);
+        ASSERT_TRUE(length > 0 && length < sizeof temp);
+        static int serial = 0;
+        root_ = std::string(temp, length) + "kaeru-fs-" + std::to_string(GetCurrentProcessId()) +
+                "-" + std::to_string(++serial);
+        removeTree(root_);
+        ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr)) << root_;
+    }
+    void TearDown() override {
+        SetCurrentDirectoryA(startFolder_.c_str());
+        removeTree(root_);
+    }
+
+    std::string at(const std::string& name) const { return root_ + "\\" + name; }
+
+    void makeFile(const std::string& name, const std::string& bytes) {
+        ScopedHandle file(CreateFileA(at(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file) << name << " error " << GetLastError();
+        DWORD written = 0;
+        ASSERT_TRUE(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                              nullptr));
+        ASSERT_EQ(written, bytes.size());
+    }
+    void makeFolder(const std::string& name) {
+        ASSERT_TRUE(CreateDirectoryA(at(name).c_str(), nullptr))
+            << name << " error " << GetLastError();
+    }
+    // The whole content of the file at `path`; "<absent>" when it cannot be read.
+    static std::string contentOf(const std::string& path) {
+        ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return "<absent>";
+        std::string bytes;
+        char buffer[4096];
+        DWORD got = 0;
+        while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0)
+            bytes.append(buffer, got);
+        return bytes;
+    }
+    static bool isFolder(const std::string& path) {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+
+    std::string root_;
+
+  private:
+    std::string startFolder_;
+};
+
+TEST_F(FileOps, ProbeSizeGivesTheSizeOfReadableFilesOnly) {
+    makeFile("a.txt", "12345");
+    makeFile("empty.txt", "");
+    makeFile(hyouji + ".txt", "abc");
+    makeFile(so, "ab"); // the name itself ends in 0x5C
+    makeFolder("folder");
+    makeFolder(hyouji);
+    const struct {
+        std::string path;
+        long long size;
+    } cases[] = {
+        {at("a.txt"), 5},   {at("empty.txt"), 0}, {at(hyouji + ".txt"), 3}, {at(so), 2},
+        {at("folder"), -1}, {at(hyouji), -1},     {at("missing.txt"), -1},  {"", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(probeSize(c.path), c.size) << c.path;
+}
+
+TEST_F(FileOps, ProbeSizeFailsOnlyWhileAnotherHolderSharesNothing) {
+    makeFile("held.txt", "1234");
+    {
+        ScopedHandle exclusive(CreateFileA(at("held.txt").c_str(), GENERIC_READ, 0, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(exclusive);
+        EXPECT_EQ(probeSize(at("held.txt")), -1);
+    }
+    // A writer that lets others read and write does not stop the probe.
+    ScopedHandle writer(CreateFileA(at("held.txt").c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(probeSize(at("held.txt")), 4);
+}
+
+TEST_F(FileOps, CountFoldersCountsMatchingFoldersOnly) {
+    makeFolder("folder");
+    makeFolder("fodder");
+    makeFile("foo.txt", "");
+    makeFile("bar.txt", "");
+    makeFolder(hyouji);
+    makeFolder(so);
+    makeFile(hyouji + ".txt", "");
+    const struct {
+        std::string pattern;
+        int folders;
+    } cases[] = {
+        {at("folder"), 1},
+        {at("fol*"), 1},
+        {at("fo*"), 2},   // foo.txt matches too but is a file
+        {at("*.txt"), 0}, // files only
+        {at("*"), 4},     // "." and ".." are not counted
+        {at("folder\\"), 0},
+        {at("missing"), 0},
+        {"C:\\", 0},
+        {"", 0},
+        {at(hyouji), 1},
+        {at("\x95\x5C*"), 1}, // 表*: 表示.txt is a file
+        {at(so), 1},          // ends in a trail byte 0x5C, not a separator
+        {at(hyouji + "\\"), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(countFolders(c.pattern), c.folders) << c.pattern;
+}
+
+TEST_F(FileOps, ChangeFolderEntersFoldersAndComesBack) {
+    makeFolder("folder");
+    makeFolder(hyouji);
+    makeFolder(nou);
+    ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
+    for (const std::string& name : {std::string("folder"), hyouji, nou}) {
+        EXPECT_TRUE(changeFolder(name)) << name;
+        EXPECT_EQ(currentFolder(), at(name));
+        EXPECT_TRUE(changeFolder("..\\")) << name;
+        EXPECT_EQ(currentFolder(), root_);
+    }
+}
+
+TEST_F(FileOps, ChangeFolderFailureLeavesTheCurrentFolder) {
+    makeFolder("folder");
+    makeFile("file.txt", "");
+    ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
+    for (const char* path : {"missing", "fo*", "file.txt", ""}) {
+        EXPECT_FALSE(changeFolder(path)) << path;
+        EXPECT_EQ(currentFolder(), root_) << path;
+    }
+}
+
+TEST_F(FileOps, FullPathResolvesAgainstTheCurrentFolder) {
+    makeFolder("sub");
+    ASSERT_TRUE(SetCurrentDirectoryA(at("sub").c_str()));
+    const struct {
+        std::string path;
+        std::string full;
+    } cases[] = {
+        {"a.txt", at("sub\\a.txt")},
+        {"sub\\a.txt", at("sub\\sub\\a.txt")},
+        {"..\\b.txt", at("b.txt")},
+        {hyouji + "\\" + so + ".txt", at("sub\\" + hyouji + "\\" + so + ".txt")},
+        {at("x.txt"), at("x.txt")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fullPath(c.path), c.full) << c.path;
+}
+
+TEST_F(FileOps, RenameEntryRenamesFilesAndFoldersInPlace) {
+    makeFile("a.txt", "one");
+    makeFile(hyouji + ".txt", "two");
+    makeFolder("folder");
+    makeFile("folder\\inner.txt", "three");
+    makeFolder(so);
+
+    EXPECT_TRUE(renameEntry(at("a.txt"), at("a.md")));
+    EXPECT_TRUE(renameEntry(at(hyouji + ".txt"), at(nou + ".bak")));
+    EXPECT_TRUE(renameEntry(at("folder"), at("folder.old")));
+    EXPECT_TRUE(renameEntry(at(so), at(sofuto + ".d")));
+
+    EXPECT_EQ(contentOf(at("a.md")), "one");
+    EXPECT_EQ(contentOf(at(nou + ".bak")), "two");
+    EXPECT_EQ(contentOf(at("folder.old\\inner.txt")), "three");
+    EXPECT_TRUE(isFolder(at(sofuto + ".d")));
+    for (const std::string& old :
+         {std::string("a.txt"), hyouji + ".txt", std::string("folder"), so})
+        EXPECT_FALSE(entryExists(at(old))) << old;
+}
+
+TEST_F(FileOps, RenameEntryNeverReplacesAnExistingEntry) {
+    makeFile("a.txt", "one");
+    makeFile("b.txt", "two");
+    makeFolder("folder");
+    EXPECT_FALSE(renameEntry(at("a.txt"), at("b.txt")));
+    EXPECT_FALSE(renameEntry(at("a.txt"), at("folder")));
+    EXPECT_FALSE(renameEntry(at("folder"), at("b.txt")));
+    EXPECT_FALSE(renameEntry(at("missing.txt"), at("c.txt")));
+    EXPECT_EQ(contentOf(at("a.txt")), "one");
+    EXPECT_EQ(contentOf(at("b.txt")), "two");
+    EXPECT_TRUE(isFolder(at("folder")));
+    EXPECT_FALSE(entryExists(at("c.txt")));
+}
+
+TEST_F(FileOps, SameEntryComparesIdentityNotSpelling) {
+    // Same size and content, so only the identity tells them apart.
+    makeFile("Photo.jpg", "x");
+    makeFile("other.jpg", "x");
+    makeFolder("folder");
+    makeFolder("second");
+    makeFolder(hyouji);
+    const struct {
+        std::string a;
+        std::string b;
+        bool same;
+    } cases[] = {
+        {at("Photo.jpg"), at("PHOTO.JPG"), true},
+        {at("Photo.jpg"), at("folder\\..\\Photo.jpg"), true},
+        {at("Photo.jpg"), at("other.jpg"), false},
+        {at("Photo.jpg"), at("missing.jpg"), false},
+        {at("missing.jpg"), at("Photo.jpg"), false},
+        {at("missing.jpg"), at("missing.jpg"), false},
+        {at("folder"), at("FOLDER"), true},
+        {at("folder"), at("second"), false},
+        {at(hyouji), at(hyouji + "\\..\\" + hyouji), true},
+        {"", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sameEntry(c.a, c.b), c.same) << c.a << " | " << c.b;
+}
+
+TEST_F(FileOps, EntryExistsForFilesAndFolders) {
+    makeFile("a.txt", "");
+    makeFolder(hyouji);
+    makeFile(so, "");
+    EXPECT_TRUE(entryExists(at("a.txt")));
+    EXPECT_TRUE(entryExists(at("A.TXT")));
+    EXPECT_TRUE(entryExists(at(hyouji)));
+    EXPECT_TRUE(entryExists(at(so)));
+    EXPECT_FALSE(entryExists(at("b.txt")));
+    EXPECT_FALSE(entryExists(""));
+}
+
+TEST_F(FileOps, StoredNameGivesTheSpellingOnDisk) {
+    makeFile("Photo.jpg", "");
+    makeFolder("MixedCase");
+    makeFile(hyouji + ".Txt", "");
+    EXPECT_EQ(storedName(at("PHOTO.JPG")), "Photo.jpg");
+    EXPECT_EQ(storedName(at("mixedcase")), "MixedCase");
+    EXPECT_EQ(storedName(at(hyouji + ".TXT")), hyouji + ".Txt");
+    EXPECT_EQ(storedName(at("missing.jpg")), "");
+    EXPECT_EQ(storedName(""), "");
+}
+
+// Wine reports a case-only MoveFileA as done but keeps the old spelling;
+// Windows changes it. Going through a free temporary name works on both.
+TEST_F(FileOps, CaseOnlyRenameAndTheDetourThroughAFreeName) {
+    makeFile("photo.jpg", "x");
+    EXPECT_TRUE(renameEntry(at("photo.jpg"), at("photo.JPG")));
+    EXPECT_EQ(storedName(at("photo.jpg")), underWine() ? "photo.jpg" : "photo.JPG");
+
+    makeFile("clip.mov", "y");
+    ASSERT_TRUE(renameEntry(at("clip.mov"), at("clip.tmp")));
+    ASSERT_TRUE(renameEntry(at("clip.tmp"), at("clip.MOV")));
+    EXPECT_EQ(storedName(at("clip.mov")), "clip.MOV");
+    EXPECT_EQ(contentOf(at("clip.MOV")), "y");
+}
+
+TEST_F(FileOps, WriteWholeFileWritesExactlyTheBytes) {
+    makeFolder(hyouji);
+    const std::string bytes = hyouji + "\r\n" + so + std::string(1, '\0') + "end\r\n";
+    const std::string path = at(hyouji + "\\" + so + ".txt");
+    ASSERT_TRUE(writeWholeFile(path, bytes));
+    EXPECT_EQ(contentOf(path), bytes);
+}
+
+TEST_F(FileOps, WriteWholeFileReplacesEarlierContentEntirely) {
+    makeFile("list.txt", "a much longer earlier content\r\n");
+    ASSERT_TRUE(writeWholeFile(at("list.txt"), "ab"));
+    EXPECT_EQ(contentOf(at("list.txt")), "ab");
+    ASSERT_TRUE(writeWholeFile(at("list.txt"), ""));
+    EXPECT_EQ(contentOf(at("list.txt")), "");
+}
+
+TEST_F(FileOps, WriteWholeFileFailsWhereNoFileCanStand) {
+    makeFolder("folder");
+    EXPECT_FALSE(writeWholeFile(at("folder"), "x"));
+    EXPECT_TRUE(isFolder(at("folder")));
+    EXPECT_FALSE(writeWholeFile(at("missing\\a.txt"), "x"));
+    EXPECT_FALSE(entryExists(at("missing")));
+    EXPECT_FALSE(writeWholeFile("", "x"));
+}
+
+} // namespace
+} // namespace kaeru::win

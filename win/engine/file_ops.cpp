@@ -1,0 +1,122 @@
+#include "engine/file_ops.h"
+
+#include "runtime/scoped_win.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace kaeru::win {
+
+namespace {
+
+// Opens an existing file or folder for its attributes only, sharing it fully
+// so that files others hold open still answer.
+ScopedHandle openForInfo(const std::string& path) {
+    return ScopedHandle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+} // namespace
+
+long long probeSize(const std::string& path) {
+    if (path.empty()) return -1;
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return -1;
+    // Without FILE_FLAG_BACKUP_SEMANTICS Windows refuses folders; check anyway
+    // so that a file system which lets one through is still answered right.
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file.get(), &info)) return -1;
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file.get(), &size)) return -1;
+    return size.QuadPart;
+}
+
+int countFolders(const std::string& pattern) {
+    if (pattern.empty()) return 0;
+    WIN32_FIND_DATAA found;
+    ScopedFindHandle search(FindFirstFileA(pattern.c_str(), &found));
+    if (!search) return 0;
+    int folders = 0;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        ++folders;
+    } while (FindNextFileA(search.get(), &found));
+    return folders;
+}
+
+bool changeFolder(const std::string& path) {
+    return !path.empty() && SetCurrentDirectoryA(path.c_str()) != 0;
+}
+
+std::string fullPath(const std::string& path) {
+    if (path.empty()) return {};
+    std::vector<char> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(buffer.size()),
+                                              buffer.data(), nullptr);
+        if (length == 0) return {};
+        // A result that fits comes back without its terminator counted; a
+        // buffer too small gets the size needed, terminator included.
+        if (length < buffer.size()) return std::string(buffer.data(), length);
+        buffer.resize(length);
+    }
+}
+
+bool renameEntry(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty()) return false;
+    // MoveFileA never replaces an existing target (that needs MoveFileExA
+    // with MOVEFILE_REPLACE_EXISTING) and renames folders as well as files.
+    return MoveFileA(from.c_str(), to.c_str()) != 0;
+}
+
+bool sameEntry(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    ScopedHandle first = openForInfo(a);
+    if (!first) return false;
+    ScopedHandle second = openForInfo(b);
+    if (!second) return false;
+    BY_HANDLE_FILE_INFORMATION one;
+    BY_HANDLE_FILE_INFORMATION two;
+    if (!GetFileInformationByHandle(first.get(), &one) ||
+        !GetFileInformationByHandle(second.get(), &two))
+        return false;
+    return one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
+           one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
+}
+
+bool entryExists(const std::string& path) {
+    return !path.empty() && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string storedName(const std::string& path) {
+    if (path.empty()) return {};
+    WIN32_FIND_DATAA found;
+    ScopedFindHandle search(FindFirstFileA(path.c_str(), &found));
+    if (!search) return {};
+    return found.cFileName;
+}
+
+bool writeWholeFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t left = bytes.size() - done;
+        const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
+        DWORD written = 0;
+        if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace kaeru::win

@@ -1,0 +1,45 @@
+#pragma once
+// The file-system operations behind the host: thin wrappers over the ANSI
+// Win32 calls, so paths are bytes in the process's code page (932 here).
+// None of them throws; failures come back as -1, 0, false or "".
+
+#include <string>
+
+namespace kaeru::win {
+
+// Size of the file at `path` when it can be opened for reading (others may
+// still read and write it); -1 for an absent path, a folder, a file locked or
+// denied to us, and an empty path.
+long long probeSize(const std::string& path);
+
+// Number of folders that FindFirstFileA/FindNextFileA report for `pattern`
+// exactly as written, "." and ".." not counted; 0 when the search fails
+// (empty text, a trailing backslash, a drive root).
+int countFolders(const std::string& pattern);
+
+// Makes `path` the current folder; false when it cannot.
+bool changeFolder(const std::string& path);
+
+// `path` resolved against the current folder; "" on failure.
+std::string fullPath(const std::string& path);
+
+// Renames a file or folder in place; fails rather than replace an existing
+// entry at `to`.
+bool renameEntry(const std::string& from, const std::string& to);
+
+// True when `a` and `b` both name one existing file or folder (same volume,
+// same file index), whatever their spellings.
+bool sameEntry(const std::string& a, const std::string& b);
+
+// True when a file or folder stands at `path`.
+bool entryExists(const std::string& path);
+
+// The last component of `path` spelled as the file system stores it; "" when
+// nothing stands there.
+std::string storedName(const std::string& path);
+
+// Creates or truncates the file at `path` and writes all of `bytes`; false
+// when any step fails.
+bool writeWholeFile(const std::string& path, const std::string& bytes);
+
+} // namespace kaeru::win
