@@ -24,9 +24,36 @@ void dragWindow(AppState& state) {
     SetForegroundWindow(windowOf(state, mainWindow));
 }
 
+// A press on the strip makes it the foreground window, which is what starts
+// a move. The window system may hand the foreground back to the main window
+// while it processes the same click, so the press is only noted here and
+// acted on when the next pass samples the button; a press anywhere else on
+// the program gives the foreground to the main window, so it never starts a
+// move.
+bool stripPressPending = false;
+
+void installMoveTrigger(const AppState& state) {
+    const HWND main = windowOf(state, mainWindow);
+    setPressHandler([main](int id) {
+        if (id == titleStrip) {
+            stripPressPending = true;
+        } else {
+            stripPressPending = false;
+            SetForegroundWindow(main);
+        }
+    });
+}
+
+void takeStripPress(const AppState& state) {
+    if (!stripPressPending) return;
+    stripPressPending = false;
+    if (state.keyStates[1] == 1) SetForegroundWindow(windowOf(state, titleStrip));
+}
+
 } // namespace
 
 void enterMainLoop(AppState& state, Host& host) {
+    installMoveTrigger(state);
     for (;;) {
         state.currentTitle() = state.baseTitle();
         tt(state);
@@ -40,6 +67,7 @@ PassEnd runPass(AppState& state, Host& host) {
     useSurface(panel);
     enableControl(sameFolderBox, false);
     state.keyStates[1] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
+    takeStripPress(state);
     state.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());
     mo(state);
     dragWindow(state);

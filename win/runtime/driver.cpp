@@ -72,6 +72,8 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return onControlColour(reinterpret_cast<HDC>(wParam));
     case WM_LBUTTONDOWN:
         return onLeftButtonDown(hwnd);
+    case WM_PARENTNOTIFY:
+        return LOWORD(wParam) == WM_LBUTTONDOWN ? onLeftButtonDown(hwnd) : 0;
     case WM_CLOSE:
         endProgram(0); // a close request of the window system ends the program at once
     case WM_ENDSESSION:
