@@ -34,7 +34,7 @@ class CodePageCheck : public ::testing::Environment {
 
 bool underWine() {
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 std::string currentFolder() {
@@ -311,8 +311,11 @@ TEST_F(FileOps, StoredNameGivesTheSpellingOnDisk) {
 // Windows changes it. Going through a free temporary name works on both.
 TEST_F(FileOps, CaseOnlyRenameAndTheDetourThroughAFreeName) {
     makeFile("photo.jpg", "x");
+    makeFolder("album.d");
     EXPECT_TRUE(renameEntry(at("photo.jpg"), at("photo.JPG")));
+    EXPECT_TRUE(renameEntry(at("album.d"), at("album.D")));
     EXPECT_EQ(storedName(at("photo.jpg")), underWine() ? "photo.jpg" : "photo.JPG");
+    EXPECT_EQ(storedName(at("album.d")), underWine() ? "album.d" : "album.D");
 
     makeFile("clip.mov", "y");
     ASSERT_TRUE(renameEntry(at("clip.mov"), at("clip.tmp")));

@@ -24,12 +24,7 @@ long long probeSize(const std::string& path) {
     if (path.empty()) return -1;
     ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return -1;
-    // Without FILE_FLAG_BACKUP_SEMANTICS Windows refuses folders; check anyway
-    // so that a file system which lets one through is still answered right.
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(file.get(), &info)) return -1;
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+    if (!file) return -1; // folders too: they open only with FILE_FLAG_BACKUP_SEMANTICS
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file.get(), &size)) return -1;
     return size.QuadPart;
