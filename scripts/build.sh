@@ -11,8 +11,6 @@ if [ ! -f "$KAERU_BUILD/win/CMakeCache.txt" ]; then
 fi
 cmake --build "$KAERU_BUILD/win" -j "$jobs"
 
-if [ ! -f "$KAERU_BUILD/native/CMakeCache.txt" ]; then
-    cmake -S "$KAERU_ROOT" -B "$KAERU_BUILD/native" -DCMAKE_BUILD_TYPE=Release \
-        -DKAERU_WIN_BUILD_DIR="$KAERU_BUILD/win" >/dev/null
-fi
+cmake -S "$KAERU_ROOT" -B "$KAERU_BUILD/native" -DCMAKE_BUILD_TYPE=Release \
+    -DKAERU_WIN_BUILD_DIR="$KAERU_BUILD/win" >/dev/null
 cmake --build "$KAERU_BUILD/native" -j "$jobs"
