@@ -1,5 +1,7 @@
 #include "engine/file_ops.h"
 
+#include "engine/path_parts.h"
+
 #include "runtime/scoped_win.h"
 
 #include <windows.h>
@@ -32,6 +34,11 @@ long long probeSize(const std::string& path) {
 
 int countFolders(const std::string& pattern) {
     if (pattern.empty()) return 0;
+    // "." and ".." name the folder itself and its parent, which a listing
+    // never counts. Windows lists them under those names; Wine under their
+    // real names, so they are refused by the pattern.
+    const std::string last = pathName(pattern);
+    if (last == "." || last == "..") return 0;
     WIN32_FIND_DATAA found;
     ScopedFindHandle search(FindFirstFileA(pattern.c_str(), &found));
     if (!search) return 0;

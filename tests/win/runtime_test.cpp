@@ -1,0 +1,115 @@
+// The GUI runtime's surfaces, picture load and bound controls, on real GDI
+// and user32 objects.
+
+#include "app/unscramble.h"
+#include "resources.h"
+#include "runtime/platform.h"
+#include "ui/bmp_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kaeru::win;
+
+namespace {
+
+constexpr int scratch = 7; // a surface id the program itself never uses
+
+std::uint32_t rgb(int r, int g, int b) {
+    return (r << 16) | (g << 8) | b;
+}
+
+struct Runtime : testing::Test {
+    static void SetUpTestSuite() {
+        static bool registered = false;
+        if (!registered) initPlatform(GetModuleHandleA(nullptr));
+        registered = true;
+    }
+};
+
+} // namespace
+
+TEST_F(Runtime, LoadsTheSkinFromMemoryAtItsOwnSize) {
+    auto bytes = kaeru::unscramble(kaeru::imageResource);
+    createImage(scratch, 1, 1, 6);
+    setMemoryFile(bytes.data(), bytes.size());
+    ASSERT_TRUE(loadPicture("mem:a.bmp", 0));
+    EXPECT_EQ(surfaceWidth(scratch), 280);
+    EXPECT_EQ(surfaceHeight(scratch), 125);
+    auto picture = kaeru::decodePicture(bytes.data(), bytes.size());
+    ASSERT_TRUE(picture);
+    for (auto [x, y] : {std::pair{0, 0}, {279, 124}, {70, 60}, {5, 40}}) {
+        const std::uint8_t* p = &picture->bgrx[(y * 280 + x) * 4];
+        EXPECT_EQ(surfacePixel(scratch, x, y), rgb(p[2], p[1], p[0])) << x << "," << y;
+    }
+    setMemoryFile(nullptr, 0);
+}
+
+TEST_F(Runtime, RefusesDataThatIsNotAPicture) {
+    const std::string text = "this is not a picture, only some text in memory";
+    createImage(scratch, 1, 1, 6);
+    setMemoryFile(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    EXPECT_FALSE(loadPicture("MEM:a.bmp", 0));
+    EXPECT_EQ(surfaceWidth(scratch), 1); // the surface is left as it was
+    setMemoryFile(nullptr, 0);
+    EXPECT_FALSE(loadPicture("C:\\no such folder\\a.bmp", 0));
+}
+
+TEST_F(Runtime, FillIncludesBothEndsAndCopyClipsToTheSource) {
+    createImage(scratch, 10, 10, 6);
+    setColour(1, 2, 3);
+    fillRect(2, 3, 4, 5);
+    EXPECT_EQ(surfacePixel(scratch, 2, 3), rgb(1, 2, 3));
+    EXPECT_EQ(surfacePixel(scratch, 4, 5), rgb(1, 2, 3));
+    EXPECT_EQ(surfacePixel(scratch, 5, 5), rgb(255, 255, 255));
+    EXPECT_EQ(surfacePixel(scratch, 4, 6), rgb(255, 255, 255));
+
+    createImage(scratch + 1, 4, 4, 6);
+    setColour(9, 9, 9);
+    fillRect(0, 0, 3, 3);
+    useSurface(scratch);
+    moveTo(7, 7);
+    copyRect(scratch + 1, 2, 2, 8, 8); // only 2 x 2 of the source and 3 x 3 of the target exist
+    EXPECT_EQ(surfacePixel(scratch, 7, 7), rgb(9, 9, 9));
+    EXPECT_EQ(surfacePixel(scratch, 8, 8), rgb(9, 9, 9));
+    EXPECT_EQ(surfacePixel(scratch, 9, 9), rgb(255, 255, 255));
+}
+
+TEST_F(Runtime, FieldsAndCheckboxesKeepTheirBoundValues) {
+    createWindow(scratch, 0, 0, 200, 60, optionHidden | optionToolWindow);
+    setFont("MS Gothic", 12, 0);
+    setDefaultControlSize(100, 16);
+    std::string text = "start";
+    int checked = 0;
+    const int field = createField(&text, 150, 20, 255);
+    const int box = createCheckbox("box", &checked);
+    EXPECT_EQ(cursorY(), 36); // each control moves the position down by its height
+    HWND edit = controlHandle(field);
+
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("\x95\x5C\x8E\xA6.txt"));
+    EXPECT_EQ(text, "\x95\x5C\x8E\xA6.txt");
+
+    // Enter and Tab insert nothing.
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit, WM_CHAR, 'a', 0);
+    SendMessageA(edit, WM_CHAR, '\t', 0);
+    SendMessageA(edit, WM_CHAR, '\r', 0);
+    EXPECT_EQ(text, "a");
+
+    // A 256th character is refused.
+    const std::string many(300, 'x');
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(many.c_str()));
+    EXPECT_EQ(text.size(), 255u);
+
+    setControlText(field, "set by the program");
+    EXPECT_EQ(text, "set by the program");
+
+    SendMessageA(controlHandle(box), BM_CLICK, 0, 0);
+    EXPECT_EQ(checked, 1);
+    setControlCheck(box, 0);
+    EXPECT_EQ(checked, 0);
+    EXPECT_EQ(SendMessageA(controlHandle(box), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
