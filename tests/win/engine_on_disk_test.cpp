@@ -1,0 +1,163 @@
+// The extension change run on a real folder, through the real file
+// operations; only the message boxes are answered by the test.
+
+#include "app/app_state.h"
+#include "app/unscramble.h"
+#include "engine/extension_change.h"
+#include "engine/file_ops.h"
+#include "engine/host.h"
+#include "resources.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kaeru::win {
+namespace {
+
+struct Box {
+    std::string text, caption;
+    int style;
+};
+
+class DiskHost : public Host {
+  public:
+    std::vector<Box> boxes;
+    std::deque<int> answers;
+
+    long long probeSize(const std::string& p) override { return win::probeSize(p); }
+    int countFolders(const std::string& p) override { return win::countFolders(p); }
+    bool changeFolder(const std::string& p) override { return win::changeFolder(p); }
+    std::string fullPath(const std::string& p) override { return win::fullPath(p); }
+    bool rename(const std::string& a, const std::string& b) override { return renameEntry(a, b); }
+    bool sameEntry(const std::string& a, const std::string& b) override {
+        return win::sameEntry(a, b);
+    }
+    bool exists(const std::string& p) override { return entryExists(p); }
+    std::string storedName(const std::string& p) override { return win::storedName(p); }
+    bool writeFile(const std::string& p, const std::string& b) override {
+        return writeWholeFile(p, b);
+    }
+    int messageBox(const std::string& text, const std::string& caption, int style) override {
+        boxes.push_back({text, caption, style});
+        if (answers.empty()) return style == styleYesNo ? answerYes : answerOk;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void setStatusTitle(const std::string&) override {}
+    void pause() override {}
+    void shortYield() override {}
+    void resetFields(const std::string&) override {}
+};
+
+class EngineOnDisk : public TempFolderTest {
+  protected:
+    AppState state;
+    DiskHost host;
+
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        auto text = unscramble(textResource);
+        setFixedState(state);
+        // The report goes to the "program folder", here the test's own folder.
+        setTextState(state, std::string(text.begin(), text.end()), root_);
+    }
+
+    void run(const std::string& path, const std::string& ext) {
+        host.boxes.clear();
+        state.pathText = path;
+        state.newExtText = ext;
+        runExtensionChange(state, host);
+    }
+    std::string report() { return contentOf(state.messageTable[40]); }
+    std::string stored(const std::string& name) { return storedName(at(name)); }
+};
+
+const std::string circle = "\x81\x9B", cross = "\x81\x7E", wide = "\x81\x40";
+
+TEST_F(EngineOnDisk, RenamesAFileAndWritesTheReport) {
+    makeFile(hyouji + ".txt", "content");
+    run(at(hyouji + ".txt"), ".log");
+    EXPECT_EQ(contentOf(at(hyouji + ".log")), "content");
+    EXPECT_EQ(contentOf(at(hyouji + ".txt")), "<absent>");
+    EXPECT_EQ(report(), circle + hyouji + ".txt\r\n" + wide + hyouji + ".log\r\n\r\n");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, state.messageTable[41]);
+    EXPECT_EQ(state.pathText, "");
+}
+
+TEST_F(EngineOnDisk, RenamesAFolderItself) {
+    makeFolder("photos");
+    makeFile("photos\\inside.txt", "x");
+    run(at("photos"), ".old");
+    EXPECT_TRUE(isFolder(at("photos.old")));
+    EXPECT_EQ(contentOf(at("photos.old\\inside.txt")), "x");
+    EXPECT_EQ(report(), circle + "photos\r\n" + wide + "photos.old\r\n\r\n");
+}
+
+TEST_F(EngineOnDisk, TakenNamesGiveNumberedTargets) {
+    makeFile("a.txt", "first");
+    makeFile("a.log", "taken");
+    run(at("a.txt"), ".log");
+    EXPECT_EQ(contentOf(at("a(2).log")), "first");
+    EXPECT_EQ(report(), circle + "a.txt\r\n" + wide + "a(2).log\r\n\r\n");
+
+    makeFile("a.txt", "second");
+    run(at("a.txt"), ".log");
+    EXPECT_EQ(contentOf(at("a(3).log")), "second");
+    EXPECT_EQ(contentOf(at("a.log")), "taken");
+    // Each run replaces the whole report of the one before.
+    EXPECT_EQ(report(), circle + "a.txt\r\n" + wide + "a(3).log\r\n\r\n");
+}
+
+TEST_F(EngineOnDisk, CaseOnlyChangeRenamesInPlace) {
+    makeFile("A.TXT", "data");
+    run(at("A.TXT"), ".txt");
+    EXPECT_EQ(stored("A.txt"), "A.txt");
+    EXPECT_EQ(contentOf(at("A.txt")), "data");
+    EXPECT_EQ(report(), circle + "A.TXT\r\n" + wide + "A.txt\r\n\r\n");
+}
+
+TEST_F(EngineOnDisk, TargetHeldByAFolderFailsAndLosesNothing) {
+    makeFile("a.txt", "keep me");
+    makeFolder("a.log");
+    makeFile("a.log\\inner", "inner");
+    run(at("a.txt"), ".log");
+    EXPECT_EQ(contentOf(at("a.txt")), "keep me");
+    EXPECT_EQ(contentOf(at("a.log\\inner")), "inner");
+    EXPECT_EQ(report(), cross + "a.txt\r\n" + wide + "a.log\r\n\r\n");
+}
+
+TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
+    makeFile("a.txt", "x");
+    ASSERT_TRUE(CreateDirectoryA(state.messageTable[40].c_str(), nullptr));
+    run(at("a.txt"), ".log");
+    EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].text, state.messageTable[41]);
+    EXPECT_EQ(host.boxes[0].text, state.reportFailureText + "\r\n" + state.messageTable[40]);
+}
+
+TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {
+    makeFolder("sub");
+    makeFile("sub\\a.txt", "x");
+    ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
+    run("sub\\a.txt", ".log");
+    EXPECT_EQ(contentOf(at("sub\\a.log")), "x");
+}
+
+TEST_F(EngineOnDisk, WildcardFolderIsRefusedWithNothingChanged) {
+    makeFolder("photos");
+    run(at("pho*"), ".old");
+    EXPECT_TRUE(isFolder(at("photos")));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, state.messageTable[13]);
+    EXPECT_EQ(report(), "<absent>");
+}
+
+} // namespace
+} // namespace kaeru::win

@@ -1,0 +1,119 @@
+#pragma once
+// A real folder made fresh under the temporary folder for every test, with
+// CP932 names at hand; several end in a trail byte 0x5C, which a byte-wise
+// scan would take for a backslash.
+
+#include "runtime/scoped_win.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+namespace kaeru::win {
+
+inline const std::string hyouji = "\x95\x5C\x8E\xA6";         // 表示
+inline const std::string so = "\x83\x5C";                     // ソ
+inline const std::string sofuto = "\x83\x5C\x83\x74\x83\x67"; // ソフト
+inline const std::string nou = "\x94\x5C";                    // 能
+
+// Every test depends on the A functions reading CP932; stop before any runs
+// when the process was started in another locale.
+class CodePageCheck : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        ASSERT_EQ(GetACP(), 932u) << "the ANSI code page must be 932: run under the Japanese "
+                                     "locale (LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 for Wine)";
+    }
+};
+inline ::testing::Environment* const codePageCheck =
+    ::testing::AddGlobalTestEnvironment(new CodePageCheck);
+
+inline bool underWine() {
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+inline std::string currentFolder() {
+    char buffer[MAX_PATH * 2];
+    const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
+    return length && length < sizeof buffer ? std::string(buffer, length) : std::string();
+}
+
+inline void removeTree(const std::string& folder) {
+    WIN32_FIND_DATAA found;
+    ScopedFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &found));
+    if (search) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string child = folder + "\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                removeTree(child);
+            } else {
+                SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(child.c_str());
+            }
+        } while (FindNextFileA(search.get(), &found));
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+class TempFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        startFolder_ = currentFolder();
+        char temp[MAX_PATH + 1];
+        const DWORD length = GetTempPathA(sizeof temp, temp);
+        ASSERT_TRUE(length > 0 && length < sizeof temp);
+        static int serial = 0;
+        root_ = std::string(temp, length) + "kaeru-test-" + std::to_string(GetCurrentProcessId()) +
+                "-" + std::to_string(++serial);
+        removeTree(root_);
+        ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr)) << root_;
+    }
+    void TearDown() override {
+        SetCurrentDirectoryA(startFolder_.c_str());
+        removeTree(root_);
+    }
+
+    std::string at(const std::string& name) const { return root_ + "\\" + name; }
+
+    void makeFile(const std::string& name, const std::string& bytes) {
+        ScopedHandle file(CreateFileA(at(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file) << name << " error " << GetLastError();
+        DWORD written = 0;
+        ASSERT_TRUE(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                              nullptr));
+        ASSERT_EQ(written, bytes.size());
+    }
+    void makeFolder(const std::string& name) {
+        ASSERT_TRUE(CreateDirectoryA(at(name).c_str(), nullptr))
+            << name << " error " << GetLastError();
+    }
+    // The whole content of the file at `path`; "<absent>" when it cannot be read.
+    static std::string contentOf(const std::string& path) {
+        ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return "<absent>";
+        std::string bytes;
+        char buffer[4096];
+        DWORD got = 0;
+        while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0)
+            bytes.append(buffer, got);
+        return bytes;
+    }
+    static bool isFolder(const std::string& path) {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+
+    std::string root_;
+
+  private:
+    std::string startFolder_;
+};
+
+} // namespace kaeru::win
