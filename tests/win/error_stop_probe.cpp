@@ -1,0 +1,17 @@
+// Loads a skin that is not a picture, as a damaged program would: the
+// runtime's error stop must say what failed and end the process.
+
+#include "runtime/platform.h"
+#include "ui/window_set.h"
+
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    kaeru::AppState state;
+    kaeru::setFixedState(state);
+    kaeru::win::initPlatform(instance);
+    kaeru::createSkinBuffer(state);
+    const char junk[] = "not a picture";
+    kaeru::loadSkinImage(std::vector<std::uint8_t>(junk, junk + sizeof junk));
+    return 0; // not reached
+}
