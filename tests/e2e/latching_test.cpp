@@ -1,0 +1,66 @@
+// The latching push buttons: a click leaves the button down until the main
+// loop's next poll of it, and any number of clicks before that poll give one
+// action. The poll is held off by keeping the program in the confirmation box
+// of a first press of the change button: the box's own loop dispatches the
+// clicks, the main loop does not run until the box is answered.
+
+#include "harness.h"
+
+namespace e2e {
+namespace {
+
+class Latching : public KaeruTest {};
+
+// Answers the confirmation box and the notice after it with No and OK.
+void refuse(Kaeru& k, Box confirmation) {
+    ASSERT_TRUE(confirmation) << "no confirmation box";
+    ASSERT_TRUE(confirmation.answer(idNo));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice after No";
+    ASSERT_TRUE(notice.answer(idOk));
+}
+
+TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
+    for (int button : {browseButton, changeButton}) {
+        SCOPED_TRACE(button == browseButton ? "browse button" : "change button");
+        auto& k = start();
+        k.clickControl(changeButton);
+        Box holding = k.waitForBox();
+        ASSERT_TRUE(holding) << "no confirmation box";
+        // Out of the way of the panel.
+        holding.moveTo(POINT{rectOf(k.main()).left, rectOf(k.main()).bottom + 40});
+
+        const HWND h = k.control(button);
+        ASSERT_EQ(checkState(h), 0);
+        const Picture up = Picture::screen(rectOf(h));
+        for (int click = 1; click <= 2; ++click) {
+            SCOPED_TRACE("click " + std::to_string(click));
+            k.clickControl(button);
+            EXPECT_EQ(checkState(h), 1);
+            const Picture down = Picture::screen(rectOf(h));
+            EXPECT_GT(mismatches(down, 0, 0, up, 0, 0, up.width(), up.height()), 0)
+                << "the button is not drawn pressed";
+        }
+
+        // The main loop runs again and polls the latch: one action.
+        ASSERT_NO_FATAL_FAILURE(refuse(k, holding));
+        if (button == browseButton) {
+            FileDialog dialog = k.waitForFileDialog();
+            ASSERT_TRUE(dialog) << "the browse button opened no dialog";
+            EXPECT_EQ(checkState(h), 0);
+            ASSERT_TRUE(dialog.cancel());
+        } else {
+            Box again = k.waitForBox();
+            ASSERT_TRUE(again) << "the change button asked nothing";
+            EXPECT_EQ(again.text(), messageLine(5));
+            EXPECT_EQ(checkState(h), 0);
+            ASSERT_NO_FATAL_FAILURE(refuse(k, again));
+        }
+        settle(1000);
+        EXPECT_TRUE(k.dialogs().empty()) << "a second action followed";
+        EXPECT_EQ(checkState(h), 0);
+    }
+}
+
+} // namespace
+} // namespace e2e
