@@ -65,7 +65,9 @@ TEST_F(ChangeButton, ManyRefusalsUseNoMoreMemoryOrStack) {
     // A loop entered anew inside the old one would be deeper by its frames.
     EXPECT_LE(lastStack, firstStack + 256)
         << "stack in use went from " << firstStack << " to " << lastStack << " bytes";
-    RecordProperty("private_bytes_growth", std::to_string(lastBytes - firstBytes));
+    RecordProperty("private_bytes",
+                   std::to_string(firstBytes) + " to " + std::to_string(lastBytes));
+    RecordProperty("stack_in_use", std::to_string(firstStack) + " to " + std::to_string(lastStack));
 }
 
 } // namespace

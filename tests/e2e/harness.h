@@ -57,6 +57,8 @@ class TempFolder {
 };
 
 bool fileExists(const std::string& path);
+// Names in a folder as stored on disk (letter case included), sorted.
+std::vector<std::string> namesIn(const std::string& folder);
 std::string readFile(const std::string& path);
 void removeTree(const std::string& path);
 

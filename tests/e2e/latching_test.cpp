@@ -33,11 +33,12 @@ TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
         const HWND h = k.control(button);
         ASSERT_EQ(checkState(h), 0);
         const Picture up = Picture::screen(rectOf(h));
+        Picture down;
         for (int click = 1; click <= 2; ++click) {
             SCOPED_TRACE("click " + std::to_string(click));
             k.clickControl(button);
             EXPECT_EQ(checkState(h), 1);
-            const Picture down = Picture::screen(rectOf(h));
+            down = Picture::screen(rectOf(h));
             EXPECT_GT(mismatches(down, 0, 0, up, 0, 0, up.width(), up.height()), 0)
                 << "the button is not drawn pressed";
         }
@@ -59,6 +60,9 @@ TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
         settle(1000);
         EXPECT_TRUE(k.dialogs().empty()) << "a second action followed";
         EXPECT_EQ(checkState(h), 0);
+        const Picture released = Picture::screen(rectOf(h));
+        EXPECT_GT(mismatches(released, 0, 0, down, 0, 0, down.width(), down.height()), 0)
+            << "the button is still drawn pressed";
     }
 }
 
