@@ -10,6 +10,7 @@
 #include "engine/extension_change.h"
 #include "engine/file_ops.h"
 #include "engine/host.h"
+#include "engine/win_host.h"
 #include "runtime/platform.h"
 
 #include <windows.h>
@@ -168,24 +169,9 @@ void printStartAndIdle(const std::string& kaeru, const std::string& minimal) {
 
 // A host over the real file system that answers every question Yes, shows
 // nothing, and adds up the time spent in pauses and short yields.
-class TimingHost : public kaeru::Host {
+class TimingHost : public kaeru::win::FileSystemHost {
   public:
     double waitMs = 0;
-    long long probeSize(const std::string& p) override { return kaeru::win::probeSize(p); }
-    int countFolders(const std::string& p) override { return kaeru::win::countFolders(p); }
-    bool changeFolder(const std::string& p) override { return kaeru::win::changeFolder(p); }
-    std::string fullPath(const std::string& p) override { return kaeru::win::fullPath(p); }
-    bool rename(const std::string& a, const std::string& b) override {
-        return kaeru::win::renameEntry(a, b);
-    }
-    bool sameEntry(const std::string& a, const std::string& b) override {
-        return kaeru::win::sameEntry(a, b);
-    }
-    bool exists(const std::string& p) override { return kaeru::win::entryExists(p); }
-    std::string storedName(const std::string& p) override { return kaeru::win::storedName(p); }
-    bool writeFile(const std::string& p, const std::string& b) override {
-        return kaeru::win::writeWholeFile(p, b);
-    }
     int messageBox(const std::string&, const std::string&, int) override {
         return kaeru::answerYes;
     }

@@ -5,7 +5,7 @@
 #include "app/unscramble.h"
 #include "engine/extension_change.h"
 #include "engine/file_ops.h"
-#include "engine/host.h"
+#include "engine/win_host.h"
 #include "resources.h"
 #include "temp_folder.h"
 
@@ -23,24 +23,11 @@ struct Box {
     int style;
 };
 
-class DiskHost : public Host {
+class DiskHost : public FileSystemHost {
   public:
     std::vector<Box> boxes;
     std::deque<int> answers;
 
-    long long probeSize(const std::string& p) override { return win::probeSize(p); }
-    int countFolders(const std::string& p) override { return win::countFolders(p); }
-    bool changeFolder(const std::string& p) override { return win::changeFolder(p); }
-    std::string fullPath(const std::string& p) override { return win::fullPath(p); }
-    bool rename(const std::string& a, const std::string& b) override { return renameEntry(a, b); }
-    bool sameEntry(const std::string& a, const std::string& b) override {
-        return win::sameEntry(a, b);
-    }
-    bool exists(const std::string& p) override { return entryExists(p); }
-    std::string storedName(const std::string& p) override { return win::storedName(p); }
-    bool writeFile(const std::string& p, const std::string& b) override {
-        return writeWholeFile(p, b);
-    }
     int messageBox(const std::string& text, const std::string& caption, int style) override {
         boxes.push_back({text, caption, style});
         if (answers.empty()) return style == styleYesNo ? answerYes : answerOk;

@@ -6,31 +6,31 @@
 
 namespace kaeru::win {
 
-long long WinHost::probeSize(const std::string& path) {
+long long FileSystemHost::probeSize(const std::string& path) {
     return win::probeSize(path);
 }
-int WinHost::countFolders(const std::string& pattern) {
+int FileSystemHost::countFolders(const std::string& pattern) {
     return win::countFolders(pattern);
 }
-bool WinHost::changeFolder(const std::string& path) {
+bool FileSystemHost::changeFolder(const std::string& path) {
     return win::changeFolder(path);
 }
-std::string WinHost::fullPath(const std::string& path) {
+std::string FileSystemHost::fullPath(const std::string& path) {
     return win::fullPath(path);
 }
-bool WinHost::rename(const std::string& from, const std::string& to) {
+bool FileSystemHost::rename(const std::string& from, const std::string& to) {
     return renameEntry(from, to);
 }
-bool WinHost::sameEntry(const std::string& a, const std::string& b) {
+bool FileSystemHost::sameEntry(const std::string& a, const std::string& b) {
     return win::sameEntry(a, b);
 }
-bool WinHost::exists(const std::string& path) {
+bool FileSystemHost::exists(const std::string& path) {
     return entryExists(path);
 }
-std::string WinHost::storedName(const std::string& path) {
+std::string FileSystemHost::storedName(const std::string& path) {
     return win::storedName(path);
 }
-bool WinHost::writeFile(const std::string& path, const std::string& bytes) {
+bool FileSystemHost::writeFile(const std::string& path, const std::string& bytes) {
     return writeWholeFile(path, bytes);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// The real host: the Win32 file system and the program's own window.
+// The real hosts. FileSystemHost answers the file-system half of the host
+// interface through the Win32 file operations; WinHost adds the program's own
+// window for the rest.
 
 #include "app/app_state.h"
 #include "engine/host.h"
 
 namespace kaeru::win {
 
-class WinHost : public Host {
+class FileSystemHost : public Host {
   public:
-    explicit WinHost(AppState& state) : state_(state) {}
-
     long long probeSize(const std::string& path) override;
     int countFolders(const std::string& pattern) override;
     bool changeFolder(const std::string& path) override;
@@ -19,6 +19,11 @@ class WinHost : public Host {
     bool exists(const std::string& path) override;
     std::string storedName(const std::string& path) override;
     bool writeFile(const std::string& path, const std::string& bytes) override;
+};
+
+class WinHost : public FileSystemHost {
+  public:
+    explicit WinHost(AppState& state) : state_(state) {}
 
     int messageBox(const std::string& text, const std::string& caption, int style) override;
     void setStatusTitle(const std::string& title) override;
