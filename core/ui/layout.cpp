@@ -7,6 +7,8 @@ Point centredWindowOrigin(int screenWidth, int screenHeight, int width, int heig
     return {(screenWidth - width) / 2, (screenHeight - height) / 2};
 }
 
+// The rows as the panel's drawing position reaches them: each control moves it
+// down by its height, each empty line by the current font's line height.
 PanelRows panelRows(int line10, int line12) {
     const int stripHeight = 17;
     int y = 0 + 21 - stripHeight; // 4

@@ -276,8 +276,4 @@ int lineHeight() {
     return extent.cy;
 }
 
-void printEmptyLine() {
-    current().y += lineHeight();
-}
-
 } // namespace kaeru::win

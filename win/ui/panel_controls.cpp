@@ -1,6 +1,7 @@
 #include "ui/panel_controls.h"
 
 #include "runtime/platform.h"
+#include "ui/layout.h"
 
 namespace kaeru {
 
@@ -21,14 +22,16 @@ WindowHandle handleOfControl(int index) {
 } // namespace
 
 void createPanelControls(AppState& state) {
+    // The rows follow the real line heights of the two fonts, so the layout
+    // holds wherever the face has other metrics than its nominal size.
+    setFont(panelFontFace, 12, 0);
+    const int line12 = lineHeight();
     setFont(panelFontFace, 10, 0);
-    moveTo(10, cursorY() + 21 - state.layoutSizes[3]);
-    printEmptyLine();
-    setDefaultControlSize(20, 20);
-    int rowY = cursorY() + 4;
+    const int line10 = lineHeight();
+    const PanelRows rows = panelRows(line10, line12);
 
-    setFont(panelFontFace, 10, 0);
-    moveTo(10, rowY);
+    setDefaultControlSize(20, 20);
+    moveTo(10, rows.firstRow);
     const int browse = createCheckbox(state.messageTable[1], &state.pushButtonState);
     state.controlHandles[browse] = handleOfControl(browse);
     giveLatchingStyle(controlHandle(browse));
@@ -36,25 +39,22 @@ void createPanelControls(AppState& state) {
     if (state.pathText.empty()) state.pathText = state.messageTable[2];
 
     setFont(panelFontFace, 12, 0);
-    moveTo(35, rowY);
+    moveTo(35, rows.firstRow);
     const int path = createField(&state.pathText, 235, 20, 255);
     state.controlHandles[path] = handleOfControl(path);
 
-    moveTo(10, cursorY() + 3);
-    printEmptyLine();
-    rowY = cursorY() + 3;
-    moveTo(10, rowY);
+    moveTo(10, rows.secondRow);
     const int ext = createField(&state.newExtText, 60, 20, 255);
     state.controlHandles[ext] = handleOfControl(ext);
 
     setFont(panelFontFace, 10, 0);
     setDefaultControlSize(115, 20);
-    moveTo(92, rowY);
+    moveTo(92, rows.secondRow);
     const int change = createCheckbox(state.messageTable[4], &state.pushButtonState);
     state.controlHandles[change] = handleOfControl(change);
     giveLatchingStyle(controlHandle(change));
 
-    moveTo(10, cursorY() + 5 - 2);
+    moveTo(10, rows.boxRow);
     setDefaultControlSize(260, 16);
     const int box = createCheckbox(state.messageTable[5], &state.sameFolderAll);
     state.controlHandles[box] = handleOfControl(box);
