@@ -1,0 +1,243 @@
+// The extension change itself, asked for through the window: a path and a new
+// extension typed into the fields, the change button, Yes. The entry on disk,
+// the report in the program folder, the notices and the fields afterwards.
+
+#include "harness.h"
+
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The status title shown while the run ends: "　" and the status text.
+std::string finishedTitle() {
+    return "　" + messageLine(9);
+}
+
+std::string reportPath(const Kaeru& k) {
+    return k.folder() + "\\" + messageLine(20);
+}
+
+// One renamed entry as the report lists it, in the report's own code page.
+std::string renamedLine(const std::string& from, const std::string& to) {
+    return cp932FromUtf8("○" + from + "\r\n　" + to + "\r\n\r\n");
+}
+
+// Types the request into the two fields, clicks the change button and answers
+// the confirmation with Yes.
+void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
+    k.typeInto(pathField, path);
+    k.typeInto(extField, ext);
+    ASSERT_EQ(k.text(pathField), path);
+    ASSERT_EQ(k.text(extField), ext);
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation) << "no confirmation box";
+    ASSERT_EQ(confirmation.text(), messageLine(5));
+    ASSERT_TRUE(confirmation.answer(idYes));
+}
+
+// Waits for the notice that ends a run, checks it and answers OK.
+void acknowledgeFinish(Kaeru& k, const std::string& text) {
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice) << "no notice at the end of the run (kaeru "
+                        << (k.running() ? "runs" : "has ended") << ")";
+    EXPECT_EQ(notice.text(), text);
+    EXPECT_EQ(notice.caption(), "");
+    EXPECT_TRUE(notice.hasButton(idOk));
+    EXPECT_FALSE(notice.hasButton(idNo));
+    ASSERT_TRUE(notice.answer(idOk));
+}
+
+// The fields as a finished run leaves them, ready for the next request.
+void expectFieldsReset(const Kaeru& k) {
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(1); }))
+        << "the path field shows " << k.text(pathField);
+    EXPECT_EQ(k.text(extField), "");
+}
+
+class ExtensionChange : public KaeruTest {
+  protected:
+    TempFolder data{"change"}; // outlives the program, whose current folder it becomes
+};
+
+TEST_F(ExtensionChange, FileIsRenamedAndReported) {
+    for (const std::string name : {"a.txt", "表示.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string stem = name.substr(0, name.size() - 4);
+        const std::string content = "中身 of " + name;
+        const std::string file = data.file(name, content);
+        auto& k = start();
+        ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+
+        Box notice = k.waitForBox(10000);
+        ASSERT_TRUE(notice) << "no notice at the end of the run";
+        EXPECT_EQ(notice.text(), messageLine(21));
+        EXPECT_EQ(notice.caption(), "");
+        // The run's last status stays up while the notice waits.
+        EXPECT_EQ(windowText(k.main()), finishedTitle());
+        // Out of the way: where it is centred it covers the strip's lowest row.
+        notice.moveTo(POINT{0, 0});
+        EXPECT_TRUE(waitUntil([&] { return k.stripLook(finishedTitle()) != StripLook::none; }))
+            << "the strip does not show the status title";
+        ASSERT_TRUE(notice.answer(idOk));
+
+        // The loop takes over again: its strip shows the program title, while
+        // the window's caption keeps the status title.
+        EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
+        EXPECT_EQ(windowText(k.main()), finishedTitle());
+        expectFieldsReset(k);
+        settle(300);
+        EXPECT_TRUE(k.dialogs().empty());
+
+        EXPECT_EQ(namesIn(data.path()), Names{stem + ".log"});
+        EXPECT_EQ(readFile(data.path() + "\\" + stem + ".log"), content);
+        EXPECT_EQ(readFile(reportPath(k)), renamedLine(name, stem + ".log"));
+        DeleteFileW(wideFromUtf8(data.path() + "\\" + stem + ".log").c_str());
+    }
+}
+
+TEST_F(ExtensionChange, TakenNamesGetTheNextFreeNumber) {
+    data.file("a.log", "taken");
+    const std::string file = data.file("a.txt", "first");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    expectFieldsReset(k);
+    EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\a(2).log"), "first");
+    EXPECT_EQ(readFile(reportPath(k)), renamedLine("a.txt", "a(2).log"));
+
+    // A second request of the same program: the report holds this run alone.
+    data.file("a.txt", "second");
+    ASSERT_TRUE(k.waitForStripLook(StripLook::active));
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    expectFieldsReset(k);
+    EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a(3).log", "a.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\a(3).log"), "second");
+    EXPECT_EQ(readFile(data.path() + "\\a.log"), "taken");
+    EXPECT_EQ(readFile(reportPath(k)), renamedLine("a.txt", "a(3).log"));
+}
+
+TEST_F(ExtensionChange, FolderIsRenamedWithItsContents) {
+    data.file("photos\\frog.jpg", "jpeg");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, data.path() + "\\photos", ".old"));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    expectFieldsReset(k);
+    EXPECT_EQ(namesIn(data.path()), Names{"photos.old"});
+    EXPECT_EQ(namesIn(data.path() + "\\photos.old"), Names{"frog.jpg"});
+    EXPECT_EQ(readFile(data.path() + "\\photos.old\\frog.jpg"), "jpeg");
+    EXPECT_EQ(readFile(reportPath(k)), renamedLine("photos", "photos.old"));
+}
+
+TEST_F(ExtensionChange, CaseOnlyChangeReachesTheDisk) {
+    const std::string file = data.file("A.TXT", "upper");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".txt"));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    EXPECT_EQ(namesIn(data.path()), Names{"A.txt"});
+    EXPECT_EQ(readFile(data.path() + "\\A.txt"), "upper");
+    EXPECT_EQ(readFile(reportPath(k)), renamedLine("A.TXT", "A.txt"));
+}
+
+TEST_F(ExtensionChange, ReportThatCannotBeWrittenIsNamedInTheNotice) {
+    const std::string file = data.file("a.txt", "kept");
+    auto& k = start();
+    // A folder where the report belongs: the file cannot be created there.
+    ASSERT_TRUE(CreateDirectoryW(wideFromUtf8(reportPath(k)).c_str(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(22) + "\r\n" + reportPath(k)));
+    expectFieldsReset(k);
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    EXPECT_EQ(readFile(data.path() + "\\a.log"), "kept");
+    EXPECT_TRUE(namesIn(reportPath(k)).empty());
+}
+
+TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
+    const std::string file = data.file("a.txt", "plain");
+    auto& k = start();
+    const std::string question = messageLine(15) + "\r\n" + messageLine(16);
+    const std::string caption = "［.txt］→［log］";
+
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, "log"));
+    Box ask = k.waitForBox();
+    ASSERT_TRUE(ask) << "no question about the missing dot";
+    EXPECT_EQ(ask.text(), question);
+    EXPECT_EQ(ask.caption(), caption);
+    EXPECT_TRUE(ask.hasButton(idYes));
+    EXPECT_TRUE(ask.hasButton(idNo));
+    ASSERT_TRUE(ask.answer(idNo));
+    Box stopped = k.waitForBox();
+    ASSERT_TRUE(stopped) << "no notice after No";
+    EXPECT_EQ(stopped.text(), messageLine(4));
+    EXPECT_EQ(stopped.caption(), "");
+    ASSERT_TRUE(stopped.answer(idOk));
+    ASSERT_TRUE(k.waitForStripLook(StripLook::active));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+    EXPECT_FALSE(fileExists(reportPath(k)));
+
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, "log"));
+    ask = k.waitForBox();
+    ASSERT_TRUE(ask) << "no question about the missing dot";
+    EXPECT_EQ(ask.caption(), caption);
+    ASSERT_TRUE(ask.answer(idYes));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    expectFieldsReset(k);
+    EXPECT_EQ(namesIn(data.path()), Names{"alog"});
+    EXPECT_EQ(readFile(data.path() + "\\alog"), "plain");
+    EXPECT_EQ(readFile(reportPath(k)), renamedLine("a.txt", "alog"));
+}
+
+// Requests the run refuses before it renames anything: one notice, and the
+// entry, the report and the typed fields are left as they were.
+class RejectedRequest : public KaeruTest {
+  protected:
+    TempFolder data{"rejected"};
+};
+
+TEST_F(RejectedRequest, NoticeAndNothingChanged) {
+    struct Case {
+        const char* what;
+        std::string path; // relative to the data folder
+        std::string ext;
+        std::string text;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {"missing path", "missing.txt", ".log", messageLine(6), ""},
+        // The first forbidden character in the program's own order, not in the text's.
+        {"forbidden character", "a.txt", "a|b\\", messageLine(12), messageLine(13) + "［\\］"},
+        {"same extension", "a.txt", ".txt", messageLine(14), "［.txt］→［.txt］"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = data.file("a.txt", "untouched");
+        const std::string path = data.path() + "\\" + c.path;
+        auto& k = start();
+        ASSERT_NO_FATAL_FAILURE(requestChange(k, path, c.ext));
+        Box notice = k.waitForBox();
+        ASSERT_TRUE(notice) << "no notice";
+        EXPECT_EQ(notice.text(), c.text);
+        EXPECT_EQ(notice.caption(), c.caption);
+        EXPECT_TRUE(notice.hasButton(idOk));
+        EXPECT_FALSE(notice.hasButton(idYes));
+        ASSERT_TRUE(notice.answer(idOk));
+
+        EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
+        settle(300);
+        EXPECT_TRUE(k.dialogs().empty());
+        EXPECT_EQ(windowText(k.main()), messageLine(0));
+        EXPECT_EQ(k.text(pathField), path);
+        EXPECT_EQ(k.text(extField), c.ext);
+        EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+        EXPECT_EQ(readFile(file), "untouched");
+        EXPECT_FALSE(fileExists(reportPath(k)));
+    }
+}
+
+} // namespace
+} // namespace e2e
