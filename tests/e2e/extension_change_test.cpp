@@ -177,6 +177,8 @@ TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     EXPECT_EQ(stopped.caption(), "");
     ASSERT_TRUE(stopped.answer(idOk));
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
+    EXPECT_EQ(k.text(pathField), file);
+    EXPECT_EQ(k.text(extField), "log");
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
     EXPECT_FALSE(fileExists(reportPath(k)));
 
