@@ -41,7 +41,6 @@ int surfaceHeight(int id);
 std::uint32_t surfacePixel(int id, int x, int y);
 
 void moveTo(int x, int y);
-int cursorX();
 int cursorY();
 void setColour(int red, int green, int blue);
 void setFont(const std::string& face, int pixelHeight, int style);
