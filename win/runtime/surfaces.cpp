@@ -162,9 +162,6 @@ void moveTo(int x, int y) {
     current().x = x;
     current().y = y;
 }
-int cursorX() {
-    return current().x;
-}
 int cursorY() {
     return current().y;
 }
