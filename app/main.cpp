@@ -1,16 +1,16 @@
 // kaeru: changes the extension of a file or folder name.
 // Start-up runs once, in order, then the main loop takes over for good.
 
-#include "app/app_state.h"
-#include "app/command_line.h"
-#include "app/locale_rule.h"
-#include "app/unscramble.h"
-#include "engine/win_host.h"
-#include "loop/main_loop.h"
-#include "resources.h"
-#include "runtime/platform.h"
-#include "ui/panel_controls.h"
-#include "ui/window_set.h"
+#include "core/app/app_state.h"
+#include "core/app/command_line.h"
+#include "core/app/locale_rule.h"
+#include "core/app/unscramble.h"
+#include "win/engine/win_host.h"
+#include "win/loop/main_loop.h"
+#include "resources/resources.h"
+#include "win/runtime/platform.h"
+#include "win/ui/panel_controls.h"
+#include "win/ui/window_set.h"
 
 #include <windows.h>
 

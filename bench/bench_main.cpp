@@ -4,14 +4,14 @@
 // click on the change button to the confirmation box, and the engine's number
 // search and plain rename. (scripts/bench.sh measures the idle CPU use.)
 
-#include "app/app_state.h"
-#include "app/message_table.h"
-#include "app/text_lines.h"
-#include "engine/extension_change.h"
-#include "engine/file_ops.h"
-#include "engine/host.h"
-#include "engine/win_host.h"
-#include "runtime/platform.h"
+#include "core/app/app_state.h"
+#include "core/app/message_table.h"
+#include "core/app/text_lines.h"
+#include "core/engine/extension_change.h"
+#include "win/engine/file_ops.h"
+#include "core/engine/host.h"
+#include "win/engine/win_host.h"
+#include "win/runtime/platform.h"
 
 #include <windows.h>
 

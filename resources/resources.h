@@ -1,7 +1,7 @@
 #pragma once
 // The two embedded resources in their stored, scrambled form.
 
-#include "app/unscramble.h"
+#include "core/app/unscramble.h"
 
 namespace kaeru {
 

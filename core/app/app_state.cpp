@@ -1,6 +1,6 @@
-#include "app/app_state.h"
+#include "core/app/app_state.h"
 
-#include "app/text_lines.h"
+#include "core/app/text_lines.h"
 
 namespace kaeru {
 

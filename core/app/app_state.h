@@ -3,7 +3,7 @@
 // subsystem. Window handles are kept as integers so the portable core can
 // compare them without <windows.h>.
 
-#include "app/message_table.h"
+#include "core/app/message_table.h"
 
 #include <array>
 #include <cstdint>

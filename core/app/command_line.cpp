@@ -1,6 +1,6 @@
-#include "app/command_line.h"
+#include "core/app/command_line.h"
 
-#include "engine/host.h"
+#include "core/engine/host.h"
 
 namespace kaeru {
 

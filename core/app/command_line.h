@@ -1,7 +1,7 @@
 #pragma once
 // The path that may arrive on the command line (a file dropped on the icon).
 
-#include "app/message_table.h"
+#include "core/app/message_table.h"
 
 #include <string>
 

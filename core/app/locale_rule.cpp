@@ -1,4 +1,4 @@
-#include "app/locale_rule.h"
+#include "core/app/locale_rule.h"
 
 namespace kaeru {
 

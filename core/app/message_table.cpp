@@ -1,6 +1,6 @@
-#include "app/message_table.h"
+#include "core/app/message_table.h"
 
-#include "app/text_lines.h"
+#include "core/app/text_lines.h"
 
 namespace kaeru {
 

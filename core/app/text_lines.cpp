@@ -1,4 +1,4 @@
-#include "app/text_lines.h"
+#include "core/app/text_lines.h"
 
 namespace kaeru {
 

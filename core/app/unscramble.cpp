@@ -1,4 +1,4 @@
-#include "app/unscramble.h"
+#include "core/app/unscramble.h"
 
 #include <cstring>
 

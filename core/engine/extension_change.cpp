@@ -1,9 +1,9 @@
-#include "engine/extension_change.h"
+#include "core/engine/extension_change.h"
 
-#include "engine/host.h"
-#include "engine/renaming.h"
-#include "engine/request_validation.h"
-#include "engine/result_report.h"
+#include "core/engine/host.h"
+#include "core/engine/renaming.h"
+#include "core/engine/request_validation.h"
+#include "core/engine/result_report.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // report. It returns when the request has ended, rejected or completed; the
 // caller then enters the main loop again.
 
-#include "app/app_state.h"
+#include "core/app/app_state.h"
 
 namespace kaeru {
 

@@ -1,7 +1,7 @@
-#include "engine/renaming.h"
+#include "core/engine/renaming.h"
 
-#include "engine/host.h"
-#include "engine/path_parts.h"
+#include "core/engine/host.h"
+#include "core/engine/path_parts.h"
 
 namespace kaeru {
 

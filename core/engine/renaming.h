@@ -2,7 +2,7 @@
 // Third stage of a run: renaming one candidate, with a numbered name when the
 // new name is taken, and logging the outcome.
 
-#include "app/app_state.h"
+#include "core/app/app_state.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "engine/request_validation.h"
+#include "core/engine/request_validation.h"
 
-#include "engine/host.h"
-#include "engine/path_parts.h"
+#include "core/engine/host.h"
+#include "core/engine/path_parts.h"
 
 #include <vector>
 

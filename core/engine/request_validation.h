@@ -2,7 +2,7 @@
 // First stage of a run: what the request names, where the current folder goes
 // and whether the new extension can be used.
 
-#include "app/app_state.h"
+#include "core/app/app_state.h"
 
 #include <string>
 

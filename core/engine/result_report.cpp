@@ -1,6 +1,6 @@
-#include "engine/result_report.h"
+#include "core/engine/result_report.h"
 
-#include "engine/host.h"
+#include "core/engine/host.h"
 
 namespace kaeru {
 

@@ -2,8 +2,8 @@
 // Last stage of a run: the report of renamed and failed names, the final
 // notice and the reset of the request.
 
-#include "app/app_state.h"
-#include "engine/renaming.h"
+#include "core/app/app_state.h"
+#include "core/engine/renaming.h"
 
 #include <string>
 

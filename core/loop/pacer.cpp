@@ -1,4 +1,4 @@
-#include "loop/pacer.h"
+#include "core/loop/pacer.h"
 
 namespace kaeru {
 

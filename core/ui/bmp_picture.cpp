@@ -1,4 +1,4 @@
-#include "ui/bmp_picture.h"
+#include "core/ui/bmp_picture.h"
 
 namespace kaeru {
 

@@ -1,4 +1,4 @@
-#include "ui/close_button.h"
+#include "core/ui/close_button.h"
 
 namespace kaeru {
 

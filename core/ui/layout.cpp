@@ -1,4 +1,4 @@
-#include "ui/layout.h"
+#include "core/ui/layout.h"
 
 namespace kaeru {
 

@@ -1,7 +1,7 @@
 // The browse button's open-file dialog: a chosen file fills the path field,
 // cancelling leaves the field as it was.
 
-#include "harness.h"
+#include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {

@@ -1,7 +1,7 @@
 // The change button's confirmation: No shows the notice, and the loop comes
 // back as it was, however often that happens.
 
-#include "harness.h"
+#include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {

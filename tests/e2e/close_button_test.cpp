@@ -1,7 +1,7 @@
 // The close button: its four looks on the screen, and which press and release
 // paths end the program.
 
-#include "harness.h"
+#include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {

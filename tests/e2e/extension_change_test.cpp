@@ -2,7 +2,7 @@
 // extension typed into the fields, the change button, Yes. The entry on disk,
 // the report in the program folder, the notices and the fields afterwards.
 
-#include "harness.h"
+#include "tests/e2e/harness.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // of a first press of the change button: the box's own loop dispatches the
 // clicks, the main loop does not run until the box is answered.
 
-#include "harness.h"
+#include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {

@@ -1,7 +1,7 @@
 // The main loop's window handling: dragging by the title strip and undoing a
 // maximisation.
 
-#include "harness.h"
+#include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {

@@ -1,6 +1,6 @@
 // The title strip's two looks, each with the program title drawn on it.
 
-#include "harness.h"
+#include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {

@@ -1,7 +1,7 @@
 // The window set as it comes up: placement, caption, the surfaces inside the
 // main window, the panel's border and skin pictures, and the five controls.
 
-#include "harness.h"
+#include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {

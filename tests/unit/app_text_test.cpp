@@ -1,7 +1,7 @@
-#include "app/app_state.h"
-#include "app/locale_rule.h"
-#include "app/message_table.h"
-#include "app/text_lines.h"
+#include "core/app/app_state.h"
+#include "core/app/locale_rule.h"
+#include "core/app/message_table.h"
+#include "core/app/text_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/command_line.h"
-#include "app/message_table.h"
-#include "app/text_lines.h"
-#include "engine/host.h"
+#include "core/app/command_line.h"
+#include "core/app/message_table.h"
+#include "core/app/text_lines.h"
+#include "core/engine/host.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine/extension_change.h"
-#include "engine/result_report.h"
+#include "core/engine/extension_change.h"
+#include "core/engine/result_report.h"
 
-#include "fake_host.h"
+#include "tests/unit/fake_host.h"
 
 #include <gtest/gtest.h>
 

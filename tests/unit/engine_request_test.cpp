@@ -1,6 +1,6 @@
-#include "engine/extension_change.h"
+#include "core/engine/extension_change.h"
 
-#include "fake_host.h"
+#include "tests/unit/fake_host.h"
 
 #include <gtest/gtest.h>
 

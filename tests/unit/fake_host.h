@@ -5,9 +5,9 @@
 // every message box, status title, rename, pause and yield, and answers the
 // questions from a queue.
 
-#include "app/app_state.h"
-#include "engine/host.h"
-#include "engine/path_parts.h"
+#include "core/app/app_state.h"
+#include "core/engine/host.h"
+#include "core/engine/path_parts.h"
 
 #include <gtest/gtest.h>
 

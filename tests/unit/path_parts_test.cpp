@@ -1,4 +1,4 @@
-#include "engine/path_parts.h"
+#include "core/engine/path_parts.h"
 
 #include <gtest/gtest.h>
 

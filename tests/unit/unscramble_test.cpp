@@ -1,5 +1,5 @@
-#include "app/unscramble.h"
-#include "resources.h"
+#include "core/app/unscramble.h"
+#include "resources/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "loop/pacer.h"
-#include "ui/bmp_picture.h"
-#include "ui/close_button.h"
-#include "ui/layout.h"
+#include "core/loop/pacer.h"
+#include "core/ui/bmp_picture.h"
+#include "core/ui/close_button.h"
+#include "core/ui/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The extension change run on a real folder, through the real file
 // operations; only the message boxes are answered by the test.
 
-#include "app/app_state.h"
-#include "app/unscramble.h"
-#include "engine/extension_change.h"
-#include "engine/file_ops.h"
-#include "engine/win_host.h"
-#include "resources.h"
-#include "temp_folder.h"
+#include "core/app/app_state.h"
+#include "core/app/unscramble.h"
+#include "core/engine/extension_change.h"
+#include "win/engine/file_ops.h"
+#include "win/engine/win_host.h"
+#include "resources/resources.h"
+#include "tests/win/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Loads a skin that is not a picture, as a damaged program would: the
 // runtime's error stop must say what failed and end the process.
 
-#include "runtime/platform.h"
-#include "ui/window_set.h"
+#include "win/runtime/platform.h"
+#include "win/ui/window_set.h"
 
 #include <windows.h>
 

@@ -2,10 +2,10 @@
 // for every test. Names are CP932 bytes; several end in a trail byte 0x5C,
 // which a byte-wise scan would take for a backslash.
 
-#include "engine/file_ops.h"
+#include "win/engine/file_ops.h"
 
-#include "runtime/scoped_win.h"
-#include "temp_folder.h"
+#include "win/runtime/scoped_win.h"
+#include "tests/win/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The GUI runtime's surfaces, picture load and bound controls, on real GDI
 // and user32 objects.
 
-#include "app/unscramble.h"
-#include "resources.h"
-#include "runtime/platform.h"
-#include "ui/bmp_picture.h"
+#include "core/app/unscramble.h"
+#include "resources/resources.h"
+#include "win/runtime/platform.h"
+#include "core/ui/bmp_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // CP932 names at hand; several end in a trail byte 0x5C, which a byte-wise
 // scan would take for a backslash.
 
-#include "runtime/scoped_win.h"
+#include "win/runtime/scoped_win.h"
 
 #include <gtest/gtest.h>
 

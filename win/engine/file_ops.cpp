@@ -1,8 +1,8 @@
-#include "engine/file_ops.h"
+#include "win/engine/file_ops.h"
 
-#include "engine/path_parts.h"
+#include "core/engine/path_parts.h"
 
-#include "runtime/scoped_win.h"
+#include "win/runtime/scoped_win.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "engine/win_host.h"
+#include "win/engine/win_host.h"
 
-#include "engine/file_ops.h"
-#include "runtime/platform.h"
-#include "ui/title_strip.h"
+#include "win/engine/file_ops.h"
+#include "win/runtime/platform.h"
+#include "win/ui/title_strip.h"
 
 namespace kaeru::win {
 

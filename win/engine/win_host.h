@@ -3,8 +3,8 @@
 // interface through the Win32 file operations; WinHost adds the program's own
 // window for the rest.
 
-#include "app/app_state.h"
-#include "engine/host.h"
+#include "core/app/app_state.h"
+#include "core/engine/host.h"
 
 namespace kaeru::win {
 

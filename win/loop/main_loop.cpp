@@ -1,8 +1,8 @@
-#include "loop/main_loop.h"
+#include "win/loop/main_loop.h"
 
-#include "loop/pacer.h"
-#include "runtime/platform.h"
-#include "ui/title_strip.h"
+#include "core/loop/pacer.h"
+#include "win/runtime/platform.h"
+#include "win/ui/title_strip.h"
 
 namespace kaeru {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The polling main loop and the push-button poll.
 
-#include "app/app_state.h"
+#include "core/app/app_state.h"
 
 namespace kaeru {
 

@@ -1,7 +1,7 @@
-#include "engine/extension_change.h"
-#include "engine/host.h"
-#include "loop/main_loop.h"
-#include "runtime/platform.h"
+#include "core/engine/extension_change.h"
+#include "core/engine/host.h"
+#include "win/loop/main_loop.h"
+#include "win/runtime/platform.h"
 
 namespace kaeru {
 

@@ -1,6 +1,6 @@
-#include "app/command_line.h"
-#include "runtime/platform.h"
-#include "runtime/surfaces.h"
+#include "core/app/command_line.h"
+#include "win/runtime/platform.h"
+#include "win/runtime/surfaces.h"
 
 #include <commdlg.h>
 

@@ -1,6 +1,6 @@
-#include "runtime/platform.h"
-#include "runtime/surfaces.h"
-#include "ui/bmp_picture.h"
+#include "win/runtime/platform.h"
+#include "win/runtime/surfaces.h"
+#include "core/ui/bmp_picture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "runtime/platform.h"
-#include "runtime/surfaces.h"
+#include "win/runtime/platform.h"
+#include "win/runtime/surfaces.h"
 
 #include <algorithm>
 #include <cstring>

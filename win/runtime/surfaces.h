@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the runtime: the record behind each surface id.
 
-#include "runtime/scoped_win.h"
+#include "win/runtime/scoped_win.h"
 
 #include <cstdint>
 #include <memory>

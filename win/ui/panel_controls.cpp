@@ -1,7 +1,7 @@
-#include "ui/panel_controls.h"
+#include "win/ui/panel_controls.h"
 
-#include "runtime/platform.h"
-#include "ui/layout.h"
+#include "win/runtime/platform.h"
+#include "core/ui/layout.h"
 
 namespace kaeru {
 

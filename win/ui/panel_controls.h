@@ -1,7 +1,7 @@
 #pragma once
 // The five controls of the panel, bound to the request state.
 
-#include "app/app_state.h"
+#include "core/app/app_state.h"
 
 namespace kaeru {
 

@@ -1,8 +1,8 @@
-#include "ui/title_strip.h"
+#include "win/ui/title_strip.h"
 
-#include "runtime/platform.h"
-#include "ui/close_button.h"
-#include "ui/panel_controls.h"
+#include "win/runtime/platform.h"
+#include "core/ui/close_button.h"
+#include "win/ui/panel_controls.h"
 
 namespace kaeru {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The title strip and its close button, drawn from the skin.
 
-#include "app/app_state.h"
+#include "core/app/app_state.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "ui/window_set.h"
+#include "win/ui/window_set.h"
 
-#include "runtime/platform.h"
-#include "ui/layout.h"
+#include "win/runtime/platform.h"
+#include "core/ui/layout.h"
 
 namespace kaeru {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The five drawing surfaces, the skin and the panel background.
 
-#include "app/app_state.h"
+#include "core/app/app_state.h"
 
 #include <cstdint>
 #include <vector>
