@@ -21,7 +21,7 @@ std::string commandLineArguments(const std::string& commandLine) {
 std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
                                 Host& host) {
     std::string path = arguments;
-    const std::string& quote = messages[9];
+    const std::string& quote = messages[msg::doubleQuote];
     if (!path.empty() && path.front() == quote[0] && path.back() == quote[0]) {
         path = path.size() >= 2 ? path.substr(1, path.size() - 2) : std::string();
     }
@@ -36,7 +36,7 @@ std::string takeCommandLinePath(const std::string& arguments, const MessageTable
     // plain byte search is safe in code page 932.
     if (path.find_first_of("*?") != std::string::npos) return {};
     if (!host.changeFolder(path)) return {};
-    host.changeFolder(messages[10]);
+    host.changeFolder(messages[msg::parentFolder]);
     return path;
 }
 

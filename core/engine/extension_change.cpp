@@ -21,12 +21,12 @@ void runExtensionChange(AppState& state, Host& host) {
     const std::string entry = validateRequest(state, host, path, newExt);
     if (entry.empty()) return;
 
-    host.setStatusTitle(m[43] + m[16]);
+    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
     // The same-folder box can never be ticked, so the request's own entry is
     // the only candidate.
     const std::vector<std::string> candidates{entry};
 
-    host.setStatusTitle(m[43] + m[17]);
+    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
     RunLogs logs;
     for (const std::string& source : candidates) {
         renameCandidate(state, host, source, newExt, logs);

@@ -65,7 +65,7 @@ std::string targetPath(const std::string& source, const std::string& newExt) {
 
 std::string numberedPath(const MessageTable& m, const std::string& source, long long n,
                          const std::string& newExt) {
-    return pathWithoutExtension(source) + m[35] + std::to_string(n) + m[36] + newExt;
+    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) + m[msg::numberClose] + newExt;
 }
 
 void renameCandidate(AppState& state, Host& host, const std::string& source,
@@ -85,8 +85,8 @@ void renameCandidate(AppState& state, Host& host, const std::string& source,
     }
 
     std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
-    log += (outcome.renamed ? m[37] : m[39]) + pathName(source) + "\r\n";
-    log += m[38] + pathName(outcome.name) + "\r\n";
+    log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
+    log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
 
     countStep(state, host);
 }

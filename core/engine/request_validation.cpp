@@ -41,7 +41,7 @@ std::string enterEntryFolder(AppState& state, Host& host, const std::string& pat
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
     // folder cannot be renamed while it is the current one.
-    if (!host.changeFolder(full) || !host.changeFolder(state.messageTable[10])) return {};
+    if (!host.changeFolder(full) || !host.changeFolder(state.messageTable[msg::parentFolder])) return {};
     state.oldExt = pathExtension(full);
     state.folderMode = 1;
     return full;
@@ -60,7 +60,7 @@ std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
 
 std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
                              const std::string& newExt) {
-    return m[28] + oldExt + m[29] + m[30] + m[28] + newExt + m[29];
+    return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] + m[msg::openBracket] + newExt + m[msg::closeBracket];
 }
 
 std::string validateRequest(AppState& state, Host& host, const std::string& path,
@@ -69,30 +69,30 @@ std::string validateRequest(AppState& state, Host& host, const std::string& path
 
     const std::string entry = enterEntryFolder(state, host, path);
     if (entry.empty()) {
-        host.messageBox(m[13], "", styleOk);
+        host.messageBox(m[msg::pathNotFound], "", styleOk);
         endRequest(state);
         return {};
     }
 
     const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
     if (!invalid.empty()) {
-        const std::string shown = invalid == m[22] ? m[21] : invalid;
-        host.messageBox(m[23], m[24] + m[28] + shown + m[29], styleOk);
+        const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
+        host.messageBox(m[msg::invalidCharWarning], m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket], styleOk);
         endRequest(state);
         return {};
     }
 
     const std::string caption = extChangeCaption(m, state.oldExt, newExt);
     if (newExt == state.oldExt) {
-        host.messageBox(m[25], caption, styleOk);
+        host.messageBox(m[msg::sameExtension], caption, styleOk);
         endRequest(state);
         return {};
     }
 
-    if (newExt.compare(0, m[27].size(), m[27]) != 0) {
+    if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) != 0) {
         // Only a Yes goes on: a question that could not be shown is no consent.
-        if (host.messageBox(m[26], caption, styleYesNo) != answerYes) {
-            host.messageBox(m[7], "", styleOk);
+        if (host.messageBox(m[msg::noLeadingDotQuestion], caption, styleYesNo) != answerYes) {
+            host.messageBox(m[msg::changeCancelled], "", styleOk);
             endRequest(state);
             return {};
         }

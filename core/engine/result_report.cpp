@@ -18,19 +18,19 @@ void finishRun(AppState& state, Host& host, const RunLogs& logs) {
     state.oldExt.clear();
     state.folderMode = 0;
 
-    host.setStatusTitle(m[43] + m[18]);
-    if (host.writeFile(m[40], report)) {
-        host.messageBox(m[41], "", styleOk);
+    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
+    if (host.writeFile(m[msg::reportPath], report)) {
+        host.messageBox(m[msg::runFinished], "", styleOk);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.
-        host.messageBox(state.reportFailureText + "\r\n" + m[40], "", styleOk);
+        host.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
     }
 
     state.newExtText.clear();
     state.pathText.clear();
     state.sameFolderAll = 0;
-    host.resetFields(m[2]);
+    host.resetFields(m[msg::pathPrompt]);
 }
 
 } // namespace kaeru

@@ -20,12 +20,12 @@ TEST(TextLines, SplitsAtCarriageReturns) {
 
 TEST(MessageTable, EmptyTextGivesEmptyLinesAndBareLiterals) {
     MessageTable m = buildMessageTable(TextLines(""), "C:\\kaeru");
-    EXPECT_EQ(m[2], "");
-    EXPECT_EQ(m[26], "\r\n");
-    EXPECT_EQ(m[1], ">");
-    EXPECT_EQ(m[10], "..\\");
-    EXPECT_EQ(m[22], "\t");
-    EXPECT_EQ(m[40], "C:\\kaeru\\");
+    EXPECT_EQ(m[msg::pathPrompt], "");
+    EXPECT_EQ(m[msg::noLeadingDotQuestion], "\r\n");
+    EXPECT_EQ(m[msg::browseCaption], ">");
+    EXPECT_EQ(m[msg::parentFolder], "..\\");
+    EXPECT_EQ(m[msg::tabCharacter], "\t");
+    EXPECT_EQ(m[msg::reportPath], "C:\\kaeru\\");
     for (int i = 44; i < 50; ++i)
         EXPECT_TRUE(m[i].empty()) << i;
 }
@@ -35,23 +35,23 @@ TEST(MessageTable, JoinsLinesAndBuildsTheReportPath) {
     for (int i = 0; i <= 22; ++i)
         text += "L" + std::to_string(i) + "\r\n";
     MessageTable m = buildMessageTable(TextLines(text), "C:\\Program Files\\kaeru");
-    EXPECT_EQ(m[2], "L1");
-    EXPECT_EQ(m[8], "L5");
-    EXPECT_EQ(m[13], "L6");
-    EXPECT_EQ(m[21], "L11");
-    EXPECT_EQ(m[26], "L15\r\nL16");
-    EXPECT_EQ(m[34], "L17");
-    EXPECT_EQ(m[40], "C:\\Program Files\\kaeru\\L20");
-    EXPECT_EQ(m[41], "L21");
-    EXPECT_EQ(m[43], "\x81\x40");
-    EXPECT_EQ(m[43], m[38]);
-    EXPECT_EQ(m[28] + m[29] + m[30], "\x81\x6D\x81\x6E\x81\xA8");
-    EXPECT_EQ(m[37] + m[39], "\x81\x9B\x81\x7E");
+    EXPECT_EQ(m[msg::pathPrompt], "L1");
+    EXPECT_EQ(m[msg::confirmChange], "L5");
+    EXPECT_EQ(m[msg::pathNotFound], "L6");
+    EXPECT_EQ(m[msg::tabName], "L11");
+    EXPECT_EQ(m[msg::noLeadingDotQuestion], "L15\r\nL16");
+    EXPECT_EQ(m[msg::nothingToChange], "L17");
+    EXPECT_EQ(m[msg::reportPath], "C:\\Program Files\\kaeru\\L20");
+    EXPECT_EQ(m[msg::runFinished], "L21");
+    EXPECT_EQ(m[msg::statusPrefix], "\x81\x40");
+    EXPECT_EQ(m[msg::statusPrefix], m[msg::newNameIndent]);
+    EXPECT_EQ(m[msg::openBracket] + m[msg::closeBracket] + m[msg::arrow], "\x81\x6D\x81\x6E\x81\xA8");
+    EXPECT_EQ(m[msg::renamedMark] + m[msg::failedMark], "\x81\x9B\x81\x7E");
 }
 
 TEST(MessageTable, DriveRootProgramFolderDoublesTheSeparator) {
     MessageTable m = buildMessageTable(TextLines("\r\n\r\n"), "D:\\");
-    EXPECT_EQ(m[40], "D:\\\\");
+    EXPECT_EQ(m[msg::reportPath], "D:\\\\");
 }
 
 TEST(AppState, StartUpValues) {

@@ -60,7 +60,7 @@ class EngineOnDisk : public TempFolderTest {
         state.newExtText = ext;
         runExtensionChange(state, host);
     }
-    std::string report() { return contentOf(state.messageTable[40]); }
+    std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
     std::string stored(const std::string& name) { return storedName(at(name)); }
 };
 
@@ -73,7 +73,7 @@ TEST_F(EngineOnDisk, RenamesAFileAndWritesTheReport) {
     EXPECT_EQ(contentOf(at(hyouji + ".txt")), "<absent>");
     EXPECT_EQ(report(), circle + hyouji + ".txt\r\n" + wide + hyouji + ".log\r\n\r\n");
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, state.messageTable[41]);
+    EXPECT_EQ(host.boxes[0].text, state.messageTable[msg::runFinished]);
     EXPECT_EQ(state.pathText, "");
 }
 
@@ -121,12 +121,12 @@ TEST_F(EngineOnDisk, TargetHeldByAFolderFailsAndLosesNothing) {
 
 TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
     makeFile("a.txt", "x");
-    ASSERT_TRUE(CreateDirectoryA(state.messageTable[40].c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(state.messageTable[msg::reportPath].c_str(), nullptr));
     run(at("a.txt"), ".log");
     EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_NE(host.boxes[0].text, state.messageTable[41]);
-    EXPECT_EQ(host.boxes[0].text, state.reportFailureText + "\r\n" + state.messageTable[40]);
+    EXPECT_NE(host.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_EQ(host.boxes[0].text, state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
 }
 
 TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {
@@ -142,7 +142,7 @@ TEST_F(EngineOnDisk, WildcardFolderIsRefusedWithNothingChanged) {
     run(at("pho*"), ".old");
     EXPECT_TRUE(isFolder(at("photos")));
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, state.messageTable[13]);
+    EXPECT_EQ(host.boxes[0].text, state.messageTable[msg::pathNotFound]);
     EXPECT_EQ(report(), "<absent>");
 }
 

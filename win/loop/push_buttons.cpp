@@ -26,13 +26,13 @@ void browse(AppState& state) {
 }
 
 PassEnd confirmChange(AppState& state, Host& host) {
-    const int answer = messageBox(state.messageTable[8], "", styleYesNo);
+    const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
         runExtensionChange(state, host);
         return PassEnd::reenter;
     }
     if (answer == answerNo) {
-        messageBox(state.messageTable[7], "", styleOk);
+        messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
         return PassEnd::reenter;
     }
     return PassEnd::next;

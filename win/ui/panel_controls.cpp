@@ -32,11 +32,11 @@ void createPanelControls(AppState& state) {
 
     setDefaultControlSize(20, 20);
     moveTo(10, rows.firstRow);
-    const int browse = createCheckbox(state.messageTable[1], &state.pushButtonState);
+    const int browse = createCheckbox(state.messageTable[msg::browseCaption], &state.pushButtonState);
     state.controlHandles[browse] = handleOfControl(browse);
     giveLatchingStyle(controlHandle(browse));
 
-    if (state.pathText.empty()) state.pathText = state.messageTable[2];
+    if (state.pathText.empty()) state.pathText = state.messageTable[msg::pathPrompt];
 
     setFont(panelFontFace, 12, 0);
     moveTo(35, rows.firstRow);
@@ -50,13 +50,13 @@ void createPanelControls(AppState& state) {
     setFont(panelFontFace, 10, 0);
     setDefaultControlSize(115, 20);
     moveTo(92, rows.secondRow);
-    const int change = createCheckbox(state.messageTable[4], &state.pushButtonState);
+    const int change = createCheckbox(state.messageTable[msg::changeCaption], &state.pushButtonState);
     state.controlHandles[change] = handleOfControl(change);
     giveLatchingStyle(controlHandle(change));
 
     moveTo(10, rows.boxRow);
     setDefaultControlSize(260, 16);
-    const int box = createCheckbox(state.messageTable[5], &state.sameFolderAll);
+    const int box = createCheckbox(state.messageTable[msg::sameFolderCaption], &state.sameFolderAll);
     state.controlHandles[box] = handleOfControl(box);
     enableControl(box, false);
 
