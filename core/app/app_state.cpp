@@ -38,6 +38,7 @@ void setTextState(AppState& state, const std::string& decodedText,
 
     state.messageTable = buildMessageTable(lines, programFolder);
     state.reportFailureText = lines.line(reportFailureLine);
+    state.resourceLines = lines;
 
     state.questionCode = 63;
     state.windowMode = 6;

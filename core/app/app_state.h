@@ -4,6 +4,7 @@
 // compare them without <windows.h>.
 
 #include "core/app/message_table.h"
+#include "core/app/text_lines.h"
 
 #include <array>
 #include <cstdint>
@@ -56,6 +57,9 @@ struct AppState {
     int progressCount = 0;
     // Text of the notice shown when the report file could not be written.
     std::string reportFailureText;
+    // The decoded text resource by line, for the texts that have no entry in
+    // the message table.
+    TextLines resourceLines{std::string()};
 
     std::string& currentTitle() { return titleText[currentTitleSlot]; }
     std::string& baseTitle() { return titleText[baseTitleSlot]; }
