@@ -4,6 +4,7 @@
 #include "core/engine/renaming.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
+#include "core/engine/same_folder.h"
 
 #include <string>
 #include <vector>
@@ -16,14 +17,17 @@ void runExtensionChange(AppState& state, Host& host) {
     // request it was started with.
     const std::string path = state.pathText;
     const std::string newExt = state.newExtText;
+    const bool sameFolder = state.sameFolderAll == 1;
     state.progressCount = 0;
 
     const std::string entry = validateRequest(state, host, path, newExt);
     if (entry.empty()) return;
+    if (sameFolder) {
+        runSameFolder(state, host, entry, newExt);
+        return;
+    }
 
     host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    // The same-folder box can never be ticked, so the request's own entry is
-    // the only candidate.
     const std::vector<std::string> candidates{entry};
 
     host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);

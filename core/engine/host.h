@@ -3,6 +3,7 @@
 // reach the system. The Win32 layer implements it for real; tests script it.
 
 #include <string>
+#include <vector>
 
 namespace kaeru {
 
@@ -12,6 +13,9 @@ constexpr int styleYesNo = 4;
 constexpr int answerOk = 1;
 constexpr int answerYes = 6;
 constexpr int answerNo = 7;
+
+// What a folder listing returns: entries that are not folders, or folders.
+enum class EntryKind { files, folders };
 
 class Host {
   public:
@@ -23,6 +27,10 @@ class Host {
     // Number of folders whose names match the wildcard `pattern`, "." and ".."
     // not counted; 0 when the search itself fails.
     virtual int countFolders(const std::string& pattern) = 0;
+    // Names (last components only) of the entries of one kind whose names
+    // match the wildcard `pattern`, in the system's order; "." and ".." never,
+    // hidden and system entries included. Empty when the search fails.
+    virtual std::vector<std::string> listNames(const std::string& pattern, EntryKind kind) = 0;
     // Makes `path` (relative to the current folder) the current folder.
     virtual bool changeFolder(const std::string& path) = 0;
     // `path` resolved against the current folder; empty when it cannot be.
@@ -51,6 +59,9 @@ class Host {
     // Puts the panel's fields back for the next request: the path field shows
     // `pathPrompt`, the extension field is empty, the same-folder box unticked.
     virtual void resetFields(const std::string& pathPrompt) = 0;
+    // True once the window system asked the program to close while a run was
+    // under way; the run then ends after the entry under way.
+    virtual bool closeRequested() { return false; }
 };
 
 } // namespace kaeru

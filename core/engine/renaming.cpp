@@ -9,11 +9,6 @@ namespace {
 
 constexpr int stepsPerPause = 10;
 
-struct Outcome {
-    bool renamed;
-    std::string name; // the path given, or the one tried
-};
-
 void countStep(AppState& state, Host& host) {
     if (++state.progressCount >= stepsPerPause) {
         host.pause();
@@ -27,21 +22,6 @@ std::string freeTemporaryPath(Host& host, const std::string& source) {
         std::string temp = source + "~kaeru" + std::to_string(k);
         if (!host.exists(temp)) return temp;
     }
-}
-
-// `target` names the source itself in another spelling (a case-only change on
-// a file system that ignores case). Some file systems accept such a rename
-// and keep the old spelling; the entry then goes through a free name.
-Outcome renameInPlace(Host& host, const std::string& source, const std::string& target) {
-    if (!host.rename(source, target)) return {false, target};
-    if (host.storedName(target) == pathName(target)) return {true, target};
-
-    const std::string temp = freeTemporaryPath(host, source);
-    if (!host.rename(source, temp)) return {false, target};
-    if (host.rename(temp, target)) return {true, target};
-    if (host.rename(temp, source)) return {false, target};
-    // The entry is left under the temporary name: report that name.
-    return {false, temp};
 }
 
 // Searches the first numbered alternative that no openable file holds. Every
@@ -59,6 +39,20 @@ std::string freeNumberedPath(AppState& state, Host& host, const std::string& sou
 
 } // namespace
 
+// Some file systems accept a case-only rename and keep the old spelling; the
+// entry then goes through a free name.
+Outcome renameInPlace(Host& host, const std::string& source, const std::string& target) {
+    if (!host.rename(source, target)) return {false, target};
+    if (host.storedName(target) == pathName(target)) return {true, target};
+
+    const std::string temp = freeTemporaryPath(host, source);
+    if (!host.rename(source, temp)) return {false, target};
+    if (host.rename(temp, target)) return {true, target};
+    if (host.rename(temp, source)) return {false, target};
+    // The entry is left under the temporary name: report that name.
+    return {false, temp};
+}
+
 std::string targetPath(const std::string& source, const std::string& newExt) {
     return pathWithoutExtension(source) + newExt;
 }
@@ -66,6 +60,13 @@ std::string targetPath(const std::string& source, const std::string& newExt) {
 std::string numberedPath(const MessageTable& m, const std::string& source, long long n,
                          const std::string& newExt) {
     return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) + m[msg::numberClose] + newExt;
+}
+
+void appendToLog(const MessageTable& m, RunLogs& logs, const std::string& source,
+                 const Outcome& outcome) {
+    std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
+    log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
+    log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
 }
 
 void renameCandidate(AppState& state, Host& host, const std::string& source,
@@ -84,10 +85,7 @@ void renameCandidate(AppState& state, Host& host, const std::string& source,
         outcome = {host.rename(source, numbered), numbered};
     }
 
-    std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
-    log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
-    log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
-
+    appendToLog(m, logs, source, outcome);
     countStep(state, host);
 }
 

@@ -17,6 +17,16 @@ struct RunLogs {
     std::string failureLog;
 };
 
+// The result of one attempt: renamed or not, and the path given or tried.
+struct Outcome {
+    bool renamed;
+    std::string name;
+};
+
+// Renames `source` to `target`, which names the source itself in another
+// spelling (a case-only change on a file system that ignores case).
+Outcome renameInPlace(Host& host, const std::string& source, const std::string& target);
+
 // `source` with its extension replaced by `newExt`.
 std::string targetPath(const std::string& source, const std::string& newExt);
 
@@ -24,6 +34,10 @@ std::string targetPath(const std::string& source, const std::string& newExt);
 // "a(2).log".
 std::string numberedPath(const MessageTable& messages, const std::string& source, long long n,
                          const std::string& newExt);
+
+// Appends the two lines of one attempt to the success or the failure log.
+void appendToLog(const MessageTable& messages, RunLogs& logs, const std::string& source,
+                 const Outcome& outcome);
 
 // Renames `source` to its target, or to the first numbered alternative that
 // no openable file holds, and appends the outcome to `logs`. Pauses after

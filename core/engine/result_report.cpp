@@ -11,7 +11,7 @@ std::string buildReportText(const RunLogs& logs) {
     return report;
 }
 
-void finishRun(AppState& state, Host& host, const RunLogs& logs) {
+bool writeRunReport(AppState& state, Host& host, const RunLogs& logs) {
     const MessageTable& m = state.messageTable;
     state.progressCount = 0;
     const std::string report = buildReportText(logs);
@@ -19,18 +19,29 @@ void finishRun(AppState& state, Host& host, const RunLogs& logs) {
     state.folderMode = 0;
 
     host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
-    if (host.writeFile(m[msg::reportPath], report)) {
-        host.messageBox(m[msg::runFinished], "", styleOk);
-    } else {
-        // The renames are done; only the report is missing. Say so, and where
-        // it should have been.
-        host.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
-    }
+    return host.writeFile(m[msg::reportPath], report);
+}
 
+std::string reportFailureNotice(const AppState& state) {
+    return state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath];
+}
+
+void resetRequest(AppState& state, Host& host) {
     state.newExtText.clear();
     state.pathText.clear();
     state.sameFolderAll = 0;
-    host.resetFields(m[msg::pathPrompt]);
+    host.resetFields(state.messageTable[msg::pathPrompt]);
+}
+
+void finishRun(AppState& state, Host& host, const RunLogs& logs) {
+    if (writeRunReport(state, host, logs)) {
+        host.messageBox(state.messageTable[msg::runFinished], "", styleOk);
+    } else {
+        // The renames are done; only the report is missing. Say so, and where
+        // it should have been.
+        host.messageBox(reportFailureNotice(state), "", styleOk);
+    }
+    resetRequest(state, host);
 }
 
 } // namespace kaeru

@@ -15,6 +15,16 @@ class Host;
 // line; a block without lines is left out.
 std::string buildReportText(const RunLogs& logs);
 
+// Shows the last status and writes the report to message 40, clearing the
+// run's request state; true when the report reached its file.
+bool writeRunReport(AppState& state, Host& host, const RunLogs& logs);
+
+// The notice when the report could not be written: what happened and where.
+std::string reportFailureNotice(const AppState& state);
+
+// Empties the request and puts the panel's fields back for the next one.
+void resetRequest(AppState& state, Host& host);
+
 // Writes the report to message 40, tells the user, and clears the request and
 // the panel's fields for the next one.
 void finishRun(AppState& state, Host& host, const RunLogs& logs);

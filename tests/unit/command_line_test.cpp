@@ -38,6 +38,7 @@ class IntakeHost : public Host {
     }
     std::string fullPath(const std::string& p) override { return p; }
     bool rename(const std::string&, const std::string&) override { return false; }
+    std::vector<std::string> listNames(const std::string&, EntryKind) override { return {}; }
     bool sameEntry(const std::string&, const std::string&) override { return false; }
     bool exists(const std::string&) override { return false; }
     std::string storedName(const std::string&) override { return {}; }

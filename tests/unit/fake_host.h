@@ -44,6 +44,11 @@ class FakeHost : public Host {
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
     std::function<void()> onPause;
+    std::function<void()> onTitle;
+    // Listings answered by pattern instead of from the entries.
+    std::map<std::string, std::vector<std::string>> scriptedListings;
+    // closeRequested() answers true once this many renames were tried (-1: never).
+    int closeAfterRenames = -1;
     std::deque<int> answers;
 
     FakeHost() { entries_["C:\\"] = {"C:\\", true, 0}; }
@@ -93,6 +98,24 @@ class FakeHost : public Host {
         return count;
     }
 
+    std::vector<std::string> listNames(const std::string& pattern, EntryKind kind) override {
+        trace.push_back("list " + pattern + (kind == EntryKind::folders ? " folders" : " files"));
+        const auto scripted = scriptedListings.find(pattern);
+        if (scripted != scriptedListings.end()) return scripted->second;
+        std::vector<std::string> names;
+        const std::string name = pathName(pattern);
+        const std::string folderPart = pathFolder(pattern);
+        const Entry* parent = find(folderPart.empty() ? "." : folderPart);
+        if (name.empty() || !parent || !parent->folder) return names;
+        for (const auto& [key, e] : entries_) {
+            if (key != "C:\\" && e.folder == (kind == EntryKind::folders) &&
+                parentOf(key) == fold(parent->path) &&
+                listingMatch(fold(name), fold(pathName(e.path))))
+                names.push_back(pathName(e.path));
+        }
+        return names;
+    }
+
     bool changeFolder(const std::string& path) override {
         if (path.find_first_of("*?") != std::string::npos) return false;
         const Entry* e = find(path);
@@ -134,11 +157,16 @@ class FakeHost : public Host {
             answers.pop_front();
             return answer;
         }
-        if (style != styleOk) ADD_FAILURE() << "unscripted question: " << text;
-        return style == styleOk ? answerOk : 0;
+        // The low four bits choose the buttons; the icon bits do not matter here.
+        const bool okOnly = (style & 0xF) == styleOk;
+        if (!okOnly) ADD_FAILURE() << "unscripted question: " << text;
+        return okOnly ? answerOk : 0;
     }
 
-    void setStatusTitle(const std::string& title) override { titles.push_back(title); }
+    void setStatusTitle(const std::string& title) override {
+        titles.push_back(title);
+        if (onTitle) onTitle();
+    }
 
     void pause() override {
         trace.push_back("pause");
@@ -148,6 +176,10 @@ class FakeHost : public Host {
     void shortYield() override { trace.push_back("yield"); }
 
     void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
+
+    bool closeRequested() override {
+        return closeAfterRenames >= 0 && static_cast<int>(renames.size()) >= closeAfterRenames;
+    }
 
   private:
     struct Entry {
@@ -181,6 +213,15 @@ class FakeHost : public Host {
         if (name.empty()) return false;
         return (pattern[0] == '?' || pattern[0] == name[0]) &&
                wildcardMatch(pattern.substr(1), name.substr(1));
+    }
+
+    // As the system lists: a pattern that ends in ".*" also takes names
+    // without a dot, so "*.*" lists every name.
+    static bool listingMatch(const std::string& pattern, const std::string& name) {
+        if (wildcardMatch(pattern, name)) return true;
+        const std::size_t n = pattern.size();
+        return n >= 2 && pattern.compare(n - 2, 2, ".*") == 0 &&
+               name.find('.') == std::string::npos && wildcardMatch(pattern.substr(0, n - 2), name);
     }
 
     // The full path without "." and ".." components; a separator at the end

@@ -12,6 +12,9 @@ long long FileSystemHost::probeSize(const std::string& path) {
 int FileSystemHost::countFolders(const std::string& pattern) {
     return win::countFolders(pattern);
 }
+std::vector<std::string> FileSystemHost::listNames(const std::string& pattern, EntryKind kind) {
+    return win::listNames(pattern, kind == EntryKind::folders);
+}
 bool FileSystemHost::changeFolder(const std::string& path) {
     return win::changeFolder(path);
 }

@@ -65,7 +65,6 @@ void enterMainLoop(AppState& state, Host& host) {
 
 PassEnd runPass(AppState& state, Host& host) {
     useSurface(panel);
-    enableControl(sameFolderBox, false);
     state.keyStates[1] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
     takeStripPress(state);
     state.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());

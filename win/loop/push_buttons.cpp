@@ -28,7 +28,13 @@ void browse(AppState& state) {
 PassEnd confirmChange(AppState& state, Host& host) {
     const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
+        // The run reads the box once at its start; it stays as it was until
+        // the run is over.
+        useSurface(panel);
+        enableControl(sameFolderBox, false);
         runExtensionChange(state, host);
+        useSurface(panel);
+        enableControl(sameFolderBox, true);
         return PassEnd::reenter;
     }
     if (answer == answerNo) {

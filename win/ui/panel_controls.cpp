@@ -58,7 +58,6 @@ void createPanelControls(AppState& state) {
     setDefaultControlSize(260, 16);
     const int box = createCheckbox(state.messageTable[msg::sameFolderCaption], &state.sameFolderAll);
     state.controlHandles[box] = handleOfControl(box);
-    enableControl(box, false);
 
     focusControl(ext);
 }

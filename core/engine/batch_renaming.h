@@ -1,0 +1,32 @@
+#pragma once
+// Renaming every entry of a same-folder run: the names the folder listing
+// shows free are taken at once, without a probe each, and the window is kept
+// alive by time instead of by a count of entries.
+
+#include "core/app/app_state.h"
+#include "core/engine/batch_notice.h"
+#include "core/engine/renaming.h"
+
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+class Host;
+
+// Milliseconds from some fixed moment; the default is the steady clock.
+using MsClock = long long (*)();
+long long steadyMs();
+
+// The longest stretch of renaming between two dispatches of window events
+// (and updates of the progress title), short of the entry under way.
+constexpr long long dispatchEveryMs = 25;
+
+// Renames `entries` (full paths in one folder, the current folder) in order,
+// each to its target or, when that name is taken, to the first numbered name
+// that no entry of the folder holds, and appends each outcome to `logs`.
+// Stops before the next entry once a close request has arrived.
+RunCounts renameBatch(AppState& state, Host& host, const std::vector<std::string>& entries,
+                      const std::string& newExt, RunLogs& logs, MsClock clock = steadyMs);
+
+} // namespace kaeru
