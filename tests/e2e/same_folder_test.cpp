@@ -1,0 +1,144 @@
+// The same-folder mode as a user meets it: tick the box, name one file of a
+// folder, change its extension, see the count, answer it; then the files on
+// disk, the report and the closing notice.
+
+#include "tests/e2e/harness.h"
+
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Lines of the text resource that the same-folder mode shows.
+constexpr int countLine = 34, finishedLine = 38, countsLine = 40, reportLine = 41;
+
+// `text` with "%1", "%2", ... replaced by `values`.
+std::string filled(std::string text, const Names& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+class SameFolderMode : public KaeruTest {
+  protected:
+    TempFolder data{"same"};
+
+    void SetUp() override {
+        KaeruTest::SetUp();
+        for (const std::string name : {"a.txt", "b.txt", "表示.txt", "ソ.TXT"})
+            data.file(name, "content of " + name);
+        data.file("other.doc", "doc");
+        data.folder("folder.txt"); // a folder: the run changes files only
+    }
+
+    // Ticks the box, types the request, confirms it and waits for the count.
+    Box askForTheCount(Kaeru& k, const std::string& ext) {
+        const HWND box = k.control(sameFolderBox);
+        EXPECT_TRUE(IsWindowEnabled(box));
+        k.clickControl(sameFolderBox);
+        EXPECT_TRUE(waitUntil([&] { return checkState(box) == 1; })) << "the box is not ticked";
+        k.typeInto(pathField, data.path() + "\\a.txt");
+        k.typeInto(extField, ext);
+        k.clickControl(changeButton);
+        Box confirmation = k.waitForBox();
+        EXPECT_TRUE(confirmation) << "no confirmation box";
+        if (!confirmation) return confirmation;
+        EXPECT_EQ(confirmation.text(), messageLine(5));
+        EXPECT_TRUE(confirmation.answer(idYes));
+        Box count = k.waitForBox();
+        EXPECT_TRUE(count) << "no count before the change";
+        return count;
+    }
+};
+
+TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    const std::string text = count.text();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")),
+              filled(messageLine(countLine), {"4", "［.txt］", "［.log］"}));
+    for (const std::string name : {"a.txt", "b.txt", "表示.txt", "ソ.TXT"})
+        EXPECT_NE(text.find("\r\n" + name + "\r\n"), std::string::npos) << name << " in " << text;
+    EXPECT_EQ(count.caption(), "［.txt］→［.log］");
+    EXPECT_TRUE(count.hasButton(idYes));
+    EXPECT_TRUE(count.hasButton(idNo));
+    ASSERT_TRUE(count.answer(idYes));
+
+    Box notice = k.waitForBox(20000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(notice.text(), messageLine(finishedLine) + "\r\n" +
+                                 filled(messageLine(countsLine), {"4", "0", "0"}) + "\r\n" +
+                                 messageLine(reportLine));
+    ASSERT_TRUE(notice.answer(idOk));
+
+    EXPECT_EQ(namesIn(data.path()),
+              (Names{"a.log", "b.log", "folder.txt", "other.doc", "ソ.log", "表示.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\表示.log"), "content of 表示.txt");
+    EXPECT_EQ(readFile(data.path() + "\\ソ.log"), "content of ソ.TXT");
+    const std::string report = readFile(k.folder() + "\\" + messageLine(20));
+    for (const std::string name : {"a", "b", "表示"})
+        EXPECT_NE(report.find(cp932FromUtf8("○" + name + ".txt\r\n　" + name + ".log\r\n")),
+                  std::string::npos)
+            << name;
+    EXPECT_NE(report.find(cp932FromUtf8("○ソ.TXT\r\n　ソ.log\r\n")), std::string::npos);
+
+    // Unticked with the fields, and free to be ticked again.
+    const HWND box = k.control(sameFolderBox);
+    EXPECT_TRUE(waitUntil([&] { return checkState(box) == 0 && IsWindowEnabled(box); }));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(1); }));
+}
+
+TEST_F(SameFolderMode, NoChangesNothing) {
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(count.answer(idNo));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice after No";
+    EXPECT_EQ(notice.text(), messageLine(4));
+    ASSERT_TRUE(notice.answer(idOk));
+
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active));
+    EXPECT_EQ(namesIn(data.path()),
+              (Names{"a.txt", "b.txt", "folder.txt", "other.doc", "ソ.TXT", "表示.txt"}));
+    EXPECT_FALSE(fileExists(k.folder() + "\\" + messageLine(20)));
+}
+
+// A run long enough to watch: the title counts up while the box cannot be
+// changed.
+TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
+    for (int i = 0; i < 1500; ++i)
+        data.file("n" + std::to_string(i) + ".txt");
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(count.answer(idYes));
+
+    const std::string progress = "　" + messageLine(37).substr(0, messageLine(37).find('%'));
+    std::string seen;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            seen = windowText(k.main());
+            return seen.compare(0, progress.size(), progress) == 0 && seen.find(" / 1504") != std::string::npos;
+        },
+        20000))
+        << "the caption shows " << seen;
+    EXPECT_FALSE(IsWindowEnabled(k.control(sameFolderBox)));
+
+    Box notice = k.waitForBox(60000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()),
+              messageLine(finishedLine));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(fileExists(data.path() + "\\n1499.log"));
+    EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));
+}
+
+} // namespace
+} // namespace e2e
