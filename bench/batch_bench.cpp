@@ -41,8 +41,8 @@ double nowMs() {
 double privateMb() {
     PROCESS_MEMORY_COUNTERS_EX counters{};
     counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(),
-                         reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                         sizeof counters);
     return static_cast<double>(counters.PrivateUsage) / (1024.0 * 1024.0);
 }
 
@@ -131,8 +131,8 @@ void noCollisions(const std::string& root, int count, kaeru::AppState& state, bo
     const double before = privateMb();
     const double run = kaeruRun(kaeruFolder, names.front(), state);
     const double after = privateMb();
-    const bool done = kaeru::win::entryExists(kaeruFolder + "\\f" + std::to_string(count - 1) +
-                                              ".log");
+    const bool done =
+        kaeru::win::entryExists(kaeruFolder + "\\f" + std::to_string(count - 1) + ".log");
     removeFolder(kaeruFolder);
     std::printf("%d files .txt to .log, no collisions: kaeru %.0f ms (Yes to closing notice), "
                 "bare MoveFileA loop %.0f ms: %.2f x%s\n",

@@ -56,8 +56,8 @@ bool tryRename(Host& host, TakenNames& taken, const std::string& from, const std
     return false;
 }
 
-Outcome renameEntry(const MessageTable& m, Host& host, TakenNames& taken,
-                    const std::string& source, const std::string& newExt) {
+Outcome renameEntry(const MessageTable& m, Host& host, TakenNames& taken, const std::string& source,
+                    const std::string& newExt) {
     const std::string name = pathName(source);
     const std::string target = targetPath(source, newExt);
     bool tryNext = false;
@@ -95,9 +95,9 @@ RunCounts renameBatch(AppState& state, Host& host, const std::vector<std::string
 
     const std::string total = std::to_string(entries.size());
     auto showProgress = [&](std::size_t done) {
-        host.setStatusTitle(m[msg::statusPrefix] +
-                            fillIn(state.resourceLines.line(batchProgressLine),
-                                   {std::to_string(done), total}));
+        host.setStatusTitle(
+            m[msg::statusPrefix] +
+            fillIn(state.resourceLines.line(batchProgressLine), {std::to_string(done), total}));
         host.shortYield();
     };
     showProgress(0);

@@ -66,21 +66,21 @@ std::string countQuestion(const AppState& state, const std::vector<std::string>&
     auto bracketed = [&](const std::string& ext) {
         return m[msg::openBracket] + ext + m[msg::closeBracket];
     };
-    std::string text = fillIn(lines.line(batchCountLine), {std::to_string(toChange.size()),
-                                                           bracketed(state.oldExt),
-                                                           bracketed(newExt)});
+    std::string text =
+        fillIn(lines.line(batchCountLine),
+               {std::to_string(toChange.size()), bracketed(state.oldExt), bracketed(newExt)});
     text += "\r\n";
     for (std::size_t i = 0; i < toChange.size() && i < namesShown; ++i)
         text += "\r\n" + pathName(toChange[i]);
     if (toChange.size() > namesShown)
-        text += "\r\n" + fillIn(lines.line(batchMoreLine),
-                                {std::to_string(toChange.size() - namesShown)});
+        text += "\r\n" +
+                fillIn(lines.line(batchMoreLine), {std::to_string(toChange.size() - namesShown)});
     text += "\r\n\r\n" + lines.line(batchQuestionLine);
     return text;
 }
 
-void runSameFolder(AppState& state, Host& host, const std::string& entry,
-                   const std::string& newExt, MsClock clock) {
+void runSameFolder(AppState& state, Host& host, const std::string& entry, const std::string& newExt,
+                   MsClock clock) {
     const MessageTable& m = state.messageTable;
     host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
     SameFolderList list = collectSameFolder(state, host, entry, newExt);

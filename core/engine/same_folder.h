@@ -38,7 +38,7 @@ constexpr std::size_t namesShown = 5;
 
 // The rest of a same-folder run once the request passed its checks: the
 // listing, the question, the renames, the report and the closing notice.
-void runSameFolder(AppState& state, Host& host, const std::string& entry,
-                   const std::string& newExt, MsClock clock = steadyMs);
+void runSameFolder(AppState& state, Host& host, const std::string& entry, const std::string& newExt,
+                   MsClock clock = steadyMs);
 
 } // namespace kaeru

@@ -125,7 +125,8 @@ TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
     ASSERT_TRUE(waitUntil(
         [&] {
             seen = windowText(k.main());
-            return seen.compare(0, progress.size(), progress) == 0 && seen.find(" / 1504") != std::string::npos;
+            return seen.compare(0, progress.size(), progress) == 0 &&
+                   seen.find(" / 1504") != std::string::npos;
         },
         20000))
         << "the caption shows " << seen;
@@ -133,8 +134,7 @@ TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
 
     Box notice = k.waitForBox(60000);
     ASSERT_TRUE(notice) << "no closing notice";
-    EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()),
-              messageLine(finishedLine));
+    EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()), messageLine(finishedLine));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(fileExists(data.path() + "\\n1499.log"));
     EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));

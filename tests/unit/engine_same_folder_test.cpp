@@ -117,34 +117,35 @@ TEST_P(Listing, EveryEntryOfTheKindThatCarriesTheOldExtension) {
     EXPECT_EQ(host.renames, c.renames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Listing,
-    testing::Values(
-        ListingCase{"FilesOfTheExtension",
-                    "C:\\data\\a.txt",
-                    ".log",
-                    "*.txt files",
-                    {"C:\\data\\a.txt > C:\\data\\a.log", "C:\\data\\B.TXT > C:\\data\\B.log"}},
-        // "*.*" lists every file; only those without any dot stay.
-        ListingCase{"FilesWithoutExtension",
-                    "C:\\data\\README",
-                    ".md",
-                    "*.* files",
-                    {"C:\\data\\NOTES > C:\\data\\NOTES.md",
-                     "C:\\data\\README > C:\\data\\README.md"}},
-        ListingCase{"FoldersOfTheExtension",
-                    "C:\\data\\old.2019",
-                    ".bak",
-                    "*.2019 folders",
-                    {"C:\\data\\new.2019 > C:\\data\\new.bak",
-                     "C:\\data\\old.2019 > C:\\data\\old.bak"}},
-        ListingCase{"FoldersWithoutExtension",
-                    "C:\\data\\photos",
-                    ".old",
-                    "*.* folders",
-                    {"C:\\data\\music > C:\\data\\music.old",
-                     "C:\\data\\photos > C:\\data\\photos.old"}}),
-    [](const testing::TestParamInfo<ListingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, Listing,
+                         testing::Values(ListingCase{"FilesOfTheExtension",
+                                                     "C:\\data\\a.txt",
+                                                     ".log",
+                                                     "*.txt files",
+                                                     {"C:\\data\\a.txt > C:\\data\\a.log",
+                                                      "C:\\data\\B.TXT > C:\\data\\B.log"}},
+                                         // "*.*" lists every file; only those without any dot stay.
+                                         ListingCase{"FilesWithoutExtension",
+                                                     "C:\\data\\README",
+                                                     ".md",
+                                                     "*.* files",
+                                                     {"C:\\data\\NOTES > C:\\data\\NOTES.md",
+                                                      "C:\\data\\README > C:\\data\\README.md"}},
+                                         ListingCase{"FoldersOfTheExtension",
+                                                     "C:\\data\\old.2019",
+                                                     ".bak",
+                                                     "*.2019 folders",
+                                                     {"C:\\data\\new.2019 > C:\\data\\new.bak",
+                                                      "C:\\data\\old.2019 > C:\\data\\old.bak"}},
+                                         ListingCase{"FoldersWithoutExtension",
+                                                     "C:\\data\\photos",
+                                                     ".old",
+                                                     "*.* folders",
+                                                     {"C:\\data\\music > C:\\data\\music.old",
+                                                      "C:\\data\\photos > C:\\data\\photos.old"}}),
+                         [](const testing::TestParamInfo<ListingCase>& info) {
+                             return info.param.name;
+                         });
 
 // Windows matches wildcards against short 8.3 names as well.
 TEST_F(SameFolder, OnlyTheRealExtensionCounts) {
@@ -173,16 +174,17 @@ TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
 // ------------------------------------------------------------- the question
 
 TEST_F(SameFolder, TheQuestionCountsTheEntriesAndNamesTheFirstFew) {
-    for (const char* f : {"1.jpeg", "2.jpeg", "3.jpeg", "4.jpeg", "5.jpeg", "6.jpeg", "7.JPEG",
-                          "8.jpg"})
+    for (const char* f :
+         {"1.jpeg", "2.jpeg", "3.jpeg", "4.jpeg", "5.jpeg", "6.jpeg", "7.JPEG", "8.jpg"})
         host.addFile(std::string("C:\\data\\") + f);
     host.answers = {answerNo};
     run("C:\\data\\1.jpeg", ".jpg");
     ASSERT_EQ(host.boxes.size(), 2u);
-    EXPECT_EQ(host.boxes[0],
-              (Box{"count 7 " + bracketed(".jpeg") + " " + bracketed(".jpg") +
-                       "\r\n\r\n1.jpeg\r\n2.jpeg\r\n3.jpeg\r\n4.jpeg\r\n5.jpeg\r\nmore 2\r\n\r\nask",
-                   bracketed(".jpeg") + arrow + bracketed(".jpg"), styleYesNo}));
+    EXPECT_EQ(
+        host.boxes[0],
+        (Box{"count 7 " + bracketed(".jpeg") + " " + bracketed(".jpg") +
+                 "\r\n\r\n1.jpeg\r\n2.jpeg\r\n3.jpeg\r\n4.jpeg\r\n5.jpeg\r\nmore 2\r\n\r\nask",
+             bracketed(".jpeg") + arrow + bracketed(".jpg"), styleYesNo}));
 }
 
 TEST_F(SameFolder, NoChangesNothing) {
@@ -238,9 +240,9 @@ TEST_F(SameFolder, CollisionsInsideTheRunTakeTheNextFreeNumber) {
         host.addFile(std::string("C:\\data\\") + f);
     host.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(host.renames, (Names{"C:\\data\\a(2).txt > C:\\data\\a(2).log",
-                                   "C:\\data\\a.txt > C:\\data\\a(3).log",
-                                   "C:\\data\\b.txt > C:\\data\\b.log"}));
+    EXPECT_EQ(host.renames,
+              (Names{"C:\\data\\a(2).txt > C:\\data\\a(2).log",
+                     "C:\\data\\a.txt > C:\\data\\a(3).log", "C:\\data\\b.txt > C:\\data\\b.log"}));
     EXPECT_EQ(probes(), 1); // the request's own path, while it is checked
     EXPECT_TRUE(host.isFile("C:\\data\\a.log"));
 }
@@ -278,8 +280,9 @@ TEST_F(SameFolder, TheReportOfAMixedRun) {
     };
     host.answers = {answerYes};
     run("C:\\data\\a.TXT", ".txt");
-    EXPECT_EQ(report(), entryLines(circle, "a.TXT", "a.txt") + entryLines(circle, "d.TXT", "d.txt") +
-                            "\r\n" + entryLines(cross, "b.TXT", "b.txt") + "\r\n");
+    EXPECT_EQ(report(), entryLines(circle, "a.TXT", "a.txt") +
+                            entryLines(circle, "d.TXT", "d.txt") + "\r\n" +
+                            entryLines(cross, "b.TXT", "b.txt") + "\r\n");
     EXPECT_EQ(host.boxes[1], (Box{"done\r\nr2 u1 f1\r\nreport", "", styleOk | iconWarning}));
 }
 

@@ -55,8 +55,8 @@ TEST_F(Listing, HiddenAndSystemEntriesAreListed) {
     makeFolder("hidden");
     ASSERT_TRUE(SetFileAttributesA(at("hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
     ASSERT_TRUE(SetFileAttributesA(at("system.txt").c_str(), FILE_ATTRIBUTE_SYSTEM));
-    ASSERT_TRUE(SetFileAttributesA(at("hidden").c_str(),
-                                   FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY));
+    ASSERT_TRUE(
+        SetFileAttributesA(at("hidden").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY));
     EXPECT_EQ(list("*.txt", false), (Names{"hidden.txt", "system.txt"}));
     EXPECT_EQ(list("*", true), Names{"hidden"});
 }
@@ -168,8 +168,7 @@ TEST_F(SameFolderOnDisk, AMixWithCollisionsHiddenFilesAndTrailBytes) {
     EXPECT_EQ(contentOf(data(so + ".log")), "so");
     EXPECT_TRUE(isFolder(data("folder.txt")));
     EXPECT_NE(report().find(circle + "a.txt\r\n" + wide + "a(2).log\r\n"), std::string::npos);
-    EXPECT_NE(report().find(circle + so + ".TXT\r\n" + wide + so + ".log\r\n"),
-              std::string::npos);
+    EXPECT_NE(report().find(circle + so + ".TXT\r\n" + wide + so + ".log\r\n"), std::string::npos);
 }
 
 TEST_F(SameFolderOnDisk, AFailedEntryIsReportedAndTheRunGoesOn) {

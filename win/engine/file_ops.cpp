@@ -34,8 +34,8 @@ std::wstring wideFromAnsi(const std::string& text) {
 // conversion would put a look-alike or "?" in its place.
 bool exactAnsi(const wchar_t* wide, std::string& out) {
     BOOL replaced = FALSE;
-    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0,
-                                           nullptr, &replaced);
+    const int length =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0, nullptr, &replaced);
     if (length <= 0 || replaced) return false;
     out.assign(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, out.data(), length, nullptr,
