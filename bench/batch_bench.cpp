@@ -5,7 +5,8 @@
 // files without collisions, 1,000 files whose every target is taken; and the
 // memory the process holds before and after a 10,000-entry run. --quick
 // leaves out the 10,000-file figures (each folder of 10,000 costs about a
-// minute to fill and a minute to rename under Wine).
+// minute to fill and a minute to rename under Wine, and each side runs
+// twice) and measures the memory around 2,000 entries.
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
@@ -43,7 +44,10 @@ double privateMb() {
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                          sizeof counters);
-    return static_cast<double>(counters.PrivateUsage) / (1024.0 * 1024.0);
+    // Wine may leave PrivateUsage at 0; PagefileUsage is the same commit
+    // charge on Windows.
+    const SIZE_T bytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
 // The real file system; every question answered Yes; the moments of the Yes
@@ -121,44 +125,64 @@ std::string stem(const std::string& name) {
     return name.substr(0, name.rfind('.'));
 }
 
-void noCollisions(const std::string& root, int count, kaeru::AppState& state, bool memory) {
-    const std::vector<std::string> names = fileNames(count, ".txt");
-    const std::string bareFolder = makeFolder(root + "\\bare" + std::to_string(count), names);
-    const double bare = bareLoop(bareFolder, [](const std::string& n) { return stem(n) + ".log"; });
-    removeFolder(bareFolder);
+struct Figures {
+    double kaeru = 0;
+    double bare = 0;
+    bool done = true;
+};
 
-    const std::string kaeruFolder = makeFolder(root + "\\kaeru" + std::to_string(count), names);
-    const double before = privateMb();
-    const double run = kaeruRun(kaeruFolder, names.front(), state);
-    const double after = privateMb();
-    const bool done =
-        kaeru::win::entryExists(kaeruFolder + "\\f" + std::to_string(count - 1) + ".log");
-    removeFolder(kaeruFolder);
+// kaeru and the bare loop twice each, in the order bare, kaeru, kaeru, bare,
+// every time on a fresh folder holding `names`, so that neither side gains
+// from what the disk went through before it. The means.
+template <typename To>
+Figures measure(const std::string& root, const std::vector<std::string>& names, To to,
+                const std::string& last, kaeru::AppState& state) {
+    Figures f;
+    for (int round = 0; round < 4; ++round) {
+        const std::string folder = makeFolder(root + "\\round" + std::to_string(round), names);
+        if (round == 0 || round == 3) {
+            f.bare += bareLoop(folder, to) / 2;
+        } else {
+            f.kaeru += kaeruRun(folder, names.front(), state) / 2;
+            f.done = f.done && kaeru::win::entryExists(folder + "\\" + last);
+        }
+        removeFolder(folder);
+    }
+    return f;
+}
+
+void noCollisions(const std::string& root, int count, kaeru::AppState& state) {
+    const std::vector<std::string> names = fileNames(count, ".txt");
+    const Figures f = measure(
+        root, names, [](const std::string& n) { return stem(n) + ".log"; },
+        "f" + std::to_string(count - 1) + ".log", state);
     std::printf("%d files .txt to .log, no collisions: kaeru %.0f ms (Yes to closing notice), "
                 "bare MoveFileA loop %.0f ms: %.2f x%s\n",
-                count, run, bare, run / bare, done ? "" : " (kaeru's run FAILED)");
-    if (memory)
-        std::printf("private memory around that run: %.2f MB before, %.2f MB after (%+.2f MB)\n",
-                    before, after, after - before);
+                count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
 }
 
 void everyTargetTaken(const std::string& root, int count, kaeru::AppState& state) {
     std::vector<std::string> names = fileNames(count, ".txt");
     for (const std::string& taken : fileNames(count, ".log"))
         names.push_back(taken);
-    const std::string bareFolder = makeFolder(root + "\\bare-taken", names);
-    const double bare =
-        bareLoop(bareFolder, [](const std::string& n) { return stem(n) + "(2).log"; });
-    removeFolder(bareFolder);
-
-    const std::string kaeruFolder = makeFolder(root + "\\kaeru-taken", names);
-    const double run = kaeruRun(kaeruFolder, names.front(), state);
-    const bool done =
-        kaeru::win::entryExists(kaeruFolder + "\\f" + std::to_string(count - 1) + "(2).log");
-    removeFolder(kaeruFolder);
+    const Figures f = measure(
+        root, names, [](const std::string& n) { return stem(n) + "(2).log"; },
+        "f" + std::to_string(count - 1) + "(2).log", state);
     std::printf("%d files whose every target is taken: kaeru %.0f ms, bare MoveFileA loop to the "
                 "same numbered names %.0f ms: %.2f x%s\n",
-                count, run, bare, run / bare, done ? "" : " (kaeru's run FAILED)");
+                count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
+}
+
+// The commit charge around one run, once its lists are gone.
+void memoryAround(const std::string& root, int count, kaeru::AppState& state) {
+    const std::vector<std::string> names = fileNames(count, ".txt");
+    const std::string folder = makeFolder(root + "\\memory", names);
+    const double before = privateMb();
+    kaeruRun(folder, names.front(), state);
+    const double after = privateMb();
+    removeFolder(folder);
+    std::printf("private memory around a %d-entry run: %.2f MB before, %.2f MB after (%+.2f MB)\n",
+                count, before, after, after - before);
 }
 
 } // namespace
@@ -176,9 +200,10 @@ int main(int argc, char** argv) {
     const auto text = kaeru::unscramble(kaeru::textResource);
     kaeru::setTextState(state, std::string(text.begin(), text.end()), program);
 
-    noCollisions(root, 2000, state, false);
+    noCollisions(root, 2000, state);
     everyTargetTaken(root, 1000, state);
-    if (!quick) noCollisions(root, 10000, state, true);
+    memoryAround(root, quick ? 2000 : 10000, state);
+    if (!quick) noCollisions(root, 10000, state);
 
     SetCurrentDirectoryA(root.c_str());
     SetCurrentDirectoryA("..");

@@ -36,13 +36,25 @@ class SameFolderMode : public KaeruTest {
         data.folder("folder.txt"); // a folder: the run changes files only
     }
 
-    // Ticks the box, types the request, confirms it and waits for the count.
-    Box askForTheCount(Kaeru& k, const std::string& ext) {
+    // Ticks the box, picks a.txt with the browse dialog or types its path,
+    // types the extension, confirms and waits for the count.
+    Box askForTheCount(Kaeru& k, const std::string& ext, bool browse = false) {
         const HWND box = k.control(sameFolderBox);
         EXPECT_TRUE(IsWindowEnabled(box));
         k.clickControl(sameFolderBox);
         EXPECT_TRUE(waitUntil([&] { return checkState(box) == 1; })) << "the box is not ticked";
-        k.typeInto(pathField, data.path() + "\\a.txt");
+        const std::string file = data.path() + "\\a.txt";
+        if (browse) {
+            k.clickControl(browseButton);
+            FileDialog dialog = k.waitForFileDialog();
+            EXPECT_TRUE(dialog) << "no open-file dialog";
+            if (!dialog) return Box();
+            dialog.typeName(file);
+            EXPECT_TRUE(dialog.open());
+            EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == file; }));
+        } else {
+            k.typeInto(pathField, file);
+        }
         k.typeInto(extField, ext);
         k.clickControl(changeButton);
         Box confirmation = k.waitForBox();
@@ -58,7 +70,7 @@ class SameFolderMode : public KaeruTest {
 
 TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
     auto& k = start();
-    Box count = askForTheCount(k, ".log");
+    Box count = askForTheCount(k, ".log", true);
     ASSERT_TRUE(count);
     const std::string text = count.text();
     EXPECT_EQ(text.substr(0, text.find("\r\n")),
