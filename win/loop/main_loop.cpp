@@ -56,7 +56,7 @@ void enterMainLoop(AppState& state, Host& host) {
     installMoveTrigger(state);
     for (;;) {
         state.currentTitle() = state.baseTitle();
-        tt(state);
+        drawStripForForeground(state);
         showSurface(panel);
         while (runPass(state, host) == PassEnd::next) {
         }
@@ -69,14 +69,14 @@ PassEnd runPass(AppState& state, Host& host) {
     state.keyStates[1] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
     takeStripPress(state);
     state.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());
-    mo(state);
+    pollCloseButton(state);
     dragWindow(state);
     if (state.foregroundWindow != state.lastForeground) {
         state.lastForeground = state.foregroundWindow;
-        tt(state);
+        drawStripForForeground(state);
     }
-    if (bt(state, host, browseButton) == PassEnd::reenter) return PassEnd::reenter;
-    if (bt(state, host, changeButton) == PassEnd::reenter) return PassEnd::reenter;
+    if (pollPushButton(state, host, browseButton) == PassEnd::reenter) return PassEnd::reenter;
+    if (pollPushButton(state, host, changeButton) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, mainWindow))) ShowWindow(windowOf(state, mainWindow), SW_RESTORE);
     if (countPass(state.loopPacer)) pause(1);
     return PassEnd::next;

@@ -40,7 +40,7 @@ PassEnd confirmChange(AppState& state, Host& host) {
 
 } // namespace
 
-PassEnd bt(AppState& state, Host& host, int control) {
+PassEnd pollPushButton(AppState& state, Host& host, int control) {
     if (control == browseButton) {
         if (takeLatch(state, browseButton)) browse(state);
         return PassEnd::next;

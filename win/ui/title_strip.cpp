@@ -38,22 +38,22 @@ bool pointerOnOurWindow(const AppState& state, POINT pointer) {
 
 } // namespace
 
-void to(AppState& state) {
+void drawActiveStrip(AppState& state) {
     drawStrip(state, 0);
 }
 
-void tf(AppState& state) {
+void drawInactiveStrip(AppState& state) {
     drawStrip(state, 1);
 }
 
-void tt(AppState& state) {
+void drawStripForForeground(AppState& state) {
     if (isOwnWindow(state.foregroundWindow, state.windowHandles))
-        to(state);
+        drawActiveStrip(state);
     else
-        tf(state);
+        drawInactiveStrip(state);
 }
 
-void mo(AppState& state) {
+void pollCloseButton(AppState& state) {
     useSurface(closeButton);
     RECT r{};
     GetWindowRect(surfaceWindow(closeButton), &r);
@@ -82,7 +82,7 @@ void setStatusTitle(AppState& state, const std::string& text) {
     useSurface(mainWindow);
     setCaption(text);
     state.currentTitle() = text;
-    tt(state);
+    drawStripForForeground(state);
 }
 
 } // namespace kaeru
