@@ -14,17 +14,24 @@ namespace kaeru {
 
 using WindowHandle = std::intptr_t;
 
-// Surface ids (index into windowHandles).
-enum SurfaceId { skinBuffer = 0, mainWindow = 1, titleStrip = 2, closeButton = 3, panel = 4 };
+// Surface ids; windowHandles holds each surface's window by its id.
+namespace surface {
+constexpr int skinBuffer = 0;
+constexpr int mainWindow = 1;
+constexpr int titleStrip = 2;
+constexpr int closeButton = 3;
+constexpr int panel = 4;
+} // namespace surface
 
-// Control indices on the panel (index into controlHandles).
-enum ControlIndex {
-    browseButton = 0,
-    pathField = 1,
-    extField = 2,
-    changeButton = 3,
-    sameFolderBox = 4
-};
+// The panel's controls in creation order; controlHandles holds each one's
+// window by its index.
+namespace control {
+constexpr int browseButton = 0;
+constexpr int pathField = 1;
+constexpr int extField = 2;
+constexpr int changeButton = 3;
+constexpr int sameFolderBox = 4;
+} // namespace control
 
 // titleText slots.
 constexpr int currentTitleSlot = 1;

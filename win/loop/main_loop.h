@@ -20,6 +20,6 @@ enum class PassEnd { next, reenter };
 // the push buttons, pace.
 PassEnd runPass(AppState& state, Host& host);
 // Takes the latch of the browse or change button and acts on it.
-PassEnd pollPushButton(AppState& state, Host& host, int control);
+PassEnd pollPushButton(AppState& state, Host& host, int button);
 
 } // namespace kaeru

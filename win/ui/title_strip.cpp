@@ -14,10 +14,10 @@ namespace {
 bool closePressed = false;
 
 void drawStrip(AppState& state, int lookPair) {
-    useSurface(titleStrip);
+    useSurface(surface::titleStrip);
     moveTo(0, 0);
-    copyRect(skinBuffer, state.skinCoords[lookPair * 2], state.skinCoords[lookPair * 2 + 1],
-             state.layoutSizes[2], state.layoutSizes[3]);
+    copyRect(surface::skinBuffer, state.skinCoords[lookPair * 2],
+             state.skinCoords[lookPair * 2 + 1], state.layoutSizes[2], state.layoutSizes[3]);
     moveTo(state.stripPositions[0], state.stripPositions[1]);
     setFont(panelFontFace, 10, 0);
     setColour(state.whiteLevel, state.whiteLevel, state.whiteLevel);
@@ -27,13 +27,14 @@ void drawStrip(AppState& state, int lookPair) {
 void copyCloseLook(const AppState& state, CloseLook look) {
     const int pair = 2 + static_cast<int>(look); // normal 2, hover 3, pressed 4, inactive 5
     moveTo(0, 0);
-    copyRect(skinBuffer, state.skinCoords[pair * 2], state.skinCoords[pair * 2 + 1],
+    copyRect(surface::skinBuffer, state.skinCoords[pair * 2], state.skinCoords[pair * 2 + 1],
              state.layoutSizes[4], state.layoutSizes[5]);
 }
 
 bool pointerOnOurWindow(const AppState& state, POINT pointer) {
     const auto under = reinterpret_cast<WindowHandle>(WindowFromPoint(pointer));
-    return under == state.windowHandles[closeButton] || under == state.windowHandles[titleStrip];
+    return under == state.windowHandles[surface::closeButton] ||
+           under == state.windowHandles[surface::titleStrip];
 }
 
 } // namespace
@@ -54,9 +55,9 @@ void drawStripForForeground(AppState& state) {
 }
 
 void pollCloseButton(AppState& state) {
-    useSurface(closeButton);
+    useSurface(surface::closeButton);
     RECT r{};
-    GetWindowRect(surfaceWindow(closeButton), &r);
+    GetWindowRect(surfaceWindow(surface::closeButton), &r);
     const int right = r.left + state.layoutSizes[4];
     const int bottom = r.top + state.layoutSizes[5];
     POINT pointer{};
@@ -79,7 +80,7 @@ void pollCloseButton(AppState& state) {
 }
 
 void setStatusTitle(AppState& state, const std::string& text) {
-    useSurface(mainWindow);
+    useSurface(surface::mainWindow);
     setCaption(text);
     state.currentTitle() = text;
     drawStripForForeground(state);

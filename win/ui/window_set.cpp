@@ -29,19 +29,19 @@ WindowHandle handleOf(int id) {
 
 void copyPicture(const SkinPicture& p) {
     moveTo(p.dx, p.dy);
-    copyRect(skinBuffer, p.sx, p.sy, p.width, p.height);
+    copyRect(surface::skinBuffer, p.sx, p.sy, p.width, p.height);
 }
 
 } // namespace
 
 void createSkinBuffer(AppState& state) {
-    createImage(skinBuffer, 1, 1, state.windowMode);
-    state.windowHandles[skinBuffer] = handleOf(skinBuffer);
+    createImage(surface::skinBuffer, 1, 1, state.windowMode);
+    state.windowHandles[surface::skinBuffer] = handleOf(surface::skinBuffer);
 }
 
 void loadSkinImage(std::vector<std::uint8_t> imageBytes) {
     setMemoryFile(imageBytes.data(), imageBytes.size());
-    useSurface(skinBuffer);
+    useSurface(surface::skinBuffer);
     const bool loaded = loadPicture("MEM:a.bmp", 0);
     setMemoryFile(nullptr, 0);
     if (!loaded) errorStop("loadPicture MEM:a.bmp");
@@ -51,24 +51,25 @@ void createWindowSet(AppState& state) {
     const int width = state.layoutSizes[0], height = state.layoutSizes[1];
     const Point origin = centredWindowOrigin(GetSystemMetrics(SM_CXSCREEN),
                                              GetSystemMetrics(SM_CYSCREEN), width, height);
-    createWindow(mainWindow, origin.x, origin.y, width, height, 0);
-    state.windowHandles[mainWindow] = handleOf(mainWindow);
+    createWindow(surface::mainWindow, origin.x, origin.y, width, height, 0);
+    state.windowHandles[surface::mainWindow] = handleOf(surface::mainWindow);
     setCaption(state.currentTitle());
 
-    createWindow(titleStrip, 0, 0, state.layoutSizes[2], state.layoutSizes[3], state.windowMode);
-    state.windowHandles[titleStrip] = handleOf(titleStrip);
-    setCaption("");
-
-    reparent(state, titleStrip, mainWindow);
-    createWindow(closeButton, state.stripPositions[2], state.stripPositions[3],
-                 state.layoutSizes[4], state.layoutSizes[5], state.windowMode);
-    state.windowHandles[closeButton] = handleOf(closeButton);
-    setCaption("");
-
-    reparent(state, closeButton, titleStrip);
-    createWindow(panel, 0, state.layoutSizes[3], width, height - state.layoutSizes[3],
+    createWindow(surface::titleStrip, 0, 0, state.layoutSizes[2], state.layoutSizes[3],
                  state.windowMode);
-    state.windowHandles[panel] = handleOf(panel);
+    state.windowHandles[surface::titleStrip] = handleOf(surface::titleStrip);
+    setCaption("");
+
+    reparent(state, surface::titleStrip, surface::mainWindow);
+    createWindow(surface::closeButton, state.stripPositions[2], state.stripPositions[3],
+                 state.layoutSizes[4], state.layoutSizes[5], state.windowMode);
+    state.windowHandles[surface::closeButton] = handleOf(surface::closeButton);
+    setCaption("");
+
+    reparent(state, surface::closeButton, surface::titleStrip);
+    createWindow(surface::panel, 0, state.layoutSizes[3], width, height - state.layoutSizes[3],
+                 state.windowMode);
+    state.windowHandles[surface::panel] = handleOf(surface::panel);
     setCaption("");
 
     const auto& border = state.panelBorderColour;
@@ -84,22 +85,22 @@ void showWindowSet(AppState& state) {
     copyPicture(middlePicture);
     copyPicture(dividerPicture);
     moveTo(82, 95);
-    copyRect(skinBuffer, state.skinCoords[12], state.skinCoords[13], state.layoutSizes[6],
+    copyRect(surface::skinBuffer, state.skinCoords[12], state.skinCoords[13], state.layoutSizes[6],
              state.layoutSizes[7]);
 
-    reparent(state, panel, mainWindow);
+    reparent(state, surface::panel, surface::mainWindow);
     setUpdate(false);
 
     // Only the strip and close-button looks stay in the skin buffer; the panel
     // pictures live on in the panel's own image.
-    useSurface(skinBuffer);
+    useSurface(surface::skinBuffer);
     setColour(state.blackLevel, state.blackLevel, state.blackLevel);
-    fillRect(0, 48, surfaceWidth(skinBuffer) - 1, surfaceHeight(skinBuffer) - 1);
+    fillRect(0, 48, surfaceWidth(surface::skinBuffer) - 1, surfaceHeight(surface::skinBuffer) - 1);
 
-    showSurface(mainWindow);
-    showSurface(titleStrip);
-    showSurface(closeButton);
-    showSurface(panel);
+    showSurface(surface::mainWindow);
+    showSurface(surface::titleStrip);
+    showSurface(surface::closeButton);
+    showSurface(surface::panel);
     setUpdate(true);
 }
 
