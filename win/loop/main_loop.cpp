@@ -16,7 +16,7 @@ HWND windowOf(const AppState& state, int id) {
 
 void dragWindow(AppState& state) {
     if (state.foregroundWindow != state.windowHandles[surface::titleStrip] ||
-        state.keyStates[1] != 1)
+        state.keyStates[keyState::leftButton] != 1)
         return;
     // The window system runs its move loop and returns on release.
     SendMessageA(windowOf(state, surface::mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
@@ -48,7 +48,8 @@ void installMoveTrigger(const AppState& state) {
 void takeStripPress(const AppState& state) {
     if (!stripPressPending) return;
     stripPressPending = false;
-    if (state.keyStates[1] == 1) SetForegroundWindow(windowOf(state, surface::titleStrip));
+    if (state.keyStates[keyState::leftButton] == 1)
+        SetForegroundWindow(windowOf(state, surface::titleStrip));
 }
 
 } // namespace
@@ -67,7 +68,7 @@ void enterMainLoop(AppState& state, Host& host) {
 PassEnd runPass(AppState& state, Host& host) {
     useSurface(surface::panel);
     enableControl(control::sameFolderBox, false);
-    state.keyStates[1] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
+    state.keyStates[keyState::leftButton] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
     takeStripPress(state);
     state.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());
     pollCloseButton(state);
