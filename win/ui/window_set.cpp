@@ -40,7 +40,7 @@ void copyPicture(const SkinPicture& p) {
 } // namespace
 
 void createSkinBuffer(AppState& state) {
-    createImage(surface::skinBuffer, 1, 1, state.windowMode);
+    createImage(surface::skinBuffer, 1, 1);
     state.windowHandles[surface::skinBuffer] = handleOf(surface::skinBuffer);
 }
 
