@@ -64,9 +64,7 @@ class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
     void SetUp() override {
         host.sizes = {{"C:\\my files\\a.txt", 12},
                       {"C:\\empty.txt", 0},
-                      {"rel.txt", 3},
-                      {"\"C:\\my files\\a.txt", 12}}; // never asked with the stray quote
-        host.sizes.erase("\"C:\\my files\\a.txt");
+                      {"rel.txt", 3}};
         host.folderCounts = {{"C:\\photos", 1}, {"C:\\ph*", 1},  {"C:\\p?otos", 1},
                              {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1}};
         host.enterable = {"C:\\photos", "sub", "C:\\ph*"};

@@ -51,10 +51,10 @@ void WinHost::shortYield() {
 }
 
 void WinHost::resetFields(const std::string& pathPrompt) {
-    useSurface(kaeru::panel);
-    setControlText(pathField, pathPrompt);
-    setControlText(extField, "");
-    setControlCheck(sameFolderBox, 0);
+    useSurface(surface::panel);
+    setControlText(control::pathField, pathPrompt);
+    setControlText(control::extField, "");
+    setControlCheck(control::sameFolderBox, 0);
 }
 
 } // namespace kaeru::win

@@ -16,7 +16,10 @@ enum class PassEnd { next, reenter };
 // however many requests one run handles.
 [[noreturn]] void enterMainLoop(AppState& state, Host& host);
 
+// One pass: sample the button and the foreground, poll the close button and
+// the push buttons, pace.
 PassEnd runPass(AppState& state, Host& host);
-PassEnd bt(AppState& state, Host& host, int control);
+// Takes the latch of the browse or change button and acts on it.
+PassEnd pollPushButton(AppState& state, Host& host, int button);
 
 } // namespace kaeru

@@ -28,7 +28,7 @@ std::string commandLineText();
 
 // Surfaces. A new surface has a white image, position (0,0), black colour and
 // its update mode on; it becomes the current surface.
-void createImage(int id, int width, int height, int option);
+void createImage(int id, int width, int height);
 void createWindow(int id, int x, int y, int width, int height, int option);
 void useSurface(int id);
 // Shows the surface's window, activates it and puts it in the non-topmost band.
@@ -41,7 +41,6 @@ int surfaceHeight(int id);
 std::uint32_t surfacePixel(int id, int x, int y);
 
 void moveTo(int x, int y);
-int cursorY();
 void setColour(int red, int green, int blue);
 void setFont(const std::string& face, int pixelHeight, int style);
 // On: drawing reaches the window at once. Switching it on repaints the window.
