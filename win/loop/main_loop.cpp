@@ -52,18 +52,18 @@ void takeStripPress(const AppState& state) {
 
 } // namespace
 
-void enterMainLoop(AppState& state, Host& host) {
+void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     installMoveTrigger(state);
     for (;;) {
         state.currentTitle() = state.baseTitle();
         tt(state);
         showSurface(panel);
-        while (runPass(state, host) == PassEnd::next) {
+        while (runPass(state, files, ui) == PassEnd::next) {
         }
     }
 }
 
-PassEnd runPass(AppState& state, Host& host) {
+PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     useSurface(panel);
     enableControl(sameFolderBox, false);
     state.keyStates[1] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
@@ -75,8 +75,8 @@ PassEnd runPass(AppState& state, Host& host) {
         state.lastForeground = state.foregroundWindow;
         tt(state);
     }
-    if (bt(state, host, browseButton) == PassEnd::reenter) return PassEnd::reenter;
-    if (bt(state, host, changeButton) == PassEnd::reenter) return PassEnd::reenter;
+    if (bt(state, files, ui, browseButton) == PassEnd::reenter) return PassEnd::reenter;
+    if (bt(state, files, ui, changeButton) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, mainWindow))) ShowWindow(windowOf(state, mainWindow), SW_RESTORE);
     if (countPass(state.loopPacer)) pause(1);
     return PassEnd::next;

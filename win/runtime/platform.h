@@ -21,10 +21,10 @@ constexpr int optionToolWindow = 4; // no caption bar, no frame, not in the task
 
 // Registers the window class once and makes the program's folder current.
 void initPlatform(HINSTANCE instance);
-// Folder of the program file, without a trailing backslash except at a drive root.
+// Folder of the program file, without a trailing backslash except at a drive
+// root. Stops with the error report when the program's own name cannot be had
+// whole.
 std::string programFolder();
-// The command line after the program's name and the single blank after it.
-std::string commandLineText();
 
 // Surfaces. A new surface has a white image, position (0,0), black colour and
 // its update mode on; it becomes the current surface.
@@ -75,8 +75,10 @@ void setControlCheck(int index, int value);
 // Called when the left button is pressed on a surface's own window.
 void setPressHandler(std::function<void(int surfaceId)> handler);
 
-// Program driver.
+// Paced waits that dispatch window events.
 void pause(int units); // units of 10 ms
+// Dispatches pending events; returns once at least 1 ms has passed since the
+// previous short yield ended.
 void shortYield();
 [[noreturn]] void endProgram(int status);
 [[noreturn]] void errorStop(const std::string& what);
