@@ -66,7 +66,8 @@ std::string targetPath(const std::string& source, const std::string& newExt) {
 
 std::string numberedPath(const MessageTable& m, const std::string& source, long long n,
                          const std::string& newExt) {
-    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) + m[msg::numberClose] + newExt;
+    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) +
+           m[msg::numberClose] + newExt;
 }
 
 void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,

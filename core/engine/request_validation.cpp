@@ -42,7 +42,8 @@ std::string enterEntryFolder(AppState& state, FileSystem& files, const std::stri
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
     // folder cannot be renamed while it is the current one.
-    if (!files.changeFolder(full) || !files.changeFolder(state.messageTable[msg::parentFolder])) return {};
+    if (!files.changeFolder(full) || !files.changeFolder(state.messageTable[msg::parentFolder]))
+        return {};
     state.oldExt = pathExtension(full);
     state.folderMode = 1;
     return full;
@@ -61,7 +62,8 @@ std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
 
 std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
                              const std::string& newExt) {
-    return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] + m[msg::openBracket] + newExt + m[msg::closeBracket];
+    return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] +
+           m[msg::openBracket] + newExt + m[msg::closeBracket];
 }
 
 std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
@@ -78,7 +80,9 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
     const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
     if (!invalid.empty()) {
         const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
-        ui.messageBox(m[msg::invalidCharWarning], m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket], styleOk);
+        ui.messageBox(m[msg::invalidCharWarning],
+                      m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket],
+                      styleOk);
         endRequest(state);
         return {};
     }

@@ -58,12 +58,12 @@ class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
 
     void SetUp() override {
         files.sizes = {{"C:\\my files\\a.txt", 12},
-                      {"C:\\empty.txt", 0},
-                      {"rel.txt", 3},
-                      {"\"C:\\my files\\a.txt", 12}}; // never asked with the stray quote
+                       {"C:\\empty.txt", 0},
+                       {"rel.txt", 3},
+                       {"\"C:\\my files\\a.txt", 12}}; // never asked with the stray quote
         files.sizes.erase("\"C:\\my files\\a.txt");
         files.folderCounts = {{"C:\\photos", 1}, {"C:\\ph*", 1},  {"C:\\p?otos", 1},
-                             {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1}};
+                              {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1}};
         files.enterable = {"C:\\photos", "sub", "C:\\ph*"};
     }
 };

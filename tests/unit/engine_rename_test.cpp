@@ -144,10 +144,10 @@ TEST_F(EngineRename, AKeptSpellingGoesThroughAFreeTemporaryName) {
     files.addFile("C:\\data\\B.TXT~kaeru1");
     run("C:\\data\\B.TXT", ".txt");
     EXPECT_EQ(files.renames, (std::vector<std::string>{
-                                "C:\\data\\B.TXT > C:\\data\\B.txt",
-                                "C:\\data\\B.TXT > C:\\data\\B.TXT~kaeru2",
-                                "C:\\data\\B.TXT~kaeru2 > C:\\data\\B.txt",
-                            }));
+                                 "C:\\data\\B.TXT > C:\\data\\B.txt",
+                                 "C:\\data\\B.TXT > C:\\data\\B.TXT~kaeru2",
+                                 "C:\\data\\B.TXT~kaeru2 > C:\\data\\B.txt",
+                             }));
     EXPECT_EQ(files.storedName("C:\\data\\b.txt"), "B.txt");
     EXPECT_TRUE(files.isFile("C:\\data\\B.TXT~kaeru1"));
     EXPECT_FALSE(files.exists("C:\\data\\B.TXT~kaeru2"));
@@ -161,11 +161,11 @@ TEST_F(EngineRename, AFailedSecondStepMovesTheEntryBack) {
     };
     run("C:\\data\\B.TXT", ".txt");
     EXPECT_EQ(files.renames, (std::vector<std::string>{
-                                "C:\\data\\B.TXT > C:\\data\\B.txt",
-                                "C:\\data\\B.TXT > C:\\data\\B.TXT~kaeru1",
-                                "C:\\data\\B.TXT~kaeru1 > C:\\data\\B.txt failed",
-                                "C:\\data\\B.TXT~kaeru1 > C:\\data\\B.TXT",
-                            }));
+                                 "C:\\data\\B.TXT > C:\\data\\B.txt",
+                                 "C:\\data\\B.TXT > C:\\data\\B.TXT~kaeru1",
+                                 "C:\\data\\B.TXT~kaeru1 > C:\\data\\B.txt failed",
+                                 "C:\\data\\B.TXT~kaeru1 > C:\\data\\B.TXT",
+                             }));
     EXPECT_EQ(files.storedName("C:\\data\\b.txt"), "B.TXT");
     EXPECT_EQ(report(), failure("B.TXT", "B.txt"));
 }

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"FolderEndingInHyo", "C:\\" + hyo + "\\kaeru.exe", "C:\\" + hyo},
                     FolderCase{"FolderEndingInSo", "C:\\" + so + "\\kaeru.exe", "C:\\" + so},
                     FolderCase{"FolderHolding5C", "C:\\" + soft + "\\kaeru.exe", "C:\\" + soft},
-                    FolderCase{"NestedFoldersEndingIn5C",
-                               "C:\\" + hyo + "\\" + so + "\\kaeru.exe", "C:\\" + hyo + "\\" + so},
+                    FolderCase{"NestedFoldersEndingIn5C", "C:\\" + hyo + "\\" + so + "\\kaeru.exe",
+                               "C:\\" + hyo + "\\" + so},
                     FolderCase{"ShareFolder", "\\\\server\\share\\kaeru.exe", "\\\\server\\share"},
                     FolderCase{"BareName", "kaeru.exe", ""}),
     [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });

@@ -129,7 +129,8 @@ TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
     EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
-    EXPECT_EQ(ui.boxes[0].text, state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
+    EXPECT_EQ(ui.boxes[0].text,
+              state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
 }
 
 TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {

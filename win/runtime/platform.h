@@ -63,7 +63,7 @@ bool loadPicture(const std::string& name, int option);
 // Controls on the current surface, created at the drawing position; each moves
 // the position down by its height and gives back its index.
 void setDefaultControlSize(int width, int height);
-int lineHeight();      // the height of one space in the current font
+int lineHeight(); // the height of one space in the current font
 int createCheckbox(const std::string& caption, int* bound);
 int createField(std::string* bound, int width, int height, int limit);
 HWND controlHandle(int index);
