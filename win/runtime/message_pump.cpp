@@ -51,8 +51,9 @@ void pause(int units) {
 // long does not wait at all. The wait itself gives the processor away with
 // Sleep(0) and reads the performance counter rather than sleeping for a
 // millisecond: Sleep(1) and timed waits end only on the system timer's tick,
-// up to about 16 ms on Windows, which would make a search through a thousand
-// taken names take many seconds instead of about one.
+// up to about 16 ms on Windows, which would stretch the thousand yields of a
+// search through a thousand taken names from about one second to about
+// sixteen.
 void shortYield() {
     static LONGLONG lastEnd = 0;
     dispatchPending();
