@@ -54,18 +54,18 @@ void takeStripPress(const AppState& state) {
 
 } // namespace
 
-void enterMainLoop(AppState& state, Host& host) {
+void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     installMoveTrigger(state);
     for (;;) {
         state.currentTitle() = state.baseTitle();
         drawStripForForeground(state);
         showSurface(surface::panel);
-        while (runPass(state, host) == PassEnd::next) {
+        while (runPass(state, files, ui) == PassEnd::next) {
         }
     }
 }
 
-PassEnd runPass(AppState& state, Host& host) {
+PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     useSurface(surface::panel);
     enableControl(control::sameFolderBox, false);
     state.keyStates[keyState::leftButton] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
@@ -77,9 +77,9 @@ PassEnd runPass(AppState& state, Host& host) {
         state.lastForeground = state.foregroundWindow;
         drawStripForForeground(state);
     }
-    if (pollPushButton(state, host, control::browseButton) == PassEnd::reenter)
+    if (pollPushButton(state, files, ui, control::browseButton) == PassEnd::reenter)
         return PassEnd::reenter;
-    if (pollPushButton(state, host, control::changeButton) == PassEnd::reenter)
+    if (pollPushButton(state, files, ui, control::changeButton) == PassEnd::reenter)
         return PassEnd::reenter;
     if (IsZoomed(windowOf(state, surface::mainWindow)))
         ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);

@@ -1,5 +1,5 @@
 #include "core/engine/extension_change.h"
-#include "core/engine/host.h"
+#include "core/engine/user_interface.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/platform.h"
 
@@ -25,10 +25,10 @@ void browse(AppState& state) {
     setControlText(control::pathField, state.pathText);
 }
 
-PassEnd confirmChange(AppState& state, Host& host) {
+PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
         return PassEnd::reenter;
     }
     if (answer == answerNo) {
@@ -40,13 +40,13 @@ PassEnd confirmChange(AppState& state, Host& host) {
 
 } // namespace
 
-PassEnd pollPushButton(AppState& state, Host& host, int button) {
+PassEnd pollPushButton(AppState& state, FileSystem& files, UserInterface& ui, int button) {
     if (button == control::browseButton) {
         if (takeLatch(state, control::browseButton)) browse(state);
         return PassEnd::next;
     }
     if (button == control::changeButton) {
-        if (takeLatch(state, control::changeButton)) return confirmChange(state, host);
+        if (takeLatch(state, control::changeButton)) return confirmChange(state, files, ui);
         return PassEnd::next;
     }
     return PassEnd::next;
