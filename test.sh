@@ -9,7 +9,7 @@ scripts/wine-prefix.sh
 source scripts/common.sh
 source scripts/display.sh
 kaeru_start_display
-wineserver -k 2>/dev/null || true
+kaeru_keep_wine_up
 
 cd "$KAERU_BUILD/native"
 ctest --output-on-failure -j "$(nproc)" </dev/null
