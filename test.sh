@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every level of tests: the native unit tests, the Win32 layer's tests
+# Runs every level of tests: the native unit tests (also built once with the
+# address and undefined-behaviour sanitizers), the Win32 layer's tests
 # under Wine, and the end-to-end tests of kaeru.exe on a private X display.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -4,16 +4,20 @@
 # undefined-behaviour sanitizers, and the native tree (core and unit tests),
 # which runs the tests of all three. With CI set, a warning in the project's
 # code stops the build. KAERU_JOBS sets the parallel jobs (default: all cores).
+#   scripts/build.sh [win]   win: only the MinGW-w64 tree
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 jobs=${KAERU_JOBS:-$(nproc)}
-werror=OFF
-[ -n "${CI:-}" ] && werror=ON
+case "${CI:-}" in
+    "" | false | 0) werror=OFF ;;
+    *) werror=ON ;;
+esac
 
 cmake -S "$KAERU_ROOT" -B "$KAERU_BUILD/win" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$KAERU_ROOT/cmake/mingw-w64-x86_64.cmake" \
     -DKAERU_WARNINGS_AS_ERRORS=$werror >/dev/null
 cmake --build "$KAERU_BUILD/win" -j "$jobs"
+[ "${1:-}" = win ] && exit 0
 
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 cmake -S "$KAERU_ROOT" -B "$KAERU_BUILD/asan" -DCMAKE_BUILD_TYPE=Debug \
