@@ -11,9 +11,9 @@
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
 #include "core/engine/extension_change.h"
-#include "core/engine/host.h"
+#include "core/engine/user_interface.h"
 #include "win/engine/file_ops.h"
-#include "win/engine/win_host.h"
+#include "win/engine/win_file_system.h"
 #include "win/runtime/platform.h"
 #include "resources/resources.h"
 
@@ -50,9 +50,9 @@ double privateMb() {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-// The real file system; every question answered Yes; the moments of the Yes
-// to the count and of the closing notice noted.
-class BatchHost : public kaeru::win::FileSystemHost {
+// Every question answered Yes, the runtime's real waits, nothing shown; the
+// moments of the Yes to the count and of the closing notice noted.
+class BatchUi : public kaeru::UserInterface {
   public:
     double yesAt = 0;
     double noticeAt = 0;
@@ -113,12 +113,13 @@ template <typename To> double bareLoop(const std::string& folder, To to) {
 
 // kaeru's same-folder run on `folder`, started from the path of `first`.
 double kaeruRun(const std::string& folder, const std::string& first, kaeru::AppState& state) {
-    BatchHost host;
+    kaeru::win::WinFileSystem files;
+    BatchUi ui;
     state.pathText = folder + "\\" + first;
     state.newExtText = ".log";
     state.sameFolderAll = 1;
-    kaeru::runExtensionChange(state, host);
-    return host.noticeAt - host.yesAt;
+    kaeru::runExtensionChange(state, files, ui);
+    return ui.noticeAt - ui.yesAt;
 }
 
 std::string stem(const std::string& name) {

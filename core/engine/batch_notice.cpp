@@ -1,7 +1,7 @@
 #include "core/engine/batch_notice.h"
 
 #include "core/engine/batch_texts.h"
-#include "core/engine/host.h"
+#include "core/engine/user_interface.h"
 #include "core/engine/result_report.h"
 
 namespace kaeru {

@@ -12,7 +12,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // Milliseconds from some fixed moment; the default is the steady clock.
 using MsClock = long long (*)();
@@ -26,7 +27,8 @@ constexpr long long dispatchEveryMs = 25;
 // each to its target or, when that name is taken, to the first numbered name
 // that no entry of the folder holds, and appends each outcome to `logs`.
 // Stops before the next entry once a close request has arrived.
-RunCounts renameBatch(AppState& state, Host& host, const std::vector<std::string>& entries,
-                      const std::string& newExt, RunLogs& logs, MsClock clock = steadyMs);
+RunCounts renameBatch(AppState& state, FileSystem& files, UserInterface& ui,
+                      const std::vector<std::string>& entries, const std::string& newExt,
+                      RunLogs& logs, MsClock clock = steadyMs);
 
 } // namespace kaeru

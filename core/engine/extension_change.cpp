@@ -1,17 +1,17 @@
 #include "core/engine/extension_change.h"
 
-#include "core/engine/host.h"
 #include "core/engine/renaming.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/same_folder.h"
+#include "core/engine/user_interface.h"
 
 #include <string>
 #include <vector>
 
 namespace kaeru {
 
-void runExtensionChange(AppState& state, Host& host) {
+void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const MessageTable& m = state.messageTable;
     // The fields stay editable during the run's pauses; the run keeps to the
     // request it was started with.
@@ -20,23 +20,23 @@ void runExtensionChange(AppState& state, Host& host) {
     const bool sameFolder = state.sameFolderAll == 1;
     state.progressCount = 0;
 
-    const std::string entry = validateRequest(state, host, path, newExt);
+    const std::string entry = validateRequest(state, files, ui, path, newExt);
     if (entry.empty()) return;
     if (sameFolder) {
-        runSameFolder(state, host, entry, newExt);
+        runSameFolder(state, files, ui, entry, newExt);
         return;
     }
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
     const std::vector<std::string> candidates{entry};
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
     RunLogs logs;
     for (const std::string& source : candidates) {
-        renameCandidate(state, host, source, newExt, logs);
+        renameCandidate(state, files, ui, source, newExt, logs);
     }
 
-    finishRun(state, host, logs);
+    finishRun(state, files, ui, logs);
 }
 
 } // namespace kaeru

@@ -1,7 +1,8 @@
 #include "core/engine/renaming.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 
@@ -9,31 +10,31 @@ namespace {
 
 constexpr int stepsPerPause = 10;
 
-void countStep(AppState& state, Host& host) {
+void countStep(AppState& state, UserInterface& ui) {
     if (++state.progressCount >= stepsPerPause) {
-        host.pause();
+        ui.pause();
         state.progressCount = 0;
     }
 }
 
 // A name in the source's folder that no entry holds.
-std::string freeTemporaryPath(Host& host, const std::string& source) {
+std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
     for (long long k = 1;; ++k) {
         std::string temp = source + "~kaeru" + std::to_string(k);
-        if (!host.exists(temp)) return temp;
+        if (!files.exists(temp)) return temp;
     }
 }
 
 // Searches the first numbered alternative that no openable file holds. Every
 // try yields first, the skipped 0 and 1 included.
-std::string freeNumberedPath(AppState& state, Host& host, const std::string& source,
-                             const std::string& newExt) {
+std::string freeNumberedPath(AppState& state, FileSystem& files, UserInterface& ui,
+                             const std::string& source, const std::string& newExt) {
     for (long long n = 0;; ++n) {
-        host.shortYield();
+        ui.shortYield();
         if (n < 2) continue;
         std::string numbered = numberedPath(state.messageTable, source, n, newExt);
-        if (host.probeSize(numbered) == -1) return numbered;
-        countStep(state, host);
+        if (files.probeSize(numbered) == -1) return numbered;
+        countStep(state, ui);
     }
 }
 
@@ -41,14 +42,14 @@ std::string freeNumberedPath(AppState& state, Host& host, const std::string& sou
 
 // Some file systems accept a case-only rename and keep the old spelling; the
 // entry then goes through a free name.
-Outcome renameInPlace(Host& host, const std::string& source, const std::string& target) {
-    if (!host.rename(source, target)) return {false, target};
-    if (host.storedName(target) == pathName(target)) return {true, target};
+Outcome renameInPlace(FileSystem& files, const std::string& source, const std::string& target) {
+    if (!files.rename(source, target)) return {false, target};
+    if (files.storedName(target) == pathName(target)) return {true, target};
 
-    const std::string temp = freeTemporaryPath(host, source);
-    if (!host.rename(source, temp)) return {false, target};
-    if (host.rename(temp, target)) return {true, target};
-    if (host.rename(temp, source)) return {false, target};
+    const std::string temp = freeTemporaryPath(files, source);
+    if (!files.rename(source, temp)) return {false, target};
+    if (files.rename(temp, target)) return {true, target};
+    if (files.rename(temp, source)) return {false, target};
     // The entry is left under the temporary name: report that name.
     return {false, temp};
 }
@@ -59,7 +60,8 @@ std::string targetPath(const std::string& source, const std::string& newExt) {
 
 std::string numberedPath(const MessageTable& m, const std::string& source, long long n,
                          const std::string& newExt) {
-    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) + m[msg::numberClose] + newExt;
+    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) +
+           m[msg::numberClose] + newExt;
 }
 
 void appendToLog(const MessageTable& m, RunLogs& logs, const std::string& source,
@@ -69,24 +71,24 @@ void appendToLog(const MessageTable& m, RunLogs& logs, const std::string& source
     log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
 }
 
-void renameCandidate(AppState& state, Host& host, const std::string& source,
-                     const std::string& newExt, RunLogs& logs) {
+void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::string& source, const std::string& newExt, RunLogs& logs) {
     const MessageTable& m = state.messageTable;
     const std::string target = targetPath(source, newExt);
 
     Outcome outcome;
-    if (host.sameEntry(source, target)) {
-        outcome = renameInPlace(host, source, target);
-    } else if (host.probeSize(target) == -1) {
-        outcome = {host.rename(source, target), target};
+    if (files.sameEntry(source, target)) {
+        outcome = renameInPlace(files, source, target);
+    } else if (files.probeSize(target) == -1) {
+        outcome = {files.rename(source, target), target};
     } else {
-        const std::string numbered = freeNumberedPath(state, host, source, newExt);
+        const std::string numbered = freeNumberedPath(state, files, ui, source, newExt);
         state.progressCount = 0;
-        outcome = {host.rename(source, numbered), numbered};
+        outcome = {files.rename(source, numbered), numbered};
     }
 
     appendToLog(m, logs, source, outcome);
-    countStep(state, host);
+    countStep(state, ui);
 }
 
 } // namespace kaeru

@@ -8,7 +8,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // Two lines per candidate, each ended by CR LF: the mark and the old name,
 // then a full-width space and the name given or tried.
@@ -25,7 +26,7 @@ struct Outcome {
 
 // Renames `source` to `target`, which names the source itself in another
 // spelling (a case-only change on a file system that ignores case).
-Outcome renameInPlace(Host& host, const std::string& source, const std::string& target);
+Outcome renameInPlace(FileSystem& files, const std::string& source, const std::string& target);
 
 // `source` with its extension replaced by `newExt`.
 std::string targetPath(const std::string& source, const std::string& newExt);
@@ -42,7 +43,7 @@ void appendToLog(const MessageTable& messages, RunLogs& logs, const std::string&
 // Renames `source` to its target, or to the first numbered alternative that
 // no openable file holds, and appends the outcome to `logs`. Pauses after
 // every tenth step counted in `progressCount`.
-void renameCandidate(AppState& state, Host& host, const std::string& source,
-                     const std::string& newExt, RunLogs& logs);
+void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::string& source, const std::string& newExt, RunLogs& logs);
 
 } // namespace kaeru

@@ -1,6 +1,7 @@
 #include "core/engine/result_report.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 
@@ -11,37 +12,37 @@ std::string buildReportText(const RunLogs& logs) {
     return report;
 }
 
-bool writeRunReport(AppState& state, Host& host, const RunLogs& logs) {
+bool writeRunReport(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
     const MessageTable& m = state.messageTable;
     state.progressCount = 0;
     const std::string report = buildReportText(logs);
     state.oldExt.clear();
     state.folderMode = 0;
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
-    return host.writeFile(m[msg::reportPath], report);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
+    return files.writeFile(m[msg::reportPath], report);
 }
 
 std::string reportFailureNotice(const AppState& state) {
     return state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath];
 }
 
-void resetRequest(AppState& state, Host& host) {
+void resetRequest(AppState& state, UserInterface& ui) {
     state.newExtText.clear();
     state.pathText.clear();
     state.sameFolderAll = 0;
-    host.resetFields(state.messageTable[msg::pathPrompt]);
+    ui.resetFields(state.messageTable[msg::pathPrompt]);
 }
 
-void finishRun(AppState& state, Host& host, const RunLogs& logs) {
-    if (writeRunReport(state, host, logs)) {
-        host.messageBox(state.messageTable[msg::runFinished], "", styleOk);
+void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
+    if (writeRunReport(state, files, ui, logs)) {
+        ui.messageBox(state.messageTable[msg::runFinished], "", styleOk);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.
-        host.messageBox(reportFailureNotice(state), "", styleOk);
+        ui.messageBox(reportFailureNotice(state), "", styleOk);
     }
-    resetRequest(state, host);
+    resetRequest(state, ui);
 }
 
 } // namespace kaeru

@@ -9,7 +9,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // The success lines, then the failure lines, each block followed by one empty
 // line; a block without lines is left out.
@@ -17,16 +18,16 @@ std::string buildReportText(const RunLogs& logs);
 
 // Shows the last status and writes the report to message 40, clearing the
 // run's request state; true when the report reached its file.
-bool writeRunReport(AppState& state, Host& host, const RunLogs& logs);
+bool writeRunReport(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs);
 
 // The notice when the report could not be written: what happened and where.
 std::string reportFailureNotice(const AppState& state);
 
 // Empties the request and puts the panel's fields back for the next one.
-void resetRequest(AppState& state, Host& host);
+void resetRequest(AppState& state, UserInterface& ui);
 
 // Writes the report to message 40, tells the user, and clears the request and
 // the panel's fields for the next one.
-void finishRun(AppState& state, Host& host, const RunLogs& logs);
+void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs);
 
 } // namespace kaeru

@@ -2,10 +2,11 @@
 
 #include "core/engine/batch_notice.h"
 #include "core/engine/batch_texts.h"
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 
@@ -38,7 +39,7 @@ std::string foldCase(const std::string& text) {
     return out;
 }
 
-SameFolderList collectSameFolder(const AppState& state, Host& host, const std::string& entry,
+SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
                                  const std::string& newExt) {
     const MessageTable& m = state.messageTable;
     const std::string pattern =
@@ -47,7 +48,7 @@ SameFolderList collectSameFolder(const AppState& state, Host& host, const std::s
     const std::string folder = pathFolder(entry);
 
     SameFolderList list;
-    for (const std::string& name : host.listNames(pattern, kind)) {
+    for (const std::string& name : files.listNames(pattern, kind)) {
         if (name.empty() || !carriesOldExt(state, name)) continue;
         std::string full = folder + name;
         if (targetPath(full, newExt) == full) {
@@ -79,34 +80,34 @@ std::string countQuestion(const AppState& state, const std::vector<std::string>&
     return text;
 }
 
-void runSameFolder(AppState& state, Host& host, const std::string& entry, const std::string& newExt,
-                   MsClock clock) {
+void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const std::string& entry,
+                   const std::string& newExt, MsClock clock) {
     const MessageTable& m = state.messageTable;
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    SameFolderList list = collectSameFolder(state, host, entry, newExt);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    SameFolderList list = collectSameFolder(state, files, entry, newExt);
     if (list.toChange.empty()) {
-        host.messageBox(m[msg::nothingToChange], m[msg::pathNotFound], styleOk);
+        ui.messageBox(m[msg::nothingToChange], m[msg::pathNotFound], styleOk);
         endRequest(state);
         return;
     }
 
     // Only a Yes goes on: a question that could not be shown is no consent.
-    if (host.messageBox(countQuestion(state, list.toChange, newExt),
-                        extChangeCaption(m, state.oldExt, newExt), styleYesNo) != answerYes) {
-        host.messageBox(m[msg::changeCancelled], "", styleOk);
+    if (ui.messageBox(countQuestion(state, list.toChange, newExt),
+                      extChangeCaption(m, state.oldExt, newExt), styleYesNo) != answerYes) {
+        ui.messageBox(m[msg::changeCancelled], "", styleOk);
         endRequest(state);
         return;
     }
 
     RunLogs logs;
-    RunCounts counts = renameBatch(state, host, list.toChange, newExt, logs, clock);
+    RunCounts counts = renameBatch(state, files, ui, list.toChange, newExt, logs, clock);
     counts.unchanged = list.unchanged;
     std::vector<std::string>().swap(list.toChange);
-    const bool written = writeRunReport(state, host, logs);
+    const bool written = writeRunReport(state, files, ui, logs);
     logs = RunLogs();
     const Notice notice = batchNotice(state, counts, written);
-    host.messageBox(notice.text, "", notice.style);
-    resetRequest(state, host);
+    ui.messageBox(notice.text, "", notice.style);
+    resetRequest(state, ui);
 }
 
 } // namespace kaeru

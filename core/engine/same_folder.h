@@ -10,7 +10,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // `text` with its ASCII letters upper-cased, double-byte characters left
 // whole: names as a file system that ignores letter case compares them.
@@ -25,7 +26,7 @@ struct SameFolderList {
 // the request's kind (files, or folders in folder mode) that carry `oldExt`
 // as their real extension (letter case aside), or no extension at all when
 // `oldExt` is empty.
-SameFolderList collectSameFolder(const AppState& state, Host& host, const std::string& entry,
+SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
                                  const std::string& newExt);
 
 // The question before anything changes: how many entries, from which
@@ -38,7 +39,7 @@ constexpr std::size_t namesShown = 5;
 
 // The rest of a same-folder run once the request passed its checks: the
 // listing, the question, the renames, the report and the closing notice.
-void runSameFolder(AppState& state, Host& host, const std::string& entry, const std::string& newExt,
-                   MsClock clock = steadyMs);
+void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const std::string& entry,
+                   const std::string& newExt, MsClock clock = steadyMs);
 
 } // namespace kaeru

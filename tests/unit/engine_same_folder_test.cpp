@@ -3,7 +3,8 @@
 #include "core/engine/request_validation.h"
 #include "core/engine/same_folder.h"
 
-#include "tests/unit/fake_host.h"
+#include "tests/unit/fake_file_system.h"
+#include "tests/unit/fake_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -57,34 +58,38 @@ std::string entryLines(const std::string& mark, const std::string& from, const s
 
 class SameFolder : public testing::Test {
   protected:
-    FakeHost host;
+    FakeFileSystem files;
+    FakeUi ui;
+    std::vector<std::string> trace; // probes, listings, pauses and yields in order
     AppState state = makeBatchState();
 
     void SetUp() override {
-        host.addFolder("C:\\k");
-        host.currentFolder = "C:\\k";
+        files.trace = &trace;
+        ui.trace = &trace;
+        files.addFolder("C:\\k");
+        files.currentFolder = "C:\\k";
     }
 
     void run(const std::string& path, const std::string& newExt) {
         state.pathText = path;
         state.newExtText = newExt;
         state.sameFolderAll = 1;
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
     }
 
     std::vector<std::string> listings() const {
         std::vector<std::string> seen;
-        for (const auto& e : host.trace)
+        for (const auto& e : trace)
             if (e.compare(0, 5, "list ") == 0) seen.push_back(e.substr(5));
         return seen;
     }
     int probes() const {
         int n = 0;
-        for (const auto& e : host.trace)
+        for (const auto& e : trace)
             n += e.compare(0, 6, "probe ") == 0;
         return n;
     }
-    std::string report() { return host.written[reportPath]; }
+    std::string report() { return files.written[reportPath]; }
 };
 
 // --------------------------------------------------------------- the listing
@@ -106,15 +111,15 @@ class Listing : public SameFolder, public testing::WithParamInterface<ListingCas
 TEST_P(Listing, EveryEntryOfTheKindThatCarriesTheOldExtension) {
     const ListingCase& c = GetParam();
     for (const char* f : {"a.txt", "B.TXT", "c.log", "README", "NOTES", ".profile"})
-        host.addFile(std::string("C:\\data\\") + f);
+        files.addFile(std::string("C:\\data\\") + f);
     for (const char* f : {"photos", "music", "old.2019", "new.2019", "sub.d"})
-        host.addFolder(std::string("C:\\data\\") + f);
-    host.addFile("C:\\data\\sub.d\\x.txt");
-    host.answers = {answerYes};
+        files.addFolder(std::string("C:\\data\\") + f);
+    files.addFile("C:\\data\\sub.d\\x.txt");
+    ui.answers = {answerYes};
     run(c.path, c.newExt);
     ASSERT_FALSE(listings().empty());
     EXPECT_EQ(listings().front(), c.listing);
-    EXPECT_EQ(host.renames, c.renames);
+    EXPECT_EQ(files.renames, c.renames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Listing,
@@ -150,23 +155,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Listing,
 // Windows matches wildcards against short 8.3 names as well.
 TEST_F(SameFolder, OnlyTheRealExtensionCounts) {
     for (const char* f : {"page.htm", "INDEX.HTM", "page.html", "a.htmx"})
-        host.addFile(std::string("C:\\data\\") + f);
-    host.scriptedListings["*.htm"] = {"page.htm", "page.html", "INDEX.HTM", "a.htmx"};
-    host.answers = {answerYes};
+        files.addFile(std::string("C:\\data\\") + f);
+    files.scriptedListings["*.htm"] = {"page.htm", "page.html", "INDEX.HTM", "a.htmx"};
+    ui.answers = {answerYes};
     run("C:\\data\\page.htm", ".txt");
-    EXPECT_EQ(host.renames, (Names{"C:\\data\\page.htm > C:\\data\\page.txt",
-                                   "C:\\data\\INDEX.HTM > C:\\data\\INDEX.txt"}));
-    EXPECT_TRUE(host.isFile("C:\\data\\page.html"));
-    EXPECT_TRUE(host.isFile("C:\\data\\a.htmx"));
+    EXPECT_EQ(files.renames, (Names{"C:\\data\\page.htm > C:\\data\\page.txt",
+                                    "C:\\data\\INDEX.HTM > C:\\data\\INDEX.txt"}));
+    EXPECT_TRUE(files.isFile("C:\\data\\page.html"));
+    EXPECT_TRUE(files.isFile("C:\\data\\a.htmx"));
 }
 
 TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
-    host.addFile("C:\\data\\a.txt");
-    host.scriptedListings["*.txt"] = {};
+    files.addFile("C:\\data\\a.txt");
+    files.scriptedListings["*.txt"] = {};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(host.boxes, std::vector<Box>{(Box{"L17", "L6", styleOk})});
-    EXPECT_TRUE(host.renames.empty());
-    EXPECT_TRUE(host.written.empty());
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L17", "L6", styleOk})});
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
     EXPECT_EQ(state.oldExt, "");
     EXPECT_EQ(state.folderMode, 0);
 }
@@ -176,43 +181,43 @@ TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
 TEST_F(SameFolder, TheQuestionCountsTheEntriesAndNamesTheFirstFew) {
     for (const char* f :
          {"1.jpeg", "2.jpeg", "3.jpeg", "4.jpeg", "5.jpeg", "6.jpeg", "7.JPEG", "8.jpg"})
-        host.addFile(std::string("C:\\data\\") + f);
-    host.answers = {answerNo};
+        files.addFile(std::string("C:\\data\\") + f);
+    ui.answers = {answerNo};
     run("C:\\data\\1.jpeg", ".jpg");
-    ASSERT_EQ(host.boxes.size(), 2u);
+    ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(
-        host.boxes[0],
+        ui.boxes[0],
         (Box{"count 7 " + bracketed(".jpeg") + " " + bracketed(".jpg") +
                  "\r\n\r\n1.jpeg\r\n2.jpeg\r\n3.jpeg\r\n4.jpeg\r\n5.jpeg\r\nmore 2\r\n\r\nask",
              bracketed(".jpeg") + arrow + bracketed(".jpg"), styleYesNo}));
 }
 
 TEST_F(SameFolder, NoChangesNothing) {
-    host.addFile("C:\\data\\a.txt");
-    host.addFile("C:\\data\\b.txt");
-    host.answers = {answerNo};
+    files.addFile("C:\\data\\a.txt");
+    files.addFile("C:\\data\\b.txt");
+    ui.answers = {answerNo};
     run("C:\\data\\a.txt", ".log");
-    ASSERT_EQ(host.boxes.size(), 2u);
-    EXPECT_EQ(host.boxes[0].text, "count 2 " + bracketed(".txt") + " " + bracketed(".log") +
-                                      "\r\n\r\na.txt\r\nb.txt\r\n\r\nask");
-    EXPECT_EQ(host.boxes[1], (Box{"L4", "", styleOk}));
-    EXPECT_TRUE(host.renames.empty());
-    EXPECT_TRUE(host.written.empty());
-    EXPECT_TRUE(host.resets.empty()); // the fields keep the request
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text, "count 2 " + bracketed(".txt") + " " + bracketed(".log") +
+                                    "\r\n\r\na.txt\r\nb.txt\r\n\r\nask");
+    EXPECT_EQ(ui.boxes[1], (Box{"L4", "", styleOk}));
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_TRUE(ui.resets.empty()); // the fields keep the request
     EXPECT_EQ(state.oldExt, "");
     EXPECT_EQ(state.folderMode, 0);
 }
 
 TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
-    host.addFile("C:\\data\\a.txt");
-    host.addFile("C:\\data\\b.txt");
-    host.answers = {answerYes};
+    files.addFile("C:\\data\\a.txt");
+    files.addFile("C:\\data\\b.txt");
+    ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(host.renames,
+    EXPECT_EQ(files.renames,
               (Names{"C:\\data\\a.txt > C:\\data\\a.log", "C:\\data\\b.txt > C:\\data\\b.log"}));
-    ASSERT_EQ(host.boxes.size(), 2u);
-    EXPECT_EQ(host.boxes[1], (Box{"done\r\nr2 u0 f0\r\nreport", "", styleOk}));
-    EXPECT_EQ(host.resets, Names{"L1"});
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u0 f0\r\nreport", "", styleOk}));
+    EXPECT_EQ(ui.resets, Names{"L1"});
     EXPECT_EQ(state.sameFolderAll, 0);
     EXPECT_EQ(state.pathText, "");
 }
@@ -221,91 +226,91 @@ TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
 
 TEST_F(SameFolder, EntriesThatAlreadyCarryTheNewExtensionAreLeftAlone) {
     for (const char* f : {"A.TXT", "b.txt", "C.Txt"})
-        host.addFile(std::string("C:\\data\\") + f);
-    host.answers = {answerYes};
+        files.addFile(std::string("C:\\data\\") + f);
+    ui.answers = {answerYes};
     run("C:\\data\\A.TXT", ".txt");
-    EXPECT_EQ(host.renames,
+    EXPECT_EQ(files.renames,
               (Names{"C:\\data\\A.TXT > C:\\data\\A.txt", "C:\\data\\C.Txt > C:\\data\\C.txt"}));
-    EXPECT_EQ(host.storedName("C:\\data\\a.txt"), "A.txt");
-    EXPECT_EQ(host.storedName("C:\\data\\c.txt"), "C.txt");
-    EXPECT_EQ(host.boxes[0].text, "count 2 " + bracketed(".TXT") + " " + bracketed(".txt") +
-                                      "\r\n\r\nA.TXT\r\nC.Txt\r\n\r\nask");
-    EXPECT_EQ(host.boxes[1].text, "done\r\nr2 u1 f0\r\nreport");
+    EXPECT_EQ(files.storedName("C:\\data\\a.txt"), "A.txt");
+    EXPECT_EQ(files.storedName("C:\\data\\c.txt"), "C.txt");
+    EXPECT_EQ(ui.boxes[0].text, "count 2 " + bracketed(".TXT") + " " + bracketed(".txt") +
+                                    "\r\n\r\nA.TXT\r\nC.Txt\r\n\r\nask");
+    EXPECT_EQ(ui.boxes[1].text, "done\r\nr2 u1 f0\r\nreport");
 }
 
 // a(2).txt comes first and takes a(2).log, so a.txt, whose a.log is taken,
 // must go on to a(3).log; the listing says so without a probe or a failed try.
 TEST_F(SameFolder, CollisionsInsideTheRunTakeTheNextFreeNumber) {
     for (const char* f : {"a.txt", "a(2).txt", "b.txt", "a.log"})
-        host.addFile(std::string("C:\\data\\") + f);
-    host.answers = {answerYes};
+        files.addFile(std::string("C:\\data\\") + f);
+    ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(host.renames,
+    EXPECT_EQ(files.renames,
               (Names{"C:\\data\\a(2).txt > C:\\data\\a(2).log",
                      "C:\\data\\a.txt > C:\\data\\a(3).log", "C:\\data\\b.txt > C:\\data\\b.log"}));
     EXPECT_EQ(probes(), 1); // the request's own path, while it is checked
-    EXPECT_TRUE(host.isFile("C:\\data\\a.log"));
+    EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
 }
 
 TEST_F(SameFolder, ANameTakenAfterTheListingSendsTheEntryOnToTheNextNumber) {
     for (const char* f : {"a.txt", "b.txt", "b.log", "b(2).log"})
-        host.addFile(std::string("C:\\data\\") + f);
-    host.scriptedListings["*"] = {"a.txt", "b.txt"}; // b.log and b(2).log came later
-    host.answers = {answerYes};
+        files.addFile(std::string("C:\\data\\") + f);
+    files.scriptedListings["*"] = {"a.txt", "b.txt"}; // b.log and b(2).log came later
+    ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(host.renames, (Names{"C:\\data\\a.txt > C:\\data\\a.log",
-                                   "C:\\data\\b.txt > C:\\data\\b.log failed",
-                                   "C:\\data\\b.txt > C:\\data\\b(2).log failed",
-                                   "C:\\data\\b.txt > C:\\data\\b(3).log"}));
-    EXPECT_EQ(host.boxes[1].text, "done\r\nr2 u0 f0\r\nreport");
+    EXPECT_EQ(files.renames, (Names{"C:\\data\\a.txt > C:\\data\\a.log",
+                                    "C:\\data\\b.txt > C:\\data\\b.log failed",
+                                    "C:\\data\\b.txt > C:\\data\\b(2).log failed",
+                                    "C:\\data\\b.txt > C:\\data\\b(3).log"}));
+    EXPECT_EQ(ui.boxes[1].text, "done\r\nr2 u0 f0\r\nreport");
 }
 
 TEST_F(SameFolder, TheReportsOwnNameCountsAsTaken) {
-    host.addFile("C:\\k\\L20.txt", 5);
-    host.addFile("C:\\k\\other.txt");
-    host.answers = {answerYes, answerYes}; // no leading dot, then the count
+    files.addFile("C:\\k\\L20.txt", 5);
+    files.addFile("C:\\k\\other.txt");
+    ui.answers = {answerYes, answerYes}; // no leading dot, then the count
     run("C:\\k\\L20.txt", "");
-    EXPECT_EQ(host.renames,
+    EXPECT_EQ(files.renames,
               (Names{"C:\\k\\L20.txt > C:\\k\\L20(2)", "C:\\k\\other.txt > C:\\k\\other"}));
-    EXPECT_TRUE(host.isFile("C:\\k\\L20(2)"));
+    EXPECT_TRUE(files.isFile("C:\\k\\L20(2)"));
     EXPECT_EQ(report(), entryLines(circle, "L20.txt", "L20(2)") +
                             entryLines(circle, "other.txt", "other") + "\r\n");
 }
 
 TEST_F(SameFolder, TheReportOfAMixedRun) {
     for (const char* f : {"a.TXT", "b.TXT", "c.txt", "d.TXT"})
-        host.addFile(std::string("C:\\data\\") + f);
-    host.refuseRename = [](const std::string& from, const std::string&) {
+        files.addFile(std::string("C:\\data\\") + f);
+    files.refuseRename = [](const std::string& from, const std::string&) {
         return from == "C:\\data\\b.TXT";
     };
-    host.answers = {answerYes};
+    ui.answers = {answerYes};
     run("C:\\data\\a.TXT", ".txt");
     EXPECT_EQ(report(), entryLines(circle, "a.TXT", "a.txt") +
                             entryLines(circle, "d.TXT", "d.txt") + "\r\n" +
                             entryLines(cross, "b.TXT", "b.txt") + "\r\n");
-    EXPECT_EQ(host.boxes[1], (Box{"done\r\nr2 u1 f1\r\nreport", "", styleOk | iconWarning}));
+    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u1 f1\r\nreport", "", styleOk | iconWarning}));
 }
 
 TEST_F(SameFolder, ACloseRequestStopsTheRunAfterTheEntryUnderWay) {
     for (const char* f : {"a.txt", "b.txt", "c.txt", "d.txt"})
-        host.addFile(std::string("C:\\data\\") + f);
-    host.closeAfterRenames = 2;
-    host.answers = {answerYes};
+        files.addFile(std::string("C:\\data\\") + f);
+    ui.closeWhen = [&] { return files.renames.size() >= 2; };
+    ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(host.renames,
+    EXPECT_EQ(files.renames,
               (Names{"C:\\data\\a.txt > C:\\data\\a.log", "C:\\data\\b.txt > C:\\data\\b.log"}));
-    EXPECT_TRUE(host.isFile("C:\\data\\c.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\c.txt"));
     EXPECT_EQ(report(),
               entryLines(circle, "a.txt", "a.log") + entryLines(circle, "b.txt", "b.log") + "\r\n");
-    EXPECT_EQ(host.boxes[1], (Box{"stopped\r\nr2 u0 f0\r\nreport", "", styleOk}));
+    EXPECT_EQ(ui.boxes[1], (Box{"stopped\r\nr2 u0 f0\r\nreport", "", styleOk}));
 }
 
 TEST_F(SameFolder, AReportThatCannotBeWrittenIsNamedInTheNotice) {
-    host.addFile("C:\\data\\a.txt");
-    host.failWrites = true;
-    host.answers = {answerYes};
+    files.addFile("C:\\data\\a.txt");
+    files.failWrites = true;
+    ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(host.boxes[1].text, "done\r\nr1 u0 f0\r\nL22\r\nC:\\k\\L20");
+    EXPECT_EQ(ui.boxes[1].text, "done\r\nr1 u0 f0\r\nL22\r\nC:\\k\\L20");
 }
 
 // --------------------------------------------------------------- the pacing
@@ -319,29 +324,29 @@ long long fakeClock() {
 // once at least 25 ms have passed; the fixed pause of a single run is gone.
 TEST_F(SameFolder, ProgressAndDispatchFollowTheClock) {
     for (int i = 0; i < 10; ++i)
-        host.addFile("C:\\data\\f" + std::to_string(i) + ".txt");
-    host.refuseRename = [](const std::string&, const std::string&) {
+        files.addFile("C:\\data\\f" + std::to_string(i) + ".txt");
+    files.refuseRename = [](const std::string&, const std::string&) {
         fakeNow += 10;
         return false;
     };
-    host.answers = {answerYes};
+    ui.answers = {answerYes};
     state.pathText = "C:\\data\\f0.txt";
     state.newExtText = ".log";
     state.sameFolderAll = 1;
-    const std::string entry = validateRequest(state, host, state.pathText, state.newExtText);
+    const std::string entry = validateRequest(state, files, ui, state.pathText, state.newExtText);
     ASSERT_EQ(entry, "C:\\data\\f0.txt");
-    host.trace.clear();
-    runSameFolder(state, host, entry, ".log", fakeClock);
+    trace.clear();
+    runSameFolder(state, files, ui, entry, ".log", fakeClock);
 
-    EXPECT_EQ(host.titles, (Names{blank + "L7", blank + "doing 0/10", blank + "doing 3/10",
-                                  blank + "doing 6/10", blank + "doing 9/10", blank + "L9"}));
+    EXPECT_EQ(ui.titles, (Names{blank + "L7", blank + "doing 0/10", blank + "doing 3/10",
+                                blank + "doing 6/10", blank + "doing 9/10", blank + "L9"}));
     int yields = 0;
-    for (const auto& e : host.trace) {
+    for (const auto& e : trace) {
         EXPECT_NE(e, "pause");
         yields += e == "yield";
     }
     EXPECT_EQ(yields, 4);
-    EXPECT_EQ(host.renames.size(), 10u);
+    EXPECT_EQ(files.renames.size(), 10u);
 }
 
 TEST(FillIn, PutsTheValuesAtTheirPlaces) {

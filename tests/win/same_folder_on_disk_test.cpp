@@ -6,7 +6,8 @@
 #include "core/engine/batch_texts.h"
 #include "core/engine/extension_change.h"
 #include "win/engine/file_ops.h"
-#include "win/engine/win_host.h"
+#include "core/engine/user_interface.h"
+#include "win/engine/win_file_system.h"
 #include "resources/resources.h"
 #include "tests/win/temp_folder.h"
 
@@ -74,9 +75,8 @@ TEST_F(Listing, ANameTheCodePageCannotSpellIsLeftOut) {
     EXPECT_EQ(list("*.txt", false), Names{"plain.txt"});
 }
 
-// A host over the real file system that answers every question Yes and
-// records the boxes.
-class YesHost : public FileSystemHost {
+// Answers every question Yes (or No when told) and records the boxes.
+class YesUi : public UserInterface {
   public:
     struct Box {
         std::string text, caption;
@@ -99,7 +99,8 @@ class YesHost : public FileSystemHost {
 class SameFolderOnDisk : public TempFolderTest {
   protected:
     AppState state;
-    YesHost host;
+    WinFileSystem files;
+    YesUi ui;
     std::string program; // the program folder, where the report goes
 
     void SetUp() override {
@@ -113,11 +114,11 @@ class SameFolderOnDisk : public TempFolderTest {
     }
 
     void run(const std::string& path, const std::string& ext) {
-        host.boxes.clear();
+        ui.boxes.clear();
         state.pathText = path;
         state.newExtText = ext;
         state.sameFolderAll = 1;
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
     }
     std::string data(const std::string& name = "") const {
         return at("data") + (name.empty() ? "" : "\\" + name);
@@ -139,11 +140,11 @@ TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     run(data("f0.txt"), ".log");
     EXPECT_EQ(namesInData(), sorted(expected));
     EXPECT_EQ(contentOf(data("f999.log")), "999");
-    ASSERT_EQ(host.boxes.size(), 2u);
+    ASSERT_EQ(ui.boxes.size(), 2u);
     const TextLines& lines = state.resourceLines;
-    EXPECT_NE(host.boxes[0].text.find(fillIn(lines.line(batchMoreLine), {"995"})),
+    EXPECT_NE(ui.boxes[0].text.find(fillIn(lines.line(batchMoreLine), {"995"})),
               std::string::npos);
-    EXPECT_NE(host.boxes[1].text.find(fillIn(lines.line(batchCountsLine), {"1000", "0", "0"})),
+    EXPECT_NE(ui.boxes[1].text.find(fillIn(lines.line(batchCountsLine), {"1000", "0", "0"})),
               std::string::npos);
     const std::string rep = report();
     EXPECT_EQ(std::count(rep.begin(), rep.end(), '\n'), 2 * 1000 + 1);
@@ -200,12 +201,12 @@ TEST_F(SameFolderOnDisk, FoldersInFolderMode) {
 TEST_F(SameFolderOnDisk, NoLeavesEverythingAsItWas) {
     makeFile("data\\a.txt", "a");
     makeFile("data\\b.txt", "b");
-    host.answer = answerNo;
+    ui.answer = answerNo;
     run(data("a.txt"), ".log");
     EXPECT_EQ(namesInData(), (Names{"a.txt", "b.txt"}));
     EXPECT_EQ(report(), "<absent>");
-    ASSERT_EQ(host.boxes.size(), 2u);
-    EXPECT_EQ(host.boxes[1].text, state.messageTable[msg::changeCancelled]);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1].text, state.messageTable[msg::changeCancelled]);
 }
 
 } // namespace
