@@ -73,7 +73,10 @@ class BatchUi : public kaeru::UserInterface {
 std::string tempRoot() {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    return std::string(temp) + "kaeru-batch-bench-" + std::to_string(GetCurrentProcessId());
+    // Process ids repeat across Wine sessions; the clock makes the name new,
+    // so that no folder left by a run that was cut short is measured again.
+    return std::string(temp) + "kaeru-batch-bench-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(GetTickCount64());
 }
 
 void removeFolder(const std::string& folder) {
