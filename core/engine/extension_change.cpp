@@ -1,6 +1,7 @@
 #include "core/engine/extension_change.h"
 
 #include "core/engine/host.h"
+#include "core/engine/journal.h"
 #include "core/engine/renaming.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
@@ -9,6 +10,18 @@
 #include <vector>
 
 namespace kaeru {
+
+namespace {
+
+// The user chose not to rename without a way back: nothing was changed, and
+// the fields keep the request.
+void stopBeforeRenaming(AppState& state, Host& host) {
+    state.oldExt.clear();
+    state.folderMode = 0;
+    host.messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
+}
+
+} // namespace
 
 void runExtensionChange(AppState& state, Host& host) {
     const MessageTable& m = state.messageTable;
@@ -27,9 +40,19 @@ void runExtensionChange(AppState& state, Host& host) {
     const std::vector<std::string> candidates{entry};
 
     host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
+    RunJournal journal;
+    if (!startJournal(state, host, journal)) {
+        stopBeforeRenaming(state, host);
+        return;
+    }
     RunLogs logs;
     for (const std::string& source : candidates) {
-        renameCandidate(state, host, source, newExt, logs);
+        if (renameCandidate(state, host, source, newExt, logs, journal)) continue;
+        if (logs.successLog.empty() && logs.failureLog.empty()) {
+            stopBeforeRenaming(state, host);
+            return;
+        }
+        break;
     }
 
     finishRun(state, host, logs);

@@ -68,27 +68,35 @@ std::string numberedPath(const MessageTable& m, const std::string& source, long 
     return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) + m[msg::numberClose] + newExt;
 }
 
-void renameCandidate(AppState& state, Host& host, const std::string& source,
-                     const std::string& newExt, RunLogs& logs) {
+bool renameSpelling(Host& host, const std::string& source, const std::string& target,
+                    std::string& nameLeft) {
+    const Outcome outcome = renameInPlace(host, source, target);
+    nameLeft = outcome.name;
+    return outcome.renamed;
+}
+
+bool renameCandidate(AppState& state, Host& host, const std::string& source,
+                     const std::string& newExt, RunLogs& logs, RunJournal& journal) {
     const MessageTable& m = state.messageTable;
     const std::string target = targetPath(source, newExt);
 
-    Outcome outcome;
-    if (host.sameEntry(source, target)) {
-        outcome = renameInPlace(host, source, target);
-    } else if (host.probeSize(target) == -1) {
-        outcome = {host.rename(source, target), target};
-    } else {
-        const std::string numbered = freeNumberedPath(state, host, source, newExt);
+    const bool inPlace = host.sameEntry(source, target);
+    std::string destination = target;
+    if (!inPlace && host.probeSize(target) != -1) {
+        destination = freeNumberedPath(state, host, source, newExt);
         state.progressCount = 0;
-        outcome = {host.rename(source, numbered), numbered};
     }
+    if (!journalRename(state, host, journal, source, destination)) return false;
+    const Outcome outcome = inPlace ? renameInPlace(host, source, target)
+                                    : Outcome{host.rename(source, destination), destination};
+    if (!outcome.renamed) journalFailedRename(state, host, journal, source, destination);
 
     std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
     log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
     log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
 
     countStep(state, host);
+    return true;
 }
 
 } // namespace kaeru

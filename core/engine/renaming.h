@@ -3,6 +3,7 @@
 // new name is taken, and logging the outcome.
 
 #include "core/app/app_state.h"
+#include "core/engine/journal.h"
 
 #include <string>
 
@@ -27,8 +28,16 @@ std::string numberedPath(const MessageTable& messages, const std::string& source
 
 // Renames `source` to its target, or to the first numbered alternative that
 // no openable file holds, and appends the outcome to `logs`. Pauses after
-// every tenth step counted in `progressCount`.
-void renameCandidate(AppState& state, Host& host, const std::string& source,
-                     const std::string& newExt, RunLogs& logs);
+// every tenth step counted in `progressCount`. The rename is recorded in
+// `journal` first; false when the journal could not take it and the user
+// chose to stop: nothing was renamed then.
+bool renameCandidate(AppState& state, Host& host, const std::string& source,
+                     const std::string& newExt, RunLogs& logs, RunJournal& journal);
+
+// Gives an entry the spelling of `target` where both paths name the entry
+// itself (a change of letter case only). `nameLeft` is the path it is left
+// under: `target`, or a temporary name when it could be put back neither way.
+bool renameSpelling(Host& host, const std::string& source, const std::string& target,
+                    std::string& nameLeft);
 
 } // namespace kaeru

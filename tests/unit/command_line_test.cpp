@@ -42,6 +42,9 @@ class IntakeHost : public Host {
     bool exists(const std::string&) override { return false; }
     std::string storedName(const std::string&) override { return {}; }
     bool writeFile(const std::string&, const std::string&) override { return false; }
+    bool appendFile(const std::string&, const std::string&) override { return false; }
+    bool readFile(const std::string&, std::string&) override { return false; }
+    bool removeFile(const std::string&) override { return false; }
     int messageBox(const std::string&, const std::string&, int) override { return 0; }
     void setStatusTitle(const std::string&) override {}
     void pause() override {}

@@ -41,6 +41,8 @@ class FakeHost : public Host {
     // A case-only rename reports success but leaves the old spelling.
     bool keepSpellingOnCaseRename = false;
     bool failWrites = false;
+    // Appends and removals fail, as in a folder that cannot be written.
+    bool failAppends = false;
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
     std::function<void()> onPause;
@@ -61,6 +63,7 @@ class FakeHost : public Host {
     std::vector<std::string> resets;
     std::vector<std::string> trace; // "yield", "pause", "probe <path>"
     std::map<std::string, std::string> written;
+    std::map<std::string, std::string> appended; // files grown by appendFile
 
     bool isFile(const std::string& path) const {
         const Entry* e = find(path);
@@ -124,6 +127,29 @@ class FakeHost : public Host {
     bool writeFile(const std::string& path, const std::string& bytes) override {
         if (failWrites) return false;
         written[path] = bytes;
+        return true;
+    }
+
+    bool appendFile(const std::string& path, const std::string& bytes) override {
+        if (failAppends) return false;
+        appended[path] += bytes;
+        return true;
+    }
+
+    bool readFile(const std::string& path, std::string& bytes) override {
+        for (const auto* files : {&appended, &written}) {
+            const auto it = files->find(path);
+            if (it == files->end()) continue;
+            bytes = it->second;
+            return true;
+        }
+        return false;
+    }
+
+    bool removeFile(const std::string& path) override {
+        if (failAppends) return false;
+        appended.erase(path);
+        written.erase(path);
         return true;
     }
 
@@ -272,7 +298,7 @@ class FakeHost : public Host {
 // message 13 is "L6", message 41 "L21" and message 40 "C:\k\L20".
 inline AppState makeEngineState() {
     std::string text;
-    for (int k = 0; k <= 22; ++k)
+    for (int k = 0; k <= 56; ++k)
         text += "L" + std::to_string(k) + "\r\n";
     AppState state;
     setTextState(state, text, "C:\\k");

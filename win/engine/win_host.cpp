@@ -33,6 +33,15 @@ std::string FileSystemHost::storedName(const std::string& path) {
 bool FileSystemHost::writeFile(const std::string& path, const std::string& bytes) {
     return writeWholeFile(path, bytes);
 }
+bool FileSystemHost::appendFile(const std::string& path, const std::string& bytes) {
+    return appendToFile(path, bytes);
+}
+bool FileSystemHost::readFile(const std::string& path, std::string& bytes) {
+    return readWholeFile(path, bytes);
+}
+bool FileSystemHost::removeFile(const std::string& path) {
+    return win::removeFile(path);
+}
 
 int WinHost::messageBox(const std::string& text, const std::string& caption, int style) {
     return win::messageBox(text, caption, style);
