@@ -150,6 +150,8 @@ class FakeHost : public Host {
         if (failAppends) return false;
         appended.erase(path);
         written.erase(path);
+        const Entry* e = find(path);
+        if (e && !e->folder) entries_.erase(fold(e->path));
         return true;
     }
 
