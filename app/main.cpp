@@ -10,6 +10,7 @@
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
 #include "win/ui/panel_controls.h"
+#include "win/ui/window_menu.h"
 #include "win/ui/window_set.h"
 
 #include <windows.h>
@@ -47,6 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     loadSkinImage(unscramble(imageResource));
     createWindowSet(state);
     createPanelControls(state);
+    installWindowMenu(state);
     showWindowSet(state);
     enterMainLoop(state, host);
 }

@@ -1,6 +1,7 @@
 #include "win/loop/main_loop.h"
 
 #include "core/loop/pacer.h"
+#include "win/loop/window_commands.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
 
@@ -77,6 +78,7 @@ PassEnd runPass(AppState& state, Host& host) {
     }
     if (bt(state, host, browseButton) == PassEnd::reenter) return PassEnd::reenter;
     if (bt(state, host, changeButton) == PassEnd::reenter) return PassEnd::reenter;
+    if (pollWindowCommands(state, host) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, mainWindow))) ShowWindow(windowOf(state, mainWindow), SW_RESTORE);
     if (countPass(state.loopPacer)) pause(1);
     return PassEnd::next;

@@ -1,6 +1,7 @@
 #include "core/app/command_line.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
+#include "win/runtime/window_hooks.h"
 
 #include <commdlg.h>
 
@@ -74,6 +75,16 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return onLeftButtonDown(hwnd);
     case WM_PARENTNOTIFY:
         return LOWORD(wParam) == WM_LBUTTONDOWN ? onLeftButtonDown(hwnd) : 0;
+    case WM_SYSCOMMAND:
+        if (onSystemCommand(hwnd, wParam)) return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_INITMENUPOPUP:
+        onMenuOpening(reinterpret_cast<HMENU>(wParam));
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_RBUTTONUP:
+        return onRightButtonUp(hwnd, lParam);
+    case WM_DROPFILES:
+        return onDropFiles(reinterpret_cast<HDROP>(wParam));
     case WM_CLOSE:
         endProgram(0); // a close request of the window system ends the program at once
     case WM_ENDSESSION:
