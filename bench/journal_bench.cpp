@@ -9,7 +9,8 @@
 #include "core/engine/renaming.h"
 #include "core/engine/undo.h"
 #include "win/engine/file_ops.h"
-#include "win/engine/win_host.h"
+#include "core/engine/user_interface.h"
+#include "win/engine/win_file_system.h"
 #include "resources/resources.h"
 
 #include <windows.h>
@@ -28,7 +29,7 @@ double nowMs() {
     return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
-class QuietHost : public kaeru::win::FileSystemHost {
+class QuietUi : public kaeru::UserInterface {
   public:
     int messageBox(const std::string&, const std::string&, int style) override {
         return style == kaeru::styleYesNo ? kaeru::answerYes : kaeru::answerOk;
@@ -65,14 +66,14 @@ void removeFolder(const std::string& folder) {
 }
 
 // Milliseconds for renaming every file of the folder to ".log".
-double timedRun(kaeru::AppState& state, kaeru::Host& host, const std::string& folder, int files,
-                bool journal) {
+double timedRun(kaeru::AppState& state, kaeru::FileSystem& disk, kaeru::UserInterface& ui,
+                const std::string& folder, int files, bool journal) {
     kaeru::RunJournal runJournal;
-    if (journal) kaeru::startJournal(state, host, runJournal);
+    if (journal) kaeru::startJournal(state, disk, ui, runJournal);
     kaeru::RunLogs logs;
     const double start = nowMs();
     for (int i = 0; i < files; ++i)
-        kaeru::renameCandidate(state, host, folder + "\\f" + std::to_string(i) + ".txt", ".log",
+        kaeru::renameCandidate(state, disk, ui, folder + "\\f" + std::to_string(i) + ".txt", ".log",
                                logs, runJournal);
     return nowMs() - start;
 }
@@ -86,18 +87,19 @@ int main(int argc, char** argv) {
     kaeru::setFixedState(state);
     const std::string programFolder = makeFolder("kaeru-bench-program", 0);
     kaeru::setTextState(state, std::string(text.begin(), text.end()), programFolder);
-    QuietHost host;
+    kaeru::win::WinFileSystem disk;
+    QuietUi ui;
 
     const std::string plain = makeFolder("kaeru-bench-plain", files);
-    const double without = timedRun(state, host, plain, files, false);
+    const double without = timedRun(state, disk, ui, plain, files, false);
     const std::string kept = makeFolder("kaeru-bench-journal", files);
-    const double with = timedRun(state, host, kept, files, true);
+    const double with = timedRun(state, disk, ui, kept, files, true);
     std::printf("a run of %d files: %.1f ms without a journal, %.1f ms with it (%.3f ms more a "
                 "file)\n",
                 files, without, with, (with - without) / files);
 
     const double start = nowMs();
-    kaeru::runUndo(state, host);
+    kaeru::runUndo(state, disk, ui);
     const double undo = nowMs() - start;
     const bool back = kaeru::win::entryExists(kept + "\\f0.txt");
     std::printf("the undo of that run: %.1f ms%s\n", undo, back ? "" : " (undo FAILED)");

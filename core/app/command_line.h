@@ -7,7 +7,7 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
 
 // What follows the program's name and the single blank after it; a blank
 // inside double quotes does not end the name.
@@ -18,6 +18,6 @@ std::string commandLineArguments(const std::string& commandLine);
 // Returns the accepted path, or an empty text when the command line is
 // ignored.
 std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
-                                Host& host);
+                                FileSystem& files);
 
 } // namespace kaeru

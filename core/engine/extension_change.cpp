@@ -1,10 +1,10 @@
 #include "core/engine/extension_change.h"
 
-#include "core/engine/host.h"
 #include "core/engine/journal.h"
 #include "core/engine/renaming.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
+#include "core/engine/user_interface.h"
 
 #include <string>
 #include <vector>
@@ -15,15 +15,15 @@ namespace {
 
 // The user chose not to rename without a way back: nothing was changed, and
 // the fields keep the request.
-void stopBeforeRenaming(AppState& state, Host& host) {
+void stopBeforeRenaming(AppState& state, UserInterface& ui) {
     state.oldExt.clear();
     state.folderMode = 0;
-    host.messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
+    ui.messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
 }
 
 } // namespace
 
-void runExtensionChange(AppState& state, Host& host) {
+void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const MessageTable& m = state.messageTable;
     // The fields stay editable during the run's pauses; the run keeps to the
     // request it was started with.
@@ -31,31 +31,31 @@ void runExtensionChange(AppState& state, Host& host) {
     const std::string newExt = state.newExtText;
     state.progressCount = 0;
 
-    const std::string entry = validateRequest(state, host, path, newExt);
+    const std::string entry = validateRequest(state, files, ui, path, newExt);
     if (entry.empty()) return;
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
     // The same-folder box can never be ticked, so the request's own entry is
     // the only candidate.
     const std::vector<std::string> candidates{entry};
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
     RunJournal journal;
-    if (!startJournal(state, host, journal)) {
-        stopBeforeRenaming(state, host);
+    if (!startJournal(state, files, ui, journal)) {
+        stopBeforeRenaming(state, ui);
         return;
     }
     RunLogs logs;
     for (const std::string& source : candidates) {
-        if (renameCandidate(state, host, source, newExt, logs, journal)) continue;
+        if (renameCandidate(state, files, ui, source, newExt, logs, journal)) continue;
         if (logs.successLog.empty() && logs.failureLog.empty()) {
-            stopBeforeRenaming(state, host);
+            stopBeforeRenaming(state, ui);
             return;
         }
         break;
     }
 
-    finishRun(state, host, logs);
+    finishRun(state, files, ui, logs);
 }
 
 } // namespace kaeru

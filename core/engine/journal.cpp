@@ -1,8 +1,9 @@
 #include "core/engine/journal.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/undo_texts.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 
@@ -10,9 +11,9 @@ namespace {
 
 const std::string lineEnd = "\r\n";
 
-bool goOnWithoutJournal(const AppState& state, Host& host, RunJournal& journal) {
+bool goOnWithoutJournal(const AppState& state, UserInterface& ui, RunJournal& journal) {
     journal.keeping = false;
-    return host.messageBox(state.resourceLines.line(journalUnwritableLine), "", styleYesNo) ==
+    return ui.messageBox(state.resourceLines.line(journalUnwritableLine), "", styleYesNo) ==
            answerYes;
 }
 
@@ -68,35 +69,36 @@ std::vector<JournalEntry> parseJournal(const AppState& state, const std::string&
     return entries;
 }
 
-std::vector<JournalEntry> readJournal(const AppState& state, Host& host) {
+std::vector<JournalEntry> readJournal(const AppState& state, FileSystem& files) {
     std::string bytes;
-    if (!host.readFile(journalPath(state), bytes)) return {};
+    if (!files.readFile(journalPath(state), bytes)) return {};
     return parseJournal(state, bytes);
 }
 
-bool emptyJournal(const AppState& state, Host& host) {
+bool emptyJournal(const AppState& state, FileSystem& files) {
     const std::string path = journalPath(state);
-    return host.removeFile(path) && host.appendFile(path, journalHeader(state));
+    return files.removeFile(path) && files.appendFile(path, journalHeader(state));
 }
 
-bool startJournal(const AppState& state, Host& host, RunJournal& journal) {
-    journal.keeping = emptyJournal(state, host);
-    return journal.keeping || goOnWithoutJournal(state, host, journal);
+bool startJournal(const AppState& state, FileSystem& files, UserInterface& ui,
+                  RunJournal& journal) {
+    journal.keeping = emptyJournal(state, files);
+    return journal.keeping || goOnWithoutJournal(state, ui, journal);
 }
 
-bool journalRename(const AppState& state, Host& host, RunJournal& journal,
+bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
                    const std::string& oldPath, const std::string& newPath) {
     if (!journal.keeping) return true;
-    if (host.appendFile(journalPath(state), journalRenameLine(oldPath, newPath))) return true;
-    return goOnWithoutJournal(state, host, journal);
+    if (files.appendFile(journalPath(state), journalRenameLine(oldPath, newPath))) return true;
+    return goOnWithoutJournal(state, ui, journal);
 }
 
-void journalFailedRename(const AppState& state, Host& host, RunJournal& journal,
+void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& journal,
                          const std::string& oldPath, const std::string& newPath) {
     if (!journal.keeping) return;
     // Should this line be lost, the journal lists a rename that did not
     // happen; an undo finds the entry still under its old name and leaves it.
-    host.appendFile(journalPath(state), journalFailureLine(state.messageTable, oldPath, newPath));
+    files.appendFile(journalPath(state), journalFailureLine(state.messageTable, oldPath, newPath));
 }
 
 } // namespace kaeru

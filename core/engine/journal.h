@@ -16,7 +16,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 struct JournalEntry {
     std::string oldPath;
@@ -41,10 +42,10 @@ std::string journalFailureLine(const MessageTable& messages, const std::string& 
 std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes);
 
 // What the journal on disk records; none when it cannot be read.
-std::vector<JournalEntry> readJournal(const AppState& state, Host& host);
+std::vector<JournalEntry> readJournal(const AppState& state, FileSystem& files);
 
 // Replaces the journal by one without renames.
-bool emptyJournal(const AppState& state, Host& host);
+bool emptyJournal(const AppState& state, FileSystem& files);
 
 // The journal of the run under way.
 struct RunJournal {
@@ -53,16 +54,16 @@ struct RunJournal {
 
 // Called when a run starts renaming: replaces the journal. When it cannot be
 // written, asks whether to go on without a way back; false on No.
-bool startJournal(const AppState& state, Host& host, RunJournal& journal);
+bool startJournal(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal);
 
 // Records a rename about to be tried. When the line cannot be written, asks
 // once whether to go on without a way back; false on No: the rename must not
 // be tried.
-bool journalRename(const AppState& state, Host& host, RunJournal& journal,
+bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
                    const std::string& oldPath, const std::string& newPath);
 
 // Records that the rename just recorded did not happen.
-void journalFailedRename(const AppState& state, Host& host, RunJournal& journal,
+void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& journal,
                          const std::string& oldPath, const std::string& newPath);
 
 } // namespace kaeru

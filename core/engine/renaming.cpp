@@ -1,7 +1,8 @@
 #include "core/engine/renaming.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 
@@ -14,46 +15,46 @@ struct Outcome {
     std::string name; // the path given, or the one tried
 };
 
-void countStep(AppState& state, Host& host) {
+void countStep(AppState& state, UserInterface& ui) {
     if (++state.progressCount >= stepsPerPause) {
-        host.pause();
+        ui.pause();
         state.progressCount = 0;
     }
 }
 
 // A name in the source's folder that no entry holds.
-std::string freeTemporaryPath(Host& host, const std::string& source) {
+std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
     for (long long k = 1;; ++k) {
         std::string temp = source + "~kaeru" + std::to_string(k);
-        if (!host.exists(temp)) return temp;
+        if (!files.exists(temp)) return temp;
     }
 }
 
 // `target` names the source itself in another spelling (a case-only change on
 // a file system that ignores case). Some file systems accept such a rename
 // and keep the old spelling; the entry then goes through a free name.
-Outcome renameInPlace(Host& host, const std::string& source, const std::string& target) {
-    if (!host.rename(source, target)) return {false, target};
-    if (host.storedName(target) == pathName(target)) return {true, target};
+Outcome renameInPlace(FileSystem& files, const std::string& source, const std::string& target) {
+    if (!files.rename(source, target)) return {false, target};
+    if (files.storedName(target) == pathName(target)) return {true, target};
 
-    const std::string temp = freeTemporaryPath(host, source);
-    if (!host.rename(source, temp)) return {false, target};
-    if (host.rename(temp, target)) return {true, target};
-    if (host.rename(temp, source)) return {false, target};
+    const std::string temp = freeTemporaryPath(files, source);
+    if (!files.rename(source, temp)) return {false, target};
+    if (files.rename(temp, target)) return {true, target};
+    if (files.rename(temp, source)) return {false, target};
     // The entry is left under the temporary name: report that name.
     return {false, temp};
 }
 
 // Searches the first numbered alternative that no openable file holds. Every
 // try yields first, the skipped 0 and 1 included.
-std::string freeNumberedPath(AppState& state, Host& host, const std::string& source,
-                             const std::string& newExt) {
+std::string freeNumberedPath(AppState& state, FileSystem& files, UserInterface& ui,
+                             const std::string& source, const std::string& newExt) {
     for (long long n = 0;; ++n) {
-        host.shortYield();
+        ui.shortYield();
         if (n < 2) continue;
         std::string numbered = numberedPath(state.messageTable, source, n, newExt);
-        if (host.probeSize(numbered) == -1) return numbered;
-        countStep(state, host);
+        if (files.probeSize(numbered) == -1) return numbered;
+        countStep(state, ui);
     }
 }
 
@@ -65,37 +66,39 @@ std::string targetPath(const std::string& source, const std::string& newExt) {
 
 std::string numberedPath(const MessageTable& m, const std::string& source, long long n,
                          const std::string& newExt) {
-    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) + m[msg::numberClose] + newExt;
+    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) +
+           m[msg::numberClose] + newExt;
 }
 
-bool renameSpelling(Host& host, const std::string& source, const std::string& target,
+bool renameSpelling(FileSystem& files, const std::string& source, const std::string& target,
                     std::string& nameLeft) {
-    const Outcome outcome = renameInPlace(host, source, target);
+    const Outcome outcome = renameInPlace(files, source, target);
     nameLeft = outcome.name;
     return outcome.renamed;
 }
 
-bool renameCandidate(AppState& state, Host& host, const std::string& source,
-                     const std::string& newExt, RunLogs& logs, RunJournal& journal) {
+bool renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::string& source, const std::string& newExt, RunLogs& logs,
+                     RunJournal& journal) {
     const MessageTable& m = state.messageTable;
     const std::string target = targetPath(source, newExt);
 
-    const bool inPlace = host.sameEntry(source, target);
+    const bool inPlace = files.sameEntry(source, target);
     std::string destination = target;
-    if (!inPlace && host.probeSize(target) != -1) {
-        destination = freeNumberedPath(state, host, source, newExt);
+    if (!inPlace && files.probeSize(target) != -1) {
+        destination = freeNumberedPath(state, files, ui, source, newExt);
         state.progressCount = 0;
     }
-    if (!journalRename(state, host, journal, source, destination)) return false;
-    const Outcome outcome = inPlace ? renameInPlace(host, source, target)
-                                    : Outcome{host.rename(source, destination), destination};
-    if (!outcome.renamed) journalFailedRename(state, host, journal, source, destination);
+    if (!journalRename(state, files, ui, journal, source, destination)) return false;
+    const Outcome outcome = inPlace ? renameInPlace(files, source, target)
+                                    : Outcome{files.rename(source, destination), destination};
+    if (!outcome.renamed) journalFailedRename(state, files, journal, source, destination);
 
     std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
     log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
     log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
 
-    countStep(state, host);
+    countStep(state, ui);
     return true;
 }
 

@@ -9,7 +9,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // Two lines per candidate, each ended by CR LF: the mark and the old name,
 // then a full-width space and the name given or tried.
@@ -31,13 +32,14 @@ std::string numberedPath(const MessageTable& messages, const std::string& source
 // every tenth step counted in `progressCount`. The rename is recorded in
 // `journal` first; false when the journal could not take it and the user
 // chose to stop: nothing was renamed then.
-bool renameCandidate(AppState& state, Host& host, const std::string& source,
-                     const std::string& newExt, RunLogs& logs, RunJournal& journal);
+bool renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::string& source, const std::string& newExt, RunLogs& logs,
+                     RunJournal& journal);
 
 // Gives an entry the spelling of `target` where both paths name the entry
 // itself (a change of letter case only). `nameLeft` is the path it is left
 // under: `target`, or a temporary name when it could be put back neither way.
-bool renameSpelling(Host& host, const std::string& source, const std::string& target,
+bool renameSpelling(FileSystem& files, const std::string& source, const std::string& target,
                     std::string& nameLeft);
 
 } // namespace kaeru

@@ -1,11 +1,12 @@
 #include "core/engine/undo.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/renaming.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/undo_texts.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 
@@ -18,14 +19,14 @@ bool isDigit(char c) {
 }
 
 // Puts one entry back; true when it has its old name again.
-bool putBack(Host& host, const JournalEntry& entry) {
-    if (!host.exists(entry.newPath)) return false; // moved or deleted since
-    if (host.sameEntry(entry.newPath, entry.oldPath)) {
+bool putBack(FileSystem& files, const JournalEntry& entry) {
+    if (!files.exists(entry.newPath)) return false; // moved or deleted since
+    if (files.sameEntry(entry.newPath, entry.oldPath)) {
         std::string nameLeft;
-        return renameSpelling(host, entry.newPath, entry.oldPath, nameLeft);
+        return renameSpelling(files, entry.newPath, entry.oldPath, nameLeft);
     }
-    if (host.exists(entry.oldPath)) return false; // the old name is taken
-    return host.rename(entry.newPath, entry.oldPath);
+    if (files.exists(entry.oldPath)) return false; // the old name is taken
+    return files.rename(entry.newPath, entry.oldPath);
 }
 
 std::string countText(const AppState& state, std::size_t count) {
@@ -66,39 +67,39 @@ std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>&
            m[msg::newNameIndent] + countText(state, entries.size());
 }
 
-void runUndo(AppState& state, Host& host) {
+void runUndo(AppState& state, FileSystem& files, UserInterface& ui) {
     const MessageTable& m = state.messageTable;
-    const std::vector<JournalEntry> entries = readJournal(state, host);
+    const std::vector<JournalEntry> entries = readJournal(state, files);
     if (entries.empty()) {
-        host.messageBox(state.resourceLines.line(nothingToUndoLine), "", styleOk);
+        ui.messageBox(state.resourceLines.line(nothingToUndoLine), "", styleOk);
         return;
     }
-    if (host.messageBox(undoQuestion(state, entries), "", styleYesNo) != answerYes) return;
+    if (ui.messageBox(undoQuestion(state, entries), "", styleYesNo) != answerYes) return;
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
     RunLogs logs;
     std::size_t undone = 0;
     int steps = 0;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const bool back = putBack(host, *entry);
+        const bool back = putBack(files, *entry);
         std::string& log = back ? logs.successLog : logs.failureLog;
         log += (back ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(entry->newPath) +
                "\r\n" + m[msg::newNameIndent] + pathName(entry->oldPath) + "\r\n";
         if (back) ++undone;
         if (++steps == stepsPerPause) {
-            host.pause();
+            ui.pause();
             steps = 0;
         }
     }
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
     // Whatever could not go back now, cannot later either: the journal is
     // emptied so that a second undo has nothing to do.
-    emptyJournal(state, host);
-    if (host.writeFile(m[msg::reportPath], buildReportText(logs))) {
-        host.messageBox(finishedNotice(state, undone, entries.size() - undone), "", styleOk);
+    emptyJournal(state, files);
+    if (files.writeFile(m[msg::reportPath], buildReportText(logs))) {
+        ui.messageBox(finishedNotice(state, undone, entries.size() - undone), "", styleOk);
     } else {
-        host.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
+        ui.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
     }
 }
 

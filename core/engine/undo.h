@@ -13,7 +13,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // The question asked before an undo: how many entries, and from which
 // extension back to which (those of the run's first rename).
@@ -26,6 +27,6 @@ std::string appliedExtension(const MessageTable& messages, const JournalEntry& e
 // Asks, puts the names back, writes the undo's own report in place of the
 // run's, empties the journal and tells the counts. With nothing to undo it
 // only says so.
-void runUndo(AppState& state, Host& host);
+void runUndo(AppState& state, FileSystem& files, UserInterface& ui);
 
 } // namespace kaeru

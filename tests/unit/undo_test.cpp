@@ -1,11 +1,13 @@
 // The journal of a run and the undo of the last run from it, with the
-// scripted host.
+// scripted files.
 
 #include "core/engine/extension_change.h"
 #include "core/engine/journal.h"
 #include "core/engine/undo.h"
 
-#include "tests/unit/fake_host.h"
+#include "tests/unit/engine_state.h"
+#include "tests/unit/fake_file_system.h"
+#include "tests/unit/fake_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -31,20 +33,21 @@ std::string pair(const std::string& from, const std::string& to) {
 
 class Journal : public testing::Test {
   protected:
-    FakeHost host;
+    FakeFileSystem files;
+    FakeUi ui;
     AppState state = makeEngineState();
 
     void SetUp() override {
-        host.addFolder("C:\\k");
-        host.addFile("C:\\data\\a.txt");
-        host.addFile("C:\\data\\" + hyo + ".txt");
-        host.currentFolder = "C:\\k";
+        files.addFolder("C:\\k");
+        files.addFile("C:\\data\\a.txt");
+        files.addFile("C:\\data\\" + hyo + ".txt");
+        files.currentFolder = "C:\\k";
     }
 
     void run(const std::string& path, const std::string& newExt) {
         state.pathText = path;
         state.newExtText = newExt;
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
     }
 };
 
@@ -55,52 +58,52 @@ TEST_F(Journal, LivesBesideTheReport) {
 // The journal as it stands when each rename is tried: the pair is on record
 // before the entry moves.
 TEST_F(Journal, RecordsEachRenameBeforeItIsTried) {
-    host.addFile("C:\\data\\a.log");
+    files.addFile("C:\\data\\a.log");
     std::vector<std::string> atRename;
-    host.refuseRename = [&](const std::string&, const std::string&) {
-        atRename.push_back(host.appended[journalFile]);
+    files.refuseRename = [&](const std::string&, const std::string&) {
+        atRename.push_back(files.appended[journalFile]);
         return false;
     };
     run("C:\\data\\a.txt", ".log");
     const std::string numbered = pair("C:\\data\\a.txt", "C:\\data\\a(2).log");
     EXPECT_EQ(atRename, std::vector<std::string>{header + numbered});
-    EXPECT_EQ(host.appended[journalFile], header + numbered);
-    EXPECT_TRUE(host.isFile("C:\\data\\a(2).log"));
+    EXPECT_EQ(files.appended[journalFile], header + numbered);
+    EXPECT_TRUE(files.isFile("C:\\data\\a(2).log"));
 }
 
 TEST_F(Journal, MarksARenameThatFailed) {
-    host.refuseRename = [](const std::string&, const std::string&) { return true; };
+    files.refuseRename = [](const std::string&, const std::string&) { return true; };
     run("C:\\data\\" + hyo + ".txt", ".log");
     const std::string p = pair("C:\\data\\" + hyo + ".txt", "C:\\data\\" + hyo + ".log");
-    EXPECT_EQ(host.appended[journalFile], header + p + cross + "\t" + p);
-    EXPECT_TRUE(readJournal(state, host).empty());
+    EXPECT_EQ(files.appended[journalFile], header + p + cross + "\t" + p);
+    EXPECT_TRUE(readJournal(state, files).empty());
 }
 
 TEST_F(Journal, HoldsTheLastRunOnly) {
     run("C:\\data\\a.txt", ".log");
     run("C:\\data\\a.log", ".md");
-    EXPECT_EQ(host.appended[journalFile], header + pair("C:\\data\\a.log", "C:\\data\\a.md"));
+    EXPECT_EQ(files.appended[journalFile], header + pair("C:\\data\\a.log", "C:\\data\\a.md"));
 }
 
 TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
-    host.failAppends = true;
-    host.answers = {answerNo};
+    files.failAppends = true;
+    ui.answers = {answerNo};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_TRUE(host.renames.empty());
-    EXPECT_EQ(host.boxes, (std::vector<Box>{{"L51", "", styleYesNo}, {"L4", "", styleOk}}));
-    EXPECT_TRUE(host.written.empty()); // no report
-    EXPECT_TRUE(host.resets.empty());  // the request stays in the fields
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L51", "", styleYesNo}, {"L4", "", styleOk}}));
+    EXPECT_TRUE(files.written.empty()); // no report
+    EXPECT_TRUE(ui.resets.empty());     // the request stays in the fields
     EXPECT_EQ(state.pathText, "C:\\data\\a.txt");
     EXPECT_EQ(state.oldExt, "");
 }
 
 TEST_F(Journal, ThatCannotBeWrittenAsksAndYesGoesOnWithoutIt) {
-    host.failAppends = true;
-    host.answers = {answerYes};
+    files.failAppends = true;
+    ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(host.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a.log"});
-    EXPECT_EQ(host.boxes, (std::vector<Box>{{"L51", "", styleYesNo}, {"L21", "", styleOk}}));
-    EXPECT_TRUE(host.appended.empty());
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a.log"});
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L51", "", styleYesNo}, {"L21", "", styleOk}}));
+    EXPECT_TRUE(files.appended.empty());
 }
 
 struct ParseCase {
@@ -172,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 // where that run left them.
 class Undo : public testing::Test {
   protected:
-    FakeHost host;
+    FakeFileSystem files;
+    FakeUi ui;
     AppState state = makeEngineState();
     const std::vector<JournalEntry> runEntries{{"C:\\data\\a.txt", "C:\\data\\a.log"},
                                                {"C:\\data\\b.txt", "C:\\data\\b(2).log"},
@@ -180,59 +184,59 @@ class Undo : public testing::Test {
                                                {"C:\\data\\photos", "C:\\data\\photos.old"}};
 
     void SetUp() override {
-        host.addFolder("C:\\k");
-        host.currentFolder = "C:\\k";
-        host.addFile("C:\\data\\a.log");
-        host.addFile("C:\\data\\b.log"); // held the name b.txt was to get
-        host.addFile("C:\\data\\b(2).log");
-        host.addFile("C:\\data\\C.txt");
-        host.addFolder("C:\\data\\photos.old");
-        host.addFile("C:\\data\\photos.old\\inside.jpg");
-        host.appended[journalFile] = header;
+        files.addFolder("C:\\k");
+        files.currentFolder = "C:\\k";
+        files.addFile("C:\\data\\a.log");
+        files.addFile("C:\\data\\b.log"); // held the name b.txt was to get
+        files.addFile("C:\\data\\b(2).log");
+        files.addFile("C:\\data\\C.txt");
+        files.addFolder("C:\\data\\photos.old");
+        files.addFile("C:\\data\\photos.old\\inside.jpg");
+        files.appended[journalFile] = header;
         for (const auto& e : runEntries)
-            host.appended[journalFile] += pair(e.oldPath, e.newPath);
+            files.appended[journalFile] += pair(e.oldPath, e.newPath);
     }
 
     void undo(int answer = answerYes) {
-        host.answers = {answer};
-        runUndo(state, host);
+        ui.answers = {answer};
+        runUndo(state, files, ui);
     }
 };
 
 TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
-    host.keepSpellingOnCaseRename = true;
+    files.keepSpellingOnCaseRename = true;
     undo();
-    EXPECT_TRUE(host.isFile("C:\\data\\a.txt"));
-    EXPECT_TRUE(host.isFile("C:\\data\\b.txt"));
-    EXPECT_TRUE(host.isFile("C:\\data\\b.log")); // the file that held the name stays
-    EXPECT_EQ(host.storedName("C:\\data\\c.txt"), "C.TXT");
-    EXPECT_TRUE(host.isFile("C:\\data\\photos\\inside.jpg"));
-    EXPECT_EQ(host.renames.front(), "C:\\data\\photos.old > C:\\data\\photos");
-    EXPECT_EQ(host.renames.back(), "C:\\data\\a.log > C:\\data\\a.txt");
+    EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\b.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\b.log")); // the file that held the name stays
+    EXPECT_EQ(files.storedName("C:\\data\\c.txt"), "C.TXT");
+    EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
+    EXPECT_EQ(files.renames.front(), "C:\\data\\photos.old > C:\\data\\photos");
+    EXPECT_EQ(files.renames.back(), "C:\\data\\a.log > C:\\data\\a.txt");
 
-    EXPECT_EQ(host.written[reportFile], circle + "photos.old\r\n" + blank + "photos\r\n" + circle +
-                                            "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
-                                            "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
-                                            "a.log\r\n" + blank + "a.txt\r\n\r\n");
-    EXPECT_EQ(host.boxes.back(), (Box{"L53\r\nL544L50\r\nL550L50", "", styleOk}));
-    EXPECT_EQ(host.appended[journalFile], header);
+    EXPECT_EQ(files.written[reportFile], circle + "photos.old\r\n" + blank + "photos\r\n" + circle +
+                                             "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
+                                             "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
+                                             "a.log\r\n" + blank + "a.txt\r\n\r\n");
+    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL544L50\r\nL550L50", "", styleOk}));
+    EXPECT_EQ(files.appended[journalFile], header);
 }
 
 TEST_F(Undo, AsksHowManyAndFromWhichExtensionBackToWhich) {
     undo(answerNo);
-    EXPECT_EQ(host.boxes,
+    EXPECT_EQ(ui.boxes,
               (std::vector<Box>{
                   {"L49\r\n\x81\x6D.log\x81\x6E\x81\xA8\x81\x6D.txt\x81\x6E" + blank + "4L50", "",
                    styleYesNo}}));
-    EXPECT_TRUE(host.renames.empty());
-    EXPECT_TRUE(host.written.empty());
-    EXPECT_EQ(readJournal(state, host), runEntries);
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_EQ(readJournal(state, files), runEntries);
 }
 
 struct LeftCase {
     const char* name;
-    std::function<void(FakeHost&)> since; // what happened after the run
-    std::string listed;                   // the report's failure block
+    std::function<void(FakeFileSystem&)> since; // what happened after the run
+    std::string listed;                         // the report's failure block
 };
 
 void PrintTo(const LeftCase& c, std::ostream* os) {
@@ -242,81 +246,81 @@ void PrintTo(const LeftCase& c, std::ostream* os) {
 class UndoLeaves : public Undo, public testing::WithParamInterface<LeftCase> {};
 
 TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
-    GetParam().since(host);
-    host.renames.clear();
+    GetParam().since(files);
+    files.renames.clear();
     undo();
-    EXPECT_TRUE(host.isFile("C:\\data\\a.txt"));
-    EXPECT_TRUE(host.isFile("C:\\data\\photos\\inside.jpg"));
-    const std::string& report = host.written[reportFile];
+    EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
+    const std::string& report = files.written[reportFile];
     EXPECT_NE(report.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << report;
-    EXPECT_EQ(host.boxes.back(), (Box{"L53\r\nL543L50\r\nL551L50", "", styleOk}));
-    EXPECT_EQ(host.appended[journalFile], header);
+    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL543L50\r\nL551L50", "", styleOk}));
+    EXPECT_EQ(files.appended[journalFile], header);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UndoLeaves,
-    testing::Values(LeftCase{"MovedSince",
-                             [](FakeHost& h) {
-                                 h.addFolder("C:\\other");
-                                 h.rename("C:\\data\\b(2).log", "C:\\other\\b(2).log");
-                             },
-                             cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
-                    LeftCase{"DeletedSince",
-                             [](FakeHost& h) { h.removeFile("C:\\data\\b(2).log"); },
-                             cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
-                    LeftCase{"OldNameTakenSince", [](FakeHost& h) { h.addFile("C:\\data\\b.txt"); },
-                             cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
-                    LeftCase{"OldNameTakenByAFolder",
-                             [](FakeHost& h) { h.addFolder("C:\\data\\b.txt"); },
-                             cross + "b(2).log\r\n" + blank + "b.txt\r\n"}));
+    testing::Values(
+        LeftCase{"MovedSince",
+                 [](FakeFileSystem& h) {
+                     h.addFolder("C:\\other");
+                     h.rename("C:\\data\\b(2).log", "C:\\other\\b(2).log");
+                 },
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+        LeftCase{"DeletedSince", [](FakeFileSystem& h) { h.removeFile("C:\\data\\b(2).log"); },
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+        LeftCase{"OldNameTakenSince", [](FakeFileSystem& h) { h.addFile("C:\\data\\b.txt"); },
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+        LeftCase{"OldNameTakenByAFolder", [](FakeFileSystem& h) { h.addFolder("C:\\data\\b.txt"); },
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"}));
 
 TEST_F(Undo, NeverOverwritesTheEntryThatTookTheOldName) {
-    host.addFile("C:\\data\\b.txt", 77);
+    files.addFile("C:\\data\\b.txt", 77);
     undo();
-    EXPECT_EQ(host.probeSize("C:\\data\\b.txt"), 77);
-    EXPECT_TRUE(host.isFile("C:\\data\\b(2).log"));
+    EXPECT_EQ(files.probeSize("C:\\data\\b.txt"), 77);
+    EXPECT_TRUE(files.isFile("C:\\data\\b(2).log"));
 }
 
 TEST_F(Undo, AfterUndoThereIsNothingToUndo) {
     undo();
-    host.renames.clear();
-    host.boxes.clear();
-    host.written.clear();
-    runUndo(state, host);
-    EXPECT_TRUE(host.renames.empty());
-    EXPECT_EQ(host.boxes, (std::vector<Box>{{"L52", "", styleOk}}));
-    EXPECT_TRUE(host.written.empty());
+    files.renames.clear();
+    ui.boxes.clear();
+    files.written.clear();
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L52", "", styleOk}}));
+    EXPECT_TRUE(files.written.empty());
 }
 
 TEST_F(Undo, OfARunMadeByTheEngine) {
-    host.addFile("C:\\data\\x.txt");
-    host.addFile("C:\\data\\x.log");
+    files.addFile("C:\\data\\x.txt");
+    files.addFile("C:\\data\\x.log");
     state.pathText = "C:\\data\\x.txt";
     state.newExtText = ".log";
-    runExtensionChange(state, host);
-    ASSERT_TRUE(host.isFile("C:\\data\\x(2).log"));
-    host.boxes.clear();
+    runExtensionChange(state, files, ui);
+    ASSERT_TRUE(files.isFile("C:\\data\\x(2).log"));
+    ui.boxes.clear();
     undo();
-    EXPECT_TRUE(host.isFile("C:\\data\\x.txt"));
-    EXPECT_FALSE(host.isFile("C:\\data\\x(2).log"));
-    EXPECT_TRUE(host.isFile("C:\\data\\x.log"));
+    EXPECT_TRUE(files.isFile("C:\\data\\x.txt"));
+    EXPECT_FALSE(files.isFile("C:\\data\\x(2).log"));
+    EXPECT_TRUE(files.isFile("C:\\data\\x.log"));
 }
 
 TEST_F(Undo, PausesAfterEveryTenthEntry) {
-    host.appended[journalFile] = header;
+    files.appended[journalFile] = header;
     for (int i = 0; i < 25; ++i) {
         const std::string n = std::to_string(i);
-        host.addFile("C:\\many\\" + n + ".log");
-        host.appended[journalFile] += pair("C:\\many\\" + n + ".txt", "C:\\many\\" + n + ".log");
+        files.addFile("C:\\many\\" + n + ".log");
+        files.appended[journalFile] += pair("C:\\many\\" + n + ".txt", "C:\\many\\" + n + ".log");
     }
-    host.trace.clear();
+    std::vector<std::string> trace;
+    ui.trace = &trace;
     undo();
     int pauses = 0;
-    for (const auto& e : host.trace)
+    for (const auto& e : trace)
         pauses += e == "pause";
     EXPECT_EQ(pauses, 2);
-    EXPECT_TRUE(host.isFile("C:\\many\\0.txt"));
-    EXPECT_TRUE(host.isFile("C:\\many\\24.txt"));
+    EXPECT_TRUE(files.isFile("C:\\many\\0.txt"));
+    EXPECT_TRUE(files.isFile("C:\\many\\24.txt"));
 }
 
 } // namespace

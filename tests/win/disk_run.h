@@ -8,7 +8,8 @@
 #include "core/engine/journal.h"
 #include "core/engine/renaming.h"
 #include "core/engine/result_report.h"
-#include "win/engine/win_host.h"
+#include "core/engine/user_interface.h"
+#include "win/engine/win_file_system.h"
 #include "resources/resources.h"
 
 #include <windows.h>
@@ -19,7 +20,7 @@
 namespace kaeru::win {
 
 // Answers every question Yes and records the texts shown.
-class QuietDiskHost : public FileSystemHost {
+class QuietUi : public UserInterface {
   public:
     std::vector<std::string> texts;
     DWORD msPerPause = 0;
@@ -47,16 +48,17 @@ inline AppState freshState(const std::string& programFolder) {
 // One run over many entries, as a run of the same-folder mode makes it: one
 // journal, each entry renamed in turn, one report. `sleepMs` between entries
 // lets a test catch the run half way.
-inline void runOverEntries(AppState& state, Host& host, const std::vector<std::string>& sources,
-                           const std::string& newExt, DWORD sleepMs = 0) {
+inline void runOverEntries(AppState& state, FileSystem& files, UserInterface& ui,
+                           const std::vector<std::string>& sources, const std::string& newExt,
+                           DWORD sleepMs = 0) {
     RunJournal journal;
-    if (!startJournal(state, host, journal)) return;
+    if (!startJournal(state, files, ui, journal)) return;
     RunLogs logs;
     for (const std::string& source : sources) {
-        if (!renameCandidate(state, host, source, newExt, logs, journal)) break;
+        if (!renameCandidate(state, files, ui, source, newExt, logs, journal)) break;
         if (sleepMs) Sleep(sleepMs);
     }
-    finishRun(state, host, logs);
+    finishRun(state, files, ui, logs);
 }
 
 } // namespace kaeru::win

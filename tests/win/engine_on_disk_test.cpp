@@ -5,7 +5,8 @@
 #include "core/app/unscramble.h"
 #include "core/engine/extension_change.h"
 #include "win/engine/file_ops.h"
-#include "win/engine/win_host.h"
+#include "core/engine/user_interface.h"
+#include "win/engine/win_file_system.h"
 #include "resources/resources.h"
 #include "tests/win/temp_folder.h"
 
@@ -23,7 +24,8 @@ struct Box {
     int style;
 };
 
-class DiskHost : public FileSystemHost {
+// Answers every question from a queue, Yes when it is empty; shows nothing.
+class ScriptedUi : public UserInterface {
   public:
     std::vector<Box> boxes;
     std::deque<int> answers;
@@ -44,7 +46,8 @@ class DiskHost : public FileSystemHost {
 class EngineOnDisk : public TempFolderTest {
   protected:
     AppState state;
-    DiskHost host;
+    WinFileSystem files;
+    ScriptedUi ui;
 
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -55,10 +58,10 @@ class EngineOnDisk : public TempFolderTest {
     }
 
     void run(const std::string& path, const std::string& ext) {
-        host.boxes.clear();
+        ui.boxes.clear();
         state.pathText = path;
         state.newExtText = ext;
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
     }
     std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
     std::string stored(const std::string& name) { return storedName(at(name)); }
@@ -72,8 +75,8 @@ TEST_F(EngineOnDisk, RenamesAFileAndWritesTheReport) {
     EXPECT_EQ(contentOf(at(hyouji + ".log")), "content");
     EXPECT_EQ(contentOf(at(hyouji + ".txt")), "<absent>");
     EXPECT_EQ(report(), circle + hyouji + ".txt\r\n" + wide + hyouji + ".log\r\n\r\n");
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, state.messageTable[msg::runFinished]);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::runFinished]);
     EXPECT_EQ(state.pathText, "");
 }
 
@@ -124,9 +127,10 @@ TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
     ASSERT_TRUE(CreateDirectoryA(state.messageTable[msg::reportPath].c_str(), nullptr));
     run(at("a.txt"), ".log");
     EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_NE(host.boxes[0].text, state.messageTable[msg::runFinished]);
-    EXPECT_EQ(host.boxes[0].text, state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_EQ(ui.boxes[0].text,
+              state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
 }
 
 TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {
@@ -141,8 +145,8 @@ TEST_F(EngineOnDisk, WildcardFolderIsRefusedWithNothingChanged) {
     makeFolder("photos");
     run(at("pho*"), ".old");
     EXPECT_TRUE(isFolder(at("photos")));
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, state.messageTable[msg::pathNotFound]);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::pathNotFound]);
     EXPECT_EQ(report(), "<absent>");
 }
 

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     std::sort(sources.begin(), sources.end());
 
     kaeru::AppState state = kaeru::win::freshState(programFolder);
-    kaeru::win::QuietDiskHost host;
-    kaeru::win::runOverEntries(state, host, sources, ".log", 40);
+    kaeru::win::WinFileSystem files;
+    kaeru::win::QuietUi ui;
+    kaeru::win::runOverEntries(state, files, ui, sources, ".log", 40);
     return 0;
 }

@@ -48,17 +48,19 @@ TEST_F(UndoOnDisk, ARunOfFiftyFilesIsUndoneByAProgramStartedAfresh) {
     const std::vector<std::string> files = makeFiles(50);
     {
         AppState state = freshState(root_);
-        QuietDiskHost host;
-        runOverEntries(state, host, files, ".log");
+        WinFileSystem disk;
+        QuietUi ui;
+        runOverEntries(state, disk, ui, files, ".log");
         expectAllAs(files, ".log");
-        EXPECT_EQ(readJournal(state, host).size(), 50u);
+        EXPECT_EQ(readJournal(state, disk).size(), 50u);
     }
     AppState state = freshState(root_);
-    QuietDiskHost host;
-    runUndo(state, host);
+    WinFileSystem disk;
+    QuietUi ui;
+    runUndo(state, disk, ui);
     expectAllAs(files, ".txt");
-    ASSERT_EQ(host.texts.size(), 2u); // the question and the closing notice
-    EXPECT_NE(host.texts[1].find(std::to_string(50)), std::string::npos) << host.texts[1];
+    ASSERT_EQ(ui.texts.size(), 2u); // the question and the closing notice
+    EXPECT_NE(ui.texts[1].find(std::to_string(50)), std::string::npos) << ui.texts[1];
     // The report lists the last rename first.
     const std::string report = contentOf(state.messageTable[msg::reportPath]);
     EXPECT_EQ(report.compare(0, 11,
@@ -66,11 +68,11 @@ TEST_F(UndoOnDisk, ARunOfFiftyFilesIsUndoneByAProgramStartedAfresh) {
                              "f49.log\r\n"),
               0)
         << report;
-    EXPECT_TRUE(readJournal(state, host).empty());
+    EXPECT_TRUE(readJournal(state, disk).empty());
 
-    host.texts.clear();
-    runUndo(state, host);
-    EXPECT_EQ(host.texts.size(), 1u); // nothing to undo
+    ui.texts.clear();
+    runUndo(state, disk, ui);
+    EXPECT_EQ(ui.texts.size(), 1u); // nothing to undo
     expectAllAs(files, ".txt");
 }
 
@@ -79,12 +81,13 @@ TEST_F(UndoOnDisk, PutsBackAFolderAndTheOldSpellingOfACaseOnlyChange) {
     makeFile("photos\\inside.jpg", "x");
     makeFile("A.TXT", "data");
     AppState state = freshState(root_);
-    QuietDiskHost host;
-    runOverEntries(state, host, {at("photos"), at("A.TXT")}, ".txt");
+    WinFileSystem disk;
+    QuietUi ui;
+    runOverEntries(state, disk, ui, {at("photos"), at("A.TXT")}, ".txt");
     ASSERT_TRUE(isFolder(at("photos.txt")));
     ASSERT_EQ(storedName(at("A.TXT")), "A.txt");
 
-    runUndo(state, host);
+    runUndo(state, disk, ui);
     EXPECT_EQ(contentOf(at("photos\\inside.jpg")), "x");
     EXPECT_EQ(storedName(at("a.txt")), "A.TXT");
     EXPECT_EQ(contentOf(at("A.TXT")), "data");
@@ -93,10 +96,11 @@ TEST_F(UndoOnDisk, PutsBackAFolderAndTheOldSpellingOfACaseOnlyChange) {
 TEST_F(UndoOnDisk, LeavesAnEntryWhoseOldNameWasTakenAndOverwritesNothing) {
     const std::vector<std::string> files = makeFiles(3);
     AppState state = freshState(root_);
-    QuietDiskHost host;
-    runOverEntries(state, host, files, ".log");
+    WinFileSystem disk;
+    QuietUi ui;
+    runOverEntries(state, disk, ui, files, ".log");
     makeFile("data\\f01.txt", "newcomer");
-    runUndo(state, host);
+    runUndo(state, disk, ui);
     EXPECT_EQ(contentOf(at("data\\f01.txt")), "newcomer");
     EXPECT_EQ(contentOf(at("data\\f01.log")), "content 1");
     EXPECT_EQ(contentOf(files[2]), "content 2");
@@ -127,9 +131,10 @@ TEST_F(UndoOnDisk, TheJournalOfARunKilledHalfWayIsUndone) {
     ScopedHandle process(pi.hProcess), thread(pi.hThread);
 
     AppState state = freshState(root_);
-    QuietDiskHost host;
+    WinFileSystem disk;
+    QuietUi ui;
     const DWORD start = GetTickCount();
-    while (readJournal(state, host).size() < 20 && GetTickCount() - start < 30000)
+    while (readJournal(state, disk).size() < 20 && GetTickCount() - start < 30000)
         Sleep(5);
     ASSERT_TRUE(TerminateProcess(process.get(), 9));
     WaitForSingleObject(process.get(), 10000);
@@ -140,7 +145,7 @@ TEST_F(UndoOnDisk, TheJournalOfARunKilledHalfWayIsUndone) {
     ASSERT_GE(renamed, 19u);
     ASSERT_LT(renamed, 50u) << "the run was not cut short";
 
-    runUndo(state, host);
+    runUndo(state, disk, ui);
     expectAllAs(files, ".txt");
     for (const std::string& f : files)
         EXPECT_EQ(contentOf(f.substr(0, f.size() - 4) + ".log"), "<absent>");

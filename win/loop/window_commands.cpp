@@ -1,8 +1,8 @@
 #include "win/loop/window_commands.h"
 
-#include "core/engine/host.h"
 #include "core/engine/undo.h"
 #include "core/engine/undo_texts.h"
+#include "core/engine/user_interface.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 #include "win/ui/window_menu.h"
@@ -24,15 +24,15 @@ void takeDrop(AppState& state) {
         return;
     }
     state.pathText = path;
-    useSurface(panel);
-    setControlText(pathField, state.pathText);
+    useSurface(surface::panel);
+    setControlText(control::pathField, state.pathText);
 }
 
 // With the program the user has for text files.
 void openReport(const AppState& state) {
     const std::string& report = state.messageTable[msg::reportPath];
     const HINSTANCE started =
-        ShellExecuteA(reinterpret_cast<HWND>(state.windowHandles[mainWindow]), "open",
+        ShellExecuteA(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]), "open",
                       report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
@@ -41,11 +41,11 @@ void openReport(const AppState& state) {
 
 } // namespace
 
-PassEnd pollWindowCommands(AppState& state, Host& host) {
+PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui) {
     takeDrop(state);
     switch (takeWindowMenuCommand()) {
     case undoCommand:
-        runUndo(state, host);
+        runUndo(state, files, ui);
         return PassEnd::reenter;
     case openReportCommand:
         openReport(state);

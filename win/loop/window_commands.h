@@ -8,10 +8,11 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // Fills the path field from a drop, opens the report, or runs the undo. An
 // undo is a run of its own: the loop is entered afresh after it.
-PassEnd pollWindowCommands(AppState& state, Host& host);
+PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui);
 
 } // namespace kaeru

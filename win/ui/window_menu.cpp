@@ -30,7 +30,7 @@ bool journalHasRenames(const AppState& state) {
 }
 
 void greyUnlessAvailable(const AppState& state, HMENU menu) {
-    if (menu != GetSystemMenu(windowOf(state, mainWindow), FALSE)) return;
+    if (menu != GetSystemMenu(windowOf(state, surface::mainWindow), FALSE)) return;
     const bool canUndo = journalHasRenames(state);
     const bool hasReport = entryExists(state.messageTable[msg::reportPath]);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (canUndo ? MF_ENABLED : MF_GRAYED));
@@ -47,8 +47,10 @@ bool noteCommand(UINT command) {
 // right click on it opens the menu here; what is chosen goes the usual way,
 // as a system command to the main window.
 void openMenuAt(const AppState& state, HWND clicked, POINT screen) {
-    if (clicked != windowOf(state, titleStrip) && clicked != windowOf(state, closeButton)) return;
-    const HWND main = windowOf(state, mainWindow);
+    if (clicked != windowOf(state, surface::titleStrip) &&
+        clicked != windowOf(state, surface::closeButton))
+        return;
+    const HWND main = windowOf(state, surface::mainWindow);
     // Without the foreground the menu would not close on a click elsewhere.
     SetForegroundWindow(main);
     const UINT command = static_cast<UINT>(TrackPopupMenu(GetSystemMenu(main, FALSE),
@@ -70,7 +72,7 @@ void noteDrop(HDROP drop) {
 } // namespace
 
 void installWindowMenu(AppState& state) {
-    const HMENU menu = GetSystemMenu(windowOf(state, mainWindow), FALSE);
+    const HMENU menu = GetSystemMenu(windowOf(state, surface::mainWindow), FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(undoMenuLine).c_str());
     AppendMenuA(menu, MF_STRING, openReportCommand,
@@ -78,7 +80,7 @@ void installWindowMenu(AppState& state) {
 
     // The strip, the close button and the panel are popups of their own,
     // re-parented, so each takes drops itself.
-    for (int id : {mainWindow, titleStrip, closeButton, panel})
+    for (int id : {surface::mainWindow, surface::titleStrip, surface::closeButton, surface::panel})
         DragAcceptFiles(windowOf(state, id), TRUE);
 
     WindowHooks hooks;

@@ -1,9 +1,9 @@
-#include "core/app/command_line.h"
+// The window class of every surface and its procedure: one handler per
+// message.
+
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
 #include "win/runtime/window_hooks.h"
-
-#include <commdlg.h>
 
 namespace kaeru::win {
 
@@ -13,7 +13,6 @@ namespace {
 
 std::function<void(int)> pressHandler;
 
-// Each handler answers one message of the program's windows.
 LRESULT onPaint(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
@@ -95,30 +94,6 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-void dispatchPending() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) endProgram(static_cast<int>(msg.wParam));
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-LONGLONG ticksPerMs() {
-    static LONGLONG perMs = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f.QuadPart / 1000;
-    }();
-    return perMs;
-}
-
-LONGLONG now() {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t.QuadPart;
-}
-
 } // namespace
 
 void initPlatform(HINSTANCE instance) {
@@ -138,89 +113,8 @@ void initPlatform(HINSTANCE instance) {
     SetCurrentDirectoryA(programFolder().c_str());
 }
 
-std::string programFolder() {
-    char buffer[MAX_PATH * 2] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
-    std::string path(buffer, length);
-    // The last backslash at a character boundary: a trail byte is never one.
-    std::size_t cut = std::string::npos;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(path[i]))) {
-            ++i;
-            continue;
-        }
-        if (path[i] == '\\') cut = i;
-    }
-    if (cut == std::string::npos) return path;
-    std::string folder = path.substr(0, cut);
-    if (folder.size() == 2 && folder[1] == ':') folder += '\\';
-    return folder;
-}
-
-std::string commandLineText() {
-    return commandLineArguments(GetCommandLineA());
-}
-
 void setPressHandler(std::function<void(int)> handler) {
     pressHandler = std::move(handler);
-}
-
-void pause(int units) {
-    for (int unit = 0; unit < units; ++unit) {
-        dispatchPending();
-        const LONGLONG start = now();
-        const LONGLONG end = start + 10 * ticksPerMs();
-        for (LONGLONG t = start; t < end; t = now()) {
-            const DWORD wait = static_cast<DWORD>((end - t) / ticksPerMs());
-            MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-            dispatchPending();
-        }
-    }
-}
-
-void shortYield() {
-    static LONGLONG lastEnd = 0;
-    dispatchPending();
-    while (now() - lastEnd < ticksPerMs())
-        Sleep(0);
-    lastEnd = now();
-}
-
-void endProgram(int status) {
-    ExitProcess(static_cast<UINT>(status));
-}
-
-void errorStop(const std::string& what) {
-    // "実行時エラー" (runtime error) in code page 932.
-    const std::string title = "\x8e\xc0\x8d\x73\x8e\x9e\x83\x47\x83\x89\x81\x5b";
-    MessageBoxA(nullptr, what.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    ExitProcess(3);
-}
-
-int messageBox(const std::string& text, const std::string& caption, int style) {
-    return MessageBoxA(surfaceWindow(currentSurface()), text.c_str(), caption.c_str(),
-                       static_cast<UINT>(style));
-}
-
-bool openFileDialog(std::string& path) {
-    // "すべてのファイル (*.*)" in code page 932, then its pattern.
-    static const char filter[] = "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b"
-                                 " (*.*)\0*.*\0";
-    char buffer[260] = {};
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = surfaceWindow(currentSurface());
-    ofn.lpstrFilter = filter;
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = buffer;
-    ofn.nMaxFile = sizeof buffer;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_CREATEPROMPT;
-    if (!GetOpenFileNameA(&ofn)) {
-        path.clear();
-        return false;
-    }
-    path = buffer;
-    return true;
 }
 
 } // namespace kaeru::win

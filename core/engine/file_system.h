@@ -1,21 +1,14 @@
 #pragma once
-// The one interface through which start-up and the extension change engine
-// reach the system. The Win32 layer implements it for real; tests script it.
+// The file system as start-up and the extension change engine see it. The
+// Win32 layer answers it on a real disk; tests script it in memory.
 
 #include <string>
 
 namespace kaeru {
 
-// MessageBoxA styles and answers used by the program.
-constexpr int styleOk = 0;
-constexpr int styleYesNo = 4;
-constexpr int answerOk = 1;
-constexpr int answerYes = 6;
-constexpr int answerNo = 7;
-
-class Host {
+class FileSystem {
   public:
-    virtual ~Host() = default;
+    virtual ~FileSystem() = default;
 
     // Size in bytes of the file at `path`, or -1 when no file can be opened
     // there for reading (absent, a folder, locked or denied).
@@ -44,20 +37,6 @@ class Host {
     virtual bool readFile(const std::string& path, std::string& bytes) = 0;
     // Deletes the file; true also when none stood there.
     virtual bool removeFile(const std::string& path) = 0;
-
-    // A modal message box; answers answerOk/answerYes/answerNo, 0 when it
-    // cannot be shown.
-    virtual int messageBox(const std::string& text, const std::string& caption, int style) = 0;
-    // Shows a status title as the main window's caption and in the title strip.
-    virtual void setStatusTitle(const std::string& title) = 0;
-    // A 10-millisecond pause during which window events are dispatched.
-    virtual void pause() = 0;
-    // Dispatches pending window events; returns once at least 1 ms has passed
-    // since the previous short yield ended.
-    virtual void shortYield() = 0;
-    // Puts the panel's fields back for the next request: the path field shows
-    // `pathPrompt`, the extension field is empty, the same-folder box unticked.
-    virtual void resetFields(const std::string& pathPrompt) = 0;
 };
 
 } // namespace kaeru

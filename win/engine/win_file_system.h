@@ -1,14 +1,12 @@
 #pragma once
-// The real hosts. FileSystemHost answers the file-system half of the host
-// interface through the Win32 file operations; WinHost adds the program's own
-// window for the rest.
+// The real file system: the engine's file-system interface answered by the
+// Win32 file operations.
 
-#include "core/app/app_state.h"
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 
 namespace kaeru::win {
 
-class FileSystemHost : public Host {
+class WinFileSystem : public FileSystem {
   public:
     long long probeSize(const std::string& path) override;
     int countFolders(const std::string& pattern) override;
@@ -22,20 +20,6 @@ class FileSystemHost : public Host {
     bool appendFile(const std::string& path, const std::string& bytes) override;
     bool readFile(const std::string& path, std::string& bytes) override;
     bool removeFile(const std::string& path) override;
-};
-
-class WinHost : public FileSystemHost {
-  public:
-    explicit WinHost(AppState& state) : state_(state) {}
-
-    int messageBox(const std::string& text, const std::string& caption, int style) override;
-    void setStatusTitle(const std::string& title) override;
-    void pause() override;
-    void shortYield() override;
-    void resetFields(const std::string& pathPrompt) override;
-
-  private:
-    AppState& state_;
 };
 
 } // namespace kaeru::win
