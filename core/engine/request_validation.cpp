@@ -1,5 +1,6 @@
 #include "core/engine/request_validation.h"
 
+#include "core/app/run_texts.h"
 #include "core/engine/host.h"
 #include "core/engine/path_parts.h"
 
@@ -41,7 +42,8 @@ std::string enterEntryFolder(AppState& state, Host& host, const std::string& pat
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
     // folder cannot be renamed while it is the current one.
-    if (!host.changeFolder(full) || !host.changeFolder(state.messageTable[msg::parentFolder])) return {};
+    if (!host.changeFolder(full) || !host.changeFolder(state.messageTable[msg::parentFolder]))
+        return {};
     state.oldExt = pathExtension(full);
     state.folderMode = 1;
     return full;
@@ -58,9 +60,21 @@ std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
     return {};
 }
 
+std::size_t changedByFileSystemLine(const std::string& newExt) {
+    // Control characters are single bytes below every trail byte, so a byte
+    // scan is safe; the tab has its own notice as a forbidden character.
+    for (unsigned char c : newExt) {
+        if (c >= 1 && c <= 31 && c != '\t') return controlCharacterLine;
+    }
+    if (!newExt.empty() && (newExt.back() == '.' || newExt.back() == ' '))
+        return trailingDotOrBlankLine;
+    return 0;
+}
+
 std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
                              const std::string& newExt) {
-    return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] + m[msg::openBracket] + newExt + m[msg::closeBracket];
+    return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] +
+           m[msg::openBracket] + newExt + m[msg::closeBracket];
 }
 
 std::string validateRequest(AppState& state, Host& host, const std::string& path,
@@ -77,12 +91,21 @@ std::string validateRequest(AppState& state, Host& host, const std::string& path
     const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
     if (!invalid.empty()) {
         const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
-        host.messageBox(m[msg::invalidCharWarning], m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket], styleOk);
+        host.messageBox(
+            m[msg::invalidCharWarning],
+            m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket], styleOk);
         endRequest(state);
         return {};
     }
 
     const std::string caption = extChangeCaption(m, state.oldExt, newExt);
+    const std::size_t refusal = changedByFileSystemLine(newExt);
+    if (refusal != 0) {
+        host.messageBox(state.resourceLines.line(refusal), caption, styleOk);
+        endRequest(state);
+        return {};
+    }
+
     if (newExt == state.oldExt) {
         host.messageBox(m[msg::sameExtension], caption, styleOk);
         endRequest(state);
