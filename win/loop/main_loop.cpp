@@ -55,7 +55,11 @@ void takeStripPress(const AppState& state) {
 void enterMainLoop(AppState& state, Host& host) {
     installMoveTrigger(state);
     for (;;) {
+        // The caption (the task-bar entry) goes back to the program title
+        // together with the strip, so no status of an ended run stays there.
         state.currentTitle() = state.baseTitle();
+        useSurface(mainWindow);
+        setCaption(state.baseTitle());
         tt(state);
         showSurface(panel);
         while (runPass(state, host) == PassEnd::next) {
