@@ -1,6 +1,7 @@
 #include "core/engine/renaming.h"
 
 #include "core/engine/host.h"
+#include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
 
 namespace kaeru {
@@ -44,15 +45,15 @@ Outcome renameInPlace(Host& host, const std::string& source, const std::string& 
     return {false, temp};
 }
 
-// Searches the first numbered alternative that no openable file holds. Every
-// try yields first, the skipped 0 and 1 included.
+// Searches the first numbered alternative whose name is not taken. Every try
+// yields first, the skipped 0 and 1 included.
 std::string freeNumberedPath(AppState& state, Host& host, const std::string& source,
                              const std::string& newExt) {
     for (long long n = 0;; ++n) {
         host.shortYield();
         if (n < 2) continue;
         std::string numbered = numberedPath(state.messageTable, source, n, newExt);
-        if (host.probeSize(numbered) == -1) return numbered;
+        if (!nameTaken(state, host, numbered)) return numbered;
         countStep(state, host);
     }
 }
@@ -76,7 +77,7 @@ void renameCandidate(AppState& state, Host& host, const std::string& source,
     Outcome outcome;
     if (host.sameEntry(source, target)) {
         outcome = renameInPlace(host, source, target);
-    } else if (host.probeSize(target) == -1) {
+    } else if (!nameTaken(state, host, target)) {
         outcome = {host.rename(source, target), target};
     } else {
         const std::string numbered = freeNumberedPath(state, host, source, newExt);
@@ -84,6 +85,7 @@ void renameCandidate(AppState& state, Host& host, const std::string& source,
         outcome = {host.rename(source, numbered), numbered};
     }
 
+    ++(outcome.renamed ? logs.counts.renamed : logs.counts.failed);
     std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
     log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
     log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";

@@ -18,9 +18,10 @@ void finishRun(AppState& state, Host& host, const RunLogs& logs) {
     state.oldExt.clear();
     state.folderMode = 0;
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
+    const ClosingNotice notice = closingNotice(state, logs.counts);
+    host.setStatusTitle(notice.statusTitle);
     if (host.writeFile(m[msg::reportPath], report)) {
-        host.messageBox(m[msg::runFinished], "", styleOk);
+        host.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.

@@ -59,7 +59,7 @@ class FakeHost : public Host {
     std::vector<std::string> renames; // "from > to", " failed" appended on failure
     std::vector<std::string> titles;
     std::vector<std::string> resets;
-    std::vector<std::string> trace; // "yield", "pause", "probe <path>"
+    std::vector<std::string> trace; // "yield", "pause", "probe <path>" (size or existence)
     std::map<std::string, std::string> written;
 
     bool isFile(const std::string& path) const {
@@ -114,7 +114,10 @@ class FakeHost : public Host {
         return ea && ea == find(b);
     }
 
-    bool exists(const std::string& path) override { return find(path) != nullptr; }
+    bool exists(const std::string& path) override {
+        trace.push_back("probe " + path);
+        return find(path) != nullptr;
+    }
 
     std::string storedName(const std::string& path) override {
         const Entry* e = find(path);
@@ -134,8 +137,10 @@ class FakeHost : public Host {
             answers.pop_front();
             return answer;
         }
-        if (style != styleOk) ADD_FAILURE() << "unscripted question: " << text;
-        return style == styleOk ? answerOk : 0;
+        // The low four bits choose the buttons; the icon bits do not ask.
+        const bool question = (style & 0x0F) != styleOk;
+        if (question) ADD_FAILURE() << "unscripted question: " << text;
+        return question ? 0 : answerOk;
     }
 
     void setStatusTitle(const std::string& title) override { titles.push_back(title); }
