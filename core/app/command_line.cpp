@@ -35,9 +35,13 @@ std::string takeCommandLinePath(const std::string& arguments, const MessageTable
     // unusable command line. '*' and '?' are below every trail byte, so a
     // plain byte search is safe in code page 932.
     if (path.find_first_of("*?") != std::string::npos) return {};
-    if (!host.changeFolder(path)) return {};
+    // Resolved before the current folder moves: a relative text would name
+    // another entry, or none, once the folder's parent is current.
+    const std::string full = host.fullPath(path);
+    if (full.empty()) return {};
+    if (!host.changeFolder(full)) return {};
     host.changeFolder(messages[msg::parentFolder]);
-    return path;
+    return full;
 }
 
 } // namespace kaeru

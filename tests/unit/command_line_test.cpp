@@ -36,7 +36,12 @@ class IntakeHost : public Host {
         if (ok) changes.push_back(p);
         return ok;
     }
-    std::string fullPath(const std::string& p) override { return p; }
+    // Resolves against the folder the intake started in, C:\k; a text
+    // resolved after a change of folder would come out different.
+    std::string fullPath(const std::string& p) override {
+        if (p.size() >= 2 && p[1] == ':') return p;
+        return (changes.empty() ? "C:\\k\\" : "C:\\moved\\") + p;
+    }
     bool rename(const std::string&, const std::string&) override { return false; }
     bool sameEntry(const std::string&, const std::string&) override { return false; }
     bool exists(const std::string&) override { return false; }
@@ -68,8 +73,9 @@ class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
                       {"\"C:\\my files\\a.txt", 12}}; // never asked with the stray quote
         host.sizes.erase("\"C:\\my files\\a.txt");
         host.folderCounts = {{"C:\\photos", 1}, {"C:\\ph*", 1},  {"C:\\p?otos", 1},
-                             {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1}};
-        host.enterable = {"C:\\photos", "sub", "C:\\ph*"};
+                             {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1},
+                             {"..\\data", 1}};
+        host.enterable = {"C:\\photos", "C:\\k\\sub", "C:\\k\\..\\data", "C:\\ph*"};
     }
 };
 
@@ -93,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         IntakeCase{"DriveRoot", "C:\\", "", {}},
         IntakeCase{"MissingPath", "C:\\nothing.txt", "", {}},
         IntakeCase{"RelativeFile", "rel.txt", "rel.txt", {}},
-        IntakeCase{"RelativeFolder", "sub", "sub", {"sub", "..\\"}},
+        IntakeCase{"RelativeFolder", "sub", "C:\\k\\sub", {"C:\\k\\sub", "..\\"}},
+        IntakeCase{
+            "RelativeFolderUpwards", "..\\data", "C:\\k\\..\\data", {"C:\\k\\..\\data", "..\\"}},
         IntakeCase{"WildcardMatchingOneFolder", "C:\\ph*", "", {}},
         IntakeCase{"QuestionMarkMatchingOneFolder", "C:\\p?otos", "", {}},
         IntakeCase{"FolderThatCannotBeEntered", "C:\\locked", "", {}},
