@@ -4,11 +4,13 @@
 
 namespace kaeru {
 
-std::string commandLineArguments(const std::string& commandLine) {
+namespace {
+
+template <typename Text> Text argumentsAfterName(const Text& commandLine) {
     std::size_t i = 0;
     bool quoted = false;
     for (; i < commandLine.size(); ++i) {
-        char c = commandLine[i];
+        const auto c = commandLine[i];
         if (c == '"')
             quoted = !quoted;
         else if ((c == ' ' || c == '\t') && !quoted)
@@ -16,6 +18,16 @@ std::string commandLineArguments(const std::string& commandLine) {
     }
     if (i < commandLine.size()) ++i; // the single blank after the name
     return commandLine.substr(i);
+}
+
+} // namespace
+
+std::string commandLineArguments(const std::string& commandLine) {
+    return argumentsAfterName(commandLine);
+}
+
+std::wstring commandLineArguments(const std::wstring& commandLine) {
+    return argumentsAfterName(commandLine);
 }
 
 std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,

@@ -12,6 +12,7 @@ class Host;
 // What follows the program's name and the single blank after it; a blank
 // inside double quotes does not end the name.
 std::string commandLineArguments(const std::string& commandLine);
+std::wstring commandLineArguments(const std::wstring& commandLine);
 
 // Accepts a path naming a file that can be opened for reading, or exactly one
 // folder that can be entered (the current folder then becomes its parent).

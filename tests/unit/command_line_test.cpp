@@ -118,3 +118,10 @@ TEST(CommandLineArguments, SkipsTheProgramNameAndOneBlank) {
     EXPECT_EQ(commandLineArguments("kaeru.exe"), "");
     EXPECT_EQ(commandLineArguments("\"C:\\k\\kaeru.exe\""), "");
 }
+
+TEST(CommandLineArguments, TheWideCommandLineIsCutTheSameWay) {
+    EXPECT_EQ(commandLineArguments(std::wstring(L"\"C:\\k k\\kaeru.exe\" \"Z:\\a\u00A5b.txt\"")),
+              L"\"Z:\\a\u00A5b.txt\"");
+    EXPECT_EQ(commandLineArguments(std::wstring(L"kaeru.exe\tx")), L"x");
+    EXPECT_EQ(commandLineArguments(std::wstring(L"kaeru.exe")), L"");
+}

@@ -1,3 +1,4 @@
+#include "core/app/run_texts.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/host.h"
 #include "win/loop/main_loop.h"
@@ -19,7 +20,12 @@ bool takeLatch(const AppState& state, int control) {
 
 void browse(AppState& state) {
     std::string chosen;
-    if (!openFileDialog(chosen)) return;
+    const FilePick pick = openFileDialog(chosen);
+    if (pick == FilePick::unusableName) {
+        messageBox(state.resourceLines.line(unhandledNameLine), "", styleOk);
+        return;
+    }
+    if (pick != FilePick::chosen) return;
     state.pathText = chosen;
     useSurface(panel);
     setControlText(pathField, state.pathText);
