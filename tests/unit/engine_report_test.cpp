@@ -76,6 +76,21 @@ TEST_F(EngineReport, ARejectedRequestShowsNoStatusAndKeepsTheFields) {
     EXPECT_TRUE(host.written.empty());
 }
 
+// A close request during the run is held by the window layer: the run still
+// renames its entry, writes the whole report and shows its notice.
+TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
+    host.addFile("C:\\data\\" + hyo + "\\" + so + ".log");
+    for (int n = 2; n <= 11; ++n)
+        host.addFile("C:\\data\\" + hyo + "\\" + so + "(" + std::to_string(n) + ").log");
+    host.onPause = [&] { host.closeRequestArrived = true; };
+    runExtensionChange(state, host);
+    EXPECT_TRUE(host.closeRequestArrived);
+    EXPECT_TRUE(host.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
+    EXPECT_EQ(host.written.at("C:\\k\\L20"),
+              "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + "(12).log\r\n\r\n");
+    EXPECT_EQ(host.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+}
+
 TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {
     host.failWrites = true;
     runExtensionChange(state, host);

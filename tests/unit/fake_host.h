@@ -154,6 +154,9 @@ class FakeHost : public Host {
 
     void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
 
+    bool closeRequestArrived = false; // as the window layer reports it
+    bool closeRequested() override { return closeRequestArrived; }
+
   private:
     struct Entry {
         std::string path; // full, as stored

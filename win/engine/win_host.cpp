@@ -1,6 +1,7 @@
 #include "win/engine/win_host.h"
 
 #include "win/engine/file_ops.h"
+#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
 
@@ -55,6 +56,10 @@ void WinHost::resetFields(const std::string& pathPrompt) {
     setControlText(pathField, pathPrompt);
     setControlText(extField, "");
     setControlCheck(sameFolderBox, 0);
+}
+
+bool WinHost::closeRequested() {
+    return closeRequestedDuringRun();
 }
 
 } // namespace kaeru::win

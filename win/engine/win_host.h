@@ -30,6 +30,7 @@ class WinHost : public FileSystemHost {
     void pause() override;
     void shortYield() override;
     void resetFields(const std::string& pathPrompt) override;
+    bool closeRequested() override;
 
   private:
     AppState& state_;

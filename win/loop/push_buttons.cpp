@@ -2,6 +2,7 @@
 #include "core/engine/extension_change.h"
 #include "core/engine/host.h"
 #include "win/loop/main_loop.h"
+#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 
 namespace kaeru {
@@ -34,7 +35,11 @@ void browse(AppState& state) {
 PassEnd confirmChange(AppState& state, Host& host) {
     const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
+        // A close request during the run waits for its report and notice.
+        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[mainWindow]),
+                     state.resourceLines.line(finishingRunLine));
         runExtensionChange(state, host);
+        finishHeldRun();
         return PassEnd::reenter;
     }
     if (answer == answerNo) {

@@ -1,4 +1,5 @@
 #include "core/app/command_line.h"
+#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
 #include "win/runtime/wide_path.h"
@@ -76,9 +77,14 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_PARENTNOTIFY:
         return LOWORD(wParam) == WM_LBUTTONDOWN ? onLeftButtonDown(hwnd) : 0;
     case WM_CLOSE:
-        endProgram(0); // a close request of the window system ends the program at once
+        // A close request of the window system ends the program at once,
+        // unless a run is under way: then it ends after the run's report.
+        if (holdCloseForRun()) return 0;
+        endProgram(0);
+    case WM_QUERYENDSESSION:
+        return answerQueryEndSession(hwnd);
     case WM_ENDSESSION:
-        if (wParam) endProgram(0);
+        if (sessionEndMayEndNow(wParam != 0)) endProgram(0);
         return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
