@@ -156,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
 // answered.
 enum class CloseWay { windowMenu, endOfSession };
 
+void PrintTo(CloseWay way, std::ostream* os) {
+    *os << (way == CloseWay::windowMenu ? "window menu" : "end of session");
+}
+
 class CloseDuringARun : public KaeruTest, public testing::WithParamInterface<CloseWay> {
   protected:
     TempFolder data{"closing"};
