@@ -5,11 +5,13 @@
 #include "core/app/command_line.h"
 #include "core/app/locale_rule.h"
 #include "core/app/unscramble.h"
-#include "win/engine/win_host.h"
+#include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_path.h"
 #include "win/ui/panel_controls.h"
+#include "win/ui/win_user_interface.h"
 #include "win/ui/window_set.h"
 
 #include <windows.h>
@@ -40,13 +42,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     setFixedState(state);
     setTextState(state, asText(unscramble(textResource)), win::programFolder());
 
-    win::WinHost host(state);
-    state.pathText = takeCommandLinePath(win::commandLineText(), state.messageTable, host);
+    win::WinFileSystem files;
+    win::WinUserInterface ui(state);
+    state.pathText =
+        takeCommandLinePath(win::exactCommandLineArguments(), state.messageTable, files);
 
     createSkinBuffer(state);
     loadSkinImage(unscramble(imageResource));
     createWindowSet(state);
     createPanelControls(state);
     showWindowSet(state);
-    enterMainLoop(state, host);
+    enterMainLoop(state, files, ui);
 }

@@ -8,9 +8,9 @@
 #include "core/app/message_table.h"
 #include "core/app/text_lines.h"
 #include "core/engine/extension_change.h"
+#include "core/engine/user_interface.h"
 #include "win/engine/file_ops.h"
-#include "core/engine/host.h"
-#include "win/engine/win_host.h"
+#include "win/engine/win_file_system.h"
 #include "win/runtime/platform.h"
 
 #include <windows.h>
@@ -167,9 +167,9 @@ void printStartAndIdle(const std::string& kaeru, const std::string& minimal) {
     stop(k);
 }
 
-// A host over the real file system that answers every question Yes, shows
-// nothing, and adds up the time spent in pauses and short yields.
-class TimingHost : public kaeru::win::FileSystemHost {
+// A user interface that answers every question Yes, shows nothing, and adds
+// up the time spent in pauses and short yields.
+class TimingUi : public kaeru::UserInterface {
   public:
     double waitMs = 0;
     int messageBox(const std::string&, const std::string&, int) override {
@@ -212,25 +212,26 @@ void printEngine() {
     touch(folder + "\\a.log");
     for (int n = 2; n <= 1000; ++n)
         touch(folder + "\\a(" + std::to_string(n) + ").log");
-    TimingHost host;
+    kaeru::win::WinFileSystem files;
+    TimingUi ui;
     state.pathText = folder + "\\a.txt";
     state.newExtText = ".log";
     double t0 = nowMs();
-    kaeru::runExtensionChange(state, host);
+    kaeru::runExtensionChange(state, files, ui);
     double whole = nowMs() - t0;
     const bool renamed = kaeru::win::entryExists(folder + "\\a(1001).log");
     std::printf("number search over 1,000 taken names: %.0f ms in all, %.0f ms outside the "
                 "pauses and yields%s\n",
-                whole, whole - host.waitMs, renamed ? "" : " (rename FAILED)");
+                whole, whole - ui.waitMs, renamed ? "" : " (rename FAILED)");
 
     // One plain rename through the engine against a bare MoveFileA.
     touch(folder + "\\b.txt");
     touch(folder + "\\c.txt");
-    TimingHost plain;
+    TimingUi plain;
     state.pathText = folder + "\\b.txt";
     state.newExtText = ".log";
     t0 = nowMs();
-    kaeru::runExtensionChange(state, plain);
+    kaeru::runExtensionChange(state, files, plain);
     const double engine = nowMs() - t0;
     t0 = nowMs();
     MoveFileA((folder + "\\c.txt").c_str(), (folder + "\\c.log").c_str());

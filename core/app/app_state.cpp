@@ -7,8 +7,17 @@ namespace kaeru {
 void setFixedState(AppState& state) {
     state.blackLevel = 0;
     state.whiteLevel = 255;
-    state.layoutSizes = {280, 125, 280, 17, 12, 12, 115, 10};
-    state.skinCoords = {0, 0, 0, 18, 0, 36, 12, 36, 24, 36, 36, 36, 0, 49};
+    state.layoutSizes = {280, 125, // main window
+                         280, 17,  // title strip, across the main window's top
+                         12,  12,  // close button
+                         115, 10}; // footer picture
+    // The skin stacks the two strip looks at the top, the four close-button
+    // looks side by side below them, and the footer picture below those.
+    state.skinCoords = {0, 0,  0,  18,                 // strip: active, inactive
+                        0, 36, 12, 36, 24, 36, 36, 36, // close: normal, hover, pressed, inactive
+                        0, 49};                        // footer
+    // The title text 3 pixels in from the strip's corner; the close button
+    // 3 pixels in from its right end (280 - 3 - 12 = 265).
     state.stripPositions = {3, 3, 265, 3};
     state.windowHandles = {};
     state.keyStates = {};
@@ -16,8 +25,9 @@ void setFixedState(AppState& state) {
     state.titleText = {};
     state.foregroundWindow = -1;
     state.lastForeground = -1;
-    state.loopPacer[0] = 60;
-    state.loopPacer[1] = 0;
+    // Every 60th pass pauses for 10 ms and lets the queued window events through.
+    state.loopPacer[pacer::period] = 60;
+    state.loopPacer[pacer::passCount] = 0;
     state.panelBorderColour = {107, 118, 119};
 }
 
@@ -34,13 +44,15 @@ void setTextState(AppState& state, const std::string& decodedText,
     state.folderMode = 0;
     state.pathText.clear();
     state.newExtText.clear();
-    state.commaCode = 44;
+    state.commaCode = ',';
 
     state.messageTable = buildMessageTable(lines, programFolder);
     state.reportFailureText = lines.line(reportFailureLine);
     state.resourceLines = lines;
 
-    state.questionCode = 63;
+    state.questionCode = '?';
+    // The option the strip, the close button and the panel are created with:
+    // hidden (2) tool windows (4), which have no frame and no task-bar button.
     state.windowMode = 6;
 }
 

@@ -7,6 +7,7 @@
 #include "core/app/text_lines.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,21 +15,78 @@ namespace kaeru {
 
 using WindowHandle = std::intptr_t;
 
-// Surface ids (index into windowHandles).
-enum SurfaceId { skinBuffer = 0, mainWindow = 1, titleStrip = 2, closeButton = 3, panel = 4 };
+// Surface ids; windowHandles holds each surface's window by its id.
+namespace surface {
+constexpr int skinBuffer = 0;
+constexpr int mainWindow = 1;
+constexpr int titleStrip = 2;
+constexpr int closeButton = 3;
+constexpr int panel = 4;
+} // namespace surface
 
-// Control indices on the panel (index into controlHandles).
-enum ControlIndex {
-    browseButton = 0,
-    pathField = 1,
-    extField = 2,
-    changeButton = 3,
-    sameFolderBox = 4
-};
+// The panel's controls in creation order; controlHandles holds each one's
+// window by its index.
+namespace control {
+constexpr int browseButton = 0;
+constexpr int pathField = 1;
+constexpr int extField = 2;
+constexpr int changeButton = 3;
+constexpr int sameFolderBox = 4;
+} // namespace control
 
-// titleText slots.
-constexpr int currentTitleSlot = 1;
-constexpr int baseTitleSlot = 3;
+// Slots of layoutSizes: four (width, height) pairs.
+namespace layoutSize {
+constexpr std::size_t mainWindowWidth = 0;
+constexpr std::size_t mainWindowHeight = 1;
+constexpr std::size_t stripWidth = 2;
+constexpr std::size_t stripHeight = 3;
+constexpr std::size_t closeButtonWidth = 4;
+constexpr std::size_t closeButtonHeight = 5;
+constexpr std::size_t footerWidth = 6; // the footer picture of the panel
+constexpr std::size_t footerHeight = 7;
+} // namespace layoutSize
+
+// The pieces of the skin whose top-left corners skinCoords holds, as (x, y)
+// pairs in this order; AppState::skinX and skinY read them.
+namespace skinPiece {
+constexpr std::size_t activeStrip = 0;
+constexpr std::size_t inactiveStrip = 1;
+constexpr std::size_t closeNormal = 2;
+constexpr std::size_t closeHover = 3;
+constexpr std::size_t closePressed = 4;
+constexpr std::size_t closeInactive = 5; // while another program is in the foreground
+constexpr std::size_t footer = 6;
+} // namespace skinPiece
+
+// Slots of stripPositions: two (x, y) points inside the title strip.
+namespace stripPosition {
+constexpr std::size_t textX = 0; // where the title text is drawn
+constexpr std::size_t textY = 1;
+constexpr std::size_t closeButtonX = 2; // where the close button sits
+constexpr std::size_t closeButtonY = 3;
+} // namespace stripPosition
+
+// Slot of keyStates.
+namespace keyState {
+constexpr std::size_t leftButton = 1; // 1 while the left mouse button is held down
+} // namespace keyState
+
+// Slots of loopPacer.
+namespace pacer {
+constexpr std::size_t period = 0;    // main-loop passes from one pause to the next
+constexpr std::size_t passCount = 1; // passes counted since the last pause
+} // namespace pacer
+
+// Slots of panelBorderColour.
+namespace rgb {
+constexpr std::size_t red = 0;
+constexpr std::size_t green = 1;
+constexpr std::size_t blue = 2;
+} // namespace rgb
+
+// Slots of titleText.
+constexpr std::size_t currentTitleSlot = 1; // drawn on the strip; status texts replace it
+constexpr std::size_t baseTitleSlot = 3;    // the program title, restored on each loop entry
 
 struct AppState {
     int whiteLevel = 0;
@@ -63,14 +121,15 @@ struct AppState {
 
     std::string& currentTitle() { return titleText[currentTitleSlot]; }
     std::string& baseTitle() { return titleText[baseTitleSlot]; }
+    int skinX(std::size_t piece) const { return skinCoords[2 * piece]; }
+    int skinY(std::size_t piece) const { return skinCoords[2 * piece + 1]; }
 };
 
-// Step 2 of start-up: the fixed layout tables and loop values.
+// The fixed layout tables and loop values.
 void setFixedState(AppState& state);
 
-// Step 4 of start-up: titles, request state and the message table, taken from
-// the decoded text resource. `programFolder` has no trailing backslash except
-// at a drive root.
+// Titles, request state and the message table, taken from the decoded text
+// resource. `programFolder` has no trailing backslash except at a drive root.
 void setTextState(AppState& state, const std::string& decodedText,
                   const std::string& programFolder);
 

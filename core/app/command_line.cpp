@@ -1,6 +1,6 @@
 #include "core/app/command_line.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 
 namespace kaeru {
 
@@ -31,17 +31,17 @@ std::wstring commandLineArguments(const std::wstring& commandLine) {
 }
 
 std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
-                                Host& host) {
+                                FileSystem& files) {
     std::string path = arguments;
     const std::string& quote = messages[msg::doubleQuote];
     if (!path.empty() && path.front() == quote[0] && path.back() == quote[0]) {
         path = path.size() >= 2 ? path.substr(1, path.size() - 2) : std::string();
     }
 
-    const long long size = host.probeSize(path);
+    const long long size = files.probeSize(path);
     if (size != -1) return path.empty() ? std::string() : path;
 
-    if (host.countFolders(path) != 1) return {};
+    if (files.countFolders(path) != 1) return {};
     // A folder matched only through wildcards, or one that may not be
     // entered, cannot become the current folder: ignore it like any other
     // unusable command line. '*' and '?' are below every trail byte, so a
@@ -49,10 +49,10 @@ std::string takeCommandLinePath(const std::string& arguments, const MessageTable
     if (path.find_first_of("*?") != std::string::npos) return {};
     // Resolved before the current folder moves: a relative text would name
     // another entry, or none, once the folder's parent is current.
-    const std::string full = host.fullPath(path);
+    const std::string full = files.fullPath(path);
     if (full.empty()) return {};
-    if (!host.changeFolder(full)) return {};
-    host.changeFolder(messages[msg::parentFolder]);
+    if (!files.changeFolder(full)) return {};
+    files.changeFolder(messages[msg::parentFolder]);
     return full;
 }
 

@@ -7,7 +7,7 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
 
 // What follows the program's name and the single blank after it; a blank
 // inside double quotes does not end the name.
@@ -19,6 +19,6 @@ std::wstring commandLineArguments(const std::wstring& commandLine);
 // Returns the accepted path (a folder's as its full path, resolved before the
 // current folder moves), or an empty text when the command line is ignored.
 std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
-                                Host& host);
+                                FileSystem& files);
 
 } // namespace kaeru

@@ -12,7 +12,6 @@ class TextLines {
   public:
     explicit TextLines(const std::string& text);
     std::string line(std::size_t index) const;
-    std::size_t count() const { return lines_.size(); }
 
   private:
     std::vector<std::string> lines_;

@@ -1,7 +1,7 @@
 #include "core/engine/closing_notice.h"
 
 #include "core/app/run_texts.h"
-#include "core/engine/host.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 

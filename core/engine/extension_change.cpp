@@ -1,16 +1,16 @@
 #include "core/engine/extension_change.h"
 
-#include "core/engine/host.h"
 #include "core/engine/renaming.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
+#include "core/engine/user_interface.h"
 
 #include <string>
 #include <vector>
 
 namespace kaeru {
 
-void runExtensionChange(AppState& state, Host& host) {
+void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const MessageTable& m = state.messageTable;
     // The fields stay editable during the run's pauses; the run keeps to the
     // request it was started with.
@@ -18,21 +18,21 @@ void runExtensionChange(AppState& state, Host& host) {
     const std::string newExt = state.newExtText;
     state.progressCount = 0;
 
-    const std::string entry = validateRequest(state, host, path, newExt);
+    const std::string entry = validateRequest(state, files, ui, path, newExt);
     if (entry.empty()) return;
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
     // The same-folder box can never be ticked, so the request's own entry is
     // the only candidate.
     const std::vector<std::string> candidates{entry};
 
-    host.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
     RunLogs logs;
     for (const std::string& source : candidates) {
-        renameCandidate(state, host, source, newExt, logs);
+        renameCandidate(state, files, ui, source, newExt, logs);
     }
 
-    finishRun(state, host, logs);
+    finishRun(state, files, ui, logs);
 }
 
 } // namespace kaeru

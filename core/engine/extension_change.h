@@ -7,10 +7,11 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // Changes the extension of the file or folder named by `pathText` to
 // `newExtText`, as the two held when the run started.
-void runExtensionChange(AppState& state, Host& host);
+void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui);
 
 } // namespace kaeru

@@ -1,6 +1,6 @@
 #include "core/engine/own_paths.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 
 namespace kaeru {
@@ -22,16 +22,16 @@ std::vector<std::string> ownPaths(const AppState& state) {
     return {state.messageTable[msg::reportPath]};
 }
 
-bool samePath(Host& host, const std::string& a, const std::string& b) {
-    const std::string fullA = host.fullPath(a);
-    const std::string fullB = host.fullPath(b);
+bool samePath(FileSystem& files, const std::string& a, const std::string& b) {
+    const std::string fullA = files.fullPath(a);
+    const std::string fullB = files.fullPath(b);
     return !fullA.empty() && foldCase(fullA) == foldCase(fullB);
 }
 
-bool nameTaken(const AppState& state, Host& host, const std::string& path) {
-    if (host.exists(path)) return true;
+bool nameTaken(const AppState& state, FileSystem& files, const std::string& path) {
+    if (files.exists(path)) return true;
     for (const std::string& own : ownPaths(state)) {
-        if (samePath(host, path, own)) return true;
+        if (samePath(files, path, own)) return true;
     }
     return false;
 }

@@ -11,17 +11,17 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
 
 // Every path the program writes to, as full paths.
 std::vector<std::string> ownPaths(const AppState& state);
 
 // True when `a` and `b` resolve to the same full path, letters compared
 // without regard to case (double-byte characters whole).
-bool samePath(Host& host, const std::string& a, const std::string& b);
+bool samePath(FileSystem& files, const std::string& a, const std::string& b);
 
 // A name is taken when any entry stands there (a file, a folder, a file that
 // is locked or cannot be read) or when it is one of the program's own paths.
-bool nameTaken(const AppState& state, Host& host, const std::string& path);
+bool nameTaken(const AppState& state, FileSystem& files, const std::string& path);
 
 } // namespace kaeru

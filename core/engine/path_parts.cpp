@@ -52,6 +52,15 @@ std::string pathFolder(const std::string& path) {
     return path.substr(0, nameStart(path));
 }
 
+std::string containingFolder(const std::string& path) {
+    std::string folder = pathFolder(path);
+    // The folder part ends in its separator, a whole character of its own.
+    const bool driveRoot = folder.size() == 3 && folder[1] == ':' && charLength(folder, 0) == 1;
+    if (!folder.empty() && !driveRoot && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    return folder;
+}
+
 std::size_t findAtCharBoundary(const std::string& text, const std::string& needle,
                                std::size_t from) {
     for (std::size_t i = from; i < text.size(); i += charLength(text, i)) {

@@ -26,6 +26,9 @@ std::string pathName(const std::string& path);
 // Drive and folders in front of the last component, separator included;
 // empty for a bare name.
 std::string pathFolder(const std::string& path);
+// The folder that holds the last component, without a trailing separator
+// except at a drive root ("C:\"); empty for a bare name.
+std::string containingFolder(const std::string& path);
 
 // Position of the first match of `needle` that starts at a character boundary
 // at or after `from` (itself a boundary); npos when there is none.

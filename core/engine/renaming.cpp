@@ -1,8 +1,9 @@
 #include "core/engine/renaming.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 
@@ -15,46 +16,46 @@ struct Outcome {
     std::string name; // the path given, or the one tried
 };
 
-void countStep(AppState& state, Host& host) {
+void countStep(AppState& state, UserInterface& ui) {
     if (++state.progressCount >= stepsPerPause) {
-        host.pause();
+        ui.pause();
         state.progressCount = 0;
     }
 }
 
 // A name in the source's folder that no entry holds.
-std::string freeTemporaryPath(Host& host, const std::string& source) {
+std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
     for (long long k = 1;; ++k) {
         std::string temp = source + "~kaeru" + std::to_string(k);
-        if (!host.exists(temp)) return temp;
+        if (!files.exists(temp)) return temp;
     }
 }
 
 // `target` names the source itself in another spelling (a case-only change on
 // a file system that ignores case). Some file systems accept such a rename
 // and keep the old spelling; the entry then goes through a free name.
-Outcome renameInPlace(Host& host, const std::string& source, const std::string& target) {
-    if (!host.rename(source, target)) return {false, target};
-    if (host.storedName(target) == pathName(target)) return {true, target};
+Outcome renameInPlace(FileSystem& files, const std::string& source, const std::string& target) {
+    if (!files.rename(source, target)) return {false, target};
+    if (files.storedName(target) == pathName(target)) return {true, target};
 
-    const std::string temp = freeTemporaryPath(host, source);
-    if (!host.rename(source, temp)) return {false, target};
-    if (host.rename(temp, target)) return {true, target};
-    if (host.rename(temp, source)) return {false, target};
+    const std::string temp = freeTemporaryPath(files, source);
+    if (!files.rename(source, temp)) return {false, target};
+    if (files.rename(temp, target)) return {true, target};
+    if (files.rename(temp, source)) return {false, target};
     // The entry is left under the temporary name: report that name.
     return {false, temp};
 }
 
 // Searches the first numbered alternative whose name is not taken. Every try
 // yields first, the skipped 0 and 1 included.
-std::string freeNumberedPath(AppState& state, Host& host, const std::string& source,
-                             const std::string& newExt) {
+std::string freeNumberedPath(AppState& state, FileSystem& files, UserInterface& ui,
+                             const std::string& source, const std::string& newExt) {
     for (long long n = 0;; ++n) {
-        host.shortYield();
+        ui.shortYield();
         if (n < 2) continue;
         std::string numbered = numberedPath(state.messageTable, source, n, newExt);
-        if (!nameTaken(state, host, numbered)) return numbered;
-        countStep(state, host);
+        if (!nameTaken(state, files, numbered)) return numbered;
+        countStep(state, ui);
     }
 }
 
@@ -66,23 +67,24 @@ std::string targetPath(const std::string& source, const std::string& newExt) {
 
 std::string numberedPath(const MessageTable& m, const std::string& source, long long n,
                          const std::string& newExt) {
-    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) + m[msg::numberClose] + newExt;
+    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) +
+           m[msg::numberClose] + newExt;
 }
 
-void renameCandidate(AppState& state, Host& host, const std::string& source,
-                     const std::string& newExt, RunLogs& logs) {
+void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::string& source, const std::string& newExt, RunLogs& logs) {
     const MessageTable& m = state.messageTable;
     const std::string target = targetPath(source, newExt);
 
     Outcome outcome;
-    if (host.sameEntry(source, target)) {
-        outcome = renameInPlace(host, source, target);
-    } else if (!nameTaken(state, host, target)) {
-        outcome = {host.rename(source, target), target};
+    if (files.sameEntry(source, target)) {
+        outcome = renameInPlace(files, source, target);
+    } else if (!nameTaken(state, files, target)) {
+        outcome = {files.rename(source, target), target};
     } else {
-        const std::string numbered = freeNumberedPath(state, host, source, newExt);
+        const std::string numbered = freeNumberedPath(state, files, ui, source, newExt);
         state.progressCount = 0;
-        outcome = {host.rename(source, numbered), numbered};
+        outcome = {files.rename(source, numbered), numbered};
     }
 
     ++(outcome.renamed ? logs.counts.renamed : logs.counts.failed);
@@ -90,7 +92,7 @@ void renameCandidate(AppState& state, Host& host, const std::string& source,
     log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
     log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
 
-    countStep(state, host);
+    countStep(state, ui);
 }
 
 } // namespace kaeru

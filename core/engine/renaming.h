@@ -9,7 +9,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // Two lines per candidate, each ended by CR LF: the mark and the old name,
 // then a full-width space and the name given or tried.
@@ -31,7 +32,7 @@ std::string numberedPath(const MessageTable& messages, const std::string& source
 // name is not taken (no entry of any kind, none of the program's own paths),
 // and appends the outcome to `logs`. Pauses after
 // every tenth step counted in `progressCount`.
-void renameCandidate(AppState& state, Host& host, const std::string& source,
-                     const std::string& newExt, RunLogs& logs);
+void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::string& source, const std::string& newExt, RunLogs& logs);
 
 } // namespace kaeru

@@ -1,8 +1,9 @@
 #include "core/engine/request_validation.h"
 
 #include "core/app/run_texts.h"
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
+#include "core/engine/user_interface.h"
 
 #include <vector>
 
@@ -22,27 +23,27 @@ void endRequest(AppState& state) {
 // Sets `oldExt` and `folderMode` and makes the folder that holds the entry
 // current. Returns the entry's full path; empty when `path` names no readable
 // file and no folder that can be entered.
-std::string enterEntryFolder(AppState& state, Host& host, const std::string& path) {
+std::string enterEntryFolder(AppState& state, FileSystem& files, const std::string& path) {
     // Relative paths are resolved before the current folder moves, so that
     // they keep naming the entry the user meant.
-    if (host.probeSize(path) != -1) {
-        const std::string full = host.fullPath(path);
+    if (files.probeSize(path) != -1) {
+        const std::string full = files.fullPath(path);
         if (full.empty()) return {};
         const std::string folder = pathFolder(full);
-        if (!folder.empty() && !host.changeFolder(folder)) return {};
+        if (!folder.empty() && !files.changeFolder(folder)) return {};
         state.oldExt = pathExtension(full);
         return full;
     }
 
     const std::string question(1, static_cast<char>(state.questionCode));
     if (findAtCharBoundary(path, question) != std::string::npos) return {};
-    if (host.countFolders(path) < 1) return {};
-    const std::string full = host.fullPath(path);
+    if (files.countFolders(path) < 1) return {};
+    const std::string full = files.fullPath(path);
     if (full.empty()) return {};
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
     // folder cannot be renamed while it is the current one.
-    if (!host.changeFolder(full) || !host.changeFolder(state.messageTable[msg::parentFolder]))
+    if (!files.changeFolder(full) || !files.changeFolder(state.messageTable[msg::parentFolder]))
         return {};
     state.oldExt = pathExtension(full);
     state.folderMode = 1;
@@ -77,13 +78,13 @@ std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
            m[msg::openBracket] + newExt + m[msg::closeBracket];
 }
 
-std::string validateRequest(AppState& state, Host& host, const std::string& path,
-                            const std::string& newExt) {
+std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
+                            const std::string& path, const std::string& newExt) {
     const MessageTable& m = state.messageTable;
 
-    const std::string entry = enterEntryFolder(state, host, path);
+    const std::string entry = enterEntryFolder(state, files, path);
     if (entry.empty()) {
-        host.messageBox(m[msg::pathNotFound], "", styleOk);
+        ui.messageBox(m[msg::pathNotFound], "", styleOk);
         endRequest(state);
         return {};
     }
@@ -91,9 +92,9 @@ std::string validateRequest(AppState& state, Host& host, const std::string& path
     const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
     if (!invalid.empty()) {
         const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
-        host.messageBox(
-            m[msg::invalidCharWarning],
-            m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket], styleOk);
+        ui.messageBox(m[msg::invalidCharWarning],
+                      m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket],
+                      styleOk);
         endRequest(state);
         return {};
     }
@@ -101,21 +102,21 @@ std::string validateRequest(AppState& state, Host& host, const std::string& path
     const std::string caption = extChangeCaption(m, state.oldExt, newExt);
     const std::size_t refusal = changedByFileSystemLine(newExt);
     if (refusal != 0) {
-        host.messageBox(state.resourceLines.line(refusal), caption, styleOk);
+        ui.messageBox(state.resourceLines.line(refusal), caption, styleOk);
         endRequest(state);
         return {};
     }
 
     if (newExt == state.oldExt) {
-        host.messageBox(m[msg::sameExtension], caption, styleOk);
+        ui.messageBox(m[msg::sameExtension], caption, styleOk);
         endRequest(state);
         return {};
     }
 
     if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) != 0) {
         // Only a Yes goes on: a question that could not be shown is no consent.
-        if (host.messageBox(m[msg::noLeadingDotQuestion], caption, styleYesNo) != answerYes) {
-            host.messageBox(m[msg::changeCancelled], "", styleOk);
+        if (ui.messageBox(m[msg::noLeadingDotQuestion], caption, styleYesNo) != answerYes) {
+            ui.messageBox(m[msg::changeCancelled], "", styleOk);
             endRequest(state);
             return {};
         }

@@ -8,14 +8,15 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // Classifies `path` as a file or a folder, sets `oldExt` and `folderMode`,
 // makes the folder that holds the entry current and checks `newExt`. Returns
 // the full path of the entry to rename. A refused request returns an empty
 // text after its notice, with `oldExt` empty and `folderMode` 0.
-std::string validateRequest(AppState& state, Host& host, const std::string& path,
-                            const std::string& newExt);
+std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
+                            const std::string& path, const std::string& newExt);
 
 // The forbidden character of `newExt` that comes first in the list of
 // forbidden characters (not in `newExt`); empty when there is none.

@@ -1,6 +1,7 @@
 #include "core/engine/result_report.h"
 
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
+#include "core/engine/user_interface.h"
 
 namespace kaeru {
 
@@ -11,7 +12,7 @@ std::string buildReportText(const RunLogs& logs) {
     return report;
 }
 
-void finishRun(AppState& state, Host& host, const RunLogs& logs) {
+void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
     const MessageTable& m = state.messageTable;
     state.progressCount = 0;
     const std::string report = buildReportText(logs);
@@ -19,19 +20,19 @@ void finishRun(AppState& state, Host& host, const RunLogs& logs) {
     state.folderMode = 0;
 
     const ClosingNotice notice = closingNotice(state, logs.counts);
-    host.setStatusTitle(notice.statusTitle);
-    if (host.writeFile(m[msg::reportPath], report)) {
-        host.messageBox(notice.text, notice.caption, notice.style);
+    ui.setStatusTitle(notice.statusTitle);
+    if (files.writeFile(m[msg::reportPath], report)) {
+        ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.
-        host.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
+        ui.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
     }
 
     state.newExtText.clear();
     state.pathText.clear();
     state.sameFolderAll = 0;
-    host.resetFields(m[msg::pathPrompt]);
+    ui.resetFields(m[msg::pathPrompt]);
 }
 
 } // namespace kaeru

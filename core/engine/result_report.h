@@ -9,7 +9,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // The success lines, then the failure lines, each block followed by one empty
 // line; a block without lines is left out.
@@ -17,6 +18,6 @@ std::string buildReportText(const RunLogs& logs);
 
 // Writes the report to message 40, tells the user, and clears the request and
 // the panel's fields for the next one.
-void finishRun(AppState& state, Host& host, const RunLogs& logs);
+void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs);
 
 } // namespace kaeru

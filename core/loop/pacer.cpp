@@ -1,11 +1,14 @@
 #include "core/loop/pacer.h"
 
+#include "core/app/app_state.h"
+
 namespace kaeru {
 
 bool countPass(std::array<int, 10>& loopPacer) {
-    loopPacer[1] += 1;
-    if (loopPacer[1] == loopPacer[0]) {
-        loopPacer[1] = 0;
+    int& passes = loopPacer[pacer::passCount];
+    passes += 1;
+    if (passes == loopPacer[pacer::period]) {
+        passes = 0;
         return true;
     }
     return false;

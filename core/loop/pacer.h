@@ -6,8 +6,8 @@
 
 namespace kaeru {
 
-// Adds one pass to loopPacer slot 1; true when this pass ends with a pause
-// (the count then starts again from 0).
+// Adds one pass to loopPacer's pass count; true when this pass ends with a
+// pause (the count then starts again from 0).
 bool countPass(std::array<int, 10>& loopPacer);
 
 } // namespace kaeru

@@ -1,5 +1,7 @@
 #include "core/ui/close_button.h"
 
+#include "core/app/app_state.h"
+
 namespace kaeru {
 
 CloseDecision decideClose(const CloseInput& in) {
@@ -25,8 +27,8 @@ CloseDecision decideClose(const CloseInput& in) {
 }
 
 bool isOwnWindow(std::intptr_t window, const std::array<std::intptr_t, 10>& windowHandles) {
-    for (int slot = 4; slot >= 1; --slot)
-        if (windowHandles[slot] != 0 && window == windowHandles[slot]) return true;
+    for (int id = surface::panel; id >= surface::mainWindow; --id)
+        if (windowHandles[id] != 0 && window == windowHandles[id]) return true;
     return false;
 }
 

@@ -27,8 +27,9 @@ struct CloseDecision {
 
 CloseDecision decideClose(const CloseInput& in);
 
-// True when `window` is one of the program's four windows (windowHandles
-// slots 1 to 4); the strip then shows its active look.
+// True when `window` is one of the program's four windows (main window, title
+// strip, close button, panel) in windowHandles; the strip then shows its
+// active look.
 bool isOwnWindow(std::intptr_t window, const std::array<std::intptr_t, 10>& windowHandles);
 
 // The close button's hit area: both ends included, so one column right of and

@@ -8,18 +8,24 @@ Point centredWindowOrigin(int screenWidth, int screenHeight, int width, int heig
 }
 
 // The rows as the panel's drawing position reaches them: each control moves it
-// down by its height, each empty line by the current font's line height.
+// down by its height, each empty line by the current font's line height. The
+// empty lines are where the skin's top and middle pictures go (y 5-14 and
+// 41-50 with the nominal line heights), so the gaps around them are fixed and
+// only the line heights can move the rows.
 PanelRows panelRows(int line10, int line12) {
-    const int stripHeight = 17;
-    int y = 0 + 21 - stripHeight; // 4
-    y += line10;                  // empty line in the 10-pixel font
+    constexpr int stripHeight = 17; // the title strip above the panel
+    constexpr int rowHeight = 20;   // the buttons and fields of both rows
+    // The first line starts 21 pixels below the main window's top, which is
+    // 4 pixels into the panel.
+    int y = 21 - stripHeight;
+    y += line10; // empty line in the 10-pixel font: the top picture
     const int firstRow = y + 4;
-    y = firstRow + 20; // browse button / path field
+    y = firstRow + rowHeight; // browse button and path field
     y += 3;
-    y += line12; // empty line in the 12-pixel font
+    y += line12; // empty line in the 12-pixel font: the middle picture
     const int secondRow = y + 3;
-    y = secondRow + 20; // extension field / change button
-    const int boxRow = y + 5 - 2;
+    y = secondRow + rowHeight; // extension field and change button
+    const int boxRow = y + 3;  // same-folder checkbox
     return {firstRow, secondRow, boxRow};
 }
 

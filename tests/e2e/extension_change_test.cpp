@@ -127,6 +127,22 @@ TEST_F(ExtensionChange, TakenNamesGetTheNextFreeNumber) {
     EXPECT_EQ(readFile(reportPath(k)), renamedLine("a.txt", "a(3).log"));
 }
 
+// ソ of ソフト and 表 end in the byte of the backslash: the program folder, and
+// with it the report, must not be cut there.
+TEST_F(ExtensionChange, ReportGoesToAProgramFolderWhoseNameHoldsATrailByte5C) {
+    for (const std::string folderName : {"ソフト", "表"}) {
+        SCOPED_TRACE(folderName);
+        const std::string file = data.file("a.txt", "x");
+        auto& k = start("", folderName);
+        ASSERT_EQ(k.folder().substr(k.folder().size() - folderName.size()), folderName);
+        ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+        ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+        EXPECT_EQ(namesIn(k.folder()), (Names{"kaeru.exe", "変更結果.txt"}));
+        EXPECT_EQ(readFile(k.folder() + "\\変更結果.txt"), renamedLine("a.txt", "a.log"));
+        DeleteFileW(wideFromUtf8(data.path() + "\\a.log").c_str());
+    }
+}
+
 TEST_F(ExtensionChange, FolderIsRenamedWithItsContents) {
     data.file("photos\\frog.jpg", "jpeg");
     auto& k = start();

@@ -9,8 +9,7 @@ namespace {
 class MainLoop : public KaeruTest {};
 
 TEST_F(MainLoop, DraggingTheStripMovesTheWindow) {
-    if (!physicalInputAvailable())
-        GTEST_SKIP() << "needs xdotool for a drag the window manager sees";
+    ASSERT_TRUE(physicalInputAvailable()) << "needs xdotool for a drag the window manager sees";
     struct Case {
         const char* name;
         std::function<POINT(const Kaeru&)> grip;

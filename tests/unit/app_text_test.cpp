@@ -59,13 +59,13 @@ TEST(AppState, StartUpValues) {
     setFixedState(s);
     setTextState(s, "Title\r\nprompt\r\n", "C:\\k");
     EXPECT_EQ(s.layoutSizes, (std::array<int, 8>{280, 125, 280, 17, 12, 12, 115, 10}));
-    EXPECT_EQ(s.skinCoords[12], 0);
-    EXPECT_EQ(s.skinCoords[13], 49);
+    EXPECT_EQ(s.skinX(skinPiece::footer), 0);
+    EXPECT_EQ(s.skinY(skinPiece::footer), 49);
     EXPECT_EQ(s.stripPositions, (std::array<int, 4>{3, 3, 265, 3}));
     EXPECT_EQ(s.foregroundWindow, -1);
     EXPECT_EQ(s.lastForeground, -1);
-    EXPECT_EQ(s.loopPacer[0], 60);
-    EXPECT_EQ(s.loopPacer[1], 0);
+    EXPECT_EQ(s.loopPacer[pacer::period], 60);
+    EXPECT_EQ(s.loopPacer[pacer::passCount], 0);
     EXPECT_EQ(s.panelBorderColour, (std::array<int, 3>{107, 118, 119}));
     EXPECT_EQ(s.currentTitle(), "Title");
     EXPECT_EQ(s.baseTitle(), "Title");

@@ -1,7 +1,7 @@
 #include "core/engine/closing_notice.h"
-#include "core/engine/host.h"
+#include "core/engine/user_interface.h"
 
-#include "tests/unit/fake_host.h"
+#include "tests/unit/engine_state.h"
 
 #include <gtest/gtest.h>
 

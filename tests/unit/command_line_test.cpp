@@ -1,7 +1,7 @@
 #include "core/app/command_line.h"
 #include "core/app/message_table.h"
 #include "core/app/text_lines.h"
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace kaeru;
 namespace {
 
 // Answers the three start-up queries from fixed tables and records folder changes.
-class IntakeHost : public Host {
+class IntakeFileSystem : public FileSystem {
   public:
     std::map<std::string, long long> sizes;
     std::map<std::string, int> folderCounts;
@@ -47,11 +47,6 @@ class IntakeHost : public Host {
     bool exists(const std::string&) override { return false; }
     std::string storedName(const std::string&) override { return {}; }
     bool writeFile(const std::string&, const std::string&) override { return false; }
-    int messageBox(const std::string&, const std::string&, int) override { return 0; }
-    void setStatusTitle(const std::string&) override {}
-    void pause() override {}
-    void shortYield() override {}
-    void resetFields(const std::string&) override {}
 };
 
 struct IntakeCase {
@@ -63,26 +58,24 @@ struct IntakeCase {
 
 class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
   protected:
-    IntakeHost host;
+    IntakeFileSystem files;
     MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
 
     void SetUp() override {
-        host.sizes = {{"C:\\my files\\a.txt", 12},
-                      {"C:\\empty.txt", 0},
-                      {"rel.txt", 3},
-                      {"\"C:\\my files\\a.txt", 12}}; // never asked with the stray quote
-        host.sizes.erase("\"C:\\my files\\a.txt");
-        host.folderCounts = {{"C:\\photos", 1}, {"C:\\ph*", 1},  {"C:\\p?otos", 1},
-                             {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1},
-                             {"..\\data", 1}};
-        host.enterable = {"C:\\photos", "C:\\k\\sub", "C:\\k\\..\\data", "C:\\ph*"};
+        files.sizes = {{"C:\\my files\\a.txt", 12},
+                       {"C:\\empty.txt", 0},
+                       {"rel.txt", 3}};
+        files.folderCounts = {{"C:\\photos", 1}, {"C:\\ph*", 1},  {"C:\\p?otos", 1},
+                              {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1},
+                              {"..\\data", 1}};
+        files.enterable = {"C:\\photos", "C:\\k\\sub", "C:\\k\\..\\data", "C:\\ph*"};
     }
 };
 
 TEST_P(CommandLineIntake, AcceptsOnlyAReadableFileOrOneEnterableFolder) {
     const IntakeCase& c = GetParam();
-    EXPECT_EQ(takeCommandLinePath(c.arguments, messages, host), c.accepted);
-    EXPECT_EQ(host.changes, c.changes);
+    EXPECT_EQ(takeCommandLinePath(c.arguments, messages, files), c.accepted);
+    EXPECT_EQ(files.changes, c.changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

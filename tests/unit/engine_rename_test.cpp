@@ -1,7 +1,9 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
 
-#include "tests/unit/fake_host.h"
+#include "tests/unit/engine_state.h"
+#include "tests/unit/fake_file_system.h"
+#include "tests/unit/fake_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +29,25 @@ std::string failure(const std::string& from, const std::string& to) {
 
 class EngineRename : public testing::Test {
   protected:
-    FakeHost host;
+    FakeFileSystem files;
+    FakeUi ui;
     AppState state = makeEngineState();
 
     void SetUp() override {
-        host.addFolder("C:\\k");
-        host.addFile("C:\\data\\a.txt");
-        host.addFile("C:\\data\\README");
-        host.addFile("C:\\data\\B.TXT");
-        host.currentFolder = "C:\\k";
+        files.addFolder("C:\\k");
+        files.addFile("C:\\data\\a.txt");
+        files.addFile("C:\\data\\README");
+        files.addFile("C:\\data\\B.TXT");
+        files.currentFolder = "C:\\k";
     }
 
     void run(const std::string& path, const std::string& newExt) {
         state.pathText = path;
         state.newExtText = newExt;
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
     }
 
-    std::string report() { return host.written[reportPath]; }
+    std::string report() { return files.written[reportPath]; }
 };
 
 struct NumberedCase {
@@ -66,14 +69,14 @@ class NumberedNames : public EngineRename, public testing::WithParamInterface<Nu
 TEST_P(NumberedNames, NumberTheTargetWhenAnyEntryHoldsIt) {
     const NumberedCase& c = GetParam();
     // Entries that stand there but cannot be opened for reading.
-    host.addFile("C:\\data\\B.csv", -1);
-    host.addFile("C:\\data\\B(3).csv", -1);
+    files.addFile("C:\\data\\B.csv", -1);
+    files.addFile("C:\\data\\B(3).csv", -1);
     for (const auto& f : c.takenFiles)
-        host.addFile(f);
+        files.addFile(f);
     for (const auto& f : c.takenFolders)
-        host.addFolder(f);
+        files.addFolder(f);
     run(c.path, c.newExt);
-    EXPECT_EQ(host.renames, std::vector<std::string>{c.rename});
+    EXPECT_EQ(files.renames, std::vector<std::string>{c.rename});
     EXPECT_EQ(report(), c.report);
 }
 
@@ -147,14 +150,14 @@ Box someFailed(int renamed, int failed) {
 }
 
 TEST_F(EngineRename, AFailedRenameLosesNothingAndIsNotReportedAsASuccess) {
-    host.addFile("C:\\data\\a.log\\inside.txt");
-    host.refuseRename = [](const std::string&, const std::string&) { return true; };
+    files.addFile("C:\\data\\a.log\\inside.txt");
+    files.refuseRename = [](const std::string&, const std::string&) { return true; };
     run("C:\\data\\a.txt", ".log");
-    EXPECT_TRUE(host.isFile("C:\\data\\a.txt"));
-    EXPECT_TRUE(host.isFile("C:\\data\\a.log\\inside.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\a.log\\inside.txt"));
     EXPECT_EQ(report(), failure("a.txt", "a(2).log"));
-    EXPECT_EQ(host.boxes, std::vector<Box>{someFailed(0, 1)});
-    EXPECT_EQ(host.titles.back(), blank + "L27");
+    EXPECT_EQ(ui.boxes, std::vector<Box>{someFailed(0, 1)});
+    EXPECT_EQ(ui.titles.back(), blank + "L27");
 }
 
 // The report's own path counts as taken even while no report stands there,
@@ -162,7 +165,7 @@ TEST_F(EngineRename, AFailedRenameLosesNothingAndIsNotReportedAsASuccess) {
 struct ReportPathCase {
     const char* name;
     std::string reportPath;
-    std::vector<std::string> files;
+    std::vector<std::string> present;
     std::string path;
     std::string newExt;
     std::string rename;
@@ -177,13 +180,13 @@ class ReportPathTaken : public EngineRename, public testing::WithParamInterface<
 TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
     const ReportPathCase& c = GetParam();
     state.messageTable[msg::reportPath] = c.reportPath;
-    for (const auto& f : c.files)
-        host.addFile(f);
+    for (const auto& f : c.present)
+        files.addFile(f);
     run(c.path, c.newExt);
-    EXPECT_EQ(host.renames, std::vector<std::string>{c.rename});
-    ASSERT_EQ(host.written.size(), 1u);
-    EXPECT_EQ(host.written.begin()->first, c.reportPath);
-    EXPECT_EQ(host.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+    EXPECT_EQ(files.renames, std::vector<std::string>{c.rename});
+    ASSERT_EQ(files.written.size(), 1u);
+    EXPECT_EQ(files.written.begin()->first, c.reportPath);
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,58 +206,61 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineRename, ACaseOnlyChangeRenamesTheEntryInPlace) {
     run("C:\\data\\B.TXT", ".txt");
-    EXPECT_EQ(host.renames, std::vector<std::string>{"C:\\data\\B.TXT > C:\\data\\B.txt"});
-    EXPECT_EQ(host.storedName("C:\\data\\b.txt"), "B.txt");
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\B.TXT > C:\\data\\B.txt"});
+    EXPECT_EQ(files.storedName("C:\\data\\b.txt"), "B.txt");
     EXPECT_EQ(report(), success("B.TXT", "B.txt"));
 }
 
 TEST_F(EngineRename, AKeptSpellingGoesThroughAFreeTemporaryName) {
-    host.keepSpellingOnCaseRename = true;
-    host.addFile("C:\\data\\B.TXT~kaeru1");
+    files.keepSpellingOnCaseRename = true;
+    files.addFile("C:\\data\\B.TXT~kaeru1");
     run("C:\\data\\B.TXT", ".txt");
-    EXPECT_EQ(host.renames, (std::vector<std::string>{
-                                "C:\\data\\B.TXT > C:\\data\\B.txt",
-                                "C:\\data\\B.TXT > C:\\data\\B.TXT~kaeru2",
-                                "C:\\data\\B.TXT~kaeru2 > C:\\data\\B.txt",
-                            }));
-    EXPECT_EQ(host.storedName("C:\\data\\b.txt"), "B.txt");
-    EXPECT_TRUE(host.isFile("C:\\data\\B.TXT~kaeru1"));
-    EXPECT_FALSE(host.exists("C:\\data\\B.TXT~kaeru2"));
+    EXPECT_EQ(files.renames, (std::vector<std::string>{
+                                 "C:\\data\\B.TXT > C:\\data\\B.txt",
+                                 "C:\\data\\B.TXT > C:\\data\\B.TXT~kaeru2",
+                                 "C:\\data\\B.TXT~kaeru2 > C:\\data\\B.txt",
+                             }));
+    EXPECT_EQ(files.storedName("C:\\data\\b.txt"), "B.txt");
+    EXPECT_TRUE(files.isFile("C:\\data\\B.TXT~kaeru1"));
+    EXPECT_FALSE(files.exists("C:\\data\\B.TXT~kaeru2"));
     EXPECT_EQ(report(), success("B.TXT", "B.txt"));
 }
 
 TEST_F(EngineRename, AFailedSecondStepMovesTheEntryBack) {
-    host.keepSpellingOnCaseRename = true;
-    host.refuseRename = [](const std::string& from, const std::string& to) {
+    files.keepSpellingOnCaseRename = true;
+    files.refuseRename = [](const std::string& from, const std::string& to) {
         return from == "C:\\data\\B.TXT~kaeru1" && to == "C:\\data\\B.txt";
     };
     run("C:\\data\\B.TXT", ".txt");
-    EXPECT_EQ(host.renames, (std::vector<std::string>{
-                                "C:\\data\\B.TXT > C:\\data\\B.txt",
-                                "C:\\data\\B.TXT > C:\\data\\B.TXT~kaeru1",
-                                "C:\\data\\B.TXT~kaeru1 > C:\\data\\B.txt failed",
-                                "C:\\data\\B.TXT~kaeru1 > C:\\data\\B.TXT",
-                            }));
-    EXPECT_EQ(host.storedName("C:\\data\\b.txt"), "B.TXT");
+    EXPECT_EQ(files.renames, (std::vector<std::string>{
+                                 "C:\\data\\B.TXT > C:\\data\\B.txt",
+                                 "C:\\data\\B.TXT > C:\\data\\B.TXT~kaeru1",
+                                 "C:\\data\\B.TXT~kaeru1 > C:\\data\\B.txt failed",
+                                 "C:\\data\\B.TXT~kaeru1 > C:\\data\\B.TXT",
+                             }));
+    EXPECT_EQ(files.storedName("C:\\data\\b.txt"), "B.TXT");
     EXPECT_EQ(report(), failure("B.TXT", "B.txt"));
 }
 
 TEST_F(EngineRename, AnEntryLeftUnderTheTemporaryNameIsReportedThere) {
-    host.keepSpellingOnCaseRename = true;
-    host.refuseRename = [](const std::string& from, const std::string&) {
+    files.keepSpellingOnCaseRename = true;
+    files.refuseRename = [](const std::string& from, const std::string&) {
         return from == "C:\\data\\B.TXT~kaeru1";
     };
     run("C:\\data\\B.TXT", ".txt");
-    EXPECT_TRUE(host.isFile("C:\\data\\B.TXT~kaeru1"));
+    EXPECT_TRUE(files.isFile("C:\\data\\B.TXT~kaeru1"));
     EXPECT_EQ(report(), failure("B.TXT", "B.TXT~kaeru1"));
 }
 
 // a.log and a(2).log to a(30).log are taken: 29 taken numbers, so the count
 // stands at 9 when the search ends and must restart for the rename.
 TEST_F(EngineRename, TheNumberSearchYieldsBeforeEveryTryAndPausesAfterEveryTenthTakenNumber) {
-    host.addFile("C:\\data\\a.log");
+    std::vector<std::string> trace;
+    files.trace = &trace;
+    ui.trace = &trace;
+    files.addFile("C:\\data\\a.log");
     for (int n = 2; n <= 30; ++n)
-        host.addFile("C:\\data\\a(" + std::to_string(n) + ").log");
+        files.addFile("C:\\data\\a(" + std::to_string(n) + ").log");
     run("C:\\data\\a.txt", ".log");
 
     std::vector<std::string> expected = {"yield", "yield"};
@@ -264,26 +270,26 @@ TEST_F(EngineRename, TheNumberSearchYieldsBeforeEveryTryAndPausesAfterEveryTenth
         if (n == 11 || n == 21) expected.push_back("pause");
     }
     std::vector<std::string> seen;
-    for (const auto& e : host.trace)
+    for (const auto& e : trace)
         if (e == "yield" || e == "pause" || e.find('(') != std::string::npos) seen.push_back(e);
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(host.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(31).log"});
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(31).log"});
     EXPECT_EQ(state.progressCount, 0);
 }
 
 TEST_F(EngineRename, EditsTypedDuringPausesDoNotChangeTheRun) {
-    host.addFile("C:\\data\\a.log");
+    files.addFile("C:\\data\\a.log");
     for (int n = 2; n <= 11; ++n)
-        host.addFile("C:\\data\\a(" + std::to_string(n) + ").log");
+        files.addFile("C:\\data\\a(" + std::to_string(n) + ").log");
     int pauses = 0;
-    host.onPause = [&] {
+    ui.onPause = [&] {
         ++pauses;
         state.pathText = "C:\\data\\README";
         state.newExtText = ".zzz";
     };
     run("C:\\data\\a.txt", ".log");
     EXPECT_EQ(pauses, 1);
-    EXPECT_EQ(host.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(12).log"});
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(12).log"});
     EXPECT_EQ(report(), success("a.txt", "a(12).log"));
     EXPECT_EQ(state.pathText, "");
     EXPECT_EQ(state.newExtText, "");

@@ -1,7 +1,9 @@
 #include "core/engine/extension_change.h"
 #include "core/engine/result_report.h"
 
-#include "tests/unit/fake_host.h"
+#include "tests/unit/engine_state.h"
+#include "tests/unit/fake_file_system.h"
+#include "tests/unit/fake_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -35,31 +37,32 @@ TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
 
 class EngineReport : public testing::Test {
   protected:
-    FakeHost host;
+    FakeFileSystem files;
+    FakeUi ui;
     AppState state = makeEngineState();
 
     void SetUp() override {
-        host.addFolder("C:\\k");
-        host.addFile("C:\\data\\" + hyo + "\\" + so + ".txt");
-        host.currentFolder = "C:\\k";
+        files.addFolder("C:\\k");
+        files.addFile("C:\\data\\" + hyo + "\\" + so + ".txt");
+        files.currentFolder = "C:\\k";
         state.pathText = "C:\\data\\" + hyo + "\\" + so + ".txt";
         state.newExtText = ".log";
     }
 };
 
 TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
-    runExtensionChange(state, host);
-    EXPECT_EQ(host.written,
+    runExtensionChange(state, files, ui);
+    EXPECT_EQ(files.written,
               (std::map<std::string, std::string>{
                   {"C:\\k\\L20", "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + ".log\r\n\r\n"}}));
-    EXPECT_EQ(host.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
 }
 
 TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
     state.sameFolderAll = 1;
-    runExtensionChange(state, host);
-    EXPECT_EQ(host.titles, (std::vector<std::string>{"\x81\x40L7", "\x81\x40L8", "\x81\x40L9"}));
-    EXPECT_EQ(host.resets, std::vector<std::string>{"L1"});
+    runExtensionChange(state, files, ui);
+    EXPECT_EQ(ui.titles, (std::vector<std::string>{"\x81\x40L7", "\x81\x40L8", "\x81\x40L9"}));
+    EXPECT_EQ(ui.resets, std::vector<std::string>{"L1"});
     EXPECT_EQ(state.pathText, "");
     EXPECT_EQ(state.newExtText, "");
     EXPECT_EQ(state.oldExt, "");
@@ -70,33 +73,33 @@ TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
 
 TEST_F(EngineReport, ARejectedRequestShowsNoStatusAndKeepsTheFields) {
     state.newExtText = ".txt";
-    runExtensionChange(state, host);
-    EXPECT_TRUE(host.titles.empty());
-    EXPECT_TRUE(host.resets.empty());
-    EXPECT_TRUE(host.written.empty());
+    runExtensionChange(state, files, ui);
+    EXPECT_TRUE(ui.titles.empty());
+    EXPECT_TRUE(ui.resets.empty());
+    EXPECT_TRUE(files.written.empty());
 }
 
 // A close request during the run is held by the window layer: the run still
 // renames its entry, writes the whole report and shows its notice.
 TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
-    host.addFile("C:\\data\\" + hyo + "\\" + so + ".log");
+    files.addFile("C:\\data\\" + hyo + "\\" + so + ".log");
     for (int n = 2; n <= 11; ++n)
-        host.addFile("C:\\data\\" + hyo + "\\" + so + "(" + std::to_string(n) + ").log");
-    host.onPause = [&] { host.closeRequestArrived = true; };
-    runExtensionChange(state, host);
-    EXPECT_TRUE(host.closeRequestArrived);
-    EXPECT_TRUE(host.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
-    EXPECT_EQ(host.written.at("C:\\k\\L20"),
+        files.addFile("C:\\data\\" + hyo + "\\" + so + "(" + std::to_string(n) + ").log");
+    ui.onPause = [&] { ui.closeRequestArrived = true; };
+    runExtensionChange(state, files, ui);
+    EXPECT_TRUE(ui.closeRequestArrived);
+    EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
+    EXPECT_EQ(files.written.at("C:\\k\\L20"),
               "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + "(12).log\r\n\r\n");
-    EXPECT_EQ(host.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
 }
 
 TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {
-    host.failWrites = true;
-    runExtensionChange(state, host);
-    EXPECT_EQ(host.boxes, std::vector<Box>{(Box{"L22\r\nC:\\k\\L20", "", styleOk})});
-    EXPECT_TRUE(host.isFile("C:\\data\\" + hyo + "\\" + so + ".log"));
-    EXPECT_EQ(host.resets, std::vector<std::string>{"L1"});
+    files.failWrites = true;
+    runExtensionChange(state, files, ui);
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L22\r\nC:\\k\\L20", "", styleOk})});
+    EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + ".log"));
+    EXPECT_EQ(ui.resets, std::vector<std::string>{"L1"});
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/engine/extension_change.h"
 
-#include "tests/unit/fake_host.h"
+#include "tests/unit/engine_state.h"
+#include "tests/unit/fake_file_system.h"
+#include "tests/unit/fake_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -40,28 +42,29 @@ Box noDot(const std::string& oldExt, const std::string& newExt) {
 // The program's folder is current when the first request starts.
 class EngineRequest : public testing::Test {
   protected:
-    FakeHost host;
+    FakeFileSystem files;
+    FakeUi ui;
     AppState state = makeEngineState();
 
     void SetUp() override {
-        host.addFolder("C:\\k");
-        host.addFile("C:\\k\\rel.txt");
-        host.addFile("C:\\k\\sub\\b.txt");
-        host.addFile("C:\\data\\a.txt", 12);
-        host.addFile("C:\\data\\README", 5);
-        host.addFile("C:\\data\\photos\\p.jpg");
-        host.addFolder("C:\\data\\photos.2019");
-        host.addFile("C:\\data\\locked\\c.txt");
-        host.lockFolder("C:\\data\\locked");
-        host.addFile("C:\\data\\unreadable.txt", -1);
-        host.addFile("C:\\data\\" + hyo + "\\" + so + ".txt");
-        host.currentFolder = "C:\\k";
+        files.addFolder("C:\\k");
+        files.addFile("C:\\k\\rel.txt");
+        files.addFile("C:\\k\\sub\\b.txt");
+        files.addFile("C:\\data\\a.txt", 12);
+        files.addFile("C:\\data\\README", 5);
+        files.addFile("C:\\data\\photos\\p.jpg");
+        files.addFolder("C:\\data\\photos.2019");
+        files.addFile("C:\\data\\locked\\c.txt");
+        files.lockFolder("C:\\data\\locked");
+        files.addFile("C:\\data\\unreadable.txt", -1);
+        files.addFile("C:\\data\\" + hyo + "\\" + so + ".txt");
+        files.currentFolder = "C:\\k";
     }
 
     void run(const std::string& path, const std::string& newExt) {
         state.pathText = path;
         state.newExtText = newExt;
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
     }
 };
 
@@ -83,13 +86,13 @@ class EngineRequests : public EngineRequest, public testing::WithParamInterface<
 
 TEST_P(EngineRequests, ShowsTheNoticesAndRenamesTheNamedEntry) {
     const RequestCase& c = GetParam();
-    host.answers.assign(c.answers.begin(), c.answers.end());
+    ui.answers.assign(c.answers.begin(), c.answers.end());
     run(c.path, c.newExt);
 
-    EXPECT_EQ(host.boxes, c.boxes);
-    EXPECT_EQ(host.renames, c.renames);
-    EXPECT_EQ(host.currentFolder, c.currentFolder);
-    EXPECT_TRUE(host.answers.empty());
+    EXPECT_EQ(ui.boxes, c.boxes);
+    EXPECT_EQ(files.renames, c.renames);
+    EXPECT_EQ(files.currentFolder, c.currentFolder);
+    EXPECT_TRUE(ui.answers.empty());
     // Every ending leaves the request state idle; only a completed run clears
     // the fields.
     EXPECT_EQ(state.oldExt, "");
@@ -97,7 +100,7 @@ TEST_P(EngineRequests, ShowsTheNoticesAndRenamesTheNamedEntry) {
     const bool completed = !c.boxes.empty() && c.boxes.back() == done;
     EXPECT_EQ(state.pathText, completed ? "" : c.path);
     EXPECT_EQ(state.newExtText, completed ? "" : c.newExt);
-    EXPECT_EQ(host.resets, completed ? std::vector<std::string>{"L1"} : std::vector<std::string>{});
+    EXPECT_EQ(ui.resets, completed ? std::vector<std::string>{"L1"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,18 +346,18 @@ TEST_F(EngineRequest, ReportsEachForbiddenCharacter) {
         {"\\", "\\"}, {"/", "/"}, {":", ":"}, {"*", "*"}, {"?", "?"},
         {"\"", "\""}, {"<", "<"}, {">", ">"}, {"|", "|"}, {"\t", "L11"}};
     for (const auto& [c, shown] : table) {
-        host.boxes.clear();
+        ui.boxes.clear();
         run("C:\\data\\a.txt", ".a" + c + "b");
-        EXPECT_EQ(host.boxes, std::vector<Box>{forbidden(shown)}) << "character " << c;
+        EXPECT_EQ(ui.boxes, std::vector<Box>{forbidden(shown)}) << "character " << c;
     }
-    EXPECT_TRUE(host.renames.empty());
+    EXPECT_TRUE(files.renames.empty());
 }
 
 TEST_F(EngineRequest, AFolderRequestEndsInTheParentSoTheFolderCanBeRenamed) {
-    host.currentFolder = "C:\\data\\photos";
+    files.currentFolder = "C:\\data\\photos";
     run("C:\\data\\photos", ".old");
-    EXPECT_EQ(host.currentFolder, "C:\\data");
-    EXPECT_TRUE(host.isFile("C:\\data\\photos.old\\p.jpg"));
+    EXPECT_EQ(files.currentFolder, "C:\\data");
+    EXPECT_TRUE(files.isFile("C:\\data\\photos.old\\p.jpg"));
 }
 
 } // namespace

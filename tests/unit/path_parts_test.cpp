@@ -62,6 +62,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "." + hyo}),
     [](const testing::TestParamInfo<PartsCase>& info) { return info.param.name; });
 
+struct FolderCase {
+    const char* name;
+    std::string path;
+    std::string folder;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ContainingFolder : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(ContainingFolder, DropsTheSeparatorExceptAtADriveRoot) {
+    EXPECT_EQ(containingFolder(GetParam().path), GetParam().folder);
+}
+
+// ソフト: its ソ has the trail byte 5C.
+const std::string soft = so + "\x83\x74\x83\x67";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContainingFolder,
+    testing::Values(FolderCase{"Folder", "C:\\tools\\kaeru.exe", "C:\\tools"},
+                    FolderCase{"DriveRoot", "C:\\kaeru.exe", "C:\\"},
+                    FolderCase{"FolderEndingInHyo", "C:\\" + hyo + "\\kaeru.exe", "C:\\" + hyo},
+                    FolderCase{"FolderEndingInSo", "C:\\" + so + "\\kaeru.exe", "C:\\" + so},
+                    FolderCase{"FolderHolding5C", "C:\\" + soft + "\\kaeru.exe", "C:\\" + soft},
+                    FolderCase{"NestedFoldersEndingIn5C", "C:\\" + hyo + "\\" + so + "\\kaeru.exe",
+                               "C:\\" + hyo + "\\" + so},
+                    FolderCase{"ShareFolder", "\\\\server\\share\\kaeru.exe", "\\\\server\\share"},
+                    FolderCase{"BareName", "kaeru.exe", ""}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+
 TEST(FindAtCharBoundary, NeverMatchesInsideADoubleByteCharacter) {
     EXPECT_EQ(findAtCharBoundary("." + hyo, "\\"), std::string::npos);
     EXPECT_EQ(findAtCharBoundary(so + "\\", "\\"), 2u);

@@ -1,3 +1,4 @@
+#include "core/app/app_state.h"
 #include "core/loop/pacer.h"
 #include "core/ui/bmp_picture.h"
 #include "core/ui/close_button.h"
@@ -104,18 +105,18 @@ TEST(TitleStrip, ActiveOnlyForTheProgramsOwnWindows) {
 }
 
 TEST(Pacer, PausesEverySixtiethPassAcrossReEntries) {
-    std::array<int, 10> pacer{60, 0};
+    std::array<int, 10> loopPacer{60, 0};
     int pauses = 0;
     for (int pass = 1; pass <= 30; ++pass)
-        pauses += countPass(pacer);
+        pauses += countPass(loopPacer);
     EXPECT_EQ(pauses, 0);
     // A run of the engine and a re-entry do not reset the count.
     for (int pass = 1; pass <= 29; ++pass)
-        EXPECT_FALSE(countPass(pacer));
-    EXPECT_TRUE(countPass(pacer)); // the 60th pass
-    EXPECT_EQ(pacer[1], 0);
+        EXPECT_FALSE(countPass(loopPacer));
+    EXPECT_TRUE(countPass(loopPacer)); // the 60th pass
+    EXPECT_EQ(loopPacer[pacer::passCount], 0);
     for (int pass = 1; pass <= 120; ++pass)
-        pauses += countPass(pacer);
+        pauses += countPass(loopPacer);
     EXPECT_EQ(pauses, 2);
 }
 

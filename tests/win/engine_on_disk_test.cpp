@@ -7,7 +7,8 @@
 #include "core/engine/extension_change.h"
 #include "core/engine/path_parts.h"
 #include "win/engine/file_ops.h"
-#include "win/engine/win_host.h"
+#include "core/engine/user_interface.h"
+#include "win/engine/win_file_system.h"
 #include "resources/resources.h"
 #include "tests/win/temp_folder.h"
 
@@ -25,7 +26,8 @@ struct Box {
     int style;
 };
 
-class DiskHost : public FileSystemHost {
+// Answers every question from a queue, Yes when it is empty; shows nothing.
+class ScriptedUi : public UserInterface {
   public:
     std::vector<Box> boxes;
     std::deque<int> answers;
@@ -46,7 +48,8 @@ class DiskHost : public FileSystemHost {
 class EngineOnDisk : public TempFolderTest {
   protected:
     AppState state;
-    DiskHost host;
+    WinFileSystem files;
+    ScriptedUi ui;
 
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -57,10 +60,10 @@ class EngineOnDisk : public TempFolderTest {
     }
 
     void run(const std::string& path, const std::string& ext) {
-        host.boxes.clear();
+        ui.boxes.clear();
         state.pathText = path;
         state.newExtText = ext;
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
     }
     std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
     std::string stored(const std::string& name) { return storedName(at(name)); }
@@ -74,8 +77,8 @@ TEST_F(EngineOnDisk, RenamesAFileAndWritesTheReport) {
     EXPECT_EQ(contentOf(at(hyouji + ".log")), "content");
     EXPECT_EQ(contentOf(at(hyouji + ".txt")), "<absent>");
     EXPECT_EQ(report(), circle + hyouji + ".txt\r\n" + wide + hyouji + ".log\r\n\r\n");
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, state.messageTable[msg::runFinished]);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::runFinished]);
     EXPECT_EQ(state.pathText, "");
 }
 
@@ -148,7 +151,7 @@ TEST_F(EngineOnDisk, TheReportNeverWritesOverARenamedFile) {
     EXPECT_EQ(contentOf(at(stem + "(2)" + pathExtension(reportName))), "the user's own");
     EXPECT_EQ(report(), circle + stem + ".log\r\n" + wide + stem + "(2)" +
                             pathExtension(reportName) + "\r\n\r\n");
-    EXPECT_EQ(host.boxes.back().text, state.messageTable[msg::runFinished]);
+    EXPECT_EQ(ui.boxes.back().text, state.messageTable[msg::runFinished]);
 }
 
 // A source held open by another program cannot be renamed: the run ends with
@@ -163,11 +166,11 @@ TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
     }
     EXPECT_EQ(contentOf(at("a.txt")), "held");
     EXPECT_EQ(report(), cross + "a.txt\r\n" + wide + "a.log\r\n\r\n");
-    ASSERT_EQ(host.boxes.size(), 1u);
+    ASSERT_EQ(ui.boxes.size(), 1u);
     const ClosingNotice expected = closingNotice(state, RunCounts{0, 1});
-    EXPECT_EQ(host.boxes[0].text, expected.text);
-    EXPECT_EQ(host.boxes[0].style, MB_OK | MB_ICONWARNING);
-    EXPECT_NE(host.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_EQ(ui.boxes[0].text, expected.text);
+    EXPECT_EQ(ui.boxes[0].style, MB_OK | MB_ICONWARNING);
+    EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
 }
 
 TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
@@ -175,9 +178,10 @@ TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
     ASSERT_TRUE(CreateDirectoryA(state.messageTable[msg::reportPath].c_str(), nullptr));
     run(at("a.txt"), ".log");
     EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_NE(host.boxes[0].text, state.messageTable[msg::runFinished]);
-    EXPECT_EQ(host.boxes[0].text, state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_EQ(ui.boxes[0].text,
+              state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
 }
 
 TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {
@@ -192,8 +196,8 @@ TEST_F(EngineOnDisk, WildcardFolderIsRefusedWithNothingChanged) {
     makeFolder("photos");
     run(at("pho*"), ".old");
     EXPECT_TRUE(isFolder(at("photos")));
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, state.messageTable[msg::pathNotFound]);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::pathNotFound]);
     EXPECT_EQ(report(), "<absent>");
 }
 

@@ -21,6 +21,14 @@ std::uint32_t rgb(int r, int g, int b) {
     return (r << 16) | (g << 8) | b;
 }
 
+// The control's top edge in its surface's window.
+int topInParent(HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r.top;
+}
+
 struct Runtime : testing::Test {
     static void SetUpTestSuite() {
         static bool registered = false;
@@ -33,7 +41,7 @@ struct Runtime : testing::Test {
 
 TEST_F(Runtime, LoadsTheSkinFromMemoryAtItsOwnSize) {
     auto bytes = kaeru::unscramble(kaeru::imageResource);
-    createImage(scratch, 1, 1, 6);
+    createImage(scratch, 1, 1);
     setMemoryFile(bytes.data(), bytes.size());
     ASSERT_TRUE(loadPicture("mem:a.bmp", 0));
     EXPECT_EQ(surfaceWidth(scratch), 280);
@@ -49,7 +57,7 @@ TEST_F(Runtime, LoadsTheSkinFromMemoryAtItsOwnSize) {
 
 TEST_F(Runtime, RefusesDataThatIsNotAPicture) {
     const std::string text = "this is not a picture, only some text in memory";
-    createImage(scratch, 1, 1, 6);
+    createImage(scratch, 1, 1);
     setMemoryFile(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     EXPECT_FALSE(loadPicture("MEM:a.bmp", 0));
     EXPECT_EQ(surfaceWidth(scratch), 1); // the surface is left as it was
@@ -58,7 +66,7 @@ TEST_F(Runtime, RefusesDataThatIsNotAPicture) {
 }
 
 TEST_F(Runtime, FillIncludesBothEndsAndCopyClipsToTheSource) {
-    createImage(scratch, 10, 10, 6);
+    createImage(scratch, 10, 10);
     setColour(1, 2, 3);
     fillRect(2, 3, 4, 5);
     EXPECT_EQ(surfacePixel(scratch, 2, 3), rgb(1, 2, 3));
@@ -66,7 +74,7 @@ TEST_F(Runtime, FillIncludesBothEndsAndCopyClipsToTheSource) {
     EXPECT_EQ(surfacePixel(scratch, 5, 5), rgb(255, 255, 255));
     EXPECT_EQ(surfacePixel(scratch, 4, 6), rgb(255, 255, 255));
 
-    createImage(scratch + 1, 4, 4, 6);
+    createImage(scratch + 1, 4, 4);
     setColour(9, 9, 9);
     fillRect(0, 0, 3, 3);
     useSurface(scratch);
@@ -85,7 +93,9 @@ TEST_F(Runtime, FieldsAndCheckboxesKeepTheirBoundValues) {
     int checked = 0;
     const int field = createField(&text, 150, 20, 255);
     const int box = createCheckbox("box", &checked);
-    EXPECT_EQ(cursorY(), 36); // each control moves the position down by its height
+    // Each control moves the position down by its height, so the next one
+    // lands below both.
+    EXPECT_EQ(topInParent(controlHandle(createCheckbox("next", nullptr))), 36);
     HWND edit = controlHandle(field);
 
     SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("\x95\x5C\x8E\xA6.txt"));

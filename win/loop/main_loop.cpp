@@ -15,13 +15,14 @@ HWND windowOf(const AppState& state, int id) {
 }
 
 void dragWindow(AppState& state) {
-    if (state.foregroundWindow != state.windowHandles[titleStrip] || state.keyStates[1] != 1)
+    if (state.foregroundWindow != state.windowHandles[surface::titleStrip] ||
+        state.keyStates[keyState::leftButton] != 1)
         return;
     // The window system runs its move loop and returns on release.
-    SendMessageA(windowOf(state, mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    SendMessageA(windowOf(state, surface::mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     // The strip was made foreground only to start the move; hand it back to
     // the main window so a later press elsewhere does not start another.
-    SetForegroundWindow(windowOf(state, mainWindow));
+    SetForegroundWindow(windowOf(state, surface::mainWindow));
 }
 
 // A press on the strip makes it the foreground window, which is what starts
@@ -33,9 +34,9 @@ void dragWindow(AppState& state) {
 bool stripPressPending = false;
 
 void installMoveTrigger(const AppState& state) {
-    const HWND main = windowOf(state, mainWindow);
+    const HWND main = windowOf(state, surface::mainWindow);
     setPressHandler([main](int id) {
-        if (id == titleStrip) {
+        if (id == surface::titleStrip) {
             stripPressPending = true;
         } else {
             stripPressPending = false;
@@ -47,41 +48,45 @@ void installMoveTrigger(const AppState& state) {
 void takeStripPress(const AppState& state) {
     if (!stripPressPending) return;
     stripPressPending = false;
-    if (state.keyStates[1] == 1) SetForegroundWindow(windowOf(state, titleStrip));
+    if (state.keyStates[keyState::leftButton] == 1)
+        SetForegroundWindow(windowOf(state, surface::titleStrip));
 }
 
 } // namespace
 
-void enterMainLoop(AppState& state, Host& host) {
+void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     installMoveTrigger(state);
     for (;;) {
         // The caption (the task-bar entry) goes back to the program title
         // together with the strip, so no status of an ended run stays there.
         state.currentTitle() = state.baseTitle();
-        useSurface(mainWindow);
+        useSurface(surface::mainWindow);
         setCaption(state.baseTitle());
-        tt(state);
-        showSurface(panel);
-        while (runPass(state, host) == PassEnd::next) {
+        drawStripForForeground(state);
+        showSurface(surface::panel);
+        while (runPass(state, files, ui) == PassEnd::next) {
         }
     }
 }
 
-PassEnd runPass(AppState& state, Host& host) {
-    useSurface(panel);
-    enableControl(sameFolderBox, false);
-    state.keyStates[1] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
+PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
+    useSurface(surface::panel);
+    enableControl(control::sameFolderBox, false);
+    state.keyStates[keyState::leftButton] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
     takeStripPress(state);
     state.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());
-    mo(state);
+    pollCloseButton(state);
     dragWindow(state);
     if (state.foregroundWindow != state.lastForeground) {
         state.lastForeground = state.foregroundWindow;
-        tt(state);
+        drawStripForForeground(state);
     }
-    if (bt(state, host, browseButton) == PassEnd::reenter) return PassEnd::reenter;
-    if (bt(state, host, changeButton) == PassEnd::reenter) return PassEnd::reenter;
-    if (IsZoomed(windowOf(state, mainWindow))) ShowWindow(windowOf(state, mainWindow), SW_RESTORE);
+    if (pollPushButton(state, files, ui, control::browseButton) == PassEnd::reenter)
+        return PassEnd::reenter;
+    if (pollPushButton(state, files, ui, control::changeButton) == PassEnd::reenter)
+        return PassEnd::reenter;
+    if (IsZoomed(windowOf(state, surface::mainWindow)))
+        ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);
     if (countPass(state.loopPacer)) pause(1);
     return PassEnd::next;
 }

@@ -5,7 +5,8 @@
 
 namespace kaeru {
 
-class Host;
+class FileSystem;
+class UserInterface;
 
 // How a pass ends: on to the next pass, or back to the loop's entry (a
 // request finished or was refused, whatever it left behind is dropped).
@@ -14,9 +15,12 @@ enum class PassEnd { next, reenter };
 // Enters the loop and never returns. A re-entry unwinds to the top of the
 // loop instead of calling it again, so nothing accumulates on the stack
 // however many requests one run handles.
-[[noreturn]] void enterMainLoop(AppState& state, Host& host);
+[[noreturn]] void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui);
 
-PassEnd runPass(AppState& state, Host& host);
-PassEnd bt(AppState& state, Host& host, int control);
+// One pass: sample the button and the foreground, poll the close button and
+// the push buttons, pace.
+PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui);
+// Takes the latch of the browse or change button and acts on it.
+PassEnd pollPushButton(AppState& state, FileSystem& files, UserInterface& ui, int button);
 
 } // namespace kaeru

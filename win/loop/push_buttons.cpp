@@ -1,6 +1,6 @@
 #include "core/app/run_texts.h"
 #include "core/engine/extension_change.h"
-#include "core/engine/host.h"
+#include "core/engine/user_interface.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
@@ -11,11 +11,11 @@ using namespace kaeru::win;
 
 namespace {
 
-bool takeLatch(const AppState& state, int control) {
-    HWND button = reinterpret_cast<HWND>(state.controlHandles[control]);
-    if (SendMessageA(button, BM_GETCHECK, 0, 0) != 1) return false;
+bool takeLatch(const AppState& state, int button) {
+    HWND window = reinterpret_cast<HWND>(state.controlHandles[button]);
+    if (SendMessageA(window, BM_GETCHECK, 0, 0) != 1) return false;
     // Clearing the check state sends no notification: it is not a click.
-    SendMessageA(button, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageA(window, BM_SETCHECK, BST_UNCHECKED, 0);
     return true;
 }
 
@@ -28,17 +28,17 @@ void browse(AppState& state) {
     }
     if (pick != FilePick::chosen) return;
     state.pathText = chosen;
-    useSurface(panel);
-    setControlText(pathField, state.pathText);
+    useSurface(surface::panel);
+    setControlText(control::pathField, state.pathText);
 }
 
-PassEnd confirmChange(AppState& state, Host& host) {
+PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
         // A close request during the run waits for its report and notice.
-        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[mainWindow]),
+        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
                      state.resourceLines.line(finishingRunLine));
-        runExtensionChange(state, host);
+        runExtensionChange(state, files, ui);
         finishHeldRun();
         return PassEnd::reenter;
     }
@@ -51,13 +51,13 @@ PassEnd confirmChange(AppState& state, Host& host) {
 
 } // namespace
 
-PassEnd bt(AppState& state, Host& host, int control) {
-    if (control == browseButton) {
-        if (takeLatch(state, browseButton)) browse(state);
+PassEnd pollPushButton(AppState& state, FileSystem& files, UserInterface& ui, int button) {
+    if (button == control::browseButton) {
+        if (takeLatch(state, control::browseButton)) browse(state);
         return PassEnd::next;
     }
-    if (control == changeButton) {
-        if (takeLatch(state, changeButton)) return confirmChange(state, host);
+    if (button == control::changeButton) {
+        if (takeLatch(state, control::changeButton)) return confirmChange(state, files, ui);
         return PassEnd::next;
     }
     return PassEnd::next;

@@ -6,6 +6,11 @@ namespace kaeru::win {
 namespace {
 
 constexpr int firstControlId = 100;
+
+// Every field is an EDIT window, and all EDIT windows share the class's one
+// window procedure. So one saved procedure, taken from the first field
+// subclassed, is the right one to pass the other messages on to for every
+// field, and one replacement procedure serves them all.
 WNDPROC editProcedure = nullptr;
 
 // Enter and Tab typed into a field insert nothing and make no sound; with no
@@ -112,8 +117,6 @@ void setControlCheck(int index, int value) {
     if (c.value) *c.value = value ? 1 : 0;
 }
 
-// Keeps bound values equal to what the controls show. Returns true when the
-// notification belonged to one of the surface's controls.
 bool updateBinding(Surface& s, HWND control, int code) {
     for (auto& c : s.controls) {
         if (c->hwnd != control) continue;

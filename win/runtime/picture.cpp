@@ -23,6 +23,7 @@ bool readWholeFile(const std::string& name, std::vector<std::uint8_t>& bytes) {
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     LARGE_INTEGER size{};
+    // No picture the program reads comes near 64 MiB; a larger file is not read.
     if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > (64 << 20)) return false;
     bytes.resize(static_cast<std::size_t>(size.QuadPart));
     DWORD got = 0;

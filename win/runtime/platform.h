@@ -21,14 +21,14 @@ constexpr int optionToolWindow = 4; // no caption bar, no frame, not in the task
 
 // Registers the window class once and makes the program's folder current.
 void initPlatform(HINSTANCE instance);
-// Folder of the program file, without a trailing backslash except at a drive root.
+// Folder of the program file, without a trailing backslash except at a drive
+// root. Stops with the error report when the program's own name cannot be had
+// whole.
 std::string programFolder();
-// The command line after the program's name and the single blank after it.
-std::string commandLineText();
 
 // Surfaces. A new surface has a white image, position (0,0), black colour and
 // its update mode on; it becomes the current surface.
-void createImage(int id, int width, int height, int option);
+void createImage(int id, int width, int height);
 void createWindow(int id, int x, int y, int width, int height, int option);
 void useSurface(int id);
 // Shows the surface's window, activates it and puts it in the non-topmost band.
@@ -41,7 +41,6 @@ int surfaceHeight(int id);
 std::uint32_t surfacePixel(int id, int x, int y);
 
 void moveTo(int x, int y);
-int cursorY();
 void setColour(int red, int green, int blue);
 void setFont(const std::string& face, int pixelHeight, int style);
 // On: drawing reaches the window at once. Switching it on repaints the window.
@@ -63,7 +62,7 @@ bool loadPicture(const std::string& name, int option);
 // Controls on the current surface, created at the drawing position; each moves
 // the position down by its height and gives back its index.
 void setDefaultControlSize(int width, int height);
-int lineHeight();      // the height of one space in the current font
+int lineHeight(); // the height of one space in the current font
 int createCheckbox(const std::string& caption, int* bound);
 int createField(std::string* bound, int width, int height, int limit);
 HWND controlHandle(int index);
@@ -75,8 +74,10 @@ void setControlCheck(int index, int value);
 // Called when the left button is pressed on a surface's own window.
 void setPressHandler(std::function<void(int surfaceId)> handler);
 
-// Program driver.
+// Paced waits that dispatch window events.
 void pause(int units); // units of 10 ms
+// Dispatches pending events; returns once at least 1 ms has passed since the
+// previous short yield ended.
 void shortYield();
 [[noreturn]] void endProgram(int status);
 [[noreturn]] void errorStop(const std::string& what);

@@ -55,7 +55,6 @@ using ScopedHandle = Scoped<HANDLE, HandleTraits>;
 using ScopedFindHandle = Scoped<HANDLE, FindTraits>;
 using ScopedBitmap = Scoped<HBITMAP, GdiTraits<HBITMAP>>;
 using ScopedFont = Scoped<HFONT, GdiTraits<HFONT>>;
-using ScopedBrush = Scoped<HBRUSH, GdiTraits<HBRUSH>>;
 using ScopedMemoryDc = Scoped<HDC, MemoryDcTraits>;
 
 // A window's DC for the lifetime of the object.

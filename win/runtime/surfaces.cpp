@@ -98,7 +98,7 @@ static void resetSurface(int id, int width, int height) {
     currentId = id;
 }
 
-void createImage(int id, int width, int height, int /*option*/) {
+void createImage(int id, int width, int height) {
     resetSurface(id, width, height);
 }
 
@@ -161,9 +161,6 @@ std::uint32_t surfacePixel(int id, int x, int y) {
 void moveTo(int x, int y) {
     current().x = x;
     current().y = y;
-}
-int cursorY() {
-    return current().y;
 }
 
 void setColour(int red, int green, int blue) {

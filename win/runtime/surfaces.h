@@ -66,11 +66,10 @@ Surface& current();
 int surfaceIdOf(HWND hwnd);
 // Copies a rectangle of the backing image to the window, when it has one.
 void present(Surface& s, const RECT& area);
+// `style` bits: 1 bold, 2 italic, 4 underlined; the Japanese character set.
 HFONT makeFont(const std::string& face, int pixelHeight, int style);
-
-} // namespace kaeru::win
-
-namespace kaeru::win {
-// Keeps a control's bound value equal to what it shows (controls.cpp).
+// Keeps a control's bound value equal to what it shows; true when the
+// notification came from one of the surface's controls.
 bool updateBinding(Surface& s, HWND control, int code);
+
 } // namespace kaeru::win

@@ -1,5 +1,7 @@
 #include "win/runtime/wide_path.h"
 
+#include "core/app/command_line.h"
+
 #include <windows.h>
 
 namespace kaeru::win {
@@ -25,6 +27,12 @@ bool toAnsiExactly(const std::wstring& wide, std::string& ansi) {
         return false;
     ansi = bytes;
     return true;
+}
+
+std::string exactCommandLineArguments() {
+    std::string arguments;
+    if (!toAnsiExactly(commandLineArguments(std::wstring(GetCommandLineW())), arguments)) return {};
+    return arguments;
 }
 
 } // namespace kaeru::win

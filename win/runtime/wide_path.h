@@ -14,4 +14,9 @@ namespace kaeru::win {
 // `ansi` emptied, when any character could not be held exactly.
 bool toAnsiExactly(const std::wstring& wide, std::string& ansi);
 
+// The command line after the program's name and the single blank after it,
+// read wide; empty when it does not convert exactly, so that such a path is
+// ignored like any other that names nothing.
+std::string exactCommandLineArguments();
+
 } // namespace kaeru::win

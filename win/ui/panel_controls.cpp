@@ -30,9 +30,14 @@ void createPanelControls(AppState& state) {
     const int line10 = lineHeight();
     const PanelRows rows = panelRows(line10, line12);
 
+    // Everything starts 10 pixels in from the panel's left edge; the path field
+    // follows the 20-pixel browse button after a 5-pixel gap, and the change
+    // button sits right of the divider picture (x 70-91) beside the
+    // extension field.
     setDefaultControlSize(20, 20);
     moveTo(10, rows.firstRow);
-    const int browse = createCheckbox(state.messageTable[msg::browseCaption], &state.pushButtonState);
+    const int browse =
+        createCheckbox(state.messageTable[msg::browseCaption], &state.pushButtonState);
     state.controlHandles[browse] = handleOfControl(browse);
     giveLatchingStyle(controlHandle(browse));
 
@@ -50,13 +55,15 @@ void createPanelControls(AppState& state) {
     setFont(panelFontFace, 10, 0);
     setDefaultControlSize(115, 20);
     moveTo(92, rows.secondRow);
-    const int change = createCheckbox(state.messageTable[msg::changeCaption], &state.pushButtonState);
+    const int change =
+        createCheckbox(state.messageTable[msg::changeCaption], &state.pushButtonState);
     state.controlHandles[change] = handleOfControl(change);
     giveLatchingStyle(controlHandle(change));
 
     moveTo(10, rows.boxRow);
     setDefaultControlSize(260, 16);
-    const int box = createCheckbox(state.messageTable[msg::sameFolderCaption], &state.sameFolderAll);
+    const int box =
+        createCheckbox(state.messageTable[msg::sameFolderCaption], &state.sameFolderAll);
     state.controlHandles[box] = handleOfControl(box);
     enableControl(box, false);
 

@@ -13,58 +13,74 @@ namespace {
 // closePressed is the only state of the close button kept from pass to pass.
 bool closePressed = false;
 
-void drawStrip(AppState& state, int lookPair) {
-    useSurface(titleStrip);
+void drawStrip(AppState& state, std::size_t look) {
+    useSurface(surface::titleStrip);
     moveTo(0, 0);
-    copyRect(skinBuffer, state.skinCoords[lookPair * 2], state.skinCoords[lookPair * 2 + 1],
-             state.layoutSizes[2], state.layoutSizes[3]);
-    moveTo(state.stripPositions[0], state.stripPositions[1]);
+    copyRect(surface::skinBuffer, state.skinX(look), state.skinY(look),
+             state.layoutSizes[layoutSize::stripWidth], state.layoutSizes[layoutSize::stripHeight]);
+    moveTo(state.stripPositions[stripPosition::textX], state.stripPositions[stripPosition::textY]);
     setFont(panelFontFace, 10, 0);
     setColour(state.whiteLevel, state.whiteLevel, state.whiteLevel);
     drawText(state.currentTitle());
 }
 
+std::size_t skinPieceOf(CloseLook look) {
+    switch (look) {
+    case CloseLook::hover:
+        return skinPiece::closeHover;
+    case CloseLook::pressed:
+        return skinPiece::closePressed;
+    case CloseLook::inactive:
+        return skinPiece::closeInactive;
+    case CloseLook::normal:
+        break;
+    }
+    return skinPiece::closeNormal;
+}
+
 void copyCloseLook(const AppState& state, CloseLook look) {
-    const int pair = 2 + static_cast<int>(look); // normal 2, hover 3, pressed 4, inactive 5
+    const std::size_t piece = skinPieceOf(look);
     moveTo(0, 0);
-    copyRect(skinBuffer, state.skinCoords[pair * 2], state.skinCoords[pair * 2 + 1],
-             state.layoutSizes[4], state.layoutSizes[5]);
+    copyRect(surface::skinBuffer, state.skinX(piece), state.skinY(piece),
+             state.layoutSizes[layoutSize::closeButtonWidth],
+             state.layoutSizes[layoutSize::closeButtonHeight]);
 }
 
 bool pointerOnOurWindow(const AppState& state, POINT pointer) {
     const auto under = reinterpret_cast<WindowHandle>(WindowFromPoint(pointer));
-    return under == state.windowHandles[closeButton] || under == state.windowHandles[titleStrip];
+    return under == state.windowHandles[surface::closeButton] ||
+           under == state.windowHandles[surface::titleStrip];
 }
 
 } // namespace
 
-void to(AppState& state) {
-    drawStrip(state, 0);
+void drawActiveStrip(AppState& state) {
+    drawStrip(state, skinPiece::activeStrip);
 }
 
-void tf(AppState& state) {
-    drawStrip(state, 1);
+void drawInactiveStrip(AppState& state) {
+    drawStrip(state, skinPiece::inactiveStrip);
 }
 
-void tt(AppState& state) {
+void drawStripForForeground(AppState& state) {
     if (isOwnWindow(state.foregroundWindow, state.windowHandles))
-        to(state);
+        drawActiveStrip(state);
     else
-        tf(state);
+        drawInactiveStrip(state);
 }
 
-void mo(AppState& state) {
-    useSurface(closeButton);
+void pollCloseButton(AppState& state) {
+    useSurface(surface::closeButton);
     RECT r{};
-    GetWindowRect(surfaceWindow(closeButton), &r);
-    const int right = r.left + state.layoutSizes[4];
-    const int bottom = r.top + state.layoutSizes[5];
+    GetWindowRect(surfaceWindow(surface::closeButton), &r);
+    const int right = r.left + state.layoutSizes[layoutSize::closeButtonWidth];
+    const int bottom = r.top + state.layoutSizes[layoutSize::closeButtonHeight];
     POINT pointer{};
     GetCursorPos(&pointer);
 
     CloseInput in{};
     in.overButton = insideCloseArea(r.left, r.top, right, bottom, pointer.x, pointer.y);
-    in.buttonDown = state.keyStates[1] == 1;
+    in.buttonDown = state.keyStates[keyState::leftButton] == 1;
     in.pressedBefore = closePressed;
     in.foregroundIsOurs = isOwnWindow(state.foregroundWindow, state.windowHandles);
     // Only a release needs to know what lies under the pointer.
@@ -79,10 +95,10 @@ void mo(AppState& state) {
 }
 
 void setStatusTitle(AppState& state, const std::string& text) {
-    useSurface(mainWindow);
+    useSurface(surface::mainWindow);
     setCaption(text);
     state.currentTitle() = text;
-    tt(state);
+    drawStripForForeground(state);
 }
 
 } // namespace kaeru

@@ -7,10 +7,16 @@
 
 namespace kaeru {
 
-void to(AppState& state); // the strip's active look with currentTitle
-void tf(AppState& state); // the strip's inactive look with currentTitle
-void tt(AppState& state); // active when the foreground window is one of ours
-void mo(AppState& state); // the close button's looks; a release on it ends the program
+// Draws the strip's active or inactive look with currentTitle on it.
+void drawActiveStrip(AppState& state);
+void drawInactiveStrip(AppState& state);
+// The active look while the foreground window is one of the program's, else
+// the inactive one.
+void drawStripForForeground(AppState& state);
+// Samples the pointer against the close button and draws its looks; a release
+// on the button ends the program.
+void pollCloseButton(AppState& state);
+// Shows `text` as the main window's caption and on the strip.
 void setStatusTitle(AppState& state, const std::string& text);
 
 } // namespace kaeru

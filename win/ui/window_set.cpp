@@ -18,6 +18,11 @@ constexpr SkinPicture topPicture{69, 60, 134, 10, 10, 5};
 constexpr SkinPicture middlePicture{69, 71, 168, 10, 10, 41};
 constexpr SkinPicture dividerPicture{0, 93, 22, 20, 70, 54};
 
+// The strip, the close button and the panel stay WS_POPUP windows and are only
+// re-parented, never given WS_CHILD. This is deliberate: a child window can
+// never be the foreground window, and the window move starts only while the
+// strip is the foreground window (see the main loop). Giving them WS_CHILD
+// would break dragging the program by its strip.
 void reparent(const AppState& state, int child, int parent) {
     SetParent(reinterpret_cast<HWND>(state.windowHandles[child]),
               reinterpret_cast<HWND>(state.windowHandles[parent]));
@@ -29,53 +34,62 @@ WindowHandle handleOf(int id) {
 
 void copyPicture(const SkinPicture& p) {
     moveTo(p.dx, p.dy);
-    copyRect(skinBuffer, p.sx, p.sy, p.width, p.height);
+    copyRect(surface::skinBuffer, p.sx, p.sy, p.width, p.height);
 }
 
 } // namespace
 
 void createSkinBuffer(AppState& state) {
-    createImage(skinBuffer, 1, 1, state.windowMode);
-    state.windowHandles[skinBuffer] = handleOf(skinBuffer);
+    createImage(surface::skinBuffer, 1, 1);
+    state.windowHandles[surface::skinBuffer] = handleOf(surface::skinBuffer);
 }
 
 void loadSkinImage(std::vector<std::uint8_t> imageBytes) {
     setMemoryFile(imageBytes.data(), imageBytes.size());
-    useSurface(skinBuffer);
+    useSurface(surface::skinBuffer);
     const bool loaded = loadPicture("MEM:a.bmp", 0);
     setMemoryFile(nullptr, 0);
     if (!loaded) errorStop("loadPicture MEM:a.bmp");
 }
 
 void createWindowSet(AppState& state) {
-    const int width = state.layoutSizes[0], height = state.layoutSizes[1];
+    const auto& sizes = state.layoutSizes;
+    const int width = sizes[layoutSize::mainWindowWidth];
+    const int height = sizes[layoutSize::mainWindowHeight];
     const Point origin = centredWindowOrigin(GetSystemMetrics(SM_CXSCREEN),
                                              GetSystemMetrics(SM_CYSCREEN), width, height);
-    createWindow(mainWindow, origin.x, origin.y, width, height, 0);
-    state.windowHandles[mainWindow] = handleOf(mainWindow);
+    createWindow(surface::mainWindow, origin.x, origin.y, width, height, 0);
+    state.windowHandles[surface::mainWindow] = handleOf(surface::mainWindow);
     setCaption(state.currentTitle());
 
-    createWindow(titleStrip, 0, 0, state.layoutSizes[2], state.layoutSizes[3], state.windowMode);
-    state.windowHandles[titleStrip] = handleOf(titleStrip);
-    setCaption("");
-
-    reparent(state, titleStrip, mainWindow);
-    createWindow(closeButton, state.stripPositions[2], state.stripPositions[3],
-                 state.layoutSizes[4], state.layoutSizes[5], state.windowMode);
-    state.windowHandles[closeButton] = handleOf(closeButton);
-    setCaption("");
-
-    reparent(state, closeButton, titleStrip);
-    createWindow(panel, 0, state.layoutSizes[3], width, height - state.layoutSizes[3],
+    const int stripHeight = sizes[layoutSize::stripHeight];
+    createWindow(surface::titleStrip, 0, 0, sizes[layoutSize::stripWidth], stripHeight,
                  state.windowMode);
-    state.windowHandles[panel] = handleOf(panel);
+    state.windowHandles[surface::titleStrip] = handleOf(surface::titleStrip);
+    setCaption("");
+    reparent(state, surface::titleStrip, surface::mainWindow);
+
+    createWindow(surface::closeButton, state.stripPositions[stripPosition::closeButtonX],
+                 state.stripPositions[stripPosition::closeButtonY],
+                 sizes[layoutSize::closeButtonWidth], sizes[layoutSize::closeButtonHeight],
+                 state.windowMode);
+    state.windowHandles[surface::closeButton] = handleOf(surface::closeButton);
+    setCaption("");
+    reparent(state, surface::closeButton, surface::titleStrip);
+
+    // The panel fills the main window below the strip.
+    const int panelHeight = height - stripHeight;
+    createWindow(surface::panel, 0, stripHeight, width, panelHeight, state.windowMode);
+    state.windowHandles[surface::panel] = handleOf(surface::panel);
     setCaption("");
 
+    // A white panel with a one-pixel border on its left, right and bottom
+    // edges; its top row, where the strip joins it, stays white.
     const auto& border = state.panelBorderColour;
-    setColour(border[0], border[1], border[2]);
-    fillRect(0, 0, 280, 108);
+    setColour(border[rgb::red], border[rgb::green], border[rgb::blue]);
+    fillRect(0, 0, width, panelHeight);
     setColour(state.whiteLevel, state.whiteLevel, state.whiteLevel);
-    fillRect(1, 0, 278, 106);
+    fillRect(1, 0, width - 2, panelHeight - 2);
     setColour(state.blackLevel, state.blackLevel, state.blackLevel);
 }
 
@@ -83,23 +97,25 @@ void showWindowSet(AppState& state) {
     copyPicture(topPicture);
     copyPicture(middlePicture);
     copyPicture(dividerPicture);
+    // The footer picture, whose place in the skin skinCoords gives.
     moveTo(82, 95);
-    copyRect(skinBuffer, state.skinCoords[12], state.skinCoords[13], state.layoutSizes[6],
-             state.layoutSizes[7]);
+    copyRect(surface::skinBuffer, state.skinX(skinPiece::footer), state.skinY(skinPiece::footer),
+             state.layoutSizes[layoutSize::footerWidth],
+             state.layoutSizes[layoutSize::footerHeight]);
 
-    reparent(state, panel, mainWindow);
+    reparent(state, surface::panel, surface::mainWindow);
     setUpdate(false);
 
-    // Only the strip and close-button looks stay in the skin buffer; the panel
-    // pictures live on in the panel's own image.
-    useSurface(skinBuffer);
+    // Only the strip and close-button looks (rows 0-47) stay in the skin
+    // buffer; the panel pictures live on in the panel's own image.
+    useSurface(surface::skinBuffer);
     setColour(state.blackLevel, state.blackLevel, state.blackLevel);
-    fillRect(0, 48, surfaceWidth(skinBuffer) - 1, surfaceHeight(skinBuffer) - 1);
+    fillRect(0, 48, surfaceWidth(surface::skinBuffer) - 1, surfaceHeight(surface::skinBuffer) - 1);
 
-    showSurface(mainWindow);
-    showSurface(titleStrip);
-    showSurface(closeButton);
-    showSurface(panel);
+    showSurface(surface::mainWindow);
+    showSurface(surface::titleStrip);
+    showSurface(surface::closeButton);
+    showSurface(surface::panel);
     setUpdate(true);
 }
 

@@ -1,40 +1,21 @@
 #pragma once
-// A host over a tiny in-memory file system: one drive, names looked up
-// without regard to letter case and stored as given, files with sizes,
-// folders, a current folder against which relative paths resolve. It records
-// every message box, status title, rename, pause and yield, and answers the
-// questions from a queue.
+// A file system in memory: one drive, names looked up without regard to
+// letter case and stored as given, files with sizes, folders, a current
+// folder against which relative paths resolve. It records every rename and
+// written file.
 
-#include "core/app/app_state.h"
-#include "core/engine/host.h"
+#include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 
-#include <gtest/gtest.h>
-
-#include <deque>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace kaeru::testing_support {
 
-struct Box {
-    std::string text;
-    std::string caption;
-    int style;
-    bool operator==(const Box& o) const {
-        return text == o.text && caption == o.caption && style == o.style;
-    }
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Box& b) {
-    return os << "{\"" << b.text << "\", \"" << b.caption << "\", " << b.style << "}";
-}
-
-class FakeHost : public Host {
+class FakeFileSystem : public FileSystem {
   public:
     // --- Setting up ----------------------------------------------------------
     std::string currentFolder = "C:\\";
@@ -43,10 +24,11 @@ class FakeHost : public Host {
     bool failWrites = false;
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
-    std::function<void()> onPause;
-    std::deque<int> answers;
+    // When set, every probe (of a size or of an existence) is recorded here
+    // as "probe <path>".
+    std::vector<std::string>* trace = nullptr;
 
-    FakeHost() { entries_["C:\\"] = {"C:\\", true, 0}; }
+    FakeFileSystem() { entries_["C:\\"] = {"C:\\", true, 0}; }
 
     // Full paths; missing parent folders are made too. A size of -1 makes a
     // file that exists but cannot be opened.
@@ -55,11 +37,8 @@ class FakeHost : public Host {
     void lockFolder(const std::string& path) { locked_.insert(fold(path)); }
 
     // --- What happened -------------------------------------------------------
-    std::vector<Box> boxes;
     std::vector<std::string> renames; // "from > to", " failed" appended on failure
-    std::vector<std::string> titles;
-    std::vector<std::string> resets;
-    std::vector<std::string> trace; // "yield", "pause", "probe <path>" (size or existence)
+
     std::map<std::string, std::string> written;
 
     bool isFile(const std::string& path) const {
@@ -71,9 +50,9 @@ class FakeHost : public Host {
         return e && e->folder;
     }
 
-    // --- Host ----------------------------------------------------------------
+    // --- FileSystem ----------------------------------------------------------------
     long long probeSize(const std::string& path) override {
-        trace.push_back("probe " + path);
+        if (trace) trace->push_back("probe " + path);
         const Entry* e = find(path);
         return e && !e->folder ? e->size : -1;
     }
@@ -115,7 +94,7 @@ class FakeHost : public Host {
     }
 
     bool exists(const std::string& path) override {
-        trace.push_back("probe " + path);
+        if (trace) trace->push_back("probe " + path);
         return find(path) != nullptr;
     }
 
@@ -130,32 +109,6 @@ class FakeHost : public Host {
         return true;
     }
 
-    int messageBox(const std::string& text, const std::string& caption, int style) override {
-        boxes.push_back({text, caption, style});
-        if (!answers.empty()) {
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        }
-        // The low four bits choose the buttons; the icon bits do not ask.
-        const bool question = (style & 0x0F) != styleOk;
-        if (question) ADD_FAILURE() << "unscripted question: " << text;
-        return question ? 0 : answerOk;
-    }
-
-    void setStatusTitle(const std::string& title) override { titles.push_back(title); }
-
-    void pause() override {
-        trace.push_back("pause");
-        if (onPause) onPause();
-    }
-
-    void shortYield() override { trace.push_back("yield"); }
-
-    void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
-
-    bool closeRequestArrived = false; // as the window layer reports it
-    bool closeRequested() override { return closeRequestArrived; }
 
   private:
     struct Entry {
@@ -275,16 +228,5 @@ class FakeHost : public Host {
         return true;
     }
 };
-
-// The message table built from recognisable lines: line k reads "Lk", so
-// message 13 is "L6", message 41 "L21" and message 40 "C:\k\L20".
-inline AppState makeEngineState() {
-    std::string text;
-    for (int k = 0; k <= 56; ++k)
-        text += "L" + std::to_string(k) + "\r\n";
-    AppState state;
-    setTextState(state, text, "C:\\k");
-    return state;
-}
 
 } // namespace kaeru::testing_support

@@ -1,0 +1,36 @@
+#pragma once
+// The file system as start-up and the extension change engine see it. The
+// Win32 layer answers it on a real disk; tests script it in memory.
+
+#include <string>
+
+namespace kaeru {
+
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+
+    // Size in bytes of the file at `path`, or -1 when no file can be opened
+    // there for reading (absent, a folder, locked or denied).
+    virtual long long probeSize(const std::string& path) = 0;
+    // Number of folders whose names match the wildcard `pattern`, "." and ".."
+    // not counted; 0 when the search itself fails.
+    virtual int countFolders(const std::string& pattern) = 0;
+    // Makes `path` (relative to the current folder) the current folder.
+    virtual bool changeFolder(const std::string& path) = 0;
+    // `path` resolved against the current folder; empty when it cannot be.
+    virtual std::string fullPath(const std::string& path) = 0;
+    // Renames an entry in place; never replaces an existing entry.
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // True when both paths name one and the same existing entry.
+    virtual bool sameEntry(const std::string& a, const std::string& b) = 0;
+    // True when any entry (file or folder) stands at `path`.
+    virtual bool exists(const std::string& path) = 0;
+    // The spelling of the last component of `path` as stored; empty when absent.
+    virtual std::string storedName(const std::string& path) = 0;
+    // Puts a file holding exactly `bytes` at `path`, whole or not at all: a
+    // failed write leaves the earlier file as it was, never a part of it.
+    virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
+};
+
+} // namespace kaeru

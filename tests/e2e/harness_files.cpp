@@ -1,0 +1,146 @@
+// Folders and files on the real disk: the source tree, temporary folders,
+// reading and removing.
+
+#include "tests/e2e/harness_internal.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#ifndef KAERU_SOURCE_DIR
+#define KAERU_SOURCE_DIR ""
+#endif
+
+namespace e2e {
+
+std::string environment(const char* name) {
+    const std::wstring wname = wideFromUtf8(name);
+    wchar_t buffer[4096];
+    const DWORD n = GetEnvironmentVariableW(wname.c_str(), buffer, 4096);
+    if (n == 0 || n >= 4096) return {};
+    return utf8FromWide(std::wstring(buffer, n));
+}
+
+std::string parentOf(const std::string& path) {
+    const auto cut = path.find_last_of('\\');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+namespace {
+
+std::string backslashed(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+void makeFolders(const std::string& path) {
+    if (path.empty() || fileExists(path)) return;
+    makeFolders(parentOf(path));
+    CreateDirectoryW(wideFromUtf8(path).c_str(), nullptr);
+}
+
+} // namespace
+
+std::string sourceFile(const std::string& relative) {
+    std::string root = environment("KAERU_E2E_SOURCE");
+    if (root.empty()) root = std::string("Z:") + KAERU_SOURCE_DIR;
+    return backslashed(root + "/" + relative);
+}
+
+std::string shotsFolder() {
+    std::string folder = environment("KAERU_E2E_SHOTS");
+    if (folder.empty()) folder = sourceFile("build/e2e-shots");
+    makeFolders(folder);
+    return folder;
+}
+
+TempFolder::TempFolder(const std::string& tag) {
+    wchar_t temp[MAX_PATH];
+    const DWORD n = GetTempPathW(MAX_PATH, temp);
+    std::string base = utf8FromWide(std::wstring(temp, n));
+    if (!base.empty() && base.back() == '\\') base.pop_back();
+    static int counter = 0;
+    for (;;) {
+        path_ = base + "\\kaeru-e2e-" + tag + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(++counter);
+        if (CreateDirectoryW(wideFromUtf8(path_).c_str(), nullptr)) break;
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            throw std::runtime_error("cannot create a folder under " + base);
+    }
+}
+
+TempFolder::~TempFolder() {
+    removeTree(path_);
+}
+
+std::string TempFolder::file(const std::string& relative, const std::string& content) {
+    const std::string path = path_ + "\\" + backslashed(relative);
+    makeFolders(parentOf(path));
+    HANDLE h = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path);
+    DWORD written = 0;
+    WriteFile(h, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    CloseHandle(h);
+    return path;
+}
+
+std::string TempFolder::folder(const std::string& relative) {
+    const std::string path = path_ + "\\" + backslashed(relative);
+    makeFolders(path);
+    return path;
+}
+
+bool fileExists(const std::string& path) {
+    return GetFileAttributesW(wideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((wideFromUtf8(folder) + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(utf8FromWide(name));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readFile(const std::string& path) {
+    HANDLE h = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return {};
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.append(buffer, got);
+    CloseHandle(h);
+    return bytes;
+}
+
+void removeTree(const std::string& path) {
+    const std::wstring wpath = wideFromUtf8(path);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((wpath + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring child = wpath + L"\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                removeTree(utf8FromWide(child));
+            } else {
+                SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(child.c_str());
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    SetFileAttributesW(wpath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(wpath.c_str());
+}
+
+} // namespace e2e

@@ -1,0 +1,32 @@
+#pragma once
+// The real pointer and keyboard.
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace e2e {
+
+// The real pointer and left button, and the keyboard of the focused window.
+void pointerTo(int x, int y);
+void pointerTo(POINT p);
+POINT pointer();
+void pressLeft();
+void releaseLeft();
+void click(POINT p);
+// Moves with the left button held, in small steps, as a hand would.
+void glideTo(POINT to, int steps = 10);
+void typeText(const std::string& text); // Unicode key events, one per character
+void pressKey(WORD vk);
+void pressKeys(std::initializer_list<WORD> chord); // e.g. {VK_SHIFT, VK_END}
+// The left button up and the pointer parked at the screen's top-left corner.
+void restInput();
+
+// A drag with the button pressed, moved and released in the X server, as a
+// physical mouse does, so that the window manager sees it as well (Wine hands
+// window moves to it). Runs xdotool from the driver; false without it.
+bool physicalInputAvailable();
+void physicalDrag(POINT from, POINT to, int steps = 12);
+
+} // namespace e2e

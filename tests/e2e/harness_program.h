@@ -1,0 +1,153 @@
+#pragma once
+// The program under test and the fixture of the suites.
+
+#include "tests/e2e/harness_files.h"
+#include "tests/e2e/harness_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+enum ControlIndex { browseButton = 0, pathField, extField, changeButton, sameFolderBox };
+enum class CloseLook { normal, hover, pressed, inactive, none };
+enum class StripLook { active, inactive, none };
+const char* nameOf(CloseLook look);
+const char* nameOf(StripLook look);
+
+// Yes, No and OK of a message box.
+constexpr int idOk = 1, idCancel = 2, idYes = 6, idNo = 7;
+
+// A message box (class #32770) of the program.
+class Box {
+  public:
+    explicit Box(HWND hwnd = nullptr) : hwnd_(hwnd) {}
+    explicit operator bool() const { return hwnd_ != nullptr; }
+    HWND hwnd() const { return hwnd_; }
+    std::string text() const; // the static with id 65535
+    std::string caption() const;
+    bool hasButton(int id) const;
+    // Clicks the button with the pointer and waits until the box is gone.
+    bool answer(int id);
+    // Puts the box's top-left corner at a screen point, as dragging it there
+    // would (a caption drag by injected input does not reach the window
+    // manager, so the box is placed directly).
+    void moveTo(POINT topLeft);
+
+  private:
+    HWND hwnd_;
+};
+
+// The open-file dialog of the program.
+class FileDialog {
+  public:
+    explicit FileDialog(HWND hwnd = nullptr) : hwnd_(hwnd) {}
+    explicit operator bool() const { return hwnd_ != nullptr; }
+    HWND hwnd() const { return hwnd_; }
+    HWND nameField() const;        // the Edit with id 1148
+    std::string fileTypes() const; // text shown in the file-type list (id 1136)
+    // Replaces the file name field's text by typing `text` into it.
+    void typeName(const std::string& text);
+    // Clicks Open (the button with id 1) or Cancel (id 2); waits until it is gone.
+    bool open();
+    bool cancel();
+
+  private:
+    bool press(int id);
+    HWND hwnd_;
+};
+
+// A running copy of kaeru.exe in a fresh program folder of its own, named
+// `folderName` (UTF-8) when one is given. Starting waits until the main loop
+// draws; the destructor ends the process if it still runs and removes the
+// folder.
+class Kaeru {
+  public:
+    explicit Kaeru(const std::string& commandLine = "", const std::string& folderName = "");
+    ~Kaeru();
+    Kaeru(const Kaeru&) = delete;
+    Kaeru& operator=(const Kaeru&) = delete;
+
+    bool started() const { return ready_; }
+    const std::string& folder() const { return programFolder_; }
+    DWORD processId() const { return pid_; }
+    HANDLE process() const { return process_; }
+
+    // The four surfaces, and the panel's controls (ids 100 + index).
+    HWND main() const { return main_; }
+    HWND strip() const { return strip_; }
+    HWND closeButton() const { return close_; }
+    HWND panel() const { return panel_; }
+    HWND control(int index) const;
+    bool ownsForeground() const; // one of the four is the foreground window
+    // Top-level windows of the program's class, shown or not.
+    std::vector<HWND> topLevelWindows() const;
+
+    // Screen points of places on the surfaces.
+    POINT onPanel(int x, int y) const;
+    POINT onStrip(int x, int y) const;
+    POINT controlCentre(int index) const { return centreOf(control(index)); }
+    RECT closeRect() const { return rectOf(close_); }
+
+    std::string text(int control) const { return windowText(this->control(control)); }
+    void clickControl(int index) { click(controlCentre(index)); }
+    // Clicks into a field, clears it with the keyboard and types `text`.
+    void typeInto(int field, const std::string& text);
+    // Clicks the panel's white margin right of the fields, which brings the
+    // program to the front without touching a control.
+    void activate();
+
+    bool running() const;
+    // Waits for the end of the process; its exit status in `status`.
+    bool waitForExit(DWORD* status, DWORD timeoutMs = 5000);
+
+    // The program's visible #32770 windows, newest first.
+    std::vector<HWND> dialogs() const;
+    Box waitForBox(DWORD timeoutMs = 5000) const;
+    FileDialog waitForFileDialog(DWORD timeoutMs = 10000) const;
+
+    // What the close button and the title strip show on the screen now.
+    CloseLook closeLook() const;
+    bool waitForCloseLook(CloseLook look, DWORD timeoutMs = 5000) const;
+    // The strip's look with the given title drawn on it ("" for the program
+    // title), compared pixel for pixel without the close button.
+    StripLook stripLook(const std::string& title = "") const;
+    bool waitForStripLook(StripLook look, const std::string& title = "",
+                          DWORD timeoutMs = 5000) const;
+
+    // Private bytes (commit charge) of the process.
+    std::size_t privateBytes() const;
+    // Bytes of stack in use by the program's thread, read with the thread
+    // stopped for a moment: the least of `samples` readings; 0 when it cannot
+    // be read.
+    std::size_t stackInUse(int samples = 1) const;
+
+  private:
+    bool findWindows();
+    std::unique_ptr<TempFolder> folder_;
+    std::string programFolder_;
+    HANDLE process_ = nullptr;
+    HANDLE thread_ = nullptr;
+    DWORD pid_ = 0;
+    HWND main_ = nullptr, strip_ = nullptr, close_ = nullptr, panel_ = nullptr;
+    bool ready_ = false;
+};
+
+// Base of the end-to-end suites: starts the program on request and always
+// ends it; leaves the input at rest before and after each test.
+class KaeruTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts the program and returns it; throws (failing the test) when it
+    // does not come up.
+    Kaeru& start(const std::string& commandLine = "", const std::string& folderName = "");
+    std::unique_ptr<Kaeru> app;
+};
+
+} // namespace e2e

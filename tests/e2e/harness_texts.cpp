@@ -1,0 +1,56 @@
+// Texts between UTF-8, UTF-16 and code page 932, and the program's own lines.
+
+#include "tests/e2e/harness_internal.h"
+
+namespace e2e {
+
+namespace {
+
+std::wstring wideFrom(UINT codePage, const std::string& bytes) {
+    if (bytes.empty()) return {};
+    const int n =
+        MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), n);
+    return out;
+}
+
+std::string bytesFrom(UINT codePage, const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int n = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
+                        nullptr, nullptr);
+    return out;
+}
+
+} // namespace
+
+std::string cp932FromUtf8(const std::string& utf8) {
+    return bytesFrom(932, wideFrom(CP_UTF8, utf8));
+}
+std::string utf8FromCp932(const std::string& cp932) {
+    return bytesFrom(CP_UTF8, wideFrom(932, cp932));
+}
+std::wstring wideFromUtf8(const std::string& utf8) {
+    return wideFrom(CP_UTF8, utf8);
+}
+std::string utf8FromWide(const std::wstring& wide) {
+    return bytesFrom(CP_UTF8, wide);
+}
+
+std::string messageLine(int line) {
+    const std::string text = readFile(sourceFile("resources/messages.txt"));
+    std::size_t start = 0;
+    for (int n = 0; n < line && start != std::string::npos; ++n) {
+        start = text.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return {};
+    std::string result = text.substr(start, text.find('\n', start) - start);
+    if (!result.empty() && result.back() == '\r') result.pop_back();
+    return result;
+}
+
+} // namespace e2e

@@ -1,0 +1,76 @@
+#pragma once
+// The program's window as the engine sees it, scripted: it records every
+// message box, status title and field reset, answers the questions from a
+// queue and fails the test on a question it was given no answer for.
+
+#include "core/engine/user_interface.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kaeru::testing_support {
+
+struct Box {
+    std::string text;
+    std::string caption;
+    int style;
+    bool operator==(const Box& o) const {
+        return text == o.text && caption == o.caption && style == o.style;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "{\"" << b.text << "\", \"" << b.caption << "\", " << b.style << "}";
+}
+
+class FakeUi : public UserInterface {
+  public:
+    // --- Setting up ----------------------------------------------------------
+    std::deque<int> answers;
+    std::function<void()> onPause;
+    // When set, every pause and short yield is recorded here as "pause" and
+    // "yield", so that they can be ordered against the file system's probes.
+    std::vector<std::string>* trace = nullptr;
+
+    // --- What happened -------------------------------------------------------
+    std::vector<Box> boxes;
+    std::vector<std::string> titles;
+    std::vector<std::string> resets;
+
+    // --- UserInterface -------------------------------------------------------
+    int messageBox(const std::string& text, const std::string& caption, int style) override {
+        boxes.push_back({text, caption, style});
+        if (!answers.empty()) {
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        // The low four bits choose the buttons; the icon bits do not ask.
+        const bool question = (style & 0x0F) != styleOk;
+        if (question) ADD_FAILURE() << "unscripted question: " << text;
+        return question ? 0 : answerOk;
+    }
+
+    void setStatusTitle(const std::string& title) override { titles.push_back(title); }
+
+    void pause() override {
+        if (trace) trace->push_back("pause");
+        if (onPause) onPause();
+    }
+
+    void shortYield() override {
+        if (trace) trace->push_back("yield");
+    }
+
+    void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
+
+    bool closeRequestArrived = false; // as the window layer reports it
+    bool closeRequested() override { return closeRequestArrived; }
+};
+
+} // namespace kaeru::testing_support

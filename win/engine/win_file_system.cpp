@@ -1,0 +1,35 @@
+#include "win/engine/win_file_system.h"
+
+#include "win/engine/file_ops.h"
+
+namespace kaeru::win {
+
+long long WinFileSystem::probeSize(const std::string& path) {
+    return win::probeSize(path);
+}
+int WinFileSystem::countFolders(const std::string& pattern) {
+    return win::countFolders(pattern);
+}
+bool WinFileSystem::changeFolder(const std::string& path) {
+    return win::changeFolder(path);
+}
+std::string WinFileSystem::fullPath(const std::string& path) {
+    return win::fullPath(path);
+}
+bool WinFileSystem::rename(const std::string& from, const std::string& to) {
+    return renameEntry(from, to);
+}
+bool WinFileSystem::sameEntry(const std::string& a, const std::string& b) {
+    return win::sameEntry(a, b);
+}
+bool WinFileSystem::exists(const std::string& path) {
+    return entryExists(path);
+}
+std::string WinFileSystem::storedName(const std::string& path) {
+    return win::storedName(path);
+}
+bool WinFileSystem::writeFile(const std::string& path, const std::string& bytes) {
+    return writeWholeFile(path, bytes);
+}
+
+} // namespace kaeru::win

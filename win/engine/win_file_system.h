@@ -1,0 +1,22 @@
+#pragma once
+// The real file system: the engine's file-system interface answered by the
+// Win32 file operations.
+
+#include "core/engine/file_system.h"
+
+namespace kaeru::win {
+
+class WinFileSystem : public FileSystem {
+  public:
+    long long probeSize(const std::string& path) override;
+    int countFolders(const std::string& pattern) override;
+    bool changeFolder(const std::string& path) override;
+    std::string fullPath(const std::string& path) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    bool sameEntry(const std::string& a, const std::string& b) override;
+    bool exists(const std::string& path) override;
+    std::string storedName(const std::string& path) override;
+    bool writeFile(const std::string& path, const std::string& bytes) override;
+};
+
+} // namespace kaeru::win

@@ -1,0 +1,18 @@
+// The folder of the program file: where the report is written and the
+// folder made current at start.
+
+#include "core/engine/path_parts.h"
+#include "win/runtime/platform.h"
+
+namespace kaeru::win {
+
+std::string programFolder() {
+    char buffer[MAX_PATH * 2] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+    // A result that fills the buffer is a truncated name, whose folder could
+    // be any other.
+    if (length == 0 || length >= sizeof buffer) errorStop("GetModuleFileName");
+    return containingFolder(std::string(buffer, length));
+}
+
+} // namespace kaeru::win

@@ -1,0 +1,117 @@
+// The window class of every surface and its procedure: one handler per
+// message.
+
+#include "win/runtime/held_close.h"
+#include "win/runtime/platform.h"
+#include "win/runtime/surfaces.h"
+
+namespace kaeru::win {
+
+const char windowClassName[] = "Tavlo:WindowClass";
+
+namespace {
+
+std::function<void(int)> pressHandler;
+
+LRESULT onPaint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    const int id = surfaceIdOf(hwnd);
+    if (id >= 0) {
+        Surface& s = surface(id);
+        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+               ps.rcPaint.bottom - ps.rcPaint.top, s.image.dc(), ps.rcPaint.left, ps.rcPaint.top,
+               SRCCOPY);
+    }
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+// A window cannot be sized larger than its backing image.
+LRESULT onGetMinMaxInfo(HWND hwnd, MINMAXINFO* info) {
+    const int id = surfaceIdOf(hwnd);
+    if (id >= 0) {
+        Surface& s = surface(id);
+        info->ptMaxTrackSize = POINT{s.image.width(), s.image.height()};
+        info->ptMaxSize = info->ptMaxTrackSize;
+    }
+    return 0;
+}
+
+LRESULT onCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    const int id = surfaceIdOf(hwnd);
+    if (id >= 0 && lParam)
+        updateBinding(surface(id), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    return 0;
+}
+
+// Checkboxes and buttons sit on the white panel: give them its background.
+LRESULT onControlColour(HDC dc) {
+    SetBkColor(dc, RGB(255, 255, 255));
+    return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+}
+
+LRESULT onLeftButtonDown(HWND hwnd) {
+    const int id = surfaceIdOf(hwnd);
+    if (id >= 0 && pressHandler) pressHandler(id);
+    return 0;
+}
+
+LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        return onPaint(hwnd);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_GETMINMAXINFO:
+        return onGetMinMaxInfo(hwnd, reinterpret_cast<MINMAXINFO*>(lParam));
+    case WM_COMMAND:
+        return onCommand(hwnd, wParam, lParam);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return onControlColour(reinterpret_cast<HDC>(wParam));
+    case WM_LBUTTONDOWN:
+        return onLeftButtonDown(hwnd);
+    case WM_PARENTNOTIFY:
+        return LOWORD(wParam) == WM_LBUTTONDOWN ? onLeftButtonDown(hwnd) : 0;
+    case WM_CLOSE:
+        // A close request of the window system ends the program at once,
+        // unless a run is under way: then it ends after the run's report.
+        if (holdCloseForRun()) return 0;
+        endProgram(0);
+    case WM_QUERYENDSESSION:
+        return answerQueryEndSession(hwnd);
+    case WM_ENDSESSION:
+        if (sessionEndMayEndNow(wParam != 0)) endProgram(0);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+void initPlatform(HINSTANCE instance) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = windowProcedure;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(128));
+    wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(128), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+    wc.hbrBackground = nullptr;
+    wc.lpszClassName = windowClassName;
+    if (!RegisterClassExA(&wc)) errorStop("RegisterClassEx");
+    SetCurrentDirectoryA(programFolder().c_str());
+}
+
+
+void setPressHandler(std::function<void(int)> handler) {
+    pressHandler = std::move(handler);
+}
+
+
+} // namespace kaeru::win

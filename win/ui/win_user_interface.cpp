@@ -1,0 +1,36 @@
+#include "win/ui/win_user_interface.h"
+
+#include "win/runtime/held_close.h"
+#include "win/runtime/platform.h"
+#include "win/ui/title_strip.h"
+
+namespace kaeru::win {
+
+int WinUserInterface::messageBox(const std::string& text, const std::string& caption, int style) {
+    return win::messageBox(text, caption, style);
+}
+
+void WinUserInterface::setStatusTitle(const std::string& title) {
+    kaeru::setStatusTitle(state_, title);
+}
+
+void WinUserInterface::pause() {
+    win::pause(1);
+}
+
+void WinUserInterface::shortYield() {
+    win::shortYield();
+}
+
+void WinUserInterface::resetFields(const std::string& pathPrompt) {
+    useSurface(surface::panel);
+    setControlText(control::pathField, pathPrompt);
+    setControlText(control::extField, "");
+    setControlCheck(control::sameFolderBox, 0);
+}
+
+bool WinUserInterface::closeRequested() {
+    return closeRequestedDuringRun();
+}
+
+} // namespace kaeru::win
