@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-scripts/build.sh >/dev/null
+scripts/build.sh win >/dev/null
 scripts/wine-prefix.sh
 source scripts/common.sh
 source scripts/display.sh

@@ -8,7 +8,9 @@ Run from anywhere with Debian's Python, which has PIL (python3-pil):
 
 The output is the same bytes on every run: nothing here reads the clock or
 a random source, the skin goes through PIL's plain 24-bit BMP writer and
-the icon is laid out field by field here.  After running
+the icon is laid out field by field here.  The version in the footer is the
+project version of the top-level CMakeLists.txt; resources/skin.version
+records which one was drawn, and a unit test compares the two.  After running
 it, run tools/regen_resources.sh so the committed chunk set in
 resources/image_chunks.cpp matches the new skin.bmp.
 
@@ -18,6 +20,7 @@ are never shown and keep the neutral FILL colour.
 """
 
 import os
+import re
 import struct
 import sys
 
@@ -26,9 +29,22 @@ from PIL import Image, ImageDraw, ImageFont
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKIN_PATH = os.path.join(ROOT, "resources", "skin.bmp")
 ICON_PATH = os.path.join(ROOT, "resources", "kaeru.ico")
+VERSION_PATH = os.path.join(ROOT, "resources", "skin.version")
 FONT_PATH = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"
 
-VERSION_TEXT = "1.0.0"
+
+
+def project_version():
+    """The version of the project() call in the top-level CMakeLists.txt."""
+    with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
+        found = re.search(r"project\(\s*kaeru\s+VERSION\s+([0-9]+(?:\.[0-9]+)*)",
+                          f.read())
+    if not found:
+        raise SystemExit("make_skin: no project version in CMakeLists.txt")
+    return found.group(1)
+
+
+VERSION_TEXT = project_version()
 PATH_LABEL = "ファイル／フォルダのパス"
 EXT_LABEL = "新しい拡張子"
 
@@ -434,19 +450,27 @@ def make_icon(sizes=(16, 32, 48)):
 
 
 def main():
+    # tools/make_skin.py [FOLDER]: FOLDER (resources/ when not given) receives
+    # skin.bmp, kaeru.ico and skin.version, the version the footer shows.
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(SKIN_PATH)
+    skin_path = os.path.join(folder, os.path.basename(SKIN_PATH))
+    icon_path = os.path.join(folder, os.path.basename(ICON_PATH))
+    version_path = os.path.join(folder, os.path.basename(VERSION_PATH))
     if not os.path.exists(FONT_PATH):
         raise SystemExit("make_skin: missing font %s (fonts-ipafont-gothic)"
                          % FONT_PATH)
     skin = make_skin()
-    skin.save(SKIN_PATH, "BMP")
+    skin.save(skin_path, "BMP")
     expected = 54 + SKIN_SIZE[1] * ((SKIN_SIZE[0] * 3 + 3) // 4 * 4)
-    if os.path.getsize(SKIN_PATH) != expected:
+    if os.path.getsize(skin_path) != expected:
         raise SystemExit("make_skin: %s is not a %d-byte 24-bit BMP"
-                         % (SKIN_PATH, expected))
-    with open(ICON_PATH, "wb") as f:
+                         % (skin_path, expected))
+    with open(icon_path, "wb") as f:
         f.write(make_icon())
-    print("wrote %s and %s; now run tools/regen_resources.sh"
-          % (os.path.relpath(SKIN_PATH, ROOT), os.path.relpath(ICON_PATH, ROOT)))
+    with open(version_path, "w", encoding="ascii", newline="\n") as f:
+        f.write(VERSION_TEXT + "\n")
+    print("wrote %s, %s and %s; now run tools/regen_resources.sh"
+          % (skin_path, icon_path, version_path))
 
 
 if __name__ == "__main__":

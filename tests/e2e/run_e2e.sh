@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
 # Runs the end-to-end driver under Wine on $DISPLAY, or on a private display
 # when none is set. Screenshots (failures, and the picture of the window) land
-# in build/e2e-shots as PNG.
-#   tests/e2e/run_e2e.sh [WIN_BUILD_DIR [GTEST_FILTER]]
+# in build/e2e-shots as PNG. ctest starts it for each test, as the driver's
+# emulator:
+#   tests/e2e/run_e2e.sh [DRIVER [GTEST_ARGS...]]
+# With no arguments it runs every test of the MinGW tree's driver.
 set -uo pipefail
 source "$(cd "$(dirname "$0")/../../scripts" && pwd)/common.sh"
 
-win_build=${1:-$KAERU_BUILD/win}
-filter=${2:-*}
-driver="$win_build/tests/e2e/kaeru_e2e.exe"
-program="$win_build/app/kaeru.exe"
+driver=${1:-$KAERU_BUILD/win/tests/e2e/kaeru_e2e.exe}
+shift $(($# > 0 ? 1 : 0))
+# The driver of a build starts that build's kaeru.exe.
+program="$(dirname "$driver")/../../app/kaeru.exe"
 shots="$KAERU_BUILD/e2e-shots"
 for f in "$driver" "$program"; do
     [ -f "$f" ] || { kaeru_log "missing $f: build the MinGW tree first"; exit 1; }
+done
+
+filter='*'
+for arg in "$@"; do
+    case "$arg" in
+        --gtest_list_tests)
+            # Listing needs no display; the names go to ctest without the
+            # carriage returns of the Windows runtime's text mode.
+            timeout 120 wine "$driver" "$@" </dev/null | tr -d '\r'
+            exit "${PIPESTATUS[0]}"
+            ;;
+        --gtest_filter=*) filter=${arg#--gtest_filter=} ;;
+    esac
 done
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -22,14 +37,17 @@ fi
 
 windows_path() { local p; p=$(realpath -m "$1"); printf 'Z:%s' "${p//\//\\}"; }
 mkdir -p "$shots"
-# Old pictures of the tests about to run would be taken for new ones.
-suite=${filter%%.*}
-[ "$suite" = "*" ] && rm -f "$shots"/*.png || rm -f "$shots/$suite".*.png
+# Old pictures of the tests about to run would be taken for new ones. The
+# driver names them <suite>.<test> with '/' turned into '_'.
+shopt -s nullglob
+old=("$shots"/${filter//\//_}.png)
+shopt -u nullglob
+((${#old[@]})) && rm -f "${old[@]}"
 export KAERU_E2E_EXE=$(windows_path "$program")
 export KAERU_E2E_SOURCE=$(windows_path "$KAERU_ROOT")
 export KAERU_E2E_SHOTS=$(windows_path "$shots")
 
-timeout 900 wine "$driver" --gtest_filter="$filter" </dev/null
+timeout 900 wine "$driver" "$@" </dev/null
 status=$?
 
 for bmp in "$shots"/*.bmp; do
