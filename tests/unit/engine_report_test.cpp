@@ -31,8 +31,8 @@ TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
                                      "a.log\r\n\r\n\x81\x7E"
                                      "b.txt\r\n\x81\x40"
                                      "b.log\r\n\r\n");
-    EXPECT_EQ(buildReportText(RunLogs{"", logs.failureLog}), logs.failureLog + "\r\n");
-    EXPECT_EQ(buildReportText(RunLogs{logs.successLog, ""}), logs.successLog + "\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{"", logs.failureLog, {}}), logs.failureLog + "\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{logs.successLog, "", {}}), logs.successLog + "\r\n");
 }
 
 class EngineReport : public testing::Test {
