@@ -45,10 +45,11 @@ bool holdCloseForRun() {
 
 LRESULT answerQueryEndSession(HWND hwnd) {
     if (sessionMayEnd(hold)) return TRUE;
-    if (!reasonShown && reasonOwner) {
+    // The session waits, and says why, until the run has written its report.
+    if (!reasonShown) {
+        if (!reasonOwner) reasonOwner = hwnd;
         reasonShown = ShutdownBlockReasonCreate(reasonOwner, reasonText.c_str()) != 0;
     }
-    (void)hwnd;
     return FALSE;
 }
 
