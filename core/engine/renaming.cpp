@@ -1,6 +1,7 @@
 #include "core/engine/renaming.h"
 
 #include "core/engine/file_system.h"
+#include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
 
@@ -45,15 +46,15 @@ Outcome renameInPlace(FileSystem& files, const std::string& source, const std::s
     return {false, temp};
 }
 
-// Searches the first numbered alternative that no openable file holds. Every
-// try yields first, the skipped 0 and 1 included.
+// Searches the first numbered alternative whose name is not taken. Every try
+// yields first, the skipped 0 and 1 included.
 std::string freeNumberedPath(AppState& state, FileSystem& files, UserInterface& ui,
                              const std::string& source, const std::string& newExt) {
     for (long long n = 0;; ++n) {
         ui.shortYield();
         if (n < 2) continue;
         std::string numbered = numberedPath(state.messageTable, source, n, newExt);
-        if (files.probeSize(numbered) == -1) return numbered;
+        if (!nameTaken(state, files, numbered)) return numbered;
         countStep(state, ui);
     }
 }
@@ -78,7 +79,7 @@ void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
     Outcome outcome;
     if (files.sameEntry(source, target)) {
         outcome = renameInPlace(files, source, target);
-    } else if (files.probeSize(target) == -1) {
+    } else if (!nameTaken(state, files, target)) {
         outcome = {files.rename(source, target), target};
     } else {
         const std::string numbered = freeNumberedPath(state, files, ui, source, newExt);
@@ -86,6 +87,7 @@ void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
         outcome = {files.rename(source, numbered), numbered};
     }
 
+    ++(outcome.renamed ? logs.counts.renamed : logs.counts.failed);
     std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
     log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
     log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";

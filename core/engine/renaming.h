@@ -3,6 +3,7 @@
 // new name is taken, and logging the outcome.
 
 #include "core/app/app_state.h"
+#include "core/engine/closing_notice.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ class UserInterface;
 struct RunLogs {
     std::string successLog;
     std::string failureLog;
+    RunCounts counts;
 };
 
 // `source` with its extension replaced by `newExt`.
@@ -26,8 +28,9 @@ std::string targetPath(const std::string& source, const std::string& newExt);
 std::string numberedPath(const MessageTable& messages, const std::string& source, long long n,
                          const std::string& newExt);
 
-// Renames `source` to its target, or to the first numbered alternative that
-// no openable file holds, and appends the outcome to `logs`. Pauses after
+// Renames `source` to its target, or to the first numbered alternative whose
+// name is not taken (no entry of any kind, none of the program's own paths),
+// and appends the outcome to `logs`. Pauses after
 // every tenth step counted in `progressCount`.
 void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
                      const std::string& source, const std::string& newExt, RunLogs& logs);
