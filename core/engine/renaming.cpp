@@ -1,6 +1,7 @@
 #include "core/engine/renaming.h"
 
 #include "core/engine/file_system.h"
+#include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
 
@@ -45,15 +46,15 @@ Outcome renameInPlace(FileSystem& files, const std::string& source, const std::s
     return {false, temp};
 }
 
-// Searches the first numbered alternative that no openable file holds. Every
-// try yields first, the skipped 0 and 1 included.
+// Searches the first numbered alternative whose name is not taken. Every try
+// yields first, the skipped 0 and 1 included.
 std::string freeNumberedPath(AppState& state, FileSystem& files, UserInterface& ui,
                              const std::string& source, const std::string& newExt) {
     for (long long n = 0;; ++n) {
         ui.shortYield();
         if (n < 2) continue;
         std::string numbered = numberedPath(state.messageTable, source, n, newExt);
-        if (files.probeSize(numbered) == -1) return numbered;
+        if (!nameTaken(state, files, numbered)) return numbered;
         countStep(state, ui);
     }
 }
@@ -85,7 +86,7 @@ bool renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
 
     const bool inPlace = files.sameEntry(source, target);
     std::string destination = target;
-    if (!inPlace && files.probeSize(target) != -1) {
+    if (!inPlace && nameTaken(state, files, target)) {
         destination = freeNumberedPath(state, files, ui, source, newExt);
         state.progressCount = 0;
     }
@@ -94,6 +95,7 @@ bool renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
                                     : Outcome{files.rename(source, destination), destination};
     if (!outcome.renamed) journalFailedRename(state, files, journal, source, destination);
 
+    ++(outcome.renamed ? logs.counts.renamed : logs.counts.failed);
     std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
     log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
     log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";

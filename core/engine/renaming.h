@@ -3,6 +3,7 @@
 // new name is taken, and logging the outcome.
 
 #include "core/app/app_state.h"
+#include "core/engine/closing_notice.h"
 #include "core/engine/journal.h"
 
 #include <string>
@@ -17,6 +18,7 @@ class UserInterface;
 struct RunLogs {
     std::string successLog;
     std::string failureLog;
+    RunCounts counts;
 };
 
 // `source` with its extension replaced by `newExt`.
@@ -27,11 +29,12 @@ std::string targetPath(const std::string& source, const std::string& newExt);
 std::string numberedPath(const MessageTable& messages, const std::string& source, long long n,
                          const std::string& newExt);
 
-// Renames `source` to its target, or to the first numbered alternative that
-// no openable file holds, and appends the outcome to `logs`. Pauses after
-// every tenth step counted in `progressCount`. The rename is recorded in
-// `journal` first; false when the journal could not take it and the user
-// chose to stop: nothing was renamed then.
+// Renames `source` to its target, or to the first numbered alternative whose
+// name is not taken (no entry of any kind, none of the program's own paths),
+// and appends the outcome to `logs`. Pauses after every tenth step counted in
+// `progressCount`. The rename is recorded in `journal` first; false when the
+// journal could not take it and the user chose to stop: nothing was renamed
+// then.
 bool renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
                      const std::string& source, const std::string& newExt, RunLogs& logs,
                      RunJournal& journal);

@@ -19,9 +19,10 @@ void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunL
     state.oldExt.clear();
     state.folderMode = 0;
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
+    const ClosingNotice notice = closingNotice(state, logs.counts);
+    ui.setStatusTitle(notice.statusTitle);
     if (files.writeFile(m[msg::reportPath], report)) {
-        ui.messageBox(m[msg::runFinished], "", styleOk);
+        ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.

@@ -1,5 +1,7 @@
 #include "core/engine/undo.h"
 
+#include "core/app/run_texts.h"
+#include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/renaming.h"
@@ -30,7 +32,7 @@ bool putBack(FileSystem& files, const JournalEntry& entry) {
 }
 
 std::string countText(const AppState& state, std::size_t count) {
-    return std::to_string(count) + state.resourceLines.line(countSuffixLine);
+    return std::to_string(count) + state.resourceLines.line(countUnitLine);
 }
 
 std::string finishedNotice(const AppState& state, std::size_t undone, std::size_t left) {
@@ -97,7 +99,9 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui) {
     // emptied so that a second undo has nothing to do.
     emptyJournal(state, files);
     if (files.writeFile(m[msg::reportPath], buildReportText(logs))) {
-        ui.messageBox(finishedNotice(state, undone, entries.size() - undone), "", styleOk);
+        const std::size_t left = entries.size() - undone;
+        ui.messageBox(finishedNotice(state, undone, left), "",
+                      left ? styleOk | styleWarningIcon : styleOk);
     } else {
         ui.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
     }

@@ -12,7 +12,6 @@ constexpr std::size_t journalFileNameLine = 46;   // the journal's name, beside 
 constexpr std::size_t undoMenuLine = 47;          // window menu: undo the last change
 constexpr std::size_t openReportMenuLine = 48;    // window menu: open the report
 constexpr std::size_t undoQuestionLine = 49;      // asked before an undo
-constexpr std::size_t countSuffixLine = 50;       // after a number of entries
 constexpr std::size_t journalUnwritableLine = 51; // go on without a way back?
 constexpr std::size_t nothingToUndoLine = 52;     // the journal lists no rename
 constexpr std::size_t undoFinishedLine = 53;      // the notice after an undo

@@ -110,14 +110,14 @@ TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
     pressKey('U');
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no question";
-    EXPECT_EQ(question.text(), messageLine(49) + "\r\n［.log］→［.txt］　1" + messageLine(50));
+    EXPECT_EQ(question.text(), messageLine(49) + "\r\n［.log］→［.txt］　1" + messageLine(32));
     EXPECT_TRUE(question.hasButton(idNo));
     ASSERT_TRUE(question.answer(idYes));
 
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice after the undo";
-    EXPECT_EQ(notice.text(), messageLine(53) + "\r\n" + messageLine(54) + "1" + messageLine(50) +
-                                 "\r\n" + messageLine(55) + "0" + messageLine(50));
+    EXPECT_EQ(notice.text(), messageLine(53) + "\r\n" + messageLine(54) + "1" + messageLine(32) +
+                                 "\r\n" + messageLine(55) + "0" + messageLine(32));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
 

@@ -26,7 +26,8 @@ class FakeFileSystem : public FileSystem {
     bool failAppends = false;
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
-    // When set, every probe is recorded here as "probe <path>".
+    // When set, every probe (of a size or of an existence) is recorded here
+    // as "probe <path>".
     std::vector<std::string>* trace = nullptr;
 
     FakeFileSystem() { entries_["C:\\"] = {"C:\\", true, 0}; }
@@ -39,6 +40,7 @@ class FakeFileSystem : public FileSystem {
 
     // --- What happened -------------------------------------------------------
     std::vector<std::string> renames; // "from > to", " failed" appended on failure
+
     std::map<std::string, std::string> written;
     std::map<std::string, std::string> appended; // files grown by appendFile
 
@@ -94,7 +96,10 @@ class FakeFileSystem : public FileSystem {
         return ea && ea == find(b);
     }
 
-    bool exists(const std::string& path) override { return find(path) != nullptr; }
+    bool exists(const std::string& path) override {
+        if (trace) trace->push_back("probe " + path);
+        return find(path) != nullptr;
+    }
 
     std::string storedName(const std::string& path) override {
         const Entry* e = find(path);

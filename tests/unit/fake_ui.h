@@ -50,8 +50,10 @@ class FakeUi : public UserInterface {
             answers.pop_front();
             return answer;
         }
-        if (style != styleOk) ADD_FAILURE() << "unscripted question: " << text;
-        return style == styleOk ? answerOk : 0;
+        // The low four bits choose the buttons; the icon bits do not ask.
+        const bool question = (style & 0x0F) != styleOk;
+        if (question) ADD_FAILURE() << "unscripted question: " << text;
+        return question ? 0 : answerOk;
     }
 
     void setStatusTitle(const std::string& title) override { titles.push_back(title); }
@@ -66,6 +68,9 @@ class FakeUi : public UserInterface {
     }
 
     void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
+
+    bool closeRequestArrived = false; // as the window layer reports it
+    bool closeRequested() override { return closeRequestArrived; }
 };
 
 } // namespace kaeru::testing_support

@@ -1,6 +1,7 @@
 // The journal of a run and the undo of the last run from it, with the
 // scripted files.
 
+#include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/journal.h"
 #include "core/engine/undo.h"
@@ -77,6 +78,16 @@ TEST_F(Journal, MarksARenameThatFailed) {
     const std::string p = pair("C:\\data\\" + hyo + ".txt", "C:\\data\\" + hyo + ".log");
     EXPECT_EQ(files.appended[journalFile], header + p + cross + "\t" + p);
     EXPECT_TRUE(readJournal(state, files).empty());
+}
+
+// The journal is one of the program's own paths: a run never renames an
+// entry onto it, even while it is absent.
+TEST_F(Journal, ItsNameIsNeverGivenToAnEntry) {
+    files.addFile("C:\\k\\L46.old");
+    ui.answers = {answerYes}; // to the question about the missing dot
+    run("C:\\k\\L46.old", "");
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\k\\L46.old > C:\\k\\L46(2)"});
+    EXPECT_EQ(files.appended[journalFile], header + pair("C:\\k\\L46.old", "C:\\k\\L46(2)"));
 }
 
 TEST_F(Journal, HoldsTheLastRunOnly) {
@@ -218,7 +229,7 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
                                              "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
                                              "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
                                              "a.log\r\n" + blank + "a.txt\r\n\r\n");
-    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL544L50\r\nL550L50", "", styleOk}));
+    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL544L32\r\nL550L32", "", styleOk}));
     EXPECT_EQ(files.appended[journalFile], header);
 }
 
@@ -226,7 +237,7 @@ TEST_F(Undo, AsksHowManyAndFromWhichExtensionBackToWhich) {
     undo(answerNo);
     EXPECT_EQ(ui.boxes,
               (std::vector<Box>{
-                  {"L49\r\n\x81\x6D.log\x81\x6E\x81\xA8\x81\x6D.txt\x81\x6E" + blank + "4L50", "",
+                  {"L49\r\n\x81\x6D.log\x81\x6E\x81\xA8\x81\x6D.txt\x81\x6E" + blank + "4L32", "",
                    styleYesNo}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
@@ -253,7 +264,7 @@ TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
     EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
     const std::string& report = files.written[reportFile];
     EXPECT_NE(report.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << report;
-    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL543L50\r\nL551L50", "", styleOk}));
+    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL543L32\r\nL551L32", "", styleOk | styleWarningIcon}));
     EXPECT_EQ(files.appended[journalFile], header);
 }
 

@@ -116,6 +116,37 @@ bool writeAll(HANDLE file, const std::string& bytes) {
             return false;
         done += written;
     }
+    return FlushFileBuffers(file) != 0;
+}
+
+} // namespace
+
+bool writeWholeFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    // A free name beside the file, created new so no other entry is touched.
+    std::string temp;
+    for (int k = 1; k < 1000 && temp.empty(); ++k) {
+        const std::string candidate = path + ".tmp" + std::to_string(k);
+        ScopedHandle file(CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file) {
+            temp = candidate;
+            if (!writeAll(file.get(), bytes)) {
+                file.reset();
+                DeleteFileA(temp.c_str());
+                return false;
+            }
+        } else if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
+            return false;
+        }
+    }
+    if (temp.empty()) return false;
+    // Only a whole new file takes the old one's place; a failed move leaves
+    // the old report as it was.
+    if (!MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileA(temp.c_str());
+        return false;
+    }
     return true;
 }
 

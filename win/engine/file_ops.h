@@ -38,8 +38,10 @@ bool entryExists(const std::string& path);
 // nothing stands there.
 std::string storedName(const std::string& path);
 
-// Creates or truncates the file at `path` and writes all of `bytes`; false
-// when any step fails.
+// Puts a file holding exactly `bytes` at `path`, whole or not at all: the
+// bytes go to a new file beside it, which then replaces the old one. False
+// when any step fails; the old file is then left as it was and no temporary
+// file stays behind.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 
 // Appends all of `bytes` at the end of the file at `path`, creating it when

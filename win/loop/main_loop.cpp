@@ -58,7 +58,11 @@ void takeStripPress(const AppState& state) {
 void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     installMoveTrigger(state);
     for (;;) {
+        // The caption (the task-bar entry) goes back to the program title
+        // together with the strip, so no status of an ended run stays there.
         state.currentTitle() = state.baseTitle();
+        useSurface(surface::mainWindow);
+        setCaption(state.baseTitle());
         drawStripForForeground(state);
         showSurface(surface::panel);
         while (runPass(state, files, ui) == PassEnd::next) {

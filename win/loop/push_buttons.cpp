@@ -1,6 +1,8 @@
+#include "core/app/run_texts.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
 #include "win/loop/main_loop.h"
+#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 
 namespace kaeru {
@@ -19,7 +21,12 @@ bool takeLatch(const AppState& state, int button) {
 
 void browse(AppState& state) {
     std::string chosen;
-    if (!openFileDialog(chosen)) return;
+    const FilePick pick = openFileDialog(chosen);
+    if (pick == FilePick::unusableName) {
+        messageBox(state.resourceLines.line(unhandledNameLine), "", styleOk);
+        return;
+    }
+    if (pick != FilePick::chosen) return;
     state.pathText = chosen;
     useSurface(surface::panel);
     setControlText(control::pathField, state.pathText);
@@ -28,7 +35,11 @@ void browse(AppState& state) {
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
+        // A close request during the run waits for its report and notice.
+        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+                     state.resourceLines.line(finishingRunLine));
         runExtensionChange(state, files, ui);
+        finishHeldRun();
         return PassEnd::reenter;
     }
     if (answer == answerNo) {

@@ -1,8 +1,10 @@
 #include "win/loop/window_commands.h"
 
+#include "core/app/run_texts.h"
 #include "core/engine/undo.h"
 #include "core/engine/undo_texts.h"
 #include "core/engine/user_interface.h"
+#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 #include "win/ui/window_menu.h"
@@ -20,7 +22,7 @@ void takeDrop(AppState& state) {
     if (!takeDroppedPath(wide)) return;
     std::string path;
     if (!toAnsiExactly(wide, path)) {
-        messageBox(state.messageTable[msg::pathNotFound], "", styleOk);
+        messageBox(state.resourceLines.line(unhandledNameLine), "", styleOk);
         return;
     }
     state.pathText = path;
@@ -45,7 +47,11 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
     takeDrop(state);
     switch (takeWindowMenuCommand()) {
     case undoCommand:
+        // An undo is a run: a close request waits for its report and notice.
+        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+                     state.resourceLines.line(finishingRunLine));
         runUndo(state, files, ui);
+        finishHeldRun();
         return PassEnd::reenter;
     case openReportCommand:
         openReport(state);
