@@ -106,7 +106,7 @@ std::string storedName(const std::string& path) {
 
 namespace {
 
-bool writeAll(HANDLE file, const std::string& bytes) {
+bool writeBytes(HANDLE file, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t left = bytes.size() - done;
@@ -116,7 +116,11 @@ bool writeAll(HANDLE file, const std::string& bytes) {
             return false;
         done += written;
     }
-    return FlushFileBuffers(file) != 0;
+    return true;
+}
+
+bool writeAll(HANDLE file, const std::string& bytes) {
+    return writeBytes(file, bytes) && FlushFileBuffers(file) != 0;
 }
 
 } // namespace
@@ -150,15 +154,6 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-} // namespace
-
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
-    if (path.empty()) return false;
-    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file && writeAll(file.get(), bytes);
-}
-
 bool appendToFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
     // Each write goes straight to the system's cache, which outlives the
@@ -166,7 +161,7 @@ bool appendToFile(const std::string& path, const std::string& bytes) {
     // per rename.
     ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file && writeAll(file.get(), bytes);
+    return file && writeBytes(file.get(), bytes);
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
