@@ -12,6 +12,7 @@
 #include "win/runtime/wide_path.h"
 #include "win/ui/panel_controls.h"
 #include "win/ui/win_user_interface.h"
+#include "win/ui/window_menu.h"
 #include "win/ui/window_set.h"
 
 #include <windows.h>
@@ -51,6 +52,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     loadSkinImage(unscramble(imageResource));
     createWindowSet(state);
     createPanelControls(state);
+    installWindowMenu(state);
     showWindowSet(state);
     enterMainLoop(state, files, ui);
 }

@@ -46,3 +46,4 @@ idle_cpu "$win/app/kaeru.exe" kaeru.exe
 idle_cpu "$win/bench/minimal_window.exe" minimal_window.exe
 wine "$win/bench/kaeru_bench.exe" "$(winepath -w "$win/app/kaeru.exe")" \
     "$(winepath -w "$win/bench/minimal_window.exe")"
+wine "$win/bench/journal_bench.exe" 500

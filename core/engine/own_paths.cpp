@@ -1,6 +1,7 @@
 #include "core/engine/own_paths.h"
 
 #include "core/engine/file_system.h"
+#include "core/engine/journal.h"
 #include "core/engine/path_parts.h"
 
 namespace kaeru {
@@ -19,7 +20,7 @@ std::string foldCase(const std::string& text) {
 } // namespace
 
 std::vector<std::string> ownPaths(const AppState& state) {
-    return {state.messageTable[msg::reportPath]};
+    return {state.messageTable[msg::reportPath], journalPath(state)};
 }
 
 bool samePath(FileSystem& files, const std::string& a, const std::string& b) {

@@ -71,21 +71,29 @@ std::string numberedPath(const MessageTable& m, const std::string& source, long 
            m[msg::numberClose] + newExt;
 }
 
-void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
-                     const std::string& source, const std::string& newExt, RunLogs& logs) {
+bool renameSpelling(FileSystem& files, const std::string& source, const std::string& target,
+                    std::string& nameLeft) {
+    const Outcome outcome = renameInPlace(files, source, target);
+    nameLeft = outcome.name;
+    return outcome.renamed;
+}
+
+bool renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::string& source, const std::string& newExt, RunLogs& logs,
+                     RunJournal& journal) {
     const MessageTable& m = state.messageTable;
     const std::string target = targetPath(source, newExt);
 
-    Outcome outcome;
-    if (files.sameEntry(source, target)) {
-        outcome = renameInPlace(files, source, target);
-    } else if (!nameTaken(state, files, target)) {
-        outcome = {files.rename(source, target), target};
-    } else {
-        const std::string numbered = freeNumberedPath(state, files, ui, source, newExt);
+    const bool inPlace = files.sameEntry(source, target);
+    std::string destination = target;
+    if (!inPlace && nameTaken(state, files, target)) {
+        destination = freeNumberedPath(state, files, ui, source, newExt);
         state.progressCount = 0;
-        outcome = {files.rename(source, numbered), numbered};
     }
+    if (!journalRename(state, files, ui, journal, source, destination)) return false;
+    const Outcome outcome = inPlace ? renameInPlace(files, source, target)
+                                    : Outcome{files.rename(source, destination), destination};
+    if (!outcome.renamed) journalFailedRename(state, files, journal, source, destination);
 
     ++(outcome.renamed ? logs.counts.renamed : logs.counts.failed);
     std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
@@ -93,6 +101,7 @@ void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
     log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
 
     countStep(state, ui);
+    return true;
 }
 
 } // namespace kaeru

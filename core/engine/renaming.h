@@ -4,6 +4,7 @@
 
 #include "core/app/app_state.h"
 #include "core/engine/closing_notice.h"
+#include "core/engine/journal.h"
 
 #include <string>
 
@@ -30,9 +31,18 @@ std::string numberedPath(const MessageTable& messages, const std::string& source
 
 // Renames `source` to its target, or to the first numbered alternative whose
 // name is not taken (no entry of any kind, none of the program's own paths),
-// and appends the outcome to `logs`. Pauses after
-// every tenth step counted in `progressCount`.
-void renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
-                     const std::string& source, const std::string& newExt, RunLogs& logs);
+// and appends the outcome to `logs`. Pauses after every tenth step counted in
+// `progressCount`. The rename is recorded in `journal` first; false when the
+// journal could not take it and the user chose to stop: nothing was renamed
+// then.
+bool renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::string& source, const std::string& newExt, RunLogs& logs,
+                     RunJournal& journal);
+
+// Gives an entry the spelling of `target` where both paths name the entry
+// itself (a change of letter case only). `nameLeft` is the path it is left
+// under: `target`, or a temporary name when it could be put back neither way.
+bool renameSpelling(FileSystem& files, const std::string& source, const std::string& target,
+                    std::string& nameLeft);
 
 } // namespace kaeru

@@ -137,7 +137,8 @@ TEST_F(ExtensionChange, ReportGoesToAProgramFolderWhoseNameHoldsATrailByte5C) {
         ASSERT_EQ(k.folder().substr(k.folder().size() - folderName.size()), folderName);
         ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
         ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
-        EXPECT_EQ(namesIn(k.folder()), (Names{"kaeru.exe", "変更結果.txt"}));
+        // The journal of the run lies beside the report.
+        EXPECT_EQ(namesIn(k.folder()), (Names{"kaeru.exe", messageLine(46), "変更結果.txt"}));
         EXPECT_EQ(readFile(k.folder() + "\\変更結果.txt"), renamedLine("a.txt", "a.log"));
         DeleteFileW(wideFromUtf8(data.path() + "\\a.log").c_str());
     }

@@ -47,6 +47,9 @@ class IntakeFileSystem : public FileSystem {
     bool exists(const std::string&) override { return false; }
     std::string storedName(const std::string&) override { return {}; }
     bool writeFile(const std::string&, const std::string&) override { return false; }
+    bool appendFile(const std::string&, const std::string&) override { return false; }
+    bool readFile(const std::string&, std::string&) override { return false; }
+    bool removeFile(const std::string&) override { return false; }
 };
 
 struct IntakeCase {

@@ -22,6 +22,8 @@ class FakeFileSystem : public FileSystem {
     // A case-only rename reports success but leaves the old spelling.
     bool keepSpellingOnCaseRename = false;
     bool failWrites = false;
+    // Appends and removals fail, as in a folder that cannot be written.
+    bool failAppends = false;
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
     // When set, every probe (of a size or of an existence) is recorded here
@@ -40,6 +42,7 @@ class FakeFileSystem : public FileSystem {
     std::vector<std::string> renames; // "from > to", " failed" appended on failure
 
     std::map<std::string, std::string> written;
+    std::map<std::string, std::string> appended; // files grown by appendFile
 
     bool isFile(const std::string& path) const {
         const Entry* e = find(path);
@@ -109,6 +112,30 @@ class FakeFileSystem : public FileSystem {
         return true;
     }
 
+    bool appendFile(const std::string& path, const std::string& bytes) override {
+        if (failAppends) return false;
+        appended[path] += bytes;
+        return true;
+    }
+
+    bool readFile(const std::string& path, std::string& bytes) override {
+        for (const auto* files : {&appended, &written}) {
+            const auto it = files->find(path);
+            if (it == files->end()) continue;
+            bytes = it->second;
+            return true;
+        }
+        return false;
+    }
+
+    bool removeFile(const std::string& path) override {
+        if (failAppends) return false;
+        appended.erase(path);
+        written.erase(path);
+        const Entry* e = find(path);
+        if (e && !e->folder) entries_.erase(fold(e->path));
+        return true;
+    }
 
   private:
     struct Entry {

@@ -106,7 +106,7 @@ std::string storedName(const std::string& path) {
 
 namespace {
 
-bool writeAll(HANDLE file, const std::string& bytes) {
+bool writeBytes(HANDLE file, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t left = bytes.size() - done;
@@ -116,7 +116,11 @@ bool writeAll(HANDLE file, const std::string& bytes) {
             return false;
         done += written;
     }
-    return FlushFileBuffers(file) != 0;
+    return true;
+}
+
+bool writeAll(HANDLE file, const std::string& bytes) {
+    return writeBytes(file, bytes) && FlushFileBuffers(file) != 0;
 }
 
 } // namespace
@@ -148,6 +152,39 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
         return false;
     }
     return true;
+}
+
+bool appendToFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    // Each write goes straight to the system's cache, which outlives the
+    // process; flushing it to the disk on every line would cost a disk write
+    // per rename.
+    ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file && writeBytes(file.get(), bytes);
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    if (path.empty()) return false;
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    bytes.clear();
+    char buffer[64 * 1024];
+    DWORD got = 0;
+    while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
+        if (got == 0) return true;
+        bytes.append(buffer, got);
+    }
+    return false;
+}
+
+bool removeFile(const std::string& path) {
+    if (path.empty()) return false;
+    if (DeleteFileA(path.c_str())) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? !entryExists(path)
+                                                                          : false;
 }
 
 } // namespace kaeru::win

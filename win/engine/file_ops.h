@@ -44,4 +44,15 @@ std::string storedName(const std::string& path);
 // file stays behind.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 
+// Appends all of `bytes` at the end of the file at `path`, creating it when
+// absent; false when any step fails. The bytes are handed to the system
+// before it returns, so they survive the end of the process.
+bool appendToFile(const std::string& path, const std::string& bytes);
+
+// The whole content of the file at `path`; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+// Deletes the file at `path`; true also when nothing stands there.
+bool removeFile(const std::string& path);
+
 } // namespace kaeru::win

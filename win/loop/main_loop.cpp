@@ -1,6 +1,7 @@
 #include "win/loop/main_loop.h"
 
 #include "core/loop/pacer.h"
+#include "win/loop/window_commands.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
 
@@ -85,6 +86,7 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
         return PassEnd::reenter;
     if (pollPushButton(state, files, ui, control::changeButton) == PassEnd::reenter)
         return PassEnd::reenter;
+    if (pollWindowCommands(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, surface::mainWindow)))
         ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);
     if (countPass(state.loopPacer)) pause(1);

@@ -4,6 +4,7 @@
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
+#include "win/runtime/window_hooks.h"
 
 namespace kaeru::win {
 
@@ -74,6 +75,16 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return onLeftButtonDown(hwnd);
     case WM_PARENTNOTIFY:
         return LOWORD(wParam) == WM_LBUTTONDOWN ? onLeftButtonDown(hwnd) : 0;
+    case WM_SYSCOMMAND:
+        if (onSystemCommand(hwnd, wParam)) return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_INITMENUPOPUP:
+        onMenuOpening(reinterpret_cast<HMENU>(wParam));
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_RBUTTONUP:
+        return onRightButtonUp(hwnd, lParam);
+    case WM_DROPFILES:
+        return onDropFiles(reinterpret_cast<HDROP>(wParam));
     case WM_CLOSE:
         // A close request of the window system ends the program at once,
         // unless a run is under way: then it ends after the run's report.
