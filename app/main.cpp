@@ -9,8 +9,10 @@
 #include "win/loop/main_loop.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_path.h"
 #include "win/ui/panel_controls.h"
 #include "win/ui/win_user_interface.h"
+#include "win/ui/window_menu.h"
 #include "win/ui/window_set.h"
 
 #include <windows.h>
@@ -44,12 +46,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::WinFileSystem files;
     win::WinUserInterface ui(state);
     state.pathText =
-        takeCommandLinePath(commandLineArguments(GetCommandLineA()), state.messageTable, files);
+        takeCommandLinePath(win::exactCommandLineArguments(), state.messageTable, files);
 
     createSkinBuffer(state);
     loadSkinImage(unscramble(imageResource));
     createWindowSet(state);
     createPanelControls(state);
+    installWindowMenu(state);
     showWindowSet(state);
     enterMainLoop(state, files, ui);
 }

@@ -46,6 +46,7 @@ idle_cpu "$win/app/kaeru.exe" kaeru.exe
 idle_cpu "$win/bench/minimal_window.exe" minimal_window.exe
 wine "$win/bench/kaeru_bench.exe" "$(winepath -w "$win/app/kaeru.exe")" \
     "$(winepath -w "$win/bench/minimal_window.exe")"
+wine "$win/bench/journal_bench.exe" 500
 
 # The same-folder mode on a real folder (KAERU_BENCH_QUICK=1 leaves out the
 # 10,000-file figures, which take several minutes under Wine).

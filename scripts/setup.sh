@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.sh"
 
 packages=(cmake make g++ libgtest-dev googletest g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
           wine wine64 xvfb openbox x11-utils xdotool imagemagick fonts-ipafont-gothic locales psmisc procps
-          python3-pil)
+          python3-pil python3-xlib)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

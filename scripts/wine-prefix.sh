@@ -5,7 +5,20 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 ready="$WINEPREFIX/.kaeru-ready"
-[ -f "$ready" ] && exit 0
+text_files="$WINEPREFIX/.kaeru-text-files"
+# Windows opens ".txt" files with Notepad; a fresh Wine prefix knows the
+# document type but does not tie the extension to it.
+add_text_files_association() {
+    timeout 60 wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
+    timeout 120 wineserver -w
+    touch "$text_files"
+}
+
+[ -f "$ready" ] && [ -f "$text_files" ] && exit 0
+if [ -f "$ready" ]; then
+    add_text_files_association
+    exit 0
+fi
 
 kaeru_log "creating the Wine prefix in $WINEPREFIX"
 rm -rf "$WINEPREFIX"
@@ -24,5 +37,6 @@ add "MS PGothic" IPAPGothic
 add "ＭＳ Ｐゴシック" IPAPGothic
 add "Tahoma" IPAPGothic
 timeout 120 wineserver -w
+add_text_files_association
 wineserver -k 2>/dev/null || true
 touch "$ready"

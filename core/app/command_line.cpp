@@ -4,11 +4,13 @@
 
 namespace kaeru {
 
-std::string commandLineArguments(const std::string& commandLine) {
+namespace {
+
+template <typename Text> Text argumentsAfterName(const Text& commandLine) {
     std::size_t i = 0;
     bool quoted = false;
     for (; i < commandLine.size(); ++i) {
-        char c = commandLine[i];
+        const auto c = commandLine[i];
         if (c == '"')
             quoted = !quoted;
         else if ((c == ' ' || c == '\t') && !quoted)
@@ -16,6 +18,16 @@ std::string commandLineArguments(const std::string& commandLine) {
     }
     if (i < commandLine.size()) ++i; // the single blank after the name
     return commandLine.substr(i);
+}
+
+} // namespace
+
+std::string commandLineArguments(const std::string& commandLine) {
+    return argumentsAfterName(commandLine);
+}
+
+std::wstring commandLineArguments(const std::wstring& commandLine) {
+    return argumentsAfterName(commandLine);
 }
 
 std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
@@ -35,9 +47,13 @@ std::string takeCommandLinePath(const std::string& arguments, const MessageTable
     // unusable command line. '*' and '?' are below every trail byte, so a
     // plain byte search is safe in code page 932.
     if (path.find_first_of("*?") != std::string::npos) return {};
-    if (!files.changeFolder(path)) return {};
+    // Resolved before the current folder moves: a relative text would name
+    // another entry, or none, once the folder's parent is current.
+    const std::string full = files.fullPath(path);
+    if (full.empty()) return {};
+    if (!files.changeFolder(full)) return {};
     files.changeFolder(messages[msg::parentFolder]);
-    return path;
+    return full;
 }
 
 } // namespace kaeru

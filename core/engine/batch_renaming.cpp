@@ -2,6 +2,7 @@
 
 #include "core/engine/batch_texts.h"
 #include "core/engine/file_system.h"
+#include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/same_folder.h"
 #include "core/engine/user_interface.h"
@@ -25,10 +26,11 @@ class TakenNames {
             for (const std::string& name : files.listNames("*", kind))
                 add(name);
         }
-        // The report is written after the run and must not replace an entry
-        // renamed onto its name.
-        const std::string& report = state.messageTable[msg::reportPath];
-        if (foldCase(pathFolder(report)) == foldCase(folder)) add(pathName(report));
+        // The report and the journal are written during and after the run
+        // and must not replace an entry renamed onto their names.
+        for (const std::string& own : ownPaths(state)) {
+            if (foldCase(pathFolder(own)) == foldCase(folder)) add(pathName(own));
+        }
     }
     bool has(const std::string& name) const { return names_.count(foldCase(name)) != 0; }
     void add(const std::string& name) { names_.insert(foldCase(name)); }
@@ -41,44 +43,53 @@ class TakenNames {
     std::unordered_set<std::string> names_;
 };
 
-// Tries `to`; true when the entry now has that name. A failure at a name
-// that has appeared meanwhile marks it taken and leaves `tryNext` set.
-bool tryRename(FileSystem& files, TakenNames& taken, const std::string& from, const std::string& to,
-               bool& tryNext) {
-    tryNext = false;
-    if (files.rename(from, to)) {
-        taken.moved(pathName(from), pathName(to));
-        return true;
-    }
-    if (files.exists(to)) {
+enum class Try { renamed, failed, taken, refused };
+
+struct Batch {
+    AppState& state;
+    FileSystem& files;
+    UserInterface& ui;
+    RunJournal& journal;
+    TakenNames taken;
+
+    // One try at `to`, recorded in the journal first. A failure at a name
+    // that has appeared meanwhile marks it taken.
+    Try tryRename(const std::string& from, const std::string& to) {
+        if (!journalRename(state, files, ui, journal, from, to)) return Try::refused;
+        if (files.rename(from, to)) {
+            taken.moved(pathName(from), pathName(to));
+            return Try::renamed;
+        }
+        journalFailedRename(state, files, journal, from, to);
+        if (!files.exists(to)) return Try::failed;
         taken.add(pathName(to));
-        tryNext = true;
+        return Try::taken;
     }
-    return false;
-}
 
-Outcome renameEntry(const MessageTable& m, FileSystem& files, TakenNames& taken,
-                    const std::string& source, const std::string& newExt) {
-    const std::string name = pathName(source);
-    const std::string target = targetPath(source, newExt);
-    bool tryNext = false;
-
-    if (foldCase(pathName(target)) == foldCase(name)) {
-        const Outcome outcome = renameInPlace(files, source, target);
-        if (!outcome.renamed && outcome.name != target) taken.moved(name, pathName(outcome.name));
-        return outcome;
+    // The outcome's name is the path given or the last one tried; false
+    // when the journal refused the first try.
+    Try renameEntry(const std::string& source, const std::string& newExt, std::string& name) {
+        const std::string target = targetPath(source, newExt);
+        name = target;
+        if (foldCase(pathName(target)) == foldCase(pathName(source))) {
+            if (!journalRename(state, files, ui, journal, source, target)) return Try::refused;
+            const bool renamed = renameSpelling(files, source, target, name);
+            if (!renamed) journalFailedRename(state, files, journal, source, target);
+            if (!renamed && name != target) taken.moved(pathName(source), pathName(name));
+            return renamed ? Try::renamed : Try::failed;
+        }
+        if (!taken.has(pathName(target))) {
+            const Try t = tryRename(source, target);
+            if (t != Try::taken) return t;
+        }
+        for (long long n = 2;; ++n) {
+            name = numberedPath(state.messageTable, source, n, newExt);
+            if (taken.has(pathName(name))) continue;
+            const Try t = tryRename(source, name);
+            if (t != Try::taken) return t;
+        }
     }
-    if (!taken.has(pathName(target))) {
-        if (tryRename(files, taken, source, target, tryNext)) return {true, target};
-        if (!tryNext) return {false, target};
-    }
-    for (long long n = 2;; ++n) {
-        const std::string numbered = numberedPath(m, source, n, newExt);
-        if (taken.has(pathName(numbered))) continue;
-        if (tryRename(files, taken, source, numbered, tryNext)) return {true, numbered};
-        if (!tryNext) return {false, numbered};
-    }
-}
+};
 
 } // namespace
 
@@ -87,13 +98,12 @@ long long steadyMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-RunCounts renameBatch(AppState& state, FileSystem& files, UserInterface& ui,
-                      const std::vector<std::string>& entries, const std::string& newExt,
-                      RunLogs& logs, MsClock clock) {
+bool renameBatch(AppState& state, FileSystem& files, UserInterface& ui,
+                 const std::vector<std::string>& entries, const std::string& newExt, RunLogs& logs,
+                 RunJournal& journal, MsClock clock) {
     const MessageTable& m = state.messageTable;
-    RunCounts counts;
-    if (entries.empty()) return counts;
-    TakenNames taken(state, files, pathFolder(entries.front()));
+    if (entries.empty()) return true;
+    Batch batch{state, files, ui, journal, TakenNames(state, files, pathFolder(entries.front()))};
 
     const std::string total = std::to_string(entries.size());
     auto showProgress = [&](std::size_t done) {
@@ -106,19 +116,20 @@ RunCounts renameBatch(AppState& state, FileSystem& files, UserInterface& ui,
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (ui.closeRequested()) {
-            counts.stopped = true;
+            logs.counts.stopped = true;
             break;
         }
-        const Outcome outcome = renameEntry(m, files, taken, entries[i], newExt);
-        appendToLog(m, logs, entries[i], outcome);
-        ++(outcome.renamed ? counts.renamed : counts.failed);
+        std::string name;
+        const Try t = batch.renameEntry(entries[i], newExt, name);
+        if (t == Try::refused) return i > 0;
+        appendToLog(m, logs, entries[i], t == Try::renamed, name);
 
         if (clock() - lastDispatch >= dispatchEveryMs) {
             showProgress(i + 1);
             lastDispatch = clock();
         }
     }
-    return counts;
+    return true;
 }
 
 } // namespace kaeru

@@ -1,5 +1,6 @@
 #include "core/engine/extension_change.h"
 
+#include "core/engine/journal.h"
 #include "core/engine/renaming.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
@@ -10,6 +11,18 @@
 #include <vector>
 
 namespace kaeru {
+
+namespace {
+
+// The user chose not to rename without a way back: nothing was changed, and
+// the fields keep the request.
+void stopBeforeRenaming(AppState& state, UserInterface& ui) {
+    state.oldExt.clear();
+    state.folderMode = 0;
+    ui.messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
+}
+
+} // namespace
 
 void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const MessageTable& m = state.messageTable;
@@ -31,9 +44,19 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const std::vector<std::string> candidates{entry};
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
+    RunJournal journal;
+    if (!startJournal(state, files, ui, journal)) {
+        stopBeforeRenaming(state, ui);
+        return;
+    }
     RunLogs logs;
     for (const std::string& source : candidates) {
-        renameCandidate(state, files, ui, source, newExt, logs);
+        if (renameCandidate(state, files, ui, source, newExt, logs, journal)) continue;
+        if (logs.successLog.empty() && logs.failureLog.empty()) {
+            stopBeforeRenaming(state, ui);
+            return;
+        }
+        break;
     }
 
     finishRun(state, files, ui, logs);

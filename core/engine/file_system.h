@@ -36,8 +36,16 @@ class FileSystem {
     virtual bool exists(const std::string& path) = 0;
     // The spelling of the last component of `path` as stored; empty when absent.
     virtual std::string storedName(const std::string& path) = 0;
-    // Creates or truncates the file and writes every byte.
+    // Puts a file holding exactly `bytes` at `path`, whole or not at all: a
+    // failed write leaves the earlier file as it was, never a part of it.
     virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
+    // Appends every byte at the end of the file, creating it when absent. The
+    // bytes are with the system when it returns: they outlive the process.
+    virtual bool appendFile(const std::string& path, const std::string& bytes) = 0;
+    // The whole content of the file; false when it cannot be read.
+    virtual bool readFile(const std::string& path, std::string& bytes) = 0;
+    // Deletes the file; true also when none stood there.
+    virtual bool removeFile(const std::string& path) = 0;
 };
 
 } // namespace kaeru

@@ -1,5 +1,6 @@
 #include "core/engine/request_validation.h"
 
+#include "core/app/run_texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
@@ -60,6 +61,17 @@ std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
     return {};
 }
 
+std::size_t changedByFileSystemLine(const std::string& newExt) {
+    // Control characters are single bytes below every trail byte, so a byte
+    // scan is safe; the tab has its own notice as a forbidden character.
+    for (unsigned char c : newExt) {
+        if (c >= 1 && c <= 31 && c != '\t') return controlCharacterLine;
+    }
+    if (!newExt.empty() && (newExt.back() == '.' || newExt.back() == ' '))
+        return trailingDotOrBlankLine;
+    return 0;
+}
+
 std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
                              const std::string& newExt) {
     return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] +
@@ -88,6 +100,13 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
     }
 
     const std::string caption = extChangeCaption(m, state.oldExt, newExt);
+    const std::size_t refusal = changedByFileSystemLine(newExt);
+    if (refusal != 0) {
+        ui.messageBox(state.resourceLines.line(refusal), caption, styleOk);
+        endRequest(state);
+        return {};
+    }
+
     if (newExt == state.oldExt) {
         ui.messageBox(m[msg::sameExtension], caption, styleOk);
         endRequest(state);

@@ -22,6 +22,12 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
 // forbidden characters (not in `newExt`); empty when there is none.
 std::string firstInvalidExtChar(const std::string& newExt, int commaCode);
 
+// The text line of the notice refusing a new extension that the file system
+// would change (it drops a trailing dot or blank, so the name on disk would
+// differ from the one reported) or refuse (a control character); 0 when it
+// can be used.
+std::size_t changedByFileSystemLine(const std::string& newExt);
+
 // "［old］→［new］", the caption of the questions about the extension.
 std::string extChangeCaption(const MessageTable& messages, const std::string& oldExt,
                              const std::string& newExt);

@@ -12,37 +12,31 @@ std::string buildReportText(const RunLogs& logs) {
     return report;
 }
 
-bool writeRunReport(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
+void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
+    finishRunWith(state, files, ui, logs, closingNotice(state, logs.counts));
+}
+
+void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+                   const ClosingNotice& notice) {
     const MessageTable& m = state.messageTable;
     state.progressCount = 0;
     const std::string report = buildReportText(logs);
     state.oldExt.clear();
     state.folderMode = 0;
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
-    return files.writeFile(m[msg::reportPath], report);
-}
-
-std::string reportFailureNotice(const AppState& state) {
-    return state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath];
-}
-
-void resetRequest(AppState& state, UserInterface& ui) {
-    state.newExtText.clear();
-    state.pathText.clear();
-    state.sameFolderAll = 0;
-    ui.resetFields(state.messageTable[msg::pathPrompt]);
-}
-
-void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
-    if (writeRunReport(state, files, ui, logs)) {
-        ui.messageBox(state.messageTable[msg::runFinished], "", styleOk);
+    ui.setStatusTitle(notice.statusTitle);
+    if (files.writeFile(m[msg::reportPath], report)) {
+        ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.
-        ui.messageBox(reportFailureNotice(state), "", styleOk);
+        ui.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
     }
-    resetRequest(state, ui);
+
+    state.newExtText.clear();
+    state.pathText.clear();
+    state.sameFolderAll = 0;
+    ui.resetFields(m[msg::pathPrompt]);
 }
 
 } // namespace kaeru

@@ -16,18 +16,12 @@ class UserInterface;
 // line; a block without lines is left out.
 std::string buildReportText(const RunLogs& logs);
 
-// Shows the last status and writes the report to message 40, clearing the
-// run's request state; true when the report reached its file.
-bool writeRunReport(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs);
-
-// The notice when the report could not be written: what happened and where.
-std::string reportFailureNotice(const AppState& state);
-
-// Empties the request and puts the panel's fields back for the next one.
-void resetRequest(AppState& state, UserInterface& ui);
-
 // Writes the report to message 40, tells the user, and clears the request and
 // the panel's fields for the next one.
 void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs);
+
+// The same with a closing notice of the caller's.
+void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+                   const ClosingNotice& notice);
 
 } // namespace kaeru

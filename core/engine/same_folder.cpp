@@ -1,6 +1,7 @@
 #include "core/engine/same_folder.h"
 
 #include "core/engine/batch_notice.h"
+#include "core/engine/journal.h"
 #include "core/engine/batch_texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
@@ -92,22 +93,26 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
     }
 
     // Only a Yes goes on: a question that could not be shown is no consent.
+    // After a No, and when the user would rather not rename without a way
+    // back, nothing was changed and the fields keep the request.
+    RunJournal journal;
     if (ui.messageBox(countQuestion(state, list.toChange, newExt),
-                      extChangeCaption(m, state.oldExt, newExt), styleYesNo) != answerYes) {
+                      extChangeCaption(m, state.oldExt, newExt), styleYesNo) != answerYes ||
+        !startJournal(state, files, ui, journal)) {
         ui.messageBox(m[msg::changeCancelled], "", styleOk);
         endRequest(state);
         return;
     }
 
     RunLogs logs;
-    RunCounts counts = renameBatch(state, files, ui, list.toChange, newExt, logs, clock);
-    counts.unchanged = list.unchanged;
+    logs.counts.unchanged = list.unchanged;
+    if (!renameBatch(state, files, ui, list.toChange, newExt, logs, journal, clock)) {
+        ui.messageBox(m[msg::changeCancelled], "", styleOk);
+        endRequest(state);
+        return;
+    }
     std::vector<std::string>().swap(list.toChange);
-    const bool written = writeRunReport(state, files, ui, logs);
-    logs = RunLogs();
-    const Notice notice = batchNotice(state, counts, written);
-    ui.messageBox(notice.text, "", notice.style);
-    resetRequest(state, ui);
+    finishRunWith(state, files, ui, logs, batchNotice(state, logs.counts));
 }
 
 } // namespace kaeru

@@ -32,8 +32,9 @@ class UserInterface {
     // Puts the panel's fields back for the next request: the path field shows
     // `pathPrompt`, the extension field is empty, the same-folder box unticked.
     virtual void resetFields(const std::string& pathPrompt) = 0;
-    // True once the window system asked the program to close while a run was
-    // under way; the run then ends after the entry under way.
+    // True once a close request of the window system (or the end of the
+    // session) arrived during the run. It is held: the program ends only
+    // after the run has written its report and shown its closing notice.
     virtual bool closeRequested() { return false; }
 };
 

@@ -36,18 +36,26 @@ TEST_F(CloseButton, ShowsItsFourLooks) {
 }
 
 // A press at one point, a glide through the others with the button held, and
-// the release at the last one.
+// the release at the last one, once the button shows the look the program
+// gives it there (pressed on the button, normal off it): the release is then
+// sure to come after a pass has seen the press.
 struct Gesture {
     const char* name;
     std::function<std::vector<POINT>(const Kaeru&)> points;
 };
 
-void perform(const Kaeru& k, const Gesture& g) {
+void PrintTo(const Gesture& g, std::ostream* os) {
+    *os << g.name;
+}
+
+void perform(const Kaeru& k, const Gesture& g, CloseLook beforeRelease) {
     const std::vector<POINT> points = g.points(k);
     pointerTo(points.front());
     pressLeft();
     for (std::size_t i = 1; i < points.size(); ++i)
         glideTo(points[i]);
+    EXPECT_TRUE(k.waitForCloseLook(beforeRelease))
+        << "before the release it shows " << nameOf(k.closeLook());
     releaseLeft();
 }
 
@@ -55,60 +63,76 @@ POINT closeCentre(const Kaeru& k) {
     return centreOf(k.closeRect());
 }
 
-TEST_F(CloseButton, ReleaseOverTheButtonEndsTheProgram) {
-    const Gesture gestures[] = {
-        {"click on the button", [](const Kaeru& k) { return std::vector<POINT>{closeCentre(k)}; }},
-        {"click on the column right of it",
-         [](const Kaeru& k) {
-             const RECT r = k.closeRect();
-             return std::vector<POINT>{{r.left + 12, r.top + 6}};
-         }},
-        {"click on the row below it",
-         [](const Kaeru& k) {
-             const RECT r = k.closeRect();
-             return std::vector<POINT>{{r.left + 6, r.top + 12}};
-         }},
-        {"press on it, off and back on",
-         [](const Kaeru& k) {
-             return std::vector<POINT>{closeCentre(k), panelMargin(k), closeCentre(k)};
-         }},
-        {"press on the panel, onto it",
-         [](const Kaeru& k) {
-             return std::vector<POINT>{panelMargin(k), closeCentre(k)};
-         }},
-    };
-    for (const auto& g : gestures) {
-        SCOPED_TRACE(g.name);
-        auto& k = start();
-        perform(k, g);
-        DWORD status = 1234;
-        EXPECT_TRUE(k.waitForExit(&status)) << "kaeru still runs";
-        EXPECT_EQ(status, 0u);
-        restInput();
-    }
+// Nothing ended the program: shown by a later event that only a running main
+// loop answers, the change button's question (answered No).
+void expectTheLoopStillRuns(Kaeru& k) {
+    ASSERT_TRUE(k.running()) << "kaeru has ended";
+    ASSERT_TRUE(PostMessageW(k.control(changeButton), BM_CLICK, 0, 0));
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "the main loop does not answer (kaeru "
+                          << (k.running() ? "runs" : "has ended") << ")";
+    EXPECT_EQ(question.text(), messageLine(5));
+    ASSERT_TRUE(question.answer(idNo));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.running());
 }
 
-TEST_F(CloseButton, ReleaseElsewhereOrOverAnotherProgramKeepsItRunning) {
-    {
-        SCOPED_TRACE("press on it, off, release on the panel");
-        auto& k = start();
-        perform(k, {"", [](const Kaeru& k) {
-                        return std::vector<POINT>{closeCentre(k), panelMargin(k)};
-                    }});
-        EXPECT_TRUE(k.waitForCloseLook(CloseLook::normal)) << "shows " << nameOf(k.closeLook());
-        settle(500);
-        EXPECT_TRUE(k.running());
-    }
-    {
-        SCOPED_TRACE("another program's window over the button");
-        auto& k = start();
-        const RECT r = k.closeRect();
-        OtherWindow cover(RECT{r.left - 20, r.top - 10, r.right + 20, r.bottom + 20}, true);
-        ASSERT_EQ(WindowFromPoint(closeCentre(k)), cover.hwnd());
-        click(closeCentre(k));
-        settle(500);
-        EXPECT_TRUE(k.running());
-    }
+class ReleaseOverTheButton : public CloseButton, public testing::WithParamInterface<Gesture> {};
+
+TEST_P(ReleaseOverTheButton, EndsTheProgram) {
+    auto& k = start();
+    perform(k, GetParam(), CloseLook::pressed);
+    DWORD status = 1234;
+    EXPECT_TRUE(k.waitForExit(&status)) << "kaeru still runs";
+    EXPECT_EQ(status, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ReleaseOverTheButton,
+    testing::Values(
+        Gesture{"ClickOnTheButton",
+                [](const Kaeru& k) { return std::vector<POINT>{closeCentre(k)}; }},
+        Gesture{"ClickOnTheColumnRightOfIt",
+                [](const Kaeru& k) {
+                    const RECT r = k.closeRect();
+                    return std::vector<POINT>{{r.left + 12, r.top + 6}};
+                }},
+        Gesture{"ClickOnTheRowBelowIt",
+                [](const Kaeru& k) {
+                    const RECT r = k.closeRect();
+                    return std::vector<POINT>{{r.left + 6, r.top + 12}};
+                }},
+        Gesture{"PressOnItOffAndBackOn",
+                [](const Kaeru& k) {
+                    return std::vector<POINT>{closeCentre(k), panelMargin(k), closeCentre(k)};
+                }},
+        Gesture{"PressOnThePanelOntoIt",
+                [](const Kaeru& k) {
+                    return std::vector<POINT>{panelMargin(k), closeCentre(k)};
+                }}),
+    [](const testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
+
+TEST_F(CloseButton, ReleaseElsewhereKeepsItRunning) {
+    auto& k = start();
+    perform(k,
+            {"press on it, off, release on the panel",
+             [](const Kaeru& k) {
+                 return std::vector<POINT>{closeCentre(k), panelMargin(k)};
+             }},
+            CloseLook::normal);
+    EXPECT_TRUE(k.waitForCloseLook(CloseLook::normal)) << "shows " << nameOf(k.closeLook());
+    expectTheLoopStillRuns(k);
+}
+
+TEST_F(CloseButton, ReleaseOverAnotherProgramKeepsItRunning) {
+    auto& k = start();
+    const RECT r = k.closeRect();
+    OtherWindow cover(RECT{r.left - 20, r.top - 10, r.right + 20, r.bottom + 20}, true);
+    ASSERT_EQ(WindowFromPoint(closeCentre(k)), cover.hwnd());
+    click(closeCentre(k));
+    expectTheLoopStillRuns(k);
 }
 
 } // namespace

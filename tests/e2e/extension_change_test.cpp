@@ -63,41 +63,46 @@ class ExtensionChange : public KaeruTest {
     TempFolder data{"change"}; // outlives the program, whose current folder it becomes
 };
 
-TEST_F(ExtensionChange, FileIsRenamedAndReported) {
-    for (const std::string name : {"a.txt", "表示.txt"}) {
-        SCOPED_TRACE(name);
-        const std::string stem = name.substr(0, name.size() - 4);
-        const std::string content = "中身 of " + name;
-        const std::string file = data.file(name, content);
-        auto& k = start();
-        ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+class FileName : public ExtensionChange, public testing::WithParamInterface<const char*> {};
 
-        Box notice = k.waitForBox(10000);
-        ASSERT_TRUE(notice) << "no notice at the end of the run";
-        EXPECT_EQ(notice.text(), messageLine(21));
-        EXPECT_EQ(notice.caption(), "");
-        // The run's last status stays up while the notice waits.
-        EXPECT_EQ(windowText(k.main()), finishedTitle());
-        // Out of the way: where it is centred it covers the strip's lowest row.
-        notice.moveTo(POINT{0, 0});
-        EXPECT_TRUE(waitUntil([&] { return k.stripLook(finishedTitle()) != StripLook::none; }))
-            << "the strip does not show the status title";
-        ASSERT_TRUE(notice.answer(idOk));
+TEST_P(FileName, IsRenamedAndReported) {
+    const std::string name = GetParam();
+    const std::string stem = name.substr(0, name.size() - 4);
+    const std::string content = "中身 of " + name;
+    const std::string file = data.file(name, content);
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
 
-        // The loop takes over again: its strip shows the program title, while
-        // the window's caption keeps the status title.
-        EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
-        EXPECT_EQ(windowText(k.main()), finishedTitle());
-        expectFieldsReset(k);
-        settle(300);
-        EXPECT_TRUE(k.dialogs().empty());
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice) << "no notice at the end of the run";
+    EXPECT_EQ(notice.text(), messageLine(21));
+    EXPECT_EQ(notice.caption(), "");
+    // The run's last status stays up while the notice waits.
+    EXPECT_EQ(windowText(k.main()), finishedTitle());
+    // Out of the way: where it is centred it covers the strip's lowest row.
+    notice.moveTo(POINT{0, 0});
+    EXPECT_TRUE(waitUntil([&] { return k.stripLook(finishedTitle()) != StripLook::none; }))
+        << "the strip does not show the status title";
+    ASSERT_TRUE(notice.answer(idOk));
 
-        EXPECT_EQ(namesIn(data.path()), Names{stem + ".log"});
-        EXPECT_EQ(readFile(data.path() + "\\" + stem + ".log"), content);
-        EXPECT_EQ(readFile(reportPath(k)), renamedLine(name, stem + ".log"));
-        DeleteFileW(wideFromUtf8(data.path() + "\\" + stem + ".log").c_str());
-    }
+    // The loop takes over again: the strip and the window's caption (the
+    // task-bar entry) show the program title.
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
+    EXPECT_TRUE(waitUntil([&] { return windowText(k.main()) == messageLine(0); }))
+        << "the caption keeps " << windowText(k.main());
+    expectFieldsReset(k);
+    settle(300);
+    EXPECT_TRUE(k.dialogs().empty());
+
+    EXPECT_EQ(namesIn(data.path()), Names{stem + ".log"});
+    EXPECT_EQ(readFile(data.path() + "\\" + stem + ".log"), content);
+    EXPECT_EQ(readFile(reportPath(k)), renamedLine(name, stem + ".log"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, FileName, testing::Values("a.txt", "表示.txt"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? "Ascii" : "DoubleByte";
+                         });
 
 TEST_F(ExtensionChange, TakenNamesGetTheNextFreeNumber) {
     data.file("a.log", "taken");
@@ -132,7 +137,8 @@ TEST_F(ExtensionChange, ReportGoesToAProgramFolderWhoseNameHoldsATrailByte5C) {
         ASSERT_EQ(k.folder().substr(k.folder().size() - folderName.size()), folderName);
         ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
         ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
-        EXPECT_EQ(namesIn(k.folder()), (Names{"kaeru.exe", "変更結果.txt"}));
+        // The journal of the run lies beside the report.
+        EXPECT_EQ(namesIn(k.folder()), (Names{"kaeru.exe", messageLine(46), "変更結果.txt"}));
         EXPECT_EQ(readFile(k.folder() + "\\変更結果.txt"), renamedLine("a.txt", "a.log"));
         DeleteFileW(wideFromUtf8(data.path() + "\\a.log").c_str());
     }
@@ -217,45 +223,51 @@ class RejectedRequest : public KaeruTest {
     TempFolder data{"rejected"};
 };
 
-TEST_F(RejectedRequest, NoticeAndNothingChanged) {
-    struct Case {
-        const char* what;
-        std::string path; // relative to the data folder
-        std::string ext;
-        std::string text;
-        std::string caption;
-    };
-    const Case cases[] = {
-        {"missing path", "missing.txt", ".log", messageLine(6), ""},
-        // The first forbidden character in the program's own order, not in the text's.
-        {"forbidden character", "a.txt", "a|b\\", messageLine(12), messageLine(13) + "［\\］"},
-        {"same extension", "a.txt", ".txt", messageLine(14), "［.txt］→［.txt］"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string file = data.file("a.txt", "untouched");
-        const std::string path = data.path() + "\\" + c.path;
-        auto& k = start();
-        ASSERT_NO_FATAL_FAILURE(requestChange(k, path, c.ext));
-        Box notice = k.waitForBox();
-        ASSERT_TRUE(notice) << "no notice";
-        EXPECT_EQ(notice.text(), c.text);
-        EXPECT_EQ(notice.caption(), c.caption);
-        EXPECT_TRUE(notice.hasButton(idOk));
-        EXPECT_FALSE(notice.hasButton(idYes));
-        ASSERT_TRUE(notice.answer(idOk));
+struct RejectedCase {
+    const char* name;
+    std::string path; // relative to the data folder
+    std::string ext;
+    int textLine;
+    int captionLine; // first part of the caption, -1 for none
+    std::string captionRest;
+};
 
-        EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
-        settle(300);
-        EXPECT_TRUE(k.dialogs().empty());
-        EXPECT_EQ(windowText(k.main()), messageLine(0));
-        EXPECT_EQ(k.text(pathField), path);
-        EXPECT_EQ(k.text(extField), c.ext);
-        EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
-        EXPECT_EQ(readFile(file), "untouched");
-        EXPECT_FALSE(fileExists(reportPath(k)));
-    }
+class RejectedRequests : public RejectedRequest,
+                         public testing::WithParamInterface<RejectedCase> {};
+
+TEST_P(RejectedRequests, NoticeAndNothingChanged) {
+    const RejectedCase& c = GetParam();
+    const std::string file = data.file("a.txt", "untouched");
+    const std::string path = data.path() + "\\" + c.path;
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, path, c.ext));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice";
+    EXPECT_EQ(notice.text(), messageLine(c.textLine));
+    EXPECT_EQ(notice.caption(),
+              (c.captionLine >= 0 ? messageLine(c.captionLine) : std::string()) + c.captionRest);
+    EXPECT_TRUE(notice.hasButton(idOk));
+    EXPECT_FALSE(notice.hasButton(idYes));
+    ASSERT_TRUE(notice.answer(idOk));
+
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
+    settle(300);
+    EXPECT_TRUE(k.dialogs().empty());
+    EXPECT_EQ(windowText(k.main()), messageLine(0));
+    EXPECT_EQ(k.text(pathField), path);
+    EXPECT_EQ(k.text(extField), c.ext);
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+    EXPECT_EQ(readFile(file), "untouched");
+    EXPECT_FALSE(fileExists(reportPath(k)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RejectedRequests,
+    testing::Values(RejectedCase{"MissingPath", "missing.txt", ".log", 6, -1, ""},
+                    // The first forbidden character in the program's own order, not in the text's.
+                    RejectedCase{"ForbiddenCharacter", "a.txt", "a|b\\", 12, 13, "［\\］"},
+                    RejectedCase{"SameExtension", "a.txt", ".txt", 14, -1, "［.txt］→［.txt］"}),
+    [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace e2e

@@ -36,13 +36,21 @@ class IntakeFileSystem : public FileSystem {
         if (ok) changes.push_back(p);
         return ok;
     }
-    std::string fullPath(const std::string& p) override { return p; }
+    // Resolves against the folder the intake started in, C:\k; a text
+    // resolved after a change of folder would come out different.
+    std::string fullPath(const std::string& p) override {
+        if (p.size() >= 2 && p[1] == ':') return p;
+        return (changes.empty() ? "C:\\k\\" : "C:\\moved\\") + p;
+    }
     bool rename(const std::string&, const std::string&) override { return false; }
     std::vector<std::string> listNames(const std::string&, EntryKind) override { return {}; }
     bool sameEntry(const std::string&, const std::string&) override { return false; }
     bool exists(const std::string&) override { return false; }
     std::string storedName(const std::string&) override { return {}; }
     bool writeFile(const std::string&, const std::string&) override { return false; }
+    bool appendFile(const std::string&, const std::string&) override { return false; }
+    bool readFile(const std::string&, std::string&) override { return false; }
+    bool removeFile(const std::string&) override { return false; }
 };
 
 struct IntakeCase {
@@ -62,8 +70,9 @@ class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
                        {"C:\\empty.txt", 0},
                        {"rel.txt", 3}};
         files.folderCounts = {{"C:\\photos", 1}, {"C:\\ph*", 1},  {"C:\\p?otos", 1},
-                              {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1}};
-        files.enterable = {"C:\\photos", "sub", "C:\\ph*"};
+                              {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1},
+                              {"..\\data", 1}};
+        files.enterable = {"C:\\photos", "C:\\k\\sub", "C:\\k\\..\\data", "C:\\ph*"};
     }
 };
 
@@ -87,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         IntakeCase{"DriveRoot", "C:\\", "", {}},
         IntakeCase{"MissingPath", "C:\\nothing.txt", "", {}},
         IntakeCase{"RelativeFile", "rel.txt", "rel.txt", {}},
-        IntakeCase{"RelativeFolder", "sub", "sub", {"sub", "..\\"}},
+        IntakeCase{"RelativeFolder", "sub", "C:\\k\\sub", {"C:\\k\\sub", "..\\"}},
+        IntakeCase{
+            "RelativeFolderUpwards", "..\\data", "C:\\k\\..\\data", {"C:\\k\\..\\data", "..\\"}},
         IntakeCase{"WildcardMatchingOneFolder", "C:\\ph*", "", {}},
         IntakeCase{"QuestionMarkMatchingOneFolder", "C:\\p?otos", "", {}},
         IntakeCase{"FolderThatCannotBeEntered", "C:\\locked", "", {}},
@@ -103,4 +114,11 @@ TEST(CommandLineArguments, SkipsTheProgramNameAndOneBlank) {
     EXPECT_EQ(commandLineArguments("kaeru.exe  two"), " two");
     EXPECT_EQ(commandLineArguments("kaeru.exe"), "");
     EXPECT_EQ(commandLineArguments("\"C:\\k\\kaeru.exe\""), "");
+}
+
+TEST(CommandLineArguments, TheWideCommandLineIsCutTheSameWay) {
+    EXPECT_EQ(commandLineArguments(std::wstring(L"\"C:\\k k\\kaeru.exe\" \"Z:\\a\u00A5b.txt\"")),
+              L"\"Z:\\a\u00A5b.txt\"");
+    EXPECT_EQ(commandLineArguments(std::wstring(L"kaeru.exe\tx")), L"x");
+    EXPECT_EQ(commandLineArguments(std::wstring(L"kaeru.exe")), L"");
 }

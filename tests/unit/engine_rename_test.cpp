@@ -1,3 +1,4 @@
+#include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
 
 #include "tests/unit/engine_state.h"
@@ -65,8 +66,11 @@ void PrintTo(const NumberedCase& c, std::ostream* os) {
 
 class NumberedNames : public EngineRename, public testing::WithParamInterface<NumberedCase> {};
 
-TEST_P(NumberedNames, NumberTheTargetWhenAFileHoldsIt) {
+TEST_P(NumberedNames, NumberTheTargetWhenAnyEntryHoldsIt) {
     const NumberedCase& c = GetParam();
+    // Entries that stand there but cannot be opened for reading.
+    files.addFile("C:\\data\\B.csv", -1);
+    files.addFile("C:\\data\\B(3).csv", -1);
     for (const auto& f : c.takenFiles)
         files.addFile(f);
     for (const auto& f : c.takenFolders)
@@ -113,24 +117,92 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"C:\\data\\a.log"},
                                  "C:\\data\\a.txt",
                                  ".log",
-                                 "C:\\data\\a.txt > C:\\data\\a.log failed",
-                                 failure("a.txt", "a.log")},
+                                 "C:\\data\\a.txt > C:\\data\\a(2).log",
+                                 success("a.txt", "a(2).log")},
                     NumberedCase{"NumberedNameHeldByAFolder",
                                  {"C:\\data\\a.log"},
                                  {"C:\\data\\a(2).log"},
                                  "C:\\data\\a.txt",
                                  ".log",
-                                 "C:\\data\\a.txt > C:\\data\\a(2).log failed",
-                                 failure("a.txt", "a(2).log")}),
+                                 "C:\\data\\a.txt > C:\\data\\a(3).log",
+                                 success("a.txt", "a(3).log")},
+                    NumberedCase{"TargetHeldByAnUnreadableFile",
+                                 {},
+                                 {},
+                                 "C:\\data\\B.TXT",
+                                 ".csv",
+                                 "C:\\data\\B.TXT > C:\\data\\B(2).csv",
+                                 success("B.TXT", "B(2).csv")},
+                    NumberedCase{"FilesFoldersAndUnreadableFilesAllCount",
+                                 {"C:\\data\\B(4).csv"},
+                                 {"C:\\data\\B(2).csv"},
+                                 "C:\\data\\B.TXT",
+                                 ".csv",
+                                 "C:\\data\\B.TXT > C:\\data\\B(5).csv",
+                                 success("B.TXT", "B(5).csv")}),
     [](const testing::TestParamInfo<NumberedCase>& info) { return info.param.name; });
 
-TEST_F(EngineRename, AFailedRenameLosesNothing) {
+// The notice that ends a run in which some entry was not renamed.
+Box someFailed(int renamed, int failed) {
+    return {"L23\r\nL24" + std::to_string(renamed) + "L32\r\nL25" + std::to_string(failed) +
+                "L32\r\nL26\r\n" + reportPath,
+            "", styleOk | styleWarningIcon};
+}
+
+TEST_F(EngineRename, AFailedRenameLosesNothingAndIsNotReportedAsASuccess) {
     files.addFile("C:\\data\\a.log\\inside.txt");
+    files.refuseRename = [](const std::string&, const std::string&) { return true; };
     run("C:\\data\\a.txt", ".log");
     EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
     EXPECT_TRUE(files.isFile("C:\\data\\a.log\\inside.txt"));
-    EXPECT_EQ(ui.boxes.back(), (Box{"L21", "", styleOk}));
+    EXPECT_EQ(report(), failure("a.txt", "a(2).log"));
+    EXPECT_EQ(ui.boxes, std::vector<Box>{someFailed(0, 1)});
+    EXPECT_EQ(ui.titles.back(), blank + "L27");
 }
+
+// The report's own path counts as taken even while no report stands there,
+// so the renamed entry is never written over by the report.
+struct ReportPathCase {
+    const char* name;
+    std::string reportPath;
+    std::vector<std::string> present;
+    std::string path;
+    std::string newExt;
+    std::string rename;
+};
+
+void PrintTo(const ReportPathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReportPathTaken : public EngineRename, public testing::WithParamInterface<ReportPathCase> {};
+
+TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
+    const ReportPathCase& c = GetParam();
+    state.messageTable[msg::reportPath] = c.reportPath;
+    for (const auto& f : c.present)
+        files.addFile(f);
+    run(c.path, c.newExt);
+    EXPECT_EQ(files.renames, std::vector<std::string>{c.rename});
+    ASSERT_EQ(files.written.size(), 1u);
+    EXPECT_EQ(files.written.begin()->first, c.reportPath);
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportPathTaken,
+    testing::Values(
+        ReportPathCase{"Target", "C:\\k\\r.txt", {"C:\\k\\r.log"}, "C:\\k\\r.log", ".txt",
+                       "C:\\k\\r.log > C:\\k\\r(2).txt"},
+        ReportPathCase{"TargetInOtherLetterCase", "C:\\k\\r.txt", {"C:\\k\\R.log"},
+                       "C:\\k\\R.log", ".TXT", "C:\\k\\R.log > C:\\k\\R(2).TXT"},
+        ReportPathCase{"NumberedName", "C:\\data\\a(2).log", {"C:\\data\\a.log"},
+                       "C:\\data\\a.txt", ".log", "C:\\data\\a.txt > C:\\data\\a(3).log"},
+        ReportPathCase{"RelativePathInTheProgramFolder", "C:\\k\\r.txt", {"C:\\k\\r.log"},
+                       "r.log", ".txt", "C:\\k\\r.log > C:\\k\\r(2).txt"},
+        ReportPathCase{"DoubledSeparatorAtADriveRoot", "C:\\\\r.txt", {"C:\\r.log"}, "C:\\r.log",
+                       ".txt", "C:\\r.log > C:\\r(2).txt"}),
+    [](const testing::TestParamInfo<ReportPathCase>& info) { return info.param.name; });
 
 TEST_F(EngineRename, ACaseOnlyChangeRenamesTheEntryInPlace) {
     run("C:\\data\\B.TXT", ".txt");

@@ -31,8 +31,8 @@ TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
                                      "a.log\r\n\r\n\x81\x7E"
                                      "b.txt\r\n\x81\x40"
                                      "b.log\r\n\r\n");
-    EXPECT_EQ(buildReportText(RunLogs{"", logs.failureLog}), logs.failureLog + "\r\n");
-    EXPECT_EQ(buildReportText(RunLogs{logs.successLog, ""}), logs.successLog + "\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{"", logs.failureLog, {}}), logs.failureLog + "\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{logs.successLog, "", {}}), logs.successLog + "\r\n");
 }
 
 class EngineReport : public testing::Test {
@@ -78,6 +78,21 @@ TEST_F(EngineReport, ARejectedRequestShowsNoStatusAndKeepsTheFields) {
     EXPECT_TRUE(ui.titles.empty());
     EXPECT_TRUE(ui.resets.empty());
     EXPECT_TRUE(files.written.empty());
+}
+
+// A close request during the run is held by the window layer: the run still
+// renames its entry, writes the whole report and shows its notice.
+TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
+    files.addFile("C:\\data\\" + hyo + "\\" + so + ".log");
+    for (int n = 2; n <= 11; ++n)
+        files.addFile("C:\\data\\" + hyo + "\\" + so + "(" + std::to_string(n) + ").log");
+    ui.onPause = [&] { ui.closeRequestArrived = true; };
+    runExtensionChange(state, files, ui);
+    EXPECT_TRUE(ui.closeRequestArrived);
+    EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
+    EXPECT_EQ(files.written.at("C:\\k\\L20"),
+              "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + "(12).log\r\n\r\n");
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
 }
 
 TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {

@@ -1,5 +1,6 @@
 #include "core/engine/extension_change.h"
 #include "core/engine/batch_texts.h"
+#include "core/engine/journal.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/same_folder.h"
 
@@ -34,7 +35,7 @@ std::string bracketed(const std::string& ext) {
 // their placeholders.
 AppState makeBatchState() {
     std::vector<std::string> lines;
-    for (int k = 0; k <= 43; ++k)
+    for (int k = 0; k <= 56; ++k)
         lines.push_back("L" + std::to_string(k));
     lines[batchCountLine] = "count %1 %2 %3";
     lines[batchMoreLine] = "more %1";
@@ -224,6 +225,18 @@ TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
 
 // ----------------------------------------------------------- the renaming
 
+// The way back covers a same-folder run as it covers a single entry.
+TEST_F(SameFolder, EveryRenameIsJournaled) {
+    files.addFile("C:\\data\\a.txt");
+    files.addFile("C:\\data\\b.txt");
+    files.addFile("C:\\data\\b.log");
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_EQ(readJournal(state, files),
+              (std::vector<JournalEntry>{{"C:\\data\\a.txt", "C:\\data\\a.log"},
+                                         {"C:\\data\\b.txt", "C:\\data\\b(2).log"}}));
+}
+
 TEST_F(SameFolder, EntriesThatAlreadyCarryTheNewExtensionAreLeftAlone) {
     for (const char* f : {"A.TXT", "b.txt", "C.Txt"})
         files.addFile(std::string("C:\\data\\") + f);
@@ -288,7 +301,7 @@ TEST_F(SameFolder, TheReportOfAMixedRun) {
     EXPECT_EQ(report(), entryLines(circle, "a.TXT", "a.txt") +
                             entryLines(circle, "d.TXT", "d.txt") + "\r\n" +
                             entryLines(cross, "b.TXT", "b.txt") + "\r\n");
-    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u1 f1\r\nreport", "", styleOk | iconWarning}));
+    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u1 f1\r\nreport", "", styleOk | styleWarningIcon}));
 }
 
 TEST_F(SameFolder, ACloseRequestStopsTheRunAfterTheEntryUnderWay) {
@@ -310,7 +323,9 @@ TEST_F(SameFolder, AReportThatCannotBeWrittenIsNamedInTheNotice) {
     files.failWrites = true;
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(ui.boxes[1].text, "done\r\nr1 u0 f0\r\nL22\r\nC:\\k\\L20");
+    // As after a single entry: what happened, and where the report belongs.
+    EXPECT_EQ(ui.boxes[1].text, "L22\r\nC:\\k\\L20");
+    EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
 }
 
 // --------------------------------------------------------------- the pacing

@@ -11,7 +11,7 @@ namespace kaeru::testing_support {
 // message 13 is "L6", message 41 "L21" and message 40 "C:\k\L20".
 inline AppState makeEngineState() {
     std::string text;
-    for (int k = 0; k <= 22; ++k)
+    for (int k = 0; k <= 56; ++k)
         text += "L" + std::to_string(k) + "\r\n";
     AppState state;
     setTextState(state, text, "C:\\k");

@@ -22,12 +22,14 @@ class FakeFileSystem : public FileSystem {
     // A case-only rename reports success but leaves the old spelling.
     bool keepSpellingOnCaseRename = false;
     bool failWrites = false;
+    // Appends and removals fail, as in a folder that cannot be written.
+    bool failAppends = false;
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
     // Listings answered by pattern instead of from the entries.
     std::map<std::string, std::vector<std::string>> scriptedListings;
-    // When set, every probe and listing is recorded here as "probe <path>"
-    // and "list <pattern> files|folders".
+    // When set, every probe (of a size or of an existence) is recorded here
+    // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
 
     FakeFileSystem() { entries_["C:\\"] = {"C:\\", true, 0}; }
@@ -40,7 +42,9 @@ class FakeFileSystem : public FileSystem {
 
     // --- What happened -------------------------------------------------------
     std::vector<std::string> renames; // "from > to", " failed" appended on failure
+
     std::map<std::string, std::string> written;
+    std::map<std::string, std::string> appended; // files grown by appendFile
 
     bool isFile(const std::string& path) const {
         const Entry* e = find(path);
@@ -114,7 +118,10 @@ class FakeFileSystem : public FileSystem {
         return ea && ea == find(b);
     }
 
-    bool exists(const std::string& path) override { return find(path) != nullptr; }
+    bool exists(const std::string& path) override {
+        if (trace) trace->push_back("probe " + path);
+        return find(path) != nullptr;
+    }
 
     std::string storedName(const std::string& path) override {
         const Entry* e = find(path);
@@ -124,6 +131,31 @@ class FakeFileSystem : public FileSystem {
     bool writeFile(const std::string& path, const std::string& bytes) override {
         if (failWrites) return false;
         written[path] = bytes;
+        return true;
+    }
+
+    bool appendFile(const std::string& path, const std::string& bytes) override {
+        if (failAppends) return false;
+        appended[path] += bytes;
+        return true;
+    }
+
+    bool readFile(const std::string& path, std::string& bytes) override {
+        for (const auto* files : {&appended, &written}) {
+            const auto it = files->find(path);
+            if (it == files->end()) continue;
+            bytes = it->second;
+            return true;
+        }
+        return false;
+    }
+
+    bool removeFile(const std::string& path) override {
+        if (failAppends) return false;
+        appended.erase(path);
+        written.erase(path);
+        const Entry* e = find(path);
+        if (e && !e->folder) entries_.erase(fold(e->path));
         return true;
     }
 

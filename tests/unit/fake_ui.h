@@ -34,7 +34,7 @@ class FakeUi : public UserInterface {
     std::deque<int> answers;
     std::function<void()> onPause;
     std::function<void()> onTitle;
-    // closeRequested() answers what this says; never a close when unset.
+    // When set, closeRequested() also answers what this says.
     std::function<bool()> closeWhen;
     // When set, every pause and short yield is recorded here as "pause" and
     // "yield", so that they can be ordered against the file system's probes.
@@ -53,10 +53,10 @@ class FakeUi : public UserInterface {
             answers.pop_front();
             return answer;
         }
-        // The low four bits choose the buttons; an icon does not make a question.
-        const bool okOnly = (style & 0xF) == styleOk;
-        if (!okOnly) ADD_FAILURE() << "unscripted question: " << text;
-        return okOnly ? answerOk : 0;
+        // The low four bits choose the buttons; the icon bits do not ask.
+        const bool question = (style & 0x0F) != styleOk;
+        if (question) ADD_FAILURE() << "unscripted question: " << text;
+        return question ? 0 : answerOk;
     }
 
     void setStatusTitle(const std::string& title) override {
@@ -75,7 +75,8 @@ class FakeUi : public UserInterface {
 
     void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
 
-    bool closeRequested() override { return closeWhen && closeWhen(); }
+    bool closeRequestArrived = false; // as the window layer reports it
+    bool closeRequested() override { return closeRequestArrived || (closeWhen && closeWhen()); }
 };
 
 } // namespace kaeru::testing_support

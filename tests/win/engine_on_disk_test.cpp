@@ -3,7 +3,9 @@
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
+#include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
+#include "core/engine/path_parts.h"
 #include "win/engine/file_ops.h"
 #include "core/engine/user_interface.h"
 #include "win/engine/win_file_system.h"
@@ -112,14 +114,63 @@ TEST_F(EngineOnDisk, CaseOnlyChangeRenamesInPlace) {
     EXPECT_EQ(report(), circle + "A.TXT\r\n" + wide + "A.txt\r\n\r\n");
 }
 
-TEST_F(EngineOnDisk, TargetHeldByAFolderFailsAndLosesNothing) {
+TEST_F(EngineOnDisk, TargetHeldByAFolderTakesTheNextNumberAndLosesNothing) {
     makeFile("a.txt", "keep me");
     makeFolder("a.log");
     makeFile("a.log\\inner", "inner");
     run(at("a.txt"), ".log");
-    EXPECT_EQ(contentOf(at("a.txt")), "keep me");
+    EXPECT_EQ(contentOf(at("a(2).log")), "keep me");
     EXPECT_EQ(contentOf(at("a.log\\inner")), "inner");
+    EXPECT_EQ(report(), circle + "a.txt\r\n" + wide + "a(2).log\r\n\r\n");
+}
+
+// Names held by a file that cannot be opened for reading (another program
+// holds it without sharing) count as taken as well.
+TEST_F(EngineOnDisk, NamesHeldByLockedFilesTakeTheNextNumber) {
+    makeFile("a.txt", "mine");
+    makeFile("a.log", "locked");
+    makeFile("a(2).log", "locked too");
+    ScopedHandle first(CreateFileA(at("a.log").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle second(CreateFileA(at("a(2).log").c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(probeSize(at("a.log")), -1);
+    run(at("a.txt"), ".log");
+    EXPECT_EQ(contentOf(at("a(3).log")), "mine");
+    EXPECT_EQ(report(), circle + "a.txt\r\n" + wide + "a(3).log\r\n\r\n");
+}
+
+// The report's own name is taken even before any report exists: the user's
+// file renamed towards it gets the next number and keeps its content.
+TEST_F(EngineOnDisk, TheReportNeverWritesOverARenamedFile) {
+    const std::string reportName = pathName(state.messageTable[msg::reportPath]);
+    const std::string stem = pathWithoutExtension(reportName);
+    makeFile(stem + ".log", "the user's own");
+    run(at(stem + ".log"), pathExtension(reportName));
+    EXPECT_EQ(contentOf(at(stem + "(2)" + pathExtension(reportName))), "the user's own");
+    EXPECT_EQ(report(), circle + stem + ".log\r\n" + wide + stem + "(2)" +
+                            pathExtension(reportName) + "\r\n\r\n");
+    EXPECT_EQ(ui.boxes.back().text, state.messageTable[msg::runFinished]);
+}
+
+// A source held open by another program cannot be renamed: the run ends with
+// the warning notice and its counts, not with the notice of success.
+TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
+    makeFile("a.txt", "held");
+    {
+        ScopedHandle held(CreateFileA(at("a.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(held);
+        run(at("a.txt"), ".log");
+    }
+    EXPECT_EQ(contentOf(at("a.txt")), "held");
     EXPECT_EQ(report(), cross + "a.txt\r\n" + wide + "a.log\r\n\r\n");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    const ClosingNotice expected = closingNotice(state, RunCounts{0, 1});
+    EXPECT_EQ(ui.boxes[0].text, expected.text);
+    EXPECT_EQ(ui.boxes[0].style, MB_OK | MB_ICONWARNING);
+    EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
 }
 
 TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {

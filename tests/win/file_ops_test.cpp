@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <windows.h>
 
 #include <string>
@@ -244,10 +247,48 @@ TEST_F(FileOps, WriteWholeFileReplacesEarlierContentEntirely) {
     EXPECT_EQ(contentOf(at("list.txt")), "");
 }
 
+// Names in the test folder, to see that no temporary file stays behind.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    ScopedFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &found));
+    if (!search) return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(search.get(), &found));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(FileOps, WriteWholeFileLeavesNoTemporaryFile) {
+    makeFile("list.txt", "old");
+    makeFile("list.txt.tmp1", "someone else's");
+    ASSERT_TRUE(writeWholeFile(at("list.txt"), "new"));
+    EXPECT_EQ(contentOf(at("list.txt")), "new");
+    EXPECT_EQ(contentOf(at("list.txt.tmp1")), "someone else's");
+    EXPECT_EQ(namesIn(root_), (std::vector<std::string>{"list.txt", "list.txt.tmp1"}));
+}
+
+// The old file held open without leave to delete it cannot be replaced: it
+// keeps its whole old content, never a part of the new one.
+TEST_F(FileOps, AFailedWriteLeavesTheOldFileWhole) {
+    makeFile("list.txt", "old report\r\n");
+    {
+        ScopedHandle held(CreateFileA(at("list.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(writeWholeFile(at("list.txt"), "new"));
+    }
+    EXPECT_EQ(contentOf(at("list.txt")), "old report\r\n");
+    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"list.txt"});
+}
+
 TEST_F(FileOps, WriteWholeFileFailsWhereNoFileCanStand) {
     makeFolder("folder");
     EXPECT_FALSE(writeWholeFile(at("folder"), "x"));
     EXPECT_TRUE(isFolder(at("folder")));
+    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"folder"});
     EXPECT_FALSE(writeWholeFile(at("missing\\a.txt"), "x"));
     EXPECT_FALSE(entryExists(at("missing")));
     EXPECT_FALSE(writeWholeFile("", "x"));

@@ -148,21 +148,87 @@ std::string storedName(const std::string& path) {
     return found.cFileName;
 }
 
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
-    if (path.empty()) return false;
-    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return false;
+namespace {
+
+bool writeBytes(HANDLE file, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t left = bytes.size() - done;
         const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
         DWORD written = 0;
-        if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) || written == 0)
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
             return false;
         done += written;
     }
     return true;
+}
+
+bool writeAll(HANDLE file, const std::string& bytes) {
+    return writeBytes(file, bytes) && FlushFileBuffers(file) != 0;
+}
+
+} // namespace
+
+bool writeWholeFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    // A free name beside the file, created new so no other entry is touched.
+    std::string temp;
+    for (int k = 1; k < 1000 && temp.empty(); ++k) {
+        const std::string candidate = path + ".tmp" + std::to_string(k);
+        ScopedHandle file(CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file) {
+            temp = candidate;
+            if (!writeAll(file.get(), bytes)) {
+                file.reset();
+                DeleteFileA(temp.c_str());
+                return false;
+            }
+        } else if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
+            return false;
+        }
+    }
+    if (temp.empty()) return false;
+    // Only a whole new file takes the old one's place; a failed move leaves
+    // the old report as it was.
+    if (!MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileA(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool appendToFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    // Each write goes straight to the system's cache, which outlives the
+    // process; flushing it to the disk on every line would cost a disk write
+    // per rename.
+    ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file && writeBytes(file.get(), bytes);
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    if (path.empty()) return false;
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    bytes.clear();
+    char buffer[64 * 1024];
+    DWORD got = 0;
+    while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
+        if (got == 0) return true;
+        bytes.append(buffer, got);
+    }
+    return false;
+}
+
+bool removeFile(const std::string& path) {
+    if (path.empty()) return false;
+    if (DeleteFileA(path.c_str())) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? !entryExists(path)
+                                                                          : false;
 }
 
 } // namespace kaeru::win

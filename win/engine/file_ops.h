@@ -46,8 +46,21 @@ bool entryExists(const std::string& path);
 // nothing stands there.
 std::string storedName(const std::string& path);
 
-// Creates or truncates the file at `path` and writes all of `bytes`; false
-// when any step fails.
+// Puts a file holding exactly `bytes` at `path`, whole or not at all: the
+// bytes go to a new file beside it, which then replaces the old one. False
+// when any step fails; the old file is then left as it was and no temporary
+// file stays behind.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
+
+// Appends all of `bytes` at the end of the file at `path`, creating it when
+// absent; false when any step fails. The bytes are handed to the system
+// before it returns, so they survive the end of the process.
+bool appendToFile(const std::string& path, const std::string& bytes);
+
+// The whole content of the file at `path`; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+// Deletes the file at `path`; true also when nothing stands there.
+bool removeFile(const std::string& path);
 
 } // namespace kaeru::win

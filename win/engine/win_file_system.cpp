@@ -35,4 +35,16 @@ bool WinFileSystem::writeFile(const std::string& path, const std::string& bytes)
     return writeWholeFile(path, bytes);
 }
 
+bool WinFileSystem::appendFile(const std::string& path, const std::string& bytes) {
+    return appendToFile(path, bytes);
+}
+
+bool WinFileSystem::readFile(const std::string& path, std::string& bytes) {
+    return readWholeFile(path, bytes);
+}
+
+bool WinFileSystem::removeFile(const std::string& path) {
+    return win::removeFile(path);
+}
+
 } // namespace kaeru::win

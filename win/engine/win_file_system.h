@@ -18,6 +18,9 @@ class WinFileSystem : public FileSystem {
     bool exists(const std::string& path) override;
     std::string storedName(const std::string& path) override;
     bool writeFile(const std::string& path, const std::string& bytes) override;
+    bool appendFile(const std::string& path, const std::string& bytes) override;
+    bool readFile(const std::string& path, std::string& bytes) override;
+    bool removeFile(const std::string& path) override;
 };
 
 } // namespace kaeru::win

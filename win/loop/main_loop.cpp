@@ -1,6 +1,7 @@
 #include "win/loop/main_loop.h"
 
 #include "core/loop/pacer.h"
+#include "win/loop/window_commands.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
 
@@ -57,7 +58,11 @@ void takeStripPress(const AppState& state) {
 void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     installMoveTrigger(state);
     for (;;) {
+        // The caption (the task-bar entry) goes back to the program title
+        // together with the strip, so no status of an ended run stays there.
         state.currentTitle() = state.baseTitle();
+        useSurface(surface::mainWindow);
+        setCaption(state.baseTitle());
         drawStripForForeground(state);
         showSurface(surface::panel);
         while (runPass(state, files, ui) == PassEnd::next) {
@@ -80,6 +85,7 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
         return PassEnd::reenter;
     if (pollPushButton(state, files, ui, control::changeButton) == PassEnd::reenter)
         return PassEnd::reenter;
+    if (pollWindowCommands(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, surface::mainWindow)))
         ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);
     if (countPass(state.loopPacer)) pause(1);

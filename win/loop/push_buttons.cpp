@@ -1,6 +1,8 @@
+#include "core/app/run_texts.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
 #include "win/loop/main_loop.h"
+#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 
 namespace kaeru {
@@ -19,7 +21,12 @@ bool takeLatch(const AppState& state, int button) {
 
 void browse(AppState& state) {
     std::string chosen;
-    if (!openFileDialog(chosen)) return;
+    const FilePick pick = openFileDialog(chosen);
+    if (pick == FilePick::unusableName) {
+        messageBox(state.resourceLines.line(unhandledNameLine), "", styleOk);
+        return;
+    }
+    if (pick != FilePick::chosen) return;
     state.pathText = chosen;
     useSurface(surface::panel);
     setControlText(control::pathField, state.pathText);
@@ -28,13 +35,17 @@ void browse(AppState& state) {
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
-        // The run reads the box once at its start; it stays as it was until
-        // the run is over.
+        // A close request during the run waits for its report and notice. The
+        // run reads the same-folder box once at its start; it stays as it was
+        // until the run is over.
+        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+                     state.resourceLines.line(finishingRunLine));
         useSurface(surface::panel);
         enableControl(control::sameFolderBox, false);
         runExtensionChange(state, files, ui);
         useSurface(surface::panel);
         enableControl(control::sameFolderBox, true);
+        finishHeldRun();
         return PassEnd::reenter;
     }
     if (answer == answerNo) {

@@ -1,6 +1,7 @@
 // The modal boxes, owned by the window of the current surface.
 
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_path.h"
 
 #include <commdlg.h>
 
@@ -11,25 +12,27 @@ int messageBox(const std::string& text, const std::string& caption, int style) {
                        static_cast<UINT>(style));
 }
 
-bool openFileDialog(std::string& path) {
+FilePick openFileDialog(std::string& path) {
+    path.clear();
     // "すべてのファイル (*.*)" in code page 932, then its pattern.
-    static const char filter[] = "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b"
-                                 " (*.*)\0*.*\0";
-    char buffer[260] = {};
-    OPENFILENAMEA ofn{};
+    static const char filterAnsi[] =
+        "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b"
+        " (*.*)\0*.*\0";
+    wchar_t filter[64] = {};
+    MultiByteToWideChar(CP_ACP, 0, filterAnsi, sizeof filterAnsi, filter, 63);
+    wchar_t buffer[MAX_PATH] = {};
+    OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = surfaceWindow(currentSurface());
     ofn.lpstrFilter = filter;
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = buffer;
-    ofn.nMaxFile = sizeof buffer;
+    ofn.nMaxFile = MAX_PATH;
     ofn.Flags = OFN_HIDEREADONLY | OFN_CREATEPROMPT;
-    if (!GetOpenFileNameA(&ofn)) {
-        path.clear();
-        return false;
-    }
-    path = buffer;
-    return true;
+    if (!GetOpenFileNameW(&ofn)) return FilePick::cancelled;
+    // The chosen name is read wide and taken only when it converts exactly.
+    if (!toAnsiExactly(buffer, path)) return FilePick::unusableName;
+    return FilePick::chosen;
 }
 
 } // namespace kaeru::win

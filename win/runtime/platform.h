@@ -84,7 +84,9 @@ void shortYield();
 
 // Modal boxes, owned by the window of the current surface.
 int messageBox(const std::string& text, const std::string& caption, int style);
-// The open-file dialog; false on cancel or failure.
-bool openFileDialog(std::string& path);
+// The open-file dialog. A chosen name that the ANSI code page cannot hold
+// exactly is not handed over (`path` stays empty).
+enum class FilePick { cancelled, chosen, unusableName };
+FilePick openFileDialog(std::string& path);
 
 } // namespace kaeru::win

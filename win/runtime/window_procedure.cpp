@@ -1,8 +1,10 @@
 // The window class of every surface and its procedure: one handler per
 // message.
 
+#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
+#include "win/runtime/window_hooks.h"
 
 namespace kaeru::win {
 
@@ -73,10 +75,25 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return onLeftButtonDown(hwnd);
     case WM_PARENTNOTIFY:
         return LOWORD(wParam) == WM_LBUTTONDOWN ? onLeftButtonDown(hwnd) : 0;
+    case WM_SYSCOMMAND:
+        if (onSystemCommand(hwnd, wParam)) return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_INITMENUPOPUP:
+        onMenuOpening(reinterpret_cast<HMENU>(wParam));
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_RBUTTONUP:
+        return onRightButtonUp(hwnd, lParam);
+    case WM_DROPFILES:
+        return onDropFiles(reinterpret_cast<HDROP>(wParam));
     case WM_CLOSE:
-        endProgram(0); // a close request of the window system ends the program at once
+        // A close request of the window system ends the program at once,
+        // unless a run is under way: then it ends after the run's report.
+        if (holdCloseForRun()) return 0;
+        endProgram(0);
+    case WM_QUERYENDSESSION:
+        return answerQueryEndSession(hwnd);
     case WM_ENDSESSION:
-        if (wParam) endProgram(0);
+        if (sessionEndMayEndNow(wParam != 0)) endProgram(0);
         return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -102,8 +119,10 @@ void initPlatform(HINSTANCE instance) {
     SetCurrentDirectoryA(programFolder().c_str());
 }
 
+
 void setPressHandler(std::function<void(int)> handler) {
     pressHandler = std::move(handler);
 }
+
 
 } // namespace kaeru::win

@@ -1,5 +1,6 @@
 #include "win/ui/win_user_interface.h"
 
+#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
 
@@ -26,6 +27,10 @@ void WinUserInterface::resetFields(const std::string& pathPrompt) {
     setControlText(control::pathField, pathPrompt);
     setControlText(control::extField, "");
     setControlCheck(control::sameFolderBox, 0);
+}
+
+bool WinUserInterface::closeRequested() {
+    return closeRequestedDuringRun();
 }
 
 } // namespace kaeru::win

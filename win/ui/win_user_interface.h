@@ -17,6 +17,7 @@ class WinUserInterface : public UserInterface {
     void pause() override;
     void shortYield() override;
     void resetFields(const std::string& pathPrompt) override;
+    bool closeRequested() override;
 
   private:
     AppState& state_;

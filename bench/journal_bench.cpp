@@ -1,0 +1,111 @@
+// Prints what the journal costs a run and what an undo takes, on a real
+// folder: a run of N files renamed one by one with and without its journal,
+// and the undo of the journaled run.
+//   journal_bench [N]
+
+#include "core/app/app_state.h"
+#include "core/app/unscramble.h"
+#include "core/engine/journal.h"
+#include "core/engine/renaming.h"
+#include "core/engine/undo.h"
+#include "win/engine/file_ops.h"
+#include "core/engine/user_interface.h"
+#include "win/engine/win_file_system.h"
+#include "resources/resources.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+double nowMs() {
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+class QuietUi : public kaeru::UserInterface {
+  public:
+    int messageBox(const std::string&, const std::string&, int style) override {
+        return style == kaeru::styleYesNo ? kaeru::answerYes : kaeru::answerOk;
+    }
+    void setStatusTitle(const std::string&) override {}
+    void pause() override {}
+    void shortYield() override {}
+    void resetFields(const std::string&) override {}
+};
+
+std::string makeFolder(const std::string& name, int files) {
+    char temp[MAX_PATH + 1];
+    GetTempPathA(sizeof temp, temp);
+    const std::string folder = std::string(temp) + name;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    for (int i = 0; i < files; ++i) {
+        const std::string path = folder + "\\f" + std::to_string(i) + ".txt";
+        CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    }
+    return folder;
+}
+
+void removeFolder(const std::string& folder) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            DeleteFileA((folder + "\\" + found.cFileName).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+// Milliseconds for renaming every file of the folder to ".log".
+double timedRun(kaeru::AppState& state, kaeru::FileSystem& disk, kaeru::UserInterface& ui,
+                const std::string& folder, int files, bool journal) {
+    kaeru::RunJournal runJournal;
+    if (journal) kaeru::startJournal(state, disk, ui, runJournal);
+    kaeru::RunLogs logs;
+    const double start = nowMs();
+    for (int i = 0; i < files; ++i)
+        kaeru::renameCandidate(state, disk, ui, folder + "\\f" + std::to_string(i) + ".txt", ".log",
+                               logs, runJournal);
+    return nowMs() - start;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int files = argc > 1 ? std::atoi(argv[1]) : 500;
+    kaeru::AppState state;
+    const auto text = kaeru::unscramble(kaeru::textResource);
+    kaeru::setFixedState(state);
+    const std::string programFolder = makeFolder("kaeru-bench-program", 0);
+    kaeru::setTextState(state, std::string(text.begin(), text.end()), programFolder);
+    kaeru::win::WinFileSystem disk;
+    QuietUi ui;
+
+    const std::string plain = makeFolder("kaeru-bench-plain", files);
+    const double without = timedRun(state, disk, ui, plain, files, false);
+    const std::string kept = makeFolder("kaeru-bench-journal", files);
+    const double with = timedRun(state, disk, ui, kept, files, true);
+    std::printf("a run of %d files: %.1f ms without a journal, %.1f ms with it (%.3f ms more a "
+                "file)\n",
+                files, without, with, (with - without) / files);
+
+    const double start = nowMs();
+    kaeru::runUndo(state, disk, ui);
+    const double undo = nowMs() - start;
+    const bool back = kaeru::win::entryExists(kept + "\\f0.txt");
+    std::printf("the undo of that run: %.1f ms%s\n", undo, back ? "" : " (undo FAILED)");
+
+    removeFolder(plain);
+    removeFolder(kept);
+    removeFolder(programFolder);
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The notice that closes a run, and the status title beside it, chosen from
+// what the run did.
+
+#include "core/app/app_state.h"
+
+#include <cstddef>
+#include <string>
+
+namespace kaeru {
+
+// MessageBoxA's warning icon, added to the style of a notice.
+constexpr int styleWarningIcon = 0x30;
+
+// How many entries of a run went which way.
+struct RunCounts {
+    std::size_t renamed = 0;
+    std::size_t failed = 0;
+    std::size_t unchanged = 0; // already carried the new extension (same-folder mode)
+    bool stopped = false;      // a close request ended the run early
+};
+
+struct ClosingNotice {
+    std::string text;
+    std::string caption;
+    int style = 0;
+    std::string statusTitle;
+};
+
+// Message 41 and status 18 when every entry was renamed; otherwise a notice
+// with the warning icon that says how many entries were renamed, how many
+// were not and where the report is, and a status title that says so.
+ClosingNotice closingNotice(const AppState& state, const RunCounts& counts);
+
+} // namespace kaeru

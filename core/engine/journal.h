@@ -1,0 +1,69 @@
+#pragma once
+// The journal of the last run: every rename of the run as a pair of full
+// paths, appended just before the rename is tried, so that a run cut short
+// (the process killed, the machine shut down) still leaves a record of every
+// rename done. It lives beside the report and holds the last run only.
+//
+// Its text is CP932 with CR LF lines: a first line that identifies it, then
+// one line per rename, the old and the new full path separated by a tab
+// (no file name can hold one). A rename that then failed is followed by a
+// line of the failed mark, a tab and the same pair.
+
+#include "core/app/app_state.h"
+
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+class FileSystem;
+class UserInterface;
+
+struct JournalEntry {
+    std::string oldPath;
+    std::string newPath;
+    bool operator==(const JournalEntry& o) const {
+        return oldPath == o.oldPath && newPath == o.newPath;
+    }
+};
+
+// Full path of the journal: the report's folder and the journal's own name.
+std::string journalPath(const AppState& state);
+
+// The journal's first line, CR LF included.
+std::string journalHeader(const AppState& state);
+std::string journalRenameLine(const std::string& oldPath, const std::string& newPath);
+std::string journalFailureLine(const MessageTable& messages, const std::string& oldPath,
+                               const std::string& newPath);
+
+// The renames a journal records as done, in the order of the run. A text
+// that does not start with the header records none; a last line cut short
+// (no CR LF) is dropped, since its rename was never tried.
+std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes);
+
+// What the journal on disk records; none when it cannot be read.
+std::vector<JournalEntry> readJournal(const AppState& state, FileSystem& files);
+
+// Replaces the journal by one without renames.
+bool emptyJournal(const AppState& state, FileSystem& files);
+
+// The journal of the run under way.
+struct RunJournal {
+    bool keeping = false; // false once the user chose to go on without it
+};
+
+// Called when a run starts renaming: replaces the journal. When it cannot be
+// written, asks whether to go on without a way back; false on No.
+bool startJournal(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal);
+
+// Records a rename about to be tried. When the line cannot be written, asks
+// once whether to go on without a way back; false on No: the rename must not
+// be tried.
+bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
+                   const std::string& oldPath, const std::string& newPath);
+
+// Records that the rename just recorded did not happen.
+void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& journal,
+                         const std::string& oldPath, const std::string& newPath);
+
+} // namespace kaeru

@@ -1,0 +1,120 @@
+// Files dropped onto the window from outside, by a real X drag and drop: a
+// small X client offers the paths as text/uri-list at a point of the window,
+// as a file manager does. The path field takes the first dropped path.
+
+#include "tests/e2e/harness.h"
+
+#include <vector>
+
+namespace e2e {
+namespace {
+
+// The Unix form of a Windows path, from Wine itself.
+std::string unixPath(const std::string& windowsPath) {
+    using ToUnix = char*(CDECL*)(LPCWSTR);
+    // Through void (*)(), the cast that says the type is known to differ.
+    static const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix) return {};
+    char* unix = toUnix(wideFromUtf8(windowsPath).c_str());
+    if (!unix) return {};
+    std::string path = unix;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return path;
+}
+
+// Drops the files at a screen point. Wine cannot wait for a Unix program, so
+// the caller watches for the drop's effect.
+bool dropOnto(POINT at, const std::vector<std::string>& files) {
+    std::string line = "/usr/bin/python3 \"" KAERU_SOURCE_DIR "/tests/e2e/xdnd_drop.py\" " +
+                       std::to_string(at.x) + " " + std::to_string(at.y);
+    for (const std::string& f : files)
+        line += " \"" + unixPath(f) + "\"";
+    std::wstring wide = wideFromUtf8(line);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, &wide[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
+}
+
+class FileDrop : public KaeruTest {
+  protected:
+    TempFolder data{"drop"};
+};
+
+struct Place {
+    const char* name;
+    POINT (*at)(const Kaeru&);
+};
+
+const Place places[] = {
+    {"title strip", [](const Kaeru& k) { return k.onStrip(100, 8); }},
+    {"path field", [](const Kaeru& k) { return k.controlCentre(pathField); }},
+    {"extension field", [](const Kaeru& k) { return k.controlCentre(extField); }},
+    {"panel footer", [](const Kaeru& k) { return k.onPanel(140, 100); }},
+};
+
+TEST_F(FileDrop, OnAnyPartOfTheWindowFillsThePathFieldWithTheFullPath) {
+    auto& k = start();
+    int n = 0;
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        const std::string file = data.file("表示" + std::to_string(++n) + ".txt", "x");
+        ASSERT_TRUE(dropOnto(place.at(k), {file}));
+        EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == file; }, 10000))
+            << "the path field shows " << k.text(pathField);
+        EXPECT_TRUE(k.dialogs().empty());
+    }
+}
+
+TEST_F(FileDrop, OfSeveralTheFirstIsTakenAndAFolderToo) {
+    const std::string folder = data.folder("写真");
+    const std::string file = data.file("b.txt");
+    auto& k = start();
+    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {folder, file}));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == folder; }, 10000))
+        << "the path field shows " << k.text(pathField);
+}
+
+TEST_F(FileDrop, ANameTheCodePageCannotHoldIsRefused) {
+    const std::string file = data.file("café.txt");
+    auto& k = start();
+    const std::string before = k.text(pathField);
+    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {file}));
+    Box refusal = k.waitForBox(10000);
+    ASSERT_TRUE(refusal) << "no refusal";
+    EXPECT_EQ(refusal.text(), messageLine(30));
+    EXPECT_TRUE(refusal.hasButton(idOk));
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_EQ(k.text(pathField), before);
+}
+
+// A drop while the run's closing notice is up reaches the path field only
+// once the run is over: the run renames what it was asked to.
+TEST_F(FileDrop, DuringARunChangesNothingOfThatRun) {
+    const std::string first = data.file("a.txt");
+    const std::string dropped = data.file("c.txt");
+    auto& k = start();
+    k.typeInto(pathField, first);
+    k.typeInto(extField, ".log");
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation);
+    ASSERT_TRUE(confirmation.answer(idYes));
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice);
+    notice.moveTo(POINT{0, 0});
+    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {dropped}));
+    settle(2500);
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == dropped; }, 5000))
+        << "the path field shows " << k.text(pathField);
+    EXPECT_EQ(namesIn(data.path()), (std::vector<std::string>{"a.log", "c.txt"}));
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,270 @@
+// Runs that must lose nothing and misreport nothing, driven through the
+// window: the report's own name, names held by folders or by files another
+// program holds open, new extensions the file system would change, a close
+// request during a run, and paths the code page cannot hold.
+
+#include "tests/e2e/harness.h"
+
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string reportName() {
+    return messageLine(20);
+}
+
+std::string reportPath(const Kaeru& k) {
+    return k.folder() + "\\" + reportName();
+}
+
+std::string reportLines(const std::string& mark, const std::string& from, const std::string& to) {
+    return cp932FromUtf8(mark + from + "\r\n　" + to + "\r\n\r\n");
+}
+
+void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
+    k.typeInto(pathField, path);
+    k.typeInto(extField, ext);
+    ASSERT_EQ(k.text(pathField), path);
+    ASSERT_EQ(k.text(extField), ext);
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation) << "no confirmation box";
+    ASSERT_EQ(confirmation.text(), messageLine(5));
+    ASSERT_TRUE(confirmation.answer(idYes));
+}
+
+// True when the box shows an icon of its own (the warning sign).
+bool showsIcon(const Box& box) {
+    for (HWND s : descendants(box.hwnd(), -1, "Static")) {
+        const LONG style = GetWindowLongW(s, GWL_STYLE);
+        if ((style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(s) &&
+            SendMessageW(s, STM_GETICON, 0, 0) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The notice of a run in which every entry was renamed, answered OK; then the
+// loop takes over with the program title in the strip and the caption.
+void acknowledgeSuccess(Kaeru& k) {
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice) << "no notice at the end of the run";
+    EXPECT_EQ(notice.text(), messageLine(21));
+    EXPECT_FALSE(showsIcon(notice));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
+    EXPECT_TRUE(waitUntil([&] { return windowText(k.main()) == messageLine(0); }))
+        << "the caption keeps " << windowText(k.main());
+}
+
+class SoundRun : public KaeruTest {
+  protected:
+    TempFolder data{"sound"};
+};
+
+TEST_F(SoundRun, TheReportNeverWritesOverTheFileJustRenamed) {
+    auto& k = start();
+    const std::string stem = reportName().substr(0, reportName().rfind('.'));
+    const std::string ext = reportName().substr(reportName().rfind('.'));
+    const std::string mine = k.folder() + "\\" + stem + ".log";
+    {
+        TempFolder scratch; // the user's file, put into the program folder
+        MoveFileW(wideFromUtf8(scratch.file("f", "the user's own")).c_str(),
+                  wideFromUtf8(mine).c_str());
+    }
+    ASSERT_EQ(readFile(mine), "the user's own");
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, mine, ext));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k));
+    EXPECT_EQ(readFile(k.folder() + "\\" + stem + "(2)" + ext), "the user's own");
+    EXPECT_EQ(readFile(reportPath(k)), reportLines("○", stem + ".log", stem + "(2)" + ext));
+}
+
+TEST_F(SoundRun, AFolderAtTheNewNameGivesTheNextNumber) {
+    data.file("a.log\\inner.txt", "inner");
+    const std::string file = data.file("a.txt", "mine");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\a(2).log"), "mine");
+    EXPECT_EQ(readFile(data.path() + "\\a.log\\inner.txt"), "inner");
+    EXPECT_EQ(readFile(reportPath(k)), reportLines("○", "a.txt", "a(2).log"));
+}
+
+TEST_F(SoundRun, AFileHeldOpenByAnotherProgramEndsWithTheFailureNotice) {
+    const std::string file = data.file("a.txt", "held");
+    // Open for reading only, without leave to delete or rename it.
+    HANDLE held = CreateFileW(wideFromUtf8(file).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice) << "no notice at the end of the run";
+    EXPECT_EQ(notice.text(), messageLine(23) + "\r\n" + messageLine(24) + "0" + messageLine(32) +
+                                 "\r\n" + messageLine(25) + "1" + messageLine(32) + "\r\n" +
+                                 messageLine(26) + "\r\n" + reportPath(k));
+    EXPECT_NE(notice.text(), messageLine(21));
+    EXPECT_TRUE(showsIcon(notice)) << "no warning icon";
+    EXPECT_EQ(windowText(k.main()), "　" + messageLine(27));
+    ASSERT_TRUE(notice.answer(idOk));
+    CloseHandle(held);
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+    EXPECT_EQ(readFile(reportPath(k)), reportLines("×", "a.txt", "a.log"));
+}
+
+// A new extension the file system would change: refused before anything
+// changes.
+struct RefusedExt {
+    const char* name;
+    const char* ext;
+};
+
+class ChangedByTheFileSystem : public KaeruTest, public testing::WithParamInterface<RefusedExt> {
+  protected:
+    TempFolder data{"refused"};
+};
+
+TEST_P(ChangedByTheFileSystem, IsRefusedAndTheFileStays) {
+    const std::string ext = GetParam().ext;
+    const std::string file = data.file("a.txt", "untouched");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ext));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice";
+    EXPECT_EQ(notice.text(), messageLine(28));
+    EXPECT_EQ(notice.caption(), "［.txt］→［" + ext + "］");
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active));
+    EXPECT_EQ(k.text(extField), ext);
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+    EXPECT_EQ(readFile(file), "untouched");
+    EXPECT_FALSE(fileExists(reportPath(k)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedByTheFileSystem,
+    testing::Values(RefusedExt{"TrailingDot", ".log."}, RefusedExt{"TrailingBlank", ".log "},
+                    RefusedExt{"LoneDot", "."}, RefusedExt{"OldExtensionAndDot", ".txt."}),
+    [](const testing::TestParamInfo<RefusedExt>& info) { return std::string(info.param.name); });
+
+// A close request of the window system sent while a run is under way: the
+// program ends, but only after the report is on disk and the notice was
+// answered.
+enum class CloseWay { windowMenu, endOfSession };
+
+void PrintTo(CloseWay way, std::ostream* os) {
+    *os << (way == CloseWay::windowMenu ? "window menu" : "end of session");
+}
+
+class CloseDuringARun : public KaeruTest, public testing::WithParamInterface<CloseWay> {
+  protected:
+    TempFolder data{"closing"};
+};
+
+TEST_P(CloseDuringARun, EndsOnlyAfterTheReport) {
+    // Many taken numbers: the number search yields and pauses many times.
+    data.file("a.log", "taken");
+    for (int n = 2; n <= 150; ++n)
+        data.file("a(" + std::to_string(n) + ").log", "taken");
+    const std::string file = data.file("a.txt", "mine");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    // The run is under way now: its yields are where the request is seen.
+    if (GetParam() == CloseWay::windowMenu) {
+        ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
+    } else {
+        DWORD_PTR answer = 1;
+        ASSERT_TRUE(SendMessageTimeoutW(k.main(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                        SMTO_NORMAL, 5000, &answer));
+        EXPECT_EQ(answer, 0u) << "the session was let end during the run";
+    }
+    Box notice = k.waitForBox(15000);
+    ASSERT_TRUE(notice) << "no notice (kaeru " << (k.running() ? "runs" : "has ended") << ")";
+    EXPECT_EQ(notice.text(), messageLine(21));
+    EXPECT_EQ(readFile(data.path() + "\\a(151).log"), "mine");
+    EXPECT_EQ(readFile(reportPath(k)), reportLines("○", "a.txt", "a(151).log"));
+    EXPECT_TRUE(k.running());
+    ASSERT_TRUE(notice.answer(idOk));
+    DWORD status = 1234;
+    EXPECT_TRUE(k.waitForExit(&status)) << "kaeru still runs after the run";
+    EXPECT_EQ(status, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseDuringARun,
+                         testing::Values(CloseWay::windowMenu, CloseWay::endOfSession),
+                         [](const testing::TestParamInfo<CloseWay>& info) {
+                             return info.param == CloseWay::windowMenu ? "WindowMenu"
+                                                                       : "EndOfSession";
+                         });
+
+// A name with the yen sign (U+00A5): code page 932 has no such character, and
+// the system's look-alike for it is the backslash, which would name a\b.txt.
+class NameTheCodePageCannotHold : public KaeruTest {
+  protected:
+    TempFolder data{"yen"};
+};
+
+TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsIgnored) {
+    const std::string yen = data.file("a¥b.txt", "yen");
+    const std::string other = data.file("a\\b.txt", "other");
+    auto& k = start("\"" + yen + "\"");
+    EXPECT_EQ(k.text(pathField), messageLine(1));
+    // The change button with the prompt in the field renames nothing.
+    k.typeInto(extField, ".log");
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation);
+    ASSERT_TRUE(confirmation.answer(idYes));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice.text(), messageLine(6));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(readFile(other), "other");
+    EXPECT_EQ(readFile(yen), "yen");
+    EXPECT_EQ(namesIn(data.path()), (Names{"a", "a¥b.txt"}));
+    EXPECT_EQ(namesIn(data.path() + "\\a"), Names{"b.txt"});
+}
+
+TEST_F(NameTheCodePageCannotHold, FromTheDialogIsRefusedWithANotice) {
+    data.file("a¥b.txt", "yen");
+    const std::string other = data.file("a\\b.txt", "other");
+    auto& k = start();
+    k.clickControl(browseButton);
+    FileDialog dialog = k.waitForFileDialog();
+    ASSERT_TRUE(dialog) << "no open-file dialog";
+    dialog.typeName(data.path() + "\\a¥b.txt");
+    ASSERT_TRUE(dialog.open());
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice about the name";
+    EXPECT_EQ(notice.text(), messageLine(30));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active));
+    EXPECT_EQ(k.text(pathField), messageLine(1));
+    EXPECT_EQ(readFile(other), "other");
+}
+
+// Started with a folder below the program's folder, written relative to it:
+// that very folder is renamed, and the field shows its full path.
+TEST_F(SoundRun, ARelativeFolderOnTheCommandLineIsTheOneRenamed) {
+    data.file("sub\\inside.txt", "x");
+    // The data folder lies beside the program's folder.
+    const std::string dataName = data.path().substr(data.path().rfind('\\') + 1);
+    auto& k = start("..\\" + dataName + "\\sub");
+    ASSERT_TRUE(k.started());
+    EXPECT_EQ(k.text(pathField), data.path() + "\\sub");
+    k.typeInto(extField, ".bak");
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation);
+    ASSERT_TRUE(confirmation.answer(idYes));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k));
+    EXPECT_EQ(namesIn(data.path()), Names{"sub.bak"});
+    EXPECT_EQ(readFile(data.path() + "\\sub.bak\\inside.txt"), "x");
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,165 @@
+// The window menu as a user reaches it: a right click on the title strip
+// opens it at the pointer; "元に戻す" (key U) undoes the last run after a
+// question; "変更結果を開く" (key O) opens the report in the text editor.
+// Both are greyed while there is nothing for them.
+
+#include "tests/e2e/harness.h"
+
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::vector<HWND> visibleTopLevels(DWORD pid, const std::string& className) {
+    struct Search {
+        DWORD pid;
+        std::string className;
+        std::vector<HWND> found;
+    } search{pid, className, {}};
+    EnumWindows(
+        [](HWND h, LPARAM p) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(p);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(h, &owner);
+            if ((!s.pid || owner == s.pid) && IsWindowVisible(h) &&
+                (s.className.empty() || classOf(h) == s.className))
+                s.found.push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A right click with the real pointer.
+void rightClick(POINT p) {
+    pointerTo(p);
+    settle(100);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(1, &inputs[0], sizeof(INPUT));
+    settle(100);
+    SendInput(1, &inputs[1], sizeof(INPUT));
+    settle(100);
+}
+
+bool menuOpen(const Kaeru& k) {
+    return !visibleTopLevels(k.processId(), "#32768").empty();
+}
+
+// Opens the window menu by a right click on the title strip; true once it is
+// up, at the pointer.
+bool openWindowMenu(Kaeru& k) {
+    const POINT at = k.onStrip(120, 8);
+    rightClick(at);
+    if (!waitUntil([&] { return menuOpen(k); })) return false;
+    const RECT menu = rectOf(visibleTopLevels(k.processId(), "#32768").front());
+    EXPECT_LE(std::abs(menu.left - at.x), 2);
+    EXPECT_LE(std::abs(menu.top - at.y), 2);
+    return true;
+}
+
+void closeWindowMenu(Kaeru& k) {
+    for (int i = 0; i < 3 && menuOpen(k); ++i) {
+        pressKey(VK_ESCAPE);
+        waitUntil([&] { return !menuOpen(k); }, 1000);
+    }
+}
+
+void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
+    k.typeInto(pathField, path);
+    k.typeInto(extField, ext);
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation) << "no confirmation box";
+    ASSERT_TRUE(confirmation.answer(idYes));
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice) << "no notice at the end of the run";
+    ASSERT_EQ(notice.text(), messageLine(21));
+    ASSERT_TRUE(notice.answer(idOk));
+    ASSERT_TRUE(k.waitForStripLook(StripLook::active));
+}
+
+std::string reportPath(const Kaeru& k) {
+    return k.folder() + "\\" + messageLine(20);
+}
+
+// The editor's window that shows the report, of any process.
+HWND reportWindow() {
+    for (HWND h : visibleTopLevels(0, ""))
+        if (windowText(h).find(messageLine(20)) != std::string::npos && classOf(h) != "#32770")
+            return h;
+    return nullptr;
+}
+
+class WindowMenu : public KaeruTest {
+  protected:
+    TempFolder data{"menu"};
+};
+
+TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
+    const std::string file = data.file("a.txt", "content");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_EQ(namesIn(data.path()), Names{"a.log"});
+
+    ASSERT_TRUE(openWindowMenu(k)) << "no menu after a right click on the strip";
+    pressKey('U');
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question";
+    EXPECT_EQ(question.text(), messageLine(49) + "\r\n［.log］→［.txt］　1" + messageLine(32));
+    EXPECT_TRUE(question.hasButton(idNo));
+    ASSERT_TRUE(question.answer(idYes));
+
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice) << "no notice after the undo";
+    EXPECT_EQ(notice.text(), messageLine(53) + "\r\n" + messageLine(54) + "1" + messageLine(32) +
+                                 "\r\n" + messageLine(55) + "0" + messageLine(32));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active));
+
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+    EXPECT_EQ(readFile(data.path() + "\\a.txt"), "content");
+    EXPECT_EQ(readFile(reportPath(k)), cp932FromUtf8("○a.log\r\n　a.txt\r\n\r\n"));
+
+    // Nothing is left to undo: the item is greyed and its key does nothing.
+    ASSERT_TRUE(openWindowMenu(k));
+    pressKey('U');
+    settle(1000);
+    EXPECT_TRUE(k.dialogs().empty());
+    closeWindowMenu(k);
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+}
+
+TEST_F(WindowMenu, OpenTheReportShowsItInTheTextEditor) {
+    auto& k = start();
+    // No run yet, so no report: the item is greyed.
+    ASSERT_TRUE(openWindowMenu(k));
+    pressKey('O');
+    settle(1500);
+    EXPECT_EQ(reportWindow(), nullptr);
+    closeWindowMenu(k);
+
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, data.file("b.txt"), ".md"));
+    ASSERT_TRUE(openWindowMenu(k));
+    pressKey('O');
+    HWND editor = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (editor = reportWindow()) != nullptr; }, 15000))
+        << "no window shows the report" << [] {
+               std::string all;
+               for (HWND h : visibleTopLevels(0, ""))
+                   all += "\n" + classOf(h) + ": " + windowText(h);
+               return all;
+           }();
+    if (editor) {
+        PostMessageW(editor, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(waitUntil([&] { return reportWindow() == nullptr; }, 5000));
+    }
+    EXPECT_TRUE(k.running());
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,60 @@
+#include "core/engine/closing_notice.h"
+#include "core/engine/user_interface.h"
+
+#include "tests/unit/engine_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace kaeru;
+using namespace kaeru::testing_support;
+
+namespace {
+
+struct NoticeCase {
+    const char* name;
+    RunCounts counts;
+    std::string text;
+    int style;
+    std::string statusTitle;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClosingNoticeFromCounts : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(ClosingNoticeFromCounts, SaysWhatTheRunDid) {
+    const NoticeCase& c = GetParam();
+    const AppState state = makeEngineState();
+    const ClosingNotice notice = closingNotice(state, c.counts);
+    EXPECT_EQ(notice.text, c.text);
+    EXPECT_EQ(notice.caption, "");
+    EXPECT_EQ(notice.style, c.style);
+    EXPECT_EQ(notice.statusTitle, c.statusTitle);
+}
+
+const std::string finishedStatus = "\x81\x40L9";
+const std::string failedStatus = "\x81\x40L27";
+
+std::string someFailed(const std::string& renamed, const std::string& failed) {
+    return "L23\r\nL24" + renamed + "L32\r\nL25" + failed + "L32\r\nL26\r\nC:\\k\\L20";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosingNoticeFromCounts,
+    testing::Values(
+        NoticeCase{"AllRenamed", {1, 0}, "L21", styleOk, finishedStatus},
+        NoticeCase{"ManyRenamed", {25, 0}, "L21", styleOk, finishedStatus},
+        NoticeCase{
+            "NoneRenamed", {0, 1}, someFailed("0", "1"), styleOk | styleWarningIcon, failedStatus},
+        NoticeCase{"SomeRenamed",
+                   {12, 3},
+                   someFailed("12", "3"),
+                   styleOk | styleWarningIcon,
+                   failedStatus}),
+    [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+
+} // namespace

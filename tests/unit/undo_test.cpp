@@ -1,0 +1,337 @@
+// The journal of a run and the undo of the last run from it, with the
+// scripted files.
+
+#include "core/engine/closing_notice.h"
+#include "core/engine/extension_change.h"
+#include "core/engine/journal.h"
+#include "core/engine/undo.h"
+
+#include "tests/unit/engine_state.h"
+#include "tests/unit/fake_file_system.h"
+#include "tests/unit/fake_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kaeru;
+using namespace kaeru::testing_support;
+
+namespace {
+
+const std::string circle = "\x81\x9B"; // ○
+const std::string cross = "\x81\x7E";  // ×
+const std::string blank = "\x81\x40";  // full-width space
+const std::string hyo = "\x95\x5C";    // 表, its trail byte is a backslash
+const std::string journalFile = "C:\\k\\L46";
+const std::string reportFile = "C:\\k\\L20";
+const std::string header = "L45\r\n";
+
+std::string pair(const std::string& from, const std::string& to) {
+    return from + "\t" + to + "\r\n";
+}
+
+class Journal : public testing::Test {
+  protected:
+    FakeFileSystem files;
+    FakeUi ui;
+    AppState state = makeEngineState();
+
+    void SetUp() override {
+        files.addFolder("C:\\k");
+        files.addFile("C:\\data\\a.txt");
+        files.addFile("C:\\data\\" + hyo + ".txt");
+        files.currentFolder = "C:\\k";
+    }
+
+    void run(const std::string& path, const std::string& newExt) {
+        state.pathText = path;
+        state.newExtText = newExt;
+        runExtensionChange(state, files, ui);
+    }
+};
+
+TEST_F(Journal, LivesBesideTheReport) {
+    EXPECT_EQ(journalPath(state), journalFile);
+}
+
+// The journal as it stands when each rename is tried: the pair is on record
+// before the entry moves.
+TEST_F(Journal, RecordsEachRenameBeforeItIsTried) {
+    files.addFile("C:\\data\\a.log");
+    std::vector<std::string> atRename;
+    files.refuseRename = [&](const std::string&, const std::string&) {
+        atRename.push_back(files.appended[journalFile]);
+        return false;
+    };
+    run("C:\\data\\a.txt", ".log");
+    const std::string numbered = pair("C:\\data\\a.txt", "C:\\data\\a(2).log");
+    EXPECT_EQ(atRename, std::vector<std::string>{header + numbered});
+    EXPECT_EQ(files.appended[journalFile], header + numbered);
+    EXPECT_TRUE(files.isFile("C:\\data\\a(2).log"));
+}
+
+TEST_F(Journal, MarksARenameThatFailed) {
+    files.refuseRename = [](const std::string&, const std::string&) { return true; };
+    run("C:\\data\\" + hyo + ".txt", ".log");
+    const std::string p = pair("C:\\data\\" + hyo + ".txt", "C:\\data\\" + hyo + ".log");
+    EXPECT_EQ(files.appended[journalFile], header + p + cross + "\t" + p);
+    EXPECT_TRUE(readJournal(state, files).empty());
+}
+
+// The journal is one of the program's own paths: a run never renames an
+// entry onto it, even while it is absent.
+TEST_F(Journal, ItsNameIsNeverGivenToAnEntry) {
+    files.addFile("C:\\k\\L46.old");
+    ui.answers = {answerYes}; // to the question about the missing dot
+    run("C:\\k\\L46.old", "");
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\k\\L46.old > C:\\k\\L46(2)"});
+    EXPECT_EQ(files.appended[journalFile], header + pair("C:\\k\\L46.old", "C:\\k\\L46(2)"));
+}
+
+TEST_F(Journal, HoldsTheLastRunOnly) {
+    run("C:\\data\\a.txt", ".log");
+    run("C:\\data\\a.log", ".md");
+    EXPECT_EQ(files.appended[journalFile], header + pair("C:\\data\\a.log", "C:\\data\\a.md"));
+}
+
+TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
+    files.failAppends = true;
+    ui.answers = {answerNo};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L51", "", styleYesNo}, {"L4", "", styleOk}}));
+    EXPECT_TRUE(files.written.empty()); // no report
+    EXPECT_TRUE(ui.resets.empty());     // the request stays in the fields
+    EXPECT_EQ(state.pathText, "C:\\data\\a.txt");
+    EXPECT_EQ(state.oldExt, "");
+}
+
+TEST_F(Journal, ThatCannotBeWrittenAsksAndYesGoesOnWithoutIt) {
+    files.failAppends = true;
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a.log"});
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L51", "", styleYesNo}, {"L21", "", styleOk}}));
+    EXPECT_TRUE(files.appended.empty());
+}
+
+struct ParseCase {
+    const char* name;
+    std::string bytes;
+    std::vector<JournalEntry> entries;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JournalText : public Journal, public testing::WithParamInterface<ParseCase> {};
+
+TEST_P(JournalText, ListsTheRenamesDone) {
+    EXPECT_EQ(parseJournal(state, GetParam().bytes), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JournalText,
+    testing::Values(
+        ParseCase{"InRunOrder",
+                  header + pair("C:\\a.txt", "C:\\a.log") + pair("C:\\b", "C:\\b.x"),
+                  {{"C:\\a.txt", "C:\\a.log"}, {"C:\\b", "C:\\b.x"}}},
+        ParseCase{"NoHeader", pair("C:\\a.txt", "C:\\a.log"), {}},
+        ParseCase{"AnotherFirstLine", "L44\r\n" + pair("C:\\a.txt", "C:\\a.log"), {}},
+        ParseCase{"LastLineCutShort",
+                  header + pair("C:\\a.txt", "C:\\a.log") + "C:\\b.txt\tC:\\b",
+                  {{"C:\\a.txt", "C:\\a.log"}}},
+        ParseCase{"FailureCancelsItsPair",
+                  header + pair("C:\\a.txt", "C:\\a.log") + pair("C:\\b.txt", "C:\\b.log") + cross +
+                      "\t" + pair("C:\\b.txt", "C:\\b.log"),
+                  {{"C:\\a.txt", "C:\\a.log"}}},
+        ParseCase{"DoubleByteNames",
+                  header +
+                      pair("C:\\" + hyo + "\\" + hyo + ".txt", "C:\\" + hyo + "\\" + hyo + ".log"),
+                  {{"C:\\" + hyo + "\\" + hyo + ".txt", "C:\\" + hyo + "\\" + hyo + ".log"}}},
+        ParseCase{"LinesWithoutAPairIgnored",
+                  header + "\r\nC:\\a.txt\r\n" + pair("C:\\a", "C:\\b"),
+                  {{"C:\\a", "C:\\b"}}}));
+
+struct ExtensionCase {
+    const char* name;
+    JournalEntry entry;
+    std::string extension;
+};
+
+void PrintTo(const ExtensionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppliedExtension : public Journal, public testing::WithParamInterface<ExtensionCase> {};
+
+TEST_P(AppliedExtension, IsWhatFollowsTheOldStem) {
+    EXPECT_EQ(appliedExtension(state.messageTable, GetParam().entry), GetParam().extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppliedExtension,
+    testing::Values(
+        ExtensionCase{"Plain", {"C:\\d\\a.txt", "C:\\d\\a.log"}, ".log"},
+        ExtensionCase{"Numbered", {"C:\\d\\a.txt", "C:\\d\\a(12).log"}, ".log"},
+        ExtensionCase{"WithoutDot", {"C:\\d\\a.doc", "C:\\d\\atxt"}, "txt"},
+        ExtensionCase{"Removed", {"C:\\d\\a.doc", "C:\\d\\a"}, ""},
+        ExtensionCase{"NameWithBrackets", {"C:\\d\\a.txt", "C:\\d\\a(x).log"}, "(x).log"},
+        ExtensionCase{"FolderBeforeIt", {"C:\\d\\photos", "C:\\d\\photos.old"}, ".old"}));
+
+// A run of several entries as the journal records it, with the entries
+// where that run left them.
+class Undo : public testing::Test {
+  protected:
+    FakeFileSystem files;
+    FakeUi ui;
+    AppState state = makeEngineState();
+    const std::vector<JournalEntry> runEntries{{"C:\\data\\a.txt", "C:\\data\\a.log"},
+                                               {"C:\\data\\b.txt", "C:\\data\\b(2).log"},
+                                               {"C:\\data\\C.TXT", "C:\\data\\C.txt"},
+                                               {"C:\\data\\photos", "C:\\data\\photos.old"}};
+
+    void SetUp() override {
+        files.addFolder("C:\\k");
+        files.currentFolder = "C:\\k";
+        files.addFile("C:\\data\\a.log");
+        files.addFile("C:\\data\\b.log"); // held the name b.txt was to get
+        files.addFile("C:\\data\\b(2).log");
+        files.addFile("C:\\data\\C.txt");
+        files.addFolder("C:\\data\\photos.old");
+        files.addFile("C:\\data\\photos.old\\inside.jpg");
+        files.appended[journalFile] = header;
+        for (const auto& e : runEntries)
+            files.appended[journalFile] += pair(e.oldPath, e.newPath);
+    }
+
+    void undo(int answer = answerYes) {
+        ui.answers = {answer};
+        runUndo(state, files, ui);
+    }
+};
+
+TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
+    files.keepSpellingOnCaseRename = true;
+    undo();
+    EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\b.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\b.log")); // the file that held the name stays
+    EXPECT_EQ(files.storedName("C:\\data\\c.txt"), "C.TXT");
+    EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
+    EXPECT_EQ(files.renames.front(), "C:\\data\\photos.old > C:\\data\\photos");
+    EXPECT_EQ(files.renames.back(), "C:\\data\\a.log > C:\\data\\a.txt");
+
+    EXPECT_EQ(files.written[reportFile], circle + "photos.old\r\n" + blank + "photos\r\n" + circle +
+                                             "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
+                                             "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
+                                             "a.log\r\n" + blank + "a.txt\r\n\r\n");
+    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL544L32\r\nL550L32", "", styleOk}));
+    EXPECT_EQ(files.appended[journalFile], header);
+}
+
+TEST_F(Undo, AsksHowManyAndFromWhichExtensionBackToWhich) {
+    undo(answerNo);
+    EXPECT_EQ(ui.boxes,
+              (std::vector<Box>{
+                  {"L49\r\n\x81\x6D.log\x81\x6E\x81\xA8\x81\x6D.txt\x81\x6E" + blank + "4L32", "",
+                   styleYesNo}}));
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_EQ(readJournal(state, files), runEntries);
+}
+
+struct LeftCase {
+    const char* name;
+    std::function<void(FakeFileSystem&)> since; // what happened after the run
+    std::string listed;                         // the report's failure block
+};
+
+void PrintTo(const LeftCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoLeaves : public Undo, public testing::WithParamInterface<LeftCase> {};
+
+TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
+    GetParam().since(files);
+    files.renames.clear();
+    undo();
+    EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
+    const std::string& report = files.written[reportFile];
+    EXPECT_NE(report.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << report;
+    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL543L32\r\nL551L32", "", styleOk | styleWarningIcon}));
+    EXPECT_EQ(files.appended[journalFile], header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoLeaves,
+    testing::Values(
+        LeftCase{"MovedSince",
+                 [](FakeFileSystem& h) {
+                     h.addFolder("C:\\other");
+                     h.rename("C:\\data\\b(2).log", "C:\\other\\b(2).log");
+                 },
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+        LeftCase{"DeletedSince", [](FakeFileSystem& h) { h.removeFile("C:\\data\\b(2).log"); },
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+        LeftCase{"OldNameTakenSince", [](FakeFileSystem& h) { h.addFile("C:\\data\\b.txt"); },
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+        LeftCase{"OldNameTakenByAFolder", [](FakeFileSystem& h) { h.addFolder("C:\\data\\b.txt"); },
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"}));
+
+TEST_F(Undo, NeverOverwritesTheEntryThatTookTheOldName) {
+    files.addFile("C:\\data\\b.txt", 77);
+    undo();
+    EXPECT_EQ(files.probeSize("C:\\data\\b.txt"), 77);
+    EXPECT_TRUE(files.isFile("C:\\data\\b(2).log"));
+}
+
+TEST_F(Undo, AfterUndoThereIsNothingToUndo) {
+    undo();
+    files.renames.clear();
+    ui.boxes.clear();
+    files.written.clear();
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L52", "", styleOk}}));
+    EXPECT_TRUE(files.written.empty());
+}
+
+TEST_F(Undo, OfARunMadeByTheEngine) {
+    files.addFile("C:\\data\\x.txt");
+    files.addFile("C:\\data\\x.log");
+    state.pathText = "C:\\data\\x.txt";
+    state.newExtText = ".log";
+    runExtensionChange(state, files, ui);
+    ASSERT_TRUE(files.isFile("C:\\data\\x(2).log"));
+    ui.boxes.clear();
+    undo();
+    EXPECT_TRUE(files.isFile("C:\\data\\x.txt"));
+    EXPECT_FALSE(files.isFile("C:\\data\\x(2).log"));
+    EXPECT_TRUE(files.isFile("C:\\data\\x.log"));
+}
+
+TEST_F(Undo, PausesAfterEveryTenthEntry) {
+    files.appended[journalFile] = header;
+    for (int i = 0; i < 25; ++i) {
+        const std::string n = std::to_string(i);
+        files.addFile("C:\\many\\" + n + ".log");
+        files.appended[journalFile] += pair("C:\\many\\" + n + ".txt", "C:\\many\\" + n + ".log");
+    }
+    std::vector<std::string> trace;
+    ui.trace = &trace;
+    undo();
+    int pauses = 0;
+    for (const auto& e : trace)
+        pauses += e == "pause";
+    EXPECT_EQ(pauses, 2);
+    EXPECT_TRUE(files.isFile("C:\\many\\0.txt"));
+    EXPECT_TRUE(files.isFile("C:\\many\\24.txt"));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "win/loop/window_commands.h"
+
+#include "core/app/run_texts.h"
+#include "core/engine/undo.h"
+#include "core/engine/undo_texts.h"
+#include "core/engine/user_interface.h"
+#include "win/runtime/held_close.h"
+#include "win/runtime/platform.h"
+#include "win/runtime/wide_path.h"
+#include "win/ui/window_menu.h"
+
+#include <shellapi.h>
+
+namespace kaeru {
+
+using namespace kaeru::win;
+
+namespace {
+
+void takeDrop(AppState& state) {
+    std::wstring wide;
+    if (!takeDroppedPath(wide)) return;
+    std::string path;
+    if (!toAnsiExactly(wide, path)) {
+        messageBox(state.resourceLines.line(unhandledNameLine), "", styleOk);
+        return;
+    }
+    state.pathText = path;
+    useSurface(surface::panel);
+    setControlText(control::pathField, state.pathText);
+}
+
+// With the program the user has for text files.
+void openReport(const AppState& state) {
+    const std::string& report = state.messageTable[msg::reportPath];
+    const HINSTANCE started =
+        ShellExecuteA(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]), "open",
+                      report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // Values above 32 mean success.
+    if (reinterpret_cast<INT_PTR>(started) <= 32)
+        messageBox(state.resourceLines.line(reportNotOpenedLine) + "\r\n" + report, "", styleOk);
+}
+
+} // namespace
+
+PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui) {
+    takeDrop(state);
+    switch (takeWindowMenuCommand()) {
+    case undoCommand:
+        // An undo is a run: a close request waits for its report and notice.
+        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+                     state.resourceLines.line(finishingRunLine));
+        runUndo(state, files, ui);
+        finishHeldRun();
+        return PassEnd::reenter;
+    case openReportCommand:
+        openReport(state);
+        return PassEnd::next;
+    default:
+        return PassEnd::next;
+    }
+}
+
+} // namespace kaeru

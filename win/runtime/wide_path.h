@@ -1,0 +1,22 @@
+#pragma once
+// Paths arrive from the system in their wide (UTF-16) form: the command line,
+// the open-file dialog, a drop onto the window. The program works on ANSI
+// (code page 932) bytes, and the system's default conversion puts look-alikes
+// in place of characters the code page lacks (the yen sign becomes 0x5C, the
+// backslash) or "?", which would name another file. Only a path that converts
+// exactly is taken.
+
+#include <string>
+
+namespace kaeru::win {
+
+// `wide` in the ANSI code page, without best-fit look-alikes. False, with
+// `ansi` emptied, when any character could not be held exactly.
+bool toAnsiExactly(const std::wstring& wide, std::string& ansi);
+
+// The command line after the program's name and the single blank after it,
+// read wide; empty when it does not convert exactly, so that such a path is
+// ignored like any other that names nothing.
+std::string exactCommandLineArguments();
+
+} // namespace kaeru::win

@@ -1,0 +1,105 @@
+#include "win/ui/window_menu.h"
+
+#include "core/engine/journal.h"
+#include "core/engine/undo_texts.h"
+#include "win/engine/file_ops.h"
+#include "win/runtime/platform.h"
+#include "win/runtime/window_hooks.h"
+
+#include <shellapi.h>
+
+#include <utility>
+
+namespace kaeru {
+
+using namespace kaeru::win;
+
+namespace {
+
+unsigned chosenCommand = 0;
+bool dropWaiting = false;
+std::wstring droppedPath;
+
+HWND windowOf(const AppState& state, int id) {
+    return reinterpret_cast<HWND>(state.windowHandles[id]);
+}
+
+bool journalHasRenames(const AppState& state) {
+    std::string bytes;
+    return readWholeFile(journalPath(state), bytes) && !parseJournal(state, bytes).empty();
+}
+
+void greyUnlessAvailable(const AppState& state, HMENU menu) {
+    if (menu != GetSystemMenu(windowOf(state, surface::mainWindow), FALSE)) return;
+    const bool canUndo = journalHasRenames(state);
+    const bool hasReport = entryExists(state.messageTable[msg::reportPath]);
+    EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (canUndo ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
+}
+
+bool noteCommand(UINT command) {
+    if (command != undoCommand && command != openReportCommand) return false;
+    chosenCommand = command;
+    return true;
+}
+
+// The strip has no caption bar for the system to open the menu from, so a
+// right click on it opens the menu here; what is chosen goes the usual way,
+// as a system command to the main window.
+void openMenuAt(const AppState& state, HWND clicked, POINT screen) {
+    if (clicked != windowOf(state, surface::titleStrip) &&
+        clicked != windowOf(state, surface::closeButton))
+        return;
+    const HWND main = windowOf(state, surface::mainWindow);
+    // Without the foreground the menu would not close on a click elsewhere.
+    SetForegroundWindow(main);
+    const UINT command = static_cast<UINT>(TrackPopupMenu(GetSystemMenu(main, FALSE),
+                                                          TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x,
+                                                          screen.y, 0, main, nullptr));
+    if (command) PostMessageA(main, WM_SYSCOMMAND, command, MAKELPARAM(screen.x, screen.y));
+}
+
+void noteDrop(HDROP drop) {
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    if (length == 0) return;
+    std::wstring path(length + 1, L'\0');
+    if (DragQueryFileW(drop, 0, &path[0], length + 1) != length) return;
+    path.resize(length);
+    droppedPath = path;
+    dropWaiting = true;
+}
+
+} // namespace
+
+void installWindowMenu(AppState& state) {
+    const HMENU menu = GetSystemMenu(windowOf(state, surface::mainWindow), FALSE);
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(undoMenuLine).c_str());
+    AppendMenuA(menu, MF_STRING, openReportCommand,
+                state.resourceLines.line(openReportMenuLine).c_str());
+
+    // The strip, the close button and the panel are popups of their own,
+    // re-parented, so each takes drops itself.
+    for (int id : {surface::mainWindow, surface::titleStrip, surface::closeButton, surface::panel})
+        DragAcceptFiles(windowOf(state, id), TRUE);
+
+    WindowHooks hooks;
+    hooks.systemCommand = [](HWND, UINT command) { return noteCommand(command); };
+    hooks.menuOpening = [&state](HMENU opening) { greyUnlessAvailable(state, opening); };
+    hooks.rightClick = [&state](HWND clicked, POINT screen) { openMenuAt(state, clicked, screen); };
+    hooks.filesDropped = noteDrop;
+    setWindowHooks(std::move(hooks));
+}
+
+unsigned takeWindowMenuCommand() {
+    return std::exchange(chosenCommand, 0u);
+}
+
+bool takeDroppedPath(std::wstring& path) {
+    if (!dropWaiting) return false;
+    dropWaiting = false;
+    path = std::move(droppedPath);
+    return true;
+}
+
+} // namespace kaeru
