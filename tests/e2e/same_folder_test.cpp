@@ -12,7 +12,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 // Lines of the text resource that the same-folder mode shows.
-constexpr int countLine = 34, finishedLine = 38, countsLine = 40, reportLine = 41;
+constexpr int countLine = 34, progressLine = 37, finishedLine = 38, stoppedLine = 39,
+              countsLine = 40, reportLine = 41;
 
 // `text` with "%1", "%2", ... replaced by `values`.
 std::string filled(std::string text, const Names& values) {
@@ -122,6 +123,63 @@ TEST_F(SameFolderMode, NoChangesNothing) {
     EXPECT_FALSE(fileExists(k.folder() + "\\" + messageLine(20)));
 }
 
+// Waits until the main window's caption shows the progress of a run over
+// `total` entries.
+bool waitForProgress(const Kaeru& k, int total, std::string& seen) {
+    const std::string line = messageLine(progressLine);
+    const std::string progress = "　" + line.substr(0, line.find('%'));
+    const std::string of = " / " + std::to_string(total);
+    return waitUntil(
+        [&] {
+            seen = windowText(k.main());
+            return seen.compare(0, progress.size(), progress) == 0 &&
+                   seen.find(of) != std::string::npos;
+        },
+        20000);
+}
+
+// A close request of the window system while the run is under way: the run
+// stops after the entry under way, says so, reports what was done, and then
+// the program ends.
+TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
+    for (int i = 0; i < 3000; ++i)
+        data.file("n" + std::to_string(i) + ".txt");
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(count.answer(idYes));
+    std::string seen;
+    ASSERT_TRUE(waitForProgress(k, 3004, seen)) << "the caption shows " << seen;
+    ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
+
+    Box notice = k.waitForBox(60000);
+    ASSERT_TRUE(notice) << "no closing notice (kaeru " << (k.running() ? "runs" : "has ended")
+                        << ")";
+    const std::string text = notice.text();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), messageLine(stoppedLine));
+    int renamed = 0, left = 0;
+    for (const std::string& name : namesIn(data.path())) {
+        renamed += name.size() > 4 && name.compare(name.size() - 4, 4, ".log") == 0;
+        left += name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0;
+    }
+    EXPECT_GT(renamed, 0);
+    EXPECT_GT(left, 1); // folder.txt is a folder and stays in any case
+    const std::string report = readFile(k.folder() + "\\" + messageLine(20));
+    int marks = 0;
+    for (std::size_t at = report.find(cp932FromUtf8("○")); at != std::string::npos;
+         at = report.find(cp932FromUtf8("○"), at + 1))
+        ++marks;
+    EXPECT_EQ(marks, renamed);
+    EXPECT_NE(text.find(filled(messageLine(countsLine), {std::to_string(renamed), "0", "0"})),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(k.running());
+    ASSERT_TRUE(notice.answer(idOk));
+    DWORD status = 1234;
+    EXPECT_TRUE(k.waitForExit(&status)) << "kaeru still runs after the run";
+    EXPECT_EQ(status, 0u);
+}
+
 // A run long enough to watch: the title counts up while the box cannot be
 // changed.
 TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
@@ -132,16 +190,8 @@ TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
     ASSERT_TRUE(count);
     ASSERT_TRUE(count.answer(idYes));
 
-    const std::string progress = "　" + messageLine(37).substr(0, messageLine(37).find('%'));
     std::string seen;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            seen = windowText(k.main());
-            return seen.compare(0, progress.size(), progress) == 0 &&
-                   seen.find(" / 1504") != std::string::npos;
-        },
-        20000))
-        << "the caption shows " << seen;
+    ASSERT_TRUE(waitForProgress(k, 1504, seen)) << "the caption shows " << seen;
     EXPECT_FALSE(IsWindowEnabled(k.control(sameFolderBox)));
 
     Box notice = k.waitForBox(60000);
