@@ -90,11 +90,11 @@ struct Figures {
         }
         std::vector<double> sorted = ms;
         std::sort(sorted.begin(), sorted.end());
-        const double median = sorted.size() % 2 ? sorted[sorted.size() / 2]
-                                                : (sorted[sorted.size() / 2 - 1] +
-                                                   sorted[sorted.size() / 2]) / 2;
-        std::printf("  %-52s  median %6.1f ms, worst %6.1f ms (target %3.0f ms), %zu trials",
-                    what, median, sorted.back(), target, sorted.size());
+        const double median = sorted.size() % 2
+                                  ? sorted[sorted.size() / 2]
+                                  : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+        std::printf("  %-52s  median %6.1f ms, worst %6.1f ms (target %3.0f ms), %zu trials", what,
+                    median, sorted.back(), target, sorted.size());
         if (missed) std::printf(", %d without reaction in 3 s", missed);
         std::printf("\n");
     }

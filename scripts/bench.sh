@@ -22,6 +22,16 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
 # The wineserver of this prefix: it works in a folder named after the
 # prefix's device and inode.
+# A Wine process of this prefix by name (other prefixes on the machine may
+# run programs of the same name).
+prefix_process() {
+    local p
+    for p in $(pgrep -f "$1" || true); do
+        { tr "\\0" "\\n" <"/proc/$p/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+            { echo "$p"; return; }
+    done
+}
+
 prefix_server() {
     local id p
     id=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
@@ -40,7 +50,7 @@ idle_cpu() {
     wine "$exe" &
     job=$!
     sleep 3
-    pid=$(pgrep -f "$name" | head -1 || true)
+    pid=$(prefix_process "$name")
     server=$(prefix_server)
     a=$(ticks "$pid"); sa=$(ticks "$server")
     sleep "$idle_seconds"

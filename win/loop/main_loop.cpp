@@ -1,6 +1,7 @@
 #include "win/loop/main_loop.h"
 
 #include "core/loop/pacer.h"
+#include "win/runtime/idle_wait.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
 
@@ -78,7 +79,9 @@ PassEnd runPass(AppState& state, Host& host) {
     if (bt(state, host, browseButton) == PassEnd::reenter) return PassEnd::reenter;
     if (bt(state, host, changeButton) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, mainWindow))) ShowWindow(windowOf(state, mainWindow), SW_RESTORE);
-    if (countPass(state.loopPacer)) pause(1);
+    const bool paused = countPass(state.loopPacer);
+    if (paused) pause(1);
+    restAfterPass(paused, windowOf(state, closeButton));
     return PassEnd::next;
 }
 

@@ -169,7 +169,20 @@ void pause(int units) {
 
 void shortYield() {
     static LONGLONG lastEnd = 0;
+    // A high-resolution timer sleeps for the rest of the millisecond without
+    // holding the processor; where the system has none, the yield spins.
+    // (CREATE_WAITABLE_TIMER_HIGH_RESOLUTION; older SDK headers lack the name.)
+    constexpr DWORD highResolution = 0x00000002;
+    static const HANDLE timer =
+        CreateWaitableTimerExW(nullptr, nullptr, highResolution, TIMER_ALL_ACCESS);
     dispatchPending();
+    const LONGLONG left = ticksPerMs() - (now() - lastEnd);
+    if (timer && left > 0) {
+        LARGE_INTEGER due;
+        due.QuadPart = -(left * 10000 + ticksPerMs() - 1) / ticksPerMs(); // 100 ns units, relative
+        if (SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE))
+            WaitForSingleObject(timer, INFINITE);
+    }
     while (now() - lastEnd < ticksPerMs())
         Sleep(0);
     lastEnd = now();

@@ -1,0 +1,27 @@
+#pragma once
+// How long the main loop may rest between two passes. Input for the thread
+// ends a rest at once, and a rest never starts while input is waiting, so
+// the passes then follow each other up to the pause that dispatches it. The
+// interval bounds how late a change shows that sends the program no input:
+// the pointer leaving the close button for another program's window, a
+// foreground change between two other programs.
+
+namespace kaeru {
+
+// The rest while the pointer is on the close button, whose hover look must
+// go soon after the pointer leaves it.
+constexpr int closeButtonIntervalMs = 20;
+// The rest otherwise.
+constexpr int idleIntervalMs = 80;
+
+struct AfterPass {
+    bool paused;               // the pass ended with the pacing pause
+    bool pointerOnCloseButton; // the pointer is inside the close button's area
+};
+
+// Milliseconds the loop may wait for input after a pass. None after the
+// pause: what it dispatched (a latched button, a press on the strip) is acted
+// on by the next pass, which must not wait for it.
+int idleWaitMs(const AfterPass& pass);
+
+} // namespace kaeru
