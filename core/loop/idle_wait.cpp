@@ -3,8 +3,8 @@
 namespace kaeru {
 
 int idleWaitMs(const AfterPass& pass) {
-    if (pass.paused) return 0;
-    return pass.pointerOnCloseButton ? closeButtonIntervalMs : idleIntervalMs;
+    if (pass.paused || pass.pointerOnCloseButton) return 0;
+    return idleIntervalMs;
 }
 
 } // namespace kaeru

@@ -2,16 +2,12 @@
 // How long the main loop may rest between two passes. Input for the thread
 // ends a rest at once, and a rest never starts while input is waiting, so
 // the passes then follow each other up to the pause that dispatches it. The
-// interval bounds how late a change shows that sends the program no input:
-// the pointer leaving the close button for another program's window, a
-// foreground change between two other programs.
+// interval bounds how late a change shows that sends the program no input,
+// such as a foreground change between two other programs.
 
 namespace kaeru {
 
-// The rest while the pointer is on the close button, whose hover look must
-// go soon after the pointer leaves it.
-constexpr int closeButtonIntervalMs = 20;
-// The rest otherwise.
+// The longest rest between two passes.
 constexpr int idleIntervalMs = 80;
 
 struct AfterPass {
@@ -21,7 +17,11 @@ struct AfterPass {
 
 // Milliseconds the loop may wait for input after a pass. None after the
 // pause: what it dispatched (a latched button, a press on the strip) is acted
-// on by the next pass, which must not wait for it.
+// on by the next pass, which must not wait for it. None while the pointer is
+// on the close button: its press and release are read from the button state
+// sampled by each pass, and neither a short click on the edge of its area
+// (outside the button's own window) nor the pointer leaving it for another
+// program's window need send the program any input.
 int idleWaitMs(const AfterPass& pass);
 
 } // namespace kaeru

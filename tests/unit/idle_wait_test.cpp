@@ -4,15 +4,15 @@
 
 using namespace kaeru;
 
-TEST(IdleWait, RestsOnlyAfterAPassWithoutThePause) {
+TEST(IdleWait, RestsOnlyAfterAQuietPassAwayFromTheCloseButton) {
     struct Case {
         bool paused, onCloseButton;
         int ms;
     } cases[] = {
-        {true, false, 0},
-        {true, true, 0},
         {false, false, idleIntervalMs},
-        {false, true, closeButtonIntervalMs},
+        {true, false, 0},
+        {false, true, 0},
+        {true, true, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(idleWaitMs(AfterPass{c.paused, c.onCloseButton}), c.ms)

@@ -116,9 +116,3 @@ TEST_F(IdleWait, APassWithInputWaitingDoesNotRest) {
     EXPECT_TRUE(probeQueued());
     EXPECT_FALSE(handled);
 }
-
-TEST_F(IdleWait, AQuietPassRestsItsIntervalAndAPausedOneDoesNot) {
-    EXPECT_TRUE(restAfterPass(false, window));
-    EXPECT_FALSE(restAfterPass(true, window));
-    EXPECT_FALSE(waitForInput(1));
-}

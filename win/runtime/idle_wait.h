@@ -12,8 +12,9 @@ namespace kaeru::win {
 bool waitForInput(DWORD ms);
 
 // The rest after a pass (`paused`: the pass ended with the pacing pause;
-// `closeButton`: the close button's window): none while input is waiting or
-// after the pause, else until input arrives or the interval has passed.
+// `closeButton`: the close button's window): none while input is waiting,
+// after the pause or while the pointer is on the close button, else until
+// input arrives or the interval has passed.
 // True when the whole interval passed without input.
 bool restAfterPass(bool paused, HWND closeButton);
 
