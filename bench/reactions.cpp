@@ -55,8 +55,9 @@ void sendKey(WORD vk) {
     SendInput(2, in, sizeof(INPUT));
 }
 
-// Milliseconds from `since` until `done` holds, polling as fast as the
-// screen can be read; -1 after `timeoutMs`.
+// Milliseconds from `since` until `done` holds, polling about every
+// millisecond (a busier poll would load the wineserver that the program
+// under test needs as well); -1 after `timeoutMs`.
 double timeUntil(double since, const std::function<bool()>& done, double timeoutMs = 3000) {
     for (;;) {
         if (done()) return nowMs() - since;
@@ -64,6 +65,7 @@ double timeUntil(double since, const std::function<bool()>& done, double timeout
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&msg);
+        Sleep(1);
     }
 }
 

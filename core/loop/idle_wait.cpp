@@ -3,7 +3,7 @@
 namespace kaeru {
 
 int idleWaitMs(const AfterPass& pass) {
-    if (pass.paused || pass.pointerOnCloseButton) return 0;
+    if (pass.paused || pass.pointerOnCloseButton || pass.pointerWasOnIt) return 0;
     return idleIntervalMs;
 }
 

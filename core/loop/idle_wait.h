@@ -13,6 +13,7 @@ constexpr int idleIntervalMs = 80;
 struct AfterPass {
     bool paused;               // the pass ended with the pacing pause
     bool pointerOnCloseButton; // the pointer is inside the close button's area
+    bool pointerWasOnIt;       // it was there at the end of the previous pass
 };
 
 // Milliseconds the loop may wait for input after a pass. None after the
@@ -21,7 +22,9 @@ struct AfterPass {
 // on the close button: its press and release are read from the button state
 // sampled by each pass, and neither a short click on the edge of its area
 // (outside the button's own window) nor the pointer leaving it for another
-// program's window need send the program any input.
+// program's window need send the program any input. None either on the pass
+// after the pointer left it: the pass may have drawn the hover look from a
+// pointer position read just before it left, and the next pass puts it right.
 int idleWaitMs(const AfterPass& pass);
 
 } // namespace kaeru

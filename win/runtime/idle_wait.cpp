@@ -24,8 +24,10 @@ bool waitForInput(DWORD ms) {
 }
 
 bool restAfterPass(bool paused, HWND closeButton) {
-    if (paused) return false; // the pause was the rest; no need to look at the pointer
-    const int ms = idleWaitMs(AfterPass{paused, pointerOn(closeButton)});
+    static bool pointerWasOnIt = false;
+    const bool pointerOnIt = pointerOn(closeButton);
+    const int ms = idleWaitMs(AfterPass{paused, pointerOnIt, pointerWasOnIt});
+    pointerWasOnIt = pointerOnIt;
     return ms > 0 && !waitForInput(static_cast<DWORD>(ms));
 }
 
