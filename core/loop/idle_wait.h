@@ -12,11 +12,14 @@ constexpr int idleIntervalMs = 80;
 
 struct AfterPass {
     bool paused;               // the pass ended with the pacing pause
+    bool inputWaiting;         // input was seen in the queue since the last pause
     bool pointerOnCloseButton; // the pointer is inside the close button's area
     bool pointerWasOnIt;       // it was there at the end of the previous pass
 };
 
-// Milliseconds the loop may wait for input after a pass. None after the
+// Milliseconds the loop may wait for input after a pass. None while input is
+// waiting: nothing takes it from the queue before the pause, so the passes up
+// to the pause follow each other without even looking again. None after the
 // pause: what it dispatched (a latched button, a press on the strip) is acted
 // on by the next pass, which must not wait for it. None while the pointer is
 // on the close button: its press and release are read from the button state

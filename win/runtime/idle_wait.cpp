@@ -24,11 +24,20 @@ bool waitForInput(DWORD ms) {
 }
 
 bool restAfterPass(bool paused, HWND closeButton) {
+    // Input seen in the queue stays there until the pause dispatches it, so
+    // the passes before the pause need not wait for it again.
+    static bool inputWaiting = false;
     static bool pointerWasOnIt = false;
-    const bool pointerOnIt = pointerOn(closeButton);
-    const int ms = idleWaitMs(AfterPass{paused, pointerOnIt, pointerWasOnIt});
-    pointerWasOnIt = pointerOnIt;
-    return ms > 0 && !waitForInput(static_cast<DWORD>(ms));
+    if (paused) inputWaiting = false;
+    AfterPass pass{paused, inputWaiting, false, pointerWasOnIt};
+    if (!paused && !inputWaiting) {
+        pass.pointerOnCloseButton = pointerOn(closeButton);
+        pointerWasOnIt = pass.pointerOnCloseButton;
+    }
+    const int ms = idleWaitMs(pass);
+    if (ms <= 0) return false;
+    inputWaiting = waitForInput(static_cast<DWORD>(ms));
+    return !inputWaiting;
 }
 
 } // namespace kaeru::win
