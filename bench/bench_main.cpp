@@ -1,8 +1,10 @@
 // Prints the program's figures under the real window system:
-//   kaeru_bench KAERU.EXE MINIMAL.EXE
-// the start-up time beside a minimal event-driven window, the time from a
-// click on the change button to the confirmation box, and the engine's number
-// search and plain rename. (scripts/bench.sh measures the idle CPU use.)
+//   kaeru_bench start KAERU.EXE MINIMAL.EXE
+//       the start-up time beside a minimal event-driven window;
+//   kaeru_bench engine
+//       the engine's number search (wall time beside the CPU time of this
+//       process) and one plain rename.
+// (scripts/bench.sh measures the idle CPU use and runs kaeru_reactions.)
 
 #include "core/app/app_state.h"
 #include "core/app/message_table.h"
@@ -30,6 +32,18 @@ double nowMs() {
     LARGE_INTEGER t;
     QueryPerformanceCounter(&t);
     return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// User and kernel time of this process so far.
+double cpuMs() {
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto ms = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) |
+                                   t.dwLowDateTime) /
+               10000.0;
+    };
+    return ms(kernel) + ms(user);
 }
 
 struct Started {
@@ -85,39 +99,7 @@ void stop(Started& s) {
     CloseHandle(s.pi.hProcess);
 }
 
-void click(int x, int y) {
-    SetCursorPos(x, y);
-    Sleep(50);
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
-}
-
-HWND messageBoxOf(DWORD pid) {
-    struct Box {
-        DWORD pid;
-        HWND found;
-    } box{pid, nullptr};
-    EnumWindows(
-        [](HWND hwnd, LPARAM lParam) -> BOOL {
-            auto* b = reinterpret_cast<Box*>(lParam);
-            char cls[16] = {};
-            DWORD owner = 0;
-            GetWindowThreadProcessId(hwnd, &owner);
-            GetClassNameA(hwnd, cls, sizeof cls);
-            if (owner == b->pid && IsWindowVisible(hwnd) && lstrcmpA(cls, "#32770") == 0) {
-                b->found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&box));
-    return box.found;
-}
-
-void printStartAndIdle(const std::string& kaeru, const std::string& minimal) {
+void printStart(const std::string& kaeru, const std::string& minimal) {
     Started k, m;
     const bool kOk = start(kaeru, k);
     const bool mOk = start(minimal, m);
@@ -128,42 +110,6 @@ void printStartAndIdle(const std::string& kaeru, const std::string& minimal) {
     std::printf("start to visible window: kaeru %.0f ms, minimal window %.0f ms\n",
                 k.visibleMs - k.startMs, m.visibleMs - m.startMs);
     stop(m);
-    Sleep(1000);
-
-    // Click on the change button (panel (92,56) + 17 strip rows) and wait for the box.
-    RECT r;
-    GetWindowRect(k.window, &r);
-    const int rounds = 5;
-    double total = 0, worst = 0;
-    int measured = 0;
-    for (int i = 0; i < rounds; ++i) {
-        const double t0 = nowMs();
-        click(r.left + 92 + 57, r.top + 17 + 56 + 10);
-        HWND box = nullptr;
-        while (!box && nowMs() - t0 < 10000) {
-            box = messageBoxOf(k.pi.dwProcessId);
-            if (!box) Sleep(0);
-        }
-        const double dt = nowMs() - t0;
-        if (!box) {
-            std::printf("click on the change button: no confirmation box within 10 s\n");
-            break;
-        }
-        ++measured;
-        total += dt;
-        worst = dt > worst ? dt : worst;
-        PostMessageA(box, WM_COMMAND, IDNO, 0); // No, then OK on the notice
-        for (HWND notice = nullptr; !notice && nowMs() - t0 < 15000; Sleep(20)) {
-            HWND b = messageBoxOf(k.pi.dwProcessId);
-            if (b && b != box) notice = b;
-            if (notice) PostMessageA(notice, WM_COMMAND, IDOK, 0);
-        }
-        Sleep(300);
-    }
-    if (measured)
-        std::printf("click on the change button to confirmation box: mean %.1f ms, worst %.1f ms "
-                    "over %d clicks\n",
-                    total / measured, worst, measured);
     stop(k);
 }
 
@@ -216,13 +162,15 @@ void printEngine() {
     TimingUi ui;
     state.pathText = folder + "\\a.txt";
     state.newExtText = ".log";
+    const double cpu0 = cpuMs();
     double t0 = nowMs();
     kaeru::runExtensionChange(state, files, ui);
     double whole = nowMs() - t0;
+    const double cpu = cpuMs() - cpu0;
     const bool renamed = kaeru::win::entryExists(folder + "\\a(1001).log");
-    std::printf("number search over 1,000 taken names: %.0f ms in all, %.0f ms outside the "
-                "pauses and yields%s\n",
-                whole, whole - ui.waitMs, renamed ? "" : " (rename FAILED)");
+    std::printf("number search over 1,000 taken names: %.0f ms wall, %.0f ms CPU of the process "
+                "(%.0f ms wall outside the pauses and yields)%s\n",
+                whole, cpu, whole - ui.waitMs, renamed ? "" : " (rename FAILED)");
 
     // One plain rename through the engine against a bare MoveFileA.
     touch(folder + "\\b.txt");
@@ -257,11 +205,15 @@ void printEngine() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: kaeru_bench KAERU.EXE MINIMAL.EXE\n");
-        return 2;
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "start" && argc == 4) {
+        printStart(argv[2], argv[3]);
+        return 0;
     }
-    printStartAndIdle(argv[1], argv[2]);
-    printEngine();
-    return 0;
+    if (mode == "engine") {
+        printEngine();
+        return 0;
+    }
+    std::fprintf(stderr, "usage: kaeru_bench start KAERU.EXE MINIMAL.EXE | kaeru_bench engine\n");
+    return 2;
 }

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks under Wine on a private display and prints
-# their figures.
+# their figures: idle CPU of kaeru.exe beside the minimal event-driven window,
+# the engine's number search (CPU beside wall time), start-up, and reaction
+# times seen on the screen.
+#   scripts/bench.sh [IDLE_SECONDS [TRIALS]]
+# KAERU_BENCH_BUILD names another MinGW tree to measure (default build/win).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+idle_seconds=${1:-10}
+trials=${2:-10}
 scripts/setup.sh
 scripts/build.sh >/dev/null
 scripts/wine-prefix.sh
@@ -16,6 +22,16 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
 # The wineserver of this prefix: it works in a folder named after the
 # prefix's device and inode.
+# A Wine process of this prefix by name (other prefixes on the machine may
+# run programs of the same name).
+prefix_process() {
+    local p
+    for p in $(pgrep -f "$1" || true); do
+        { tr "\\0" "\\n" <"/proc/$p/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+            { echo "$p"; return; }
+    done
+}
+
 prefix_server() {
     local id p
     id=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
@@ -24,29 +40,46 @@ prefix_server() {
     done
 }
 
-# CPU use of a program at rest, with the wineserver's share that it causes,
-# in percent of one core over 3 seconds.
+percent() { awk -v t="$1" -v s="$2" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / (s * hz) }'; }
+
+# CPU use of a program at rest and the wineserver's share over the same
+# time, in percent of one core, after 3 seconds to settle. Only this program
+# runs in the prefix meanwhile, so the wineserver's work is on its behalf.
 idle_cpu() {
     local exe=$1 name=$2 job pid server a b sa sb
     wine "$exe" &
     job=$!
     sleep 3
-    pid=$(pgrep -f "$name" | head -1 || true)
+    pid=$(prefix_process "$name")
     server=$(prefix_server)
     a=$(ticks "$pid"); sa=$(ticks "$server")
-    sleep 3
+    sleep "$idle_seconds"
     b=$(ticks "$pid"); sb=$(ticks "$server")
     kill "$pid" "$job" 2>/dev/null || true
     wait "$job" 2>/dev/null || true
-    awk -v p=$((b - a)) -v s=$((sb - sa)) -v hz="$hz" -v n="$name" \
-        'BEGIN { printf "idle CPU over 3 s, %s: %.1f %% of one core (+ %.1f %% in the wineserver)\n", n, 100 * p / (3 * hz), 100 * s / (3 * hz) }'
+    printf '  %-20s %5s %% of one core + %5s %% in the wineserver\n' "$name" \
+        "$(percent $((b - a)) "$idle_seconds")" "$(percent $((sb - sa)) "$idle_seconds")"
 }
 
+echo "idle CPU over $idle_seconds s:"
 idle_cpu "$win/app/kaeru.exe" kaeru.exe
 idle_cpu "$win/bench/minimal_window.exe" minimal_window.exe
-wine "$win/bench/kaeru_bench.exe" "$(winepath -w "$win/app/kaeru.exe")" \
+
+# The engine's figures, with the wineserver's share of the run.
+server=$(prefix_server)
+sa=$(ticks "$server")
+wine "$win/bench/kaeru_bench.exe" engine
+sb=$(ticks "$server")
+awk -v s=$((sb - sa)) -v hz="$hz" \
+    'BEGIN { printf "  (wineserver during the engine runs: %.0f ms CPU)\n", 1000 * s / hz }'
+
+wine "$win/bench/kaeru_bench.exe" start "$(winepath -w "$win/app/kaeru.exe")" \
     "$(winepath -w "$win/bench/minimal_window.exe")"
 wine "$win/bench/journal_bench.exe" 500
+
+windows_path() { local p; p=$(realpath -m "$1"); printf 'Z:%s' "${p//\//\\}"; }
+KAERU_E2E_EXE=$(windows_path "$win/app/kaeru.exe") KAERU_E2E_SOURCE=$(windows_path "$KAERU_ROOT") \
+    KAERU_BENCH_TRIALS=$trials wine "$win/bench/kaeru_reactions.exe" --gtest_brief=1
 
 # The same-folder mode on a real folder (KAERU_BENCH_QUICK=1 leaves out the
 # 10,000-file figures, which take several minutes under Wine).

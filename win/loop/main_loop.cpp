@@ -2,6 +2,7 @@
 
 #include "core/loop/pacer.h"
 #include "win/loop/window_commands.h"
+#include "win/runtime/idle_wait.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
 
@@ -88,7 +89,9 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     if (pollWindowCommands(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, surface::mainWindow)))
         ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);
-    if (countPass(state.loopPacer)) pause(1);
+    const bool paused = countPass(state.loopPacer);
+    if (paused) pause(1);
+    restAfterPass(paused, windowOf(state, surface::closeButton));
     return PassEnd::next;
 }
 

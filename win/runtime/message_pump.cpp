@@ -48,15 +48,26 @@ void pause(int units) {
 
 // The millisecond is counted from the end of the previous short yield, so the
 // work done in between counts towards it and a step that already took that
-// long does not wait at all. The wait itself gives the processor away with
-// Sleep(0) and reads the performance counter rather than sleeping for a
-// millisecond: Sleep(1) and timed waits end only on the system timer's tick,
-// up to about 16 ms on Windows, which would stretch the thousand yields of a
-// search through a thousand taken names from about one second to about
-// sixteen.
+// long does not wait at all. The rest of the millisecond is slept on a
+// high-resolution waitable timer, which holds no processor: Sleep(1) and
+// ordinary timed waits end only on the system timer's tick, up to about 16 ms
+// on Windows, which would stretch the thousand yields of a search through a
+// thousand taken names from about one second to about sixteen. Where the
+// system has no such timer the yield spins on the counter as before.
 void shortYield() {
     static LONGLONG lastEnd = 0;
+    // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION; older SDK headers lack the name.
+    constexpr DWORD highResolution = 0x00000002;
+    static const HANDLE timer =
+        CreateWaitableTimerExW(nullptr, nullptr, highResolution, TIMER_ALL_ACCESS);
     dispatchPending();
+    const LONGLONG left = ticksPerMs() - (now() - lastEnd);
+    if (timer && left > 0) {
+        LARGE_INTEGER due;
+        due.QuadPart = -(left * 10000 + ticksPerMs() - 1) / ticksPerMs(); // 100 ns units, relative
+        if (SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE))
+            WaitForSingleObject(timer, INFINITE);
+    }
     while (now() - lastEnd < ticksPerMs())
         Sleep(0);
     lastEnd = now();

@@ -1,0 +1,21 @@
+#pragma once
+// The main loop's rest between two passes on the window system: it dispatches
+// nothing and ends as soon as input arrives for the thread.
+
+#include <windows.h>
+
+namespace kaeru::win {
+
+// Waits up to `ms` milliseconds for input for the thread (mouse, keyboard,
+// paint, timers, posted or sent messages); returns at once when input is
+// already waiting, seen before or not. True when input ended the wait.
+bool waitForInput(DWORD ms);
+
+// The rest after a pass (`paused`: the pass ended with the pacing pause;
+// `closeButton`: the close button's window): none while input is waiting,
+// after the pause or while the pointer is on the close button, else until
+// input arrives or the interval has passed.
+// True when the whole interval passed without input.
+bool restAfterPass(bool paused, HWND closeButton);
+
+} // namespace kaeru::win
