@@ -80,3 +80,8 @@ wine "$win/bench/journal_bench.exe" 500
 windows_path() { local p; p=$(realpath -m "$1"); printf 'Z:%s' "${p//\//\\}"; }
 KAERU_E2E_EXE=$(windows_path "$win/app/kaeru.exe") KAERU_E2E_SOURCE=$(windows_path "$KAERU_ROOT") \
     KAERU_BENCH_TRIALS=$trials wine "$win/bench/kaeru_reactions.exe" --gtest_brief=1
+
+# The same-folder mode on a real folder (KAERU_BENCH_QUICK=1 leaves out the
+# 10,000-file figures, which take several minutes under Wine).
+echo "same-folder mode:"
+wine "$win/bench/kaeru_batch_bench.exe" ${KAERU_BENCH_QUICK:+--quick}

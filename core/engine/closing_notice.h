@@ -16,6 +16,8 @@ constexpr int styleWarningIcon = 0x30;
 struct RunCounts {
     std::size_t renamed = 0;
     std::size_t failed = 0;
+    std::size_t unchanged = 0; // already carried the new extension (same-folder mode)
+    bool stopped = false;      // a close request ended the run early
 };
 
 struct ClosingNotice {

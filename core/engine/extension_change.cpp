@@ -4,6 +4,7 @@
 #include "core/engine/renaming.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
+#include "core/engine/same_folder.h"
 #include "core/engine/user_interface.h"
 
 #include <string>
@@ -29,14 +30,17 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     // request it was started with.
     const std::string path = state.pathText;
     const std::string newExt = state.newExtText;
+    const bool sameFolder = state.sameFolderAll == 1;
     state.progressCount = 0;
 
     const std::string entry = validateRequest(state, files, ui, path, newExt);
     if (entry.empty()) return;
+    if (sameFolder) {
+        runSameFolder(state, files, ui, entry, newExt);
+        return;
+    }
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    // The same-folder box can never be ticked, so the request's own entry is
-    // the only candidate.
     const std::vector<std::string> candidates{entry};
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);

@@ -3,8 +3,12 @@
 // Win32 layer answers it on a real disk; tests script it in memory.
 
 #include <string>
+#include <vector>
 
 namespace kaeru {
+
+// What a folder listing returns: entries that are not folders, or folders.
+enum class EntryKind { files, folders };
 
 class FileSystem {
   public:
@@ -16,6 +20,10 @@ class FileSystem {
     // Number of folders whose names match the wildcard `pattern`, "." and ".."
     // not counted; 0 when the search itself fails.
     virtual int countFolders(const std::string& pattern) = 0;
+    // Names (last components only) of the entries of one kind whose names
+    // match the wildcard `pattern`, in the system's order; "." and ".." never,
+    // hidden and system entries included. Empty when the search fails.
+    virtual std::vector<std::string> listNames(const std::string& pattern, EntryKind kind) = 0;
     // Makes `path` (relative to the current folder) the current folder.
     virtual bool changeFolder(const std::string& path) = 0;
     // `path` resolved against the current folder; empty when it cannot be.

@@ -71,6 +71,14 @@ std::string numberedPath(const MessageTable& m, const std::string& source, long 
            m[msg::numberClose] + newExt;
 }
 
+void appendToLog(const MessageTable& m, RunLogs& logs, const std::string& source, bool renamed,
+                 const std::string& name) {
+    ++(renamed ? logs.counts.renamed : logs.counts.failed);
+    std::string& log = renamed ? logs.successLog : logs.failureLog;
+    log += (renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
+    log += m[msg::newNameIndent] + pathName(name) + "\r\n";
+}
+
 bool renameSpelling(FileSystem& files, const std::string& source, const std::string& target,
                     std::string& nameLeft) {
     const Outcome outcome = renameInPlace(files, source, target);
@@ -95,10 +103,7 @@ bool renameCandidate(AppState& state, FileSystem& files, UserInterface& ui,
                                     : Outcome{files.rename(source, destination), destination};
     if (!outcome.renamed) journalFailedRename(state, files, journal, source, destination);
 
-    ++(outcome.renamed ? logs.counts.renamed : logs.counts.failed);
-    std::string& log = outcome.renamed ? logs.successLog : logs.failureLog;
-    log += (outcome.renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
-    log += m[msg::newNameIndent] + pathName(outcome.name) + "\r\n";
+    appendToLog(m, logs, source, outcome.renamed, outcome.name);
 
     countStep(state, ui);
     return true;

@@ -29,6 +29,11 @@ std::string targetPath(const std::string& source, const std::string& newExt);
 std::string numberedPath(const MessageTable& messages, const std::string& source, long long n,
                          const std::string& newExt);
 
+// Counts one attempt and appends its two lines to the success or the failure
+// log: `name` is the path given, or the one tried.
+void appendToLog(const MessageTable& messages, RunLogs& logs, const std::string& source,
+                 bool renamed, const std::string& name);
+
 // Renames `source` to its target, or to the first numbered alternative whose
 // name is not taken (no entry of any kind, none of the program's own paths),
 // and appends the outcome to `logs`. Pauses after every tenth step counted in

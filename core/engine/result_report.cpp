@@ -13,13 +13,17 @@ std::string buildReportText(const RunLogs& logs) {
 }
 
 void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
+    finishRunWith(state, files, ui, logs, closingNotice(state, logs.counts));
+}
+
+void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+                   const ClosingNotice& notice) {
     const MessageTable& m = state.messageTable;
     state.progressCount = 0;
     const std::string report = buildReportText(logs);
     state.oldExt.clear();
     state.folderMode = 0;
 
-    const ClosingNotice notice = closingNotice(state, logs.counts);
     ui.setStatusTitle(notice.statusTitle);
     if (files.writeFile(m[msg::reportPath], report)) {
         ui.messageBox(notice.text, notice.caption, notice.style);

@@ -20,4 +20,8 @@ std::string buildReportText(const RunLogs& logs);
 // the panel's fields for the next one.
 void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs);
 
+// The same with a closing notice of the caller's.
+void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+                   const ClosingNotice& notice);
+
 } // namespace kaeru

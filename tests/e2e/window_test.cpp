@@ -124,15 +124,18 @@ TEST_F(Window, ControlsSitInRowsOfTheFontsLineHeights) {
     }
 }
 
-TEST_F(Window, SameFolderBoxIsDisabledAndCannotBeTicked) {
+TEST_F(Window, SameFolderBoxFollowsClicks) {
     auto& k = start();
     const HWND box = k.control(sameFolderBox);
-    EXPECT_FALSE(IsWindowEnabled(box));
+    EXPECT_TRUE(IsWindowEnabled(box));
     EXPECT_EQ(checkState(box), 0);
     k.clickControl(sameFolderBox);
-    settle(200);
-    EXPECT_FALSE(IsWindowEnabled(box));
-    EXPECT_EQ(checkState(box), 0);
+    EXPECT_TRUE(waitUntil([&] { return checkState(box) == 1; })) << "not ticked by a click";
+    settle(200); // the main loop's passes leave it as the user set it
+    EXPECT_TRUE(IsWindowEnabled(box));
+    EXPECT_EQ(checkState(box), 1);
+    k.clickControl(sameFolderBox);
+    EXPECT_TRUE(waitUntil([&] { return checkState(box) == 0; })) << "not unticked by a click";
 }
 
 TEST_F(Window, PathFieldShowsThePathFromTheCommandLine) {

@@ -59,7 +59,8 @@ TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
 }
 
 TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
-    state.sameFolderAll = 1;
+    // Ticked once the single-entry run is under way: the reset unticks it.
+    ui.onTitle = [&] { state.sameFolderAll = 1; };
     runExtensionChange(state, files, ui);
     EXPECT_EQ(ui.titles, (std::vector<std::string>{"\x81\x40L7", "\x81\x40L8", "\x81\x40L9"}));
     EXPECT_EQ(ui.resets, std::vector<std::string>{"L1"});

@@ -26,8 +26,10 @@ class FakeFileSystem : public FileSystem {
     bool failAppends = false;
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
+    // Listings answered by pattern instead of from the entries.
+    std::map<std::string, std::vector<std::string>> scriptedListings;
     // When set, every probe (of a size or of an existence) is recorded here
-    // as "probe <path>".
+    // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
 
     FakeFileSystem() { entries_["C:\\"] = {"C:\\", true, 0}; }
@@ -73,6 +75,26 @@ class FakeFileSystem : public FileSystem {
                 ++count;
         }
         return count;
+    }
+
+    std::vector<std::string> listNames(const std::string& pattern, EntryKind kind) override {
+        if (trace)
+            trace->push_back("list " + pattern +
+                             (kind == EntryKind::folders ? " folders" : " files"));
+        const auto scripted = scriptedListings.find(pattern);
+        if (scripted != scriptedListings.end()) return scripted->second;
+        std::vector<std::string> names;
+        const std::string name = pathName(pattern);
+        const std::string folderPart = pathFolder(pattern);
+        const Entry* parent = find(folderPart.empty() ? "." : folderPart);
+        if (name.empty() || !parent || !parent->folder) return names;
+        for (const auto& [key, e] : entries_) {
+            if (key != "C:\\" && e.folder == (kind == EntryKind::folders) &&
+                parentOf(key) == fold(parent->path) &&
+                listingMatch(fold(name), fold(pathName(e.path))))
+                names.push_back(pathName(e.path));
+        }
+        return names;
     }
 
     bool changeFolder(const std::string& path) override {
@@ -169,6 +191,15 @@ class FakeFileSystem : public FileSystem {
         if (name.empty()) return false;
         return (pattern[0] == '?' || pattern[0] == name[0]) &&
                wildcardMatch(pattern.substr(1), name.substr(1));
+    }
+
+    // As the system lists: a pattern that ends in ".*" also takes names
+    // without a dot, so "*.*" lists every name.
+    static bool listingMatch(const std::string& pattern, const std::string& name) {
+        if (wildcardMatch(pattern, name)) return true;
+        const std::size_t n = pattern.size();
+        return n >= 2 && pattern.compare(n - 2, 2, ".*") == 0 &&
+               name.find('.') == std::string::npos && wildcardMatch(pattern.substr(0, n - 2), name);
     }
 
     // The full path without "." and ".." components; a separator at the end

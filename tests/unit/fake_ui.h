@@ -33,6 +33,9 @@ class FakeUi : public UserInterface {
     // --- Setting up ----------------------------------------------------------
     std::deque<int> answers;
     std::function<void()> onPause;
+    std::function<void()> onTitle;
+    // When set, closeRequested() also answers what this says.
+    std::function<bool()> closeWhen;
     // When set, every pause and short yield is recorded here as "pause" and
     // "yield", so that they can be ordered against the file system's probes.
     std::vector<std::string>* trace = nullptr;
@@ -56,7 +59,10 @@ class FakeUi : public UserInterface {
         return question ? 0 : answerOk;
     }
 
-    void setStatusTitle(const std::string& title) override { titles.push_back(title); }
+    void setStatusTitle(const std::string& title) override {
+        titles.push_back(title);
+        if (onTitle) onTitle();
+    }
 
     void pause() override {
         if (trace) trace->push_back("pause");
@@ -70,7 +76,7 @@ class FakeUi : public UserInterface {
     void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
 
     bool closeRequestArrived = false; // as the window layer reports it
-    bool closeRequested() override { return closeRequestArrived; }
+    bool closeRequested() override { return closeRequestArrived || (closeWhen && closeWhen()); }
 };
 
 } // namespace kaeru::testing_support

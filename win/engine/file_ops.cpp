@@ -20,6 +20,30 @@ ScopedHandle openForInfo(const std::string& path) {
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
+std::wstring wideFromAnsi(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(),
+                                           static_cast<int>(text.size()), nullptr, 0);
+    if (length <= 0) return {};
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                        wide.data(), length);
+    return wide;
+}
+
+// The ANSI spelling of `wide`, or false when some character has none: the
+// conversion would put a look-alike or "?" in its place.
+bool exactAnsi(const wchar_t* wide, std::string& out) {
+    BOOL replaced = FALSE;
+    const int length =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0, nullptr, &replaced);
+    if (length <= 0 || replaced) return false;
+    out.assign(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, out.data(), length, nullptr,
+                        &replaced);
+    out.resize(static_cast<std::size_t>(length) - 1);
+    return !replaced;
+}
+
 } // namespace
 
 long long probeSize(const std::string& path) {
@@ -50,6 +74,26 @@ int countFolders(const std::string& pattern) {
         ++folders;
     } while (FindNextFileA(search.get(), &found));
     return folders;
+}
+
+std::vector<std::string> listNames(const std::string& pattern, bool folders) {
+    std::vector<std::string> names;
+    const std::wstring widePattern = wideFromAnsi(pattern);
+    if (widePattern.empty()) return names;
+    // The wide search sees every name as stored; the ANSI one would hand over
+    // best-fit spellings such as a backslash for a yen sign.
+    WIN32_FIND_DATAW found;
+    ScopedFindHandle search(FindFirstFileW(widePattern.c_str(), &found));
+    if (!search) return names;
+    std::string name;
+    do {
+        const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (folder != folders) continue;
+        if (!exactAnsi(found.cFileName, name)) continue;
+        if (name == "." || name == "..") continue;
+        names.push_back(name);
+    } while (FindNextFileW(search.get(), &found));
+    return names;
 }
 
 bool changeFolder(const std::string& path) {

@@ -4,6 +4,7 @@
 // None of them throws; failures come back as -1, 0, false or "".
 
 #include <string>
+#include <vector>
 
 namespace kaeru::win {
 
@@ -16,6 +17,13 @@ long long probeSize(const std::string& path);
 // exactly as written, "." and ".." not counted; 0 when the search fails
 // (empty text, a trailing backslash, a drive root).
 int countFolders(const std::string& pattern);
+
+// Names of the entries that match `pattern` (folders only when `folders`,
+// else every entry that is not a folder), in the system's order; "." and ".."
+// never, hidden and system entries included. A name that code page 932
+// cannot spell exactly is left out: its nearest spelling could name another
+// entry.
+std::vector<std::string> listNames(const std::string& pattern, bool folders);
 
 // Makes `path` the current folder; false when it cannot.
 bool changeFolder(const std::string& path);

@@ -10,6 +10,9 @@ long long WinFileSystem::probeSize(const std::string& path) {
 int WinFileSystem::countFolders(const std::string& pattern) {
     return win::countFolders(pattern);
 }
+std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, EntryKind kind) {
+    return win::listNames(pattern, kind == EntryKind::folders);
+}
 bool WinFileSystem::changeFolder(const std::string& path) {
     return win::changeFolder(path);
 }

@@ -10,6 +10,7 @@ class WinFileSystem : public FileSystem {
   public:
     long long probeSize(const std::string& path) override;
     int countFolders(const std::string& pattern) override;
+    std::vector<std::string> listNames(const std::string& pattern, EntryKind kind) override;
     bool changeFolder(const std::string& path) override;
     std::string fullPath(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;

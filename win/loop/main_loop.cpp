@@ -73,7 +73,6 @@ void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
 
 PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     useSurface(surface::panel);
-    enableControl(control::sameFolderBox, false);
     state.keyStates[keyState::leftButton] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
     takeStripPress(state);
     state.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());

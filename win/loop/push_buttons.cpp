@@ -35,10 +35,16 @@ void browse(AppState& state) {
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
-        // A close request during the run waits for its report and notice.
+        // A close request during the run waits for its report and notice. The
+        // run reads the same-folder box once at its start; it stays as it was
+        // until the run is over.
         startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
                      state.resourceLines.line(finishingRunLine));
+        useSurface(surface::panel);
+        enableControl(control::sameFolderBox, false);
         runExtensionChange(state, files, ui);
+        useSurface(surface::panel);
+        enableControl(control::sameFolderBox, true);
         finishHeldRun();
         return PassEnd::reenter;
     }

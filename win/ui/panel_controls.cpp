@@ -65,7 +65,6 @@ void createPanelControls(AppState& state) {
     const int box =
         createCheckbox(state.messageTable[msg::sameFolderCaption], &state.sameFolderAll);
     state.controlHandles[box] = handleOfControl(box);
-    enableControl(box, false);
 
     focusControl(ext);
 }

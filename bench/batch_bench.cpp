@@ -1,0 +1,217 @@
+// Prints the figures of the same-folder mode on a real folder:
+//   kaeru_batch_bench [--quick]
+// kaeru's run from the Yes to the count question to the closing notice,
+// beside a bare MoveFileA loop over an identical folder: 2,000 and 10,000
+// files without collisions, 1,000 files whose every target is taken; and the
+// memory the process holds before and after a 10,000-entry run. --quick
+// leaves out the 10,000-file figures (each folder of 10,000 costs about a
+// minute to fill and a minute to rename under Wine, and each side runs
+// twice) and measures the memory around 2,000 entries.
+
+#include "core/app/app_state.h"
+#include "core/app/unscramble.h"
+#include "core/engine/extension_change.h"
+#include "core/engine/user_interface.h"
+#include "win/engine/file_ops.h"
+#include "win/engine/win_file_system.h"
+#include "win/runtime/platform.h"
+#include "resources/resources.h"
+
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+double nowMs() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double privateMb() {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                         sizeof counters);
+    // Wine may leave PrivateUsage at 0; PagefileUsage is the same commit
+    // charge on Windows.
+    const SIZE_T bytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// Every question answered Yes, the runtime's real waits, nothing shown; the
+// moments of the Yes to the count and of the closing notice noted.
+class BatchUi : public kaeru::UserInterface {
+  public:
+    double yesAt = 0;
+    double noticeAt = 0;
+    int messageBox(const std::string&, const std::string&, int style) override {
+        if ((style & 0xF) == kaeru::styleYesNo) {
+            yesAt = nowMs();
+            return kaeru::answerYes;
+        }
+        noticeAt = nowMs();
+        return kaeru::answerOk;
+    }
+    void setStatusTitle(const std::string&) override {}
+    void pause() override { kaeru::win::pause(1); }
+    void shortYield() override { kaeru::win::shortYield(); }
+    void resetFields(const std::string&) override {}
+};
+
+std::string tempRoot() {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    // Process ids repeat across Wine sessions; the clock makes the name new,
+    // so that no folder left by a run that was cut short is measured again.
+    return std::string(temp) + "kaeru-batch-bench-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(GetTickCount64());
+}
+
+void removeFolder(const std::string& folder) {
+    for (const std::string& name : kaeru::win::listNames(folder + "\\*", false))
+        DeleteFileA((folder + "\\" + name).c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
+// A fresh folder holding `names`.
+std::string makeFolder(const std::string& path, const std::vector<std::string>& names) {
+    CreateDirectoryA(path.c_str(), nullptr);
+    for (const std::string& name : names)
+        kaeru::win::writeWholeFile(path + "\\" + name, "x");
+    return path;
+}
+
+std::vector<std::string> fileNames(int count, const char* ext) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back("f" + std::to_string(i) + ext);
+    return names;
+}
+
+// Renames in the listing's order, as kaeru does: each .txt to `to(name)`.
+template <typename To> double bareLoop(const std::string& folder, To to) {
+    std::vector<std::string> sources;
+    for (const std::string& name : kaeru::win::listNames(folder + "\\*.txt", false))
+        sources.push_back(name);
+    const double t0 = nowMs();
+    int failed = 0;
+    for (const std::string& name : sources)
+        failed += !MoveFileA((folder + "\\" + name).c_str(), (folder + "\\" + to(name)).c_str());
+    const double ms = nowMs() - t0;
+    if (failed) std::printf("  (%d bare renames failed)\n", failed);
+    return ms;
+}
+
+// kaeru's same-folder run on `folder`, started from the path of `first`.
+double kaeruRun(const std::string& folder, const std::string& first, kaeru::AppState& state) {
+    kaeru::win::WinFileSystem files;
+    BatchUi ui;
+    state.pathText = folder + "\\" + first;
+    state.newExtText = ".log";
+    state.sameFolderAll = 1;
+    kaeru::runExtensionChange(state, files, ui);
+    return ui.noticeAt - ui.yesAt;
+}
+
+std::string stem(const std::string& name) {
+    return name.substr(0, name.rfind('.'));
+}
+
+struct Figures {
+    double kaeru = 0;
+    double bare = 0;
+    bool done = true;
+};
+
+// kaeru and the bare loop twice each, in the order bare, kaeru, kaeru, bare,
+// every time on a fresh folder holding `names`, so that neither side gains
+// from what the disk went through before it. The means.
+template <typename To>
+Figures measure(const std::string& root, const std::vector<std::string>& names, To to,
+                const std::string& last, kaeru::AppState& state) {
+    Figures f;
+    for (int round = 0; round < 4; ++round) {
+        const std::string folder = makeFolder(root + "\\round" + std::to_string(round), names);
+        if (round == 0 || round == 3) {
+            f.bare += bareLoop(folder, to) / 2;
+        } else {
+            f.kaeru += kaeruRun(folder, names.front(), state) / 2;
+            f.done = f.done && kaeru::win::entryExists(folder + "\\" + last);
+        }
+        removeFolder(folder);
+    }
+    return f;
+}
+
+void noCollisions(const std::string& root, int count, kaeru::AppState& state) {
+    const std::vector<std::string> names = fileNames(count, ".txt");
+    const Figures f = measure(
+        root, names, [](const std::string& n) { return stem(n) + ".log"; },
+        "f" + std::to_string(count - 1) + ".log", state);
+    std::printf("%d files .txt to .log, no collisions: kaeru %.0f ms (Yes to closing notice), "
+                "bare MoveFileA loop %.0f ms: %.2f x%s\n",
+                count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
+}
+
+void everyTargetTaken(const std::string& root, int count, kaeru::AppState& state) {
+    std::vector<std::string> names = fileNames(count, ".txt");
+    for (const std::string& taken : fileNames(count, ".log"))
+        names.push_back(taken);
+    const Figures f = measure(
+        root, names, [](const std::string& n) { return stem(n) + "(2).log"; },
+        "f" + std::to_string(count - 1) + "(2).log", state);
+    std::printf("%d files whose every target is taken: kaeru %.0f ms, bare MoveFileA loop to the "
+                "same numbered names %.0f ms: %.2f x%s\n",
+                count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
+}
+
+// The commit charge around one run, once its lists are gone.
+void memoryAround(const std::string& root, int count, kaeru::AppState& state) {
+    const std::vector<std::string> names = fileNames(count, ".txt");
+    const std::string folder = makeFolder(root + "\\memory", names);
+    const double before = privateMb();
+    kaeruRun(folder, names.front(), state);
+    const double after = privateMb();
+    removeFolder(folder);
+    std::printf("private memory around a %d-entry run: %.2f MB before, %.2f MB after (%+.2f MB)\n",
+                count, before, after, after - before);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const std::string root = tempRoot();
+    CreateDirectoryA(root.c_str(), nullptr);
+    // The report goes to a program folder of its own beside the data.
+    const std::string program = root + "\\program";
+    CreateDirectoryA(program.c_str(), nullptr);
+
+    kaeru::AppState state;
+    kaeru::setFixedState(state);
+    const auto text = kaeru::unscramble(kaeru::textResource);
+    kaeru::setTextState(state, std::string(text.begin(), text.end()), program);
+
+    noCollisions(root, 2000, state);
+    everyTargetTaken(root, 1000, state);
+    memoryAround(root, quick ? 2000 : 10000, state);
+    if (!quick) noCollisions(root, 10000, state);
+
+    SetCurrentDirectoryA(root.c_str());
+    SetCurrentDirectoryA("..");
+    removeFolder(program);
+    RemoveDirectoryA(root.c_str());
+    return 0;
+}

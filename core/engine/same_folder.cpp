@@ -1,0 +1,118 @@
+#include "core/engine/same_folder.h"
+
+#include "core/engine/batch_notice.h"
+#include "core/engine/journal.h"
+#include "core/engine/batch_texts.h"
+#include "core/engine/file_system.h"
+#include "core/engine/path_parts.h"
+#include "core/engine/request_validation.h"
+#include "core/engine/result_report.h"
+#include "core/engine/user_interface.h"
+
+namespace kaeru {
+
+namespace {
+
+void endRequest(AppState& state) {
+    state.oldExt.clear();
+    state.folderMode = 0;
+}
+
+// Windows matches a wildcard against the short 8.3 names too, so "*.htm"
+// also lists page.html: only the real extension counts.
+bool carriesOldExt(const AppState& state, const std::string& name) {
+    const MessageTable& m = state.messageTable;
+    if (state.oldExt.empty()) {
+        const std::string question(1, static_cast<char>(state.questionCode));
+        return findAtCharBoundary(name, m[msg::dot]) == std::string::npos &&
+               findAtCharBoundary(name, question) == std::string::npos;
+    }
+    return foldCase(pathExtension(name)) == foldCase(state.oldExt);
+}
+
+} // namespace
+
+std::string foldCase(const std::string& text) {
+    std::string out = text;
+    for (std::size_t i = 0; i < out.size(); i += charLength(out, i)) {
+        if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+    }
+    return out;
+}
+
+SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
+                                 const std::string& newExt) {
+    const MessageTable& m = state.messageTable;
+    const std::string pattern =
+        state.oldExt.empty() ? m[msg::maskAll] : m[msg::maskStar] + state.oldExt;
+    const EntryKind kind = state.folderMode == 1 ? EntryKind::folders : EntryKind::files;
+    const std::string folder = pathFolder(entry);
+
+    SameFolderList list;
+    for (const std::string& name : files.listNames(pattern, kind)) {
+        if (name.empty() || !carriesOldExt(state, name)) continue;
+        std::string full = folder + name;
+        if (targetPath(full, newExt) == full) {
+            ++list.unchanged;
+        } else {
+            list.toChange.push_back(std::move(full));
+        }
+    }
+    return list;
+}
+
+std::string countQuestion(const AppState& state, const std::vector<std::string>& toChange,
+                          const std::string& newExt) {
+    const MessageTable& m = state.messageTable;
+    const TextLines& lines = state.resourceLines;
+    auto bracketed = [&](const std::string& ext) {
+        return m[msg::openBracket] + ext + m[msg::closeBracket];
+    };
+    std::string text =
+        fillIn(lines.line(batchCountLine),
+               {std::to_string(toChange.size()), bracketed(state.oldExt), bracketed(newExt)});
+    text += "\r\n";
+    for (std::size_t i = 0; i < toChange.size() && i < namesShown; ++i)
+        text += "\r\n" + pathName(toChange[i]);
+    if (toChange.size() > namesShown)
+        text += "\r\n" +
+                fillIn(lines.line(batchMoreLine), {std::to_string(toChange.size() - namesShown)});
+    text += "\r\n\r\n" + lines.line(batchQuestionLine);
+    return text;
+}
+
+void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const std::string& entry,
+                   const std::string& newExt, MsClock clock) {
+    const MessageTable& m = state.messageTable;
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    SameFolderList list = collectSameFolder(state, files, entry, newExt);
+    if (list.toChange.empty()) {
+        ui.messageBox(m[msg::nothingToChange], m[msg::pathNotFound], styleOk);
+        endRequest(state);
+        return;
+    }
+
+    // Only a Yes goes on: a question that could not be shown is no consent.
+    // After a No, and when the user would rather not rename without a way
+    // back, nothing was changed and the fields keep the request.
+    RunJournal journal;
+    if (ui.messageBox(countQuestion(state, list.toChange, newExt),
+                      extChangeCaption(m, state.oldExt, newExt), styleYesNo) != answerYes ||
+        !startJournal(state, files, ui, journal)) {
+        ui.messageBox(m[msg::changeCancelled], "", styleOk);
+        endRequest(state);
+        return;
+    }
+
+    RunLogs logs;
+    logs.counts.unchanged = list.unchanged;
+    if (!renameBatch(state, files, ui, list.toChange, newExt, logs, journal, clock)) {
+        ui.messageBox(m[msg::changeCancelled], "", styleOk);
+        endRequest(state);
+        return;
+    }
+    std::vector<std::string>().swap(list.toChange);
+    finishRunWith(state, files, ui, logs, batchNotice(state, logs.counts));
+}
+
+} // namespace kaeru

@@ -1,0 +1,45 @@
+#pragma once
+// The same-folder mode: every entry of the request's folder that carries the
+// request's old extension changes, after a count the user agrees to.
+
+#include "core/app/app_state.h"
+#include "core/engine/batch_renaming.h"
+
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+class FileSystem;
+class UserInterface;
+
+// `text` with its ASCII letters upper-cased, double-byte characters left
+// whole: names as a file system that ignores letter case compares them.
+std::string foldCase(const std::string& text);
+
+struct SameFolderList {
+    std::vector<std::string> toChange; // full paths, in the listing's order
+    int unchanged = 0;                 // entries whose name the change would not alter
+};
+
+// Lists the current folder, the one that holds `entry`, for the entries of
+// the request's kind (files, or folders in folder mode) that carry `oldExt`
+// as their real extension (letter case aside), or no extension at all when
+// `oldExt` is empty.
+SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
+                                 const std::string& newExt);
+
+// The question before anything changes: how many entries, from which
+// extension to which, the first few names.
+std::string countQuestion(const AppState& state, const std::vector<std::string>& toChange,
+                          const std::string& newExt);
+
+// How many names the count question shows before "and N more".
+constexpr std::size_t namesShown = 5;
+
+// The rest of a same-folder run once the request passed its checks: the
+// listing, the question, the renames, the report and the closing notice.
+void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const std::string& entry,
+                   const std::string& newExt, MsClock clock = steadyMs);
+
+} // namespace kaeru

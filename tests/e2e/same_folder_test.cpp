@@ -1,0 +1,206 @@
+// The same-folder mode as a user meets it: tick the box, name one file of a
+// folder, change its extension, see the count, answer it; then the files on
+// disk, the report and the closing notice.
+
+#include "tests/e2e/harness.h"
+
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Lines of the text resource that the same-folder mode shows.
+constexpr int countLine = 34, progressLine = 37, finishedLine = 38, stoppedLine = 39,
+              countsLine = 40, reportLine = 41;
+
+// `text` with "%1", "%2", ... replaced by `values`.
+std::string filled(std::string text, const Names& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+class SameFolderMode : public KaeruTest {
+  protected:
+    TempFolder data{"same"};
+
+    void SetUp() override {
+        KaeruTest::SetUp();
+        for (const std::string name : {"a.txt", "b.txt", "表示.txt", "ソ.TXT"})
+            data.file(name, "content of " + name);
+        data.file("other.doc", "doc");
+        data.folder("folder.txt"); // a folder: the run changes files only
+    }
+
+    // Ticks the box, picks a.txt with the browse dialog or types its path,
+    // types the extension, confirms and waits for the count.
+    Box askForTheCount(Kaeru& k, const std::string& ext, bool browse = false) {
+        const HWND box = k.control(sameFolderBox);
+        EXPECT_TRUE(IsWindowEnabled(box));
+        k.clickControl(sameFolderBox);
+        EXPECT_TRUE(waitUntil([&] { return checkState(box) == 1; })) << "the box is not ticked";
+        const std::string file = data.path() + "\\a.txt";
+        if (browse) {
+            k.clickControl(browseButton);
+            FileDialog dialog = k.waitForFileDialog();
+            EXPECT_TRUE(dialog) << "no open-file dialog";
+            if (!dialog) return Box();
+            dialog.typeName(file);
+            EXPECT_TRUE(dialog.open());
+            EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == file; }));
+        } else {
+            k.typeInto(pathField, file);
+        }
+        k.typeInto(extField, ext);
+        k.clickControl(changeButton);
+        Box confirmation = k.waitForBox();
+        EXPECT_TRUE(confirmation) << "no confirmation box";
+        if (!confirmation) return confirmation;
+        EXPECT_EQ(confirmation.text(), messageLine(5));
+        EXPECT_TRUE(confirmation.answer(idYes));
+        Box count = k.waitForBox();
+        EXPECT_TRUE(count) << "no count before the change";
+        return count;
+    }
+};
+
+TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
+    auto& k = start();
+    Box count = askForTheCount(k, ".log", true);
+    ASSERT_TRUE(count);
+    const std::string text = count.text();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")),
+              filled(messageLine(countLine), {"4", "［.txt］", "［.log］"}));
+    for (const std::string name : {"a.txt", "b.txt", "表示.txt", "ソ.TXT"})
+        EXPECT_NE(text.find("\r\n" + name + "\r\n"), std::string::npos) << name << " in " << text;
+    EXPECT_EQ(count.caption(), "［.txt］→［.log］");
+    EXPECT_TRUE(count.hasButton(idYes));
+    EXPECT_TRUE(count.hasButton(idNo));
+    ASSERT_TRUE(count.answer(idYes));
+
+    Box notice = k.waitForBox(20000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(notice.text(), messageLine(finishedLine) + "\r\n" +
+                                 filled(messageLine(countsLine), {"4", "0", "0"}) + "\r\n" +
+                                 messageLine(reportLine));
+    ASSERT_TRUE(notice.answer(idOk));
+
+    EXPECT_EQ(namesIn(data.path()),
+              (Names{"a.log", "b.log", "folder.txt", "other.doc", "ソ.log", "表示.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\表示.log"), "content of 表示.txt");
+    EXPECT_EQ(readFile(data.path() + "\\ソ.log"), "content of ソ.TXT");
+    const std::string report = readFile(k.folder() + "\\" + messageLine(20));
+    for (const std::string name : {"a", "b", "表示"})
+        EXPECT_NE(report.find(cp932FromUtf8("○" + name + ".txt\r\n　" + name + ".log\r\n")),
+                  std::string::npos)
+            << name;
+    EXPECT_NE(report.find(cp932FromUtf8("○ソ.TXT\r\n　ソ.log\r\n")), std::string::npos);
+
+    // Unticked with the fields, and free to be ticked again.
+    const HWND box = k.control(sameFolderBox);
+    EXPECT_TRUE(waitUntil([&] { return checkState(box) == 0 && IsWindowEnabled(box); }));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(1); }));
+}
+
+TEST_F(SameFolderMode, NoChangesNothing) {
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(count.answer(idNo));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice after No";
+    EXPECT_EQ(notice.text(), messageLine(4));
+    ASSERT_TRUE(notice.answer(idOk));
+
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active));
+    EXPECT_EQ(namesIn(data.path()),
+              (Names{"a.txt", "b.txt", "folder.txt", "other.doc", "ソ.TXT", "表示.txt"}));
+    EXPECT_FALSE(fileExists(k.folder() + "\\" + messageLine(20)));
+}
+
+// Waits until the main window's caption shows the progress of a run over
+// `total` entries.
+bool waitForProgress(const Kaeru& k, int total, std::string& seen) {
+    const std::string line = messageLine(progressLine);
+    const std::string progress = "　" + line.substr(0, line.find('%'));
+    const std::string of = " / " + std::to_string(total);
+    return waitUntil(
+        [&] {
+            seen = windowText(k.main());
+            return seen.compare(0, progress.size(), progress) == 0 &&
+                   seen.find(of) != std::string::npos;
+        },
+        20000);
+}
+
+// A close request of the window system while the run is under way: the run
+// stops after the entry under way, says so, reports what was done, and then
+// the program ends.
+TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
+    for (int i = 0; i < 3000; ++i)
+        data.file("n" + std::to_string(i) + ".txt");
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(count.answer(idYes));
+    std::string seen;
+    ASSERT_TRUE(waitForProgress(k, 3004, seen)) << "the caption shows " << seen;
+    ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
+
+    Box notice = k.waitForBox(60000);
+    ASSERT_TRUE(notice) << "no closing notice (kaeru " << (k.running() ? "runs" : "has ended")
+                        << ")";
+    const std::string text = notice.text();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), messageLine(stoppedLine));
+    int renamed = 0, left = 0;
+    for (const std::string& name : namesIn(data.path())) {
+        renamed += name.size() > 4 && name.compare(name.size() - 4, 4, ".log") == 0;
+        left += name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0;
+    }
+    EXPECT_GT(renamed, 0);
+    EXPECT_GT(left, 1); // folder.txt is a folder and stays in any case
+    const std::string report = readFile(k.folder() + "\\" + messageLine(20));
+    int marks = 0;
+    for (std::size_t at = report.find(cp932FromUtf8("○")); at != std::string::npos;
+         at = report.find(cp932FromUtf8("○"), at + 1))
+        ++marks;
+    EXPECT_EQ(marks, renamed);
+    EXPECT_NE(text.find(filled(messageLine(countsLine), {std::to_string(renamed), "0", "0"})),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(k.running());
+    ASSERT_TRUE(notice.answer(idOk));
+    DWORD status = 1234;
+    EXPECT_TRUE(k.waitForExit(&status)) << "kaeru still runs after the run";
+    EXPECT_EQ(status, 0u);
+}
+
+// A run long enough to watch: the title counts up while the box cannot be
+// changed.
+TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
+    for (int i = 0; i < 1500; ++i)
+        data.file("n" + std::to_string(i) + ".txt");
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(count.answer(idYes));
+
+    std::string seen;
+    ASSERT_TRUE(waitForProgress(k, 1504, seen)) << "the caption shows " << seen;
+    EXPECT_FALSE(IsWindowEnabled(k.control(sameFolderBox)));
+
+    Box notice = k.waitForBox(60000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()), messageLine(finishedLine));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(fileExists(data.path() + "\\n1499.log"));
+    EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,373 @@
+#include "core/engine/extension_change.h"
+#include "core/engine/batch_texts.h"
+#include "core/engine/journal.h"
+#include "core/engine/request_validation.h"
+#include "core/engine/same_folder.h"
+
+#include "tests/unit/fake_file_system.h"
+#include "tests/unit/fake_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kaeru;
+using namespace kaeru::testing_support;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const std::string circle = "\x81\x9B"; // ○
+const std::string cross = "\x81\x7E";  // ×
+const std::string blank = "\x81\x40";  // full-width space, also the status prefix
+const std::string reportPath = "C:\\k\\L20";
+const std::string open = "\x81\x6D";  // ［
+const std::string close = "\x81\x6E"; // ］
+const std::string arrow = "\x81\xA8"; // →
+
+std::string bracketed(const std::string& ext) {
+    return open + ext + close;
+}
+
+// Line k reads "Lk", as in makeEngineState, and the same-folder lines carry
+// their placeholders.
+AppState makeBatchState() {
+    std::vector<std::string> lines;
+    for (int k = 0; k <= 56; ++k)
+        lines.push_back("L" + std::to_string(k));
+    lines[batchCountLine] = "count %1 %2 %3";
+    lines[batchMoreLine] = "more %1";
+    lines[batchQuestionLine] = "ask";
+    lines[batchProgressLine] = "doing %1/%2";
+    lines[batchFinishedLine] = "done";
+    lines[batchStoppedLine] = "stopped";
+    lines[batchCountsLine] = "r%1 u%2 f%3";
+    lines[batchReportLine] = "report";
+    std::string text;
+    for (const auto& l : lines)
+        text += l + "\r\n";
+    AppState state;
+    setTextState(state, text, "C:\\k");
+    return state;
+}
+
+std::string entryLines(const std::string& mark, const std::string& from, const std::string& to) {
+    return mark + from + "\r\n" + blank + to + "\r\n";
+}
+
+class SameFolder : public testing::Test {
+  protected:
+    FakeFileSystem files;
+    FakeUi ui;
+    std::vector<std::string> trace; // probes, listings, pauses and yields in order
+    AppState state = makeBatchState();
+
+    void SetUp() override {
+        files.trace = &trace;
+        ui.trace = &trace;
+        files.addFolder("C:\\k");
+        files.currentFolder = "C:\\k";
+    }
+
+    void run(const std::string& path, const std::string& newExt) {
+        state.pathText = path;
+        state.newExtText = newExt;
+        state.sameFolderAll = 1;
+        runExtensionChange(state, files, ui);
+    }
+
+    std::vector<std::string> listings() const {
+        std::vector<std::string> seen;
+        for (const auto& e : trace)
+            if (e.compare(0, 5, "list ") == 0) seen.push_back(e.substr(5));
+        return seen;
+    }
+    int probes() const {
+        int n = 0;
+        for (const auto& e : trace)
+            n += e.compare(0, 6, "probe ") == 0;
+        return n;
+    }
+    std::string report() { return files.written[reportPath]; }
+};
+
+// --------------------------------------------------------------- the listing
+
+struct ListingCase {
+    const char* name;
+    std::string path;
+    std::string newExt;
+    std::string listing; // the first listing asked for
+    Names renames;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Listing : public SameFolder, public testing::WithParamInterface<ListingCase> {};
+
+TEST_P(Listing, EveryEntryOfTheKindThatCarriesTheOldExtension) {
+    const ListingCase& c = GetParam();
+    for (const char* f : {"a.txt", "B.TXT", "c.log", "README", "NOTES", ".profile"})
+        files.addFile(std::string("C:\\data\\") + f);
+    for (const char* f : {"photos", "music", "old.2019", "new.2019", "sub.d"})
+        files.addFolder(std::string("C:\\data\\") + f);
+    files.addFile("C:\\data\\sub.d\\x.txt");
+    ui.answers = {answerYes};
+    run(c.path, c.newExt);
+    ASSERT_FALSE(listings().empty());
+    EXPECT_EQ(listings().front(), c.listing);
+    EXPECT_EQ(files.renames, c.renames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Listing,
+                         testing::Values(ListingCase{"FilesOfTheExtension",
+                                                     "C:\\data\\a.txt",
+                                                     ".log",
+                                                     "*.txt files",
+                                                     {"C:\\data\\a.txt > C:\\data\\a.log",
+                                                      "C:\\data\\B.TXT > C:\\data\\B.log"}},
+                                         // "*.*" lists every file; only those without any dot stay.
+                                         ListingCase{"FilesWithoutExtension",
+                                                     "C:\\data\\README",
+                                                     ".md",
+                                                     "*.* files",
+                                                     {"C:\\data\\NOTES > C:\\data\\NOTES.md",
+                                                      "C:\\data\\README > C:\\data\\README.md"}},
+                                         ListingCase{"FoldersOfTheExtension",
+                                                     "C:\\data\\old.2019",
+                                                     ".bak",
+                                                     "*.2019 folders",
+                                                     {"C:\\data\\new.2019 > C:\\data\\new.bak",
+                                                      "C:\\data\\old.2019 > C:\\data\\old.bak"}},
+                                         ListingCase{"FoldersWithoutExtension",
+                                                     "C:\\data\\photos",
+                                                     ".old",
+                                                     "*.* folders",
+                                                     {"C:\\data\\music > C:\\data\\music.old",
+                                                      "C:\\data\\photos > C:\\data\\photos.old"}}),
+                         [](const testing::TestParamInfo<ListingCase>& info) {
+                             return info.param.name;
+                         });
+
+// Windows matches wildcards against short 8.3 names as well.
+TEST_F(SameFolder, OnlyTheRealExtensionCounts) {
+    for (const char* f : {"page.htm", "INDEX.HTM", "page.html", "a.htmx"})
+        files.addFile(std::string("C:\\data\\") + f);
+    files.scriptedListings["*.htm"] = {"page.htm", "page.html", "INDEX.HTM", "a.htmx"};
+    ui.answers = {answerYes};
+    run("C:\\data\\page.htm", ".txt");
+    EXPECT_EQ(files.renames, (Names{"C:\\data\\page.htm > C:\\data\\page.txt",
+                                    "C:\\data\\INDEX.HTM > C:\\data\\INDEX.txt"}));
+    EXPECT_TRUE(files.isFile("C:\\data\\page.html"));
+    EXPECT_TRUE(files.isFile("C:\\data\\a.htmx"));
+}
+
+TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
+    files.addFile("C:\\data\\a.txt");
+    files.scriptedListings["*.txt"] = {};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L17", "L6", styleOk})});
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_EQ(state.oldExt, "");
+    EXPECT_EQ(state.folderMode, 0);
+}
+
+// ------------------------------------------------------------- the question
+
+TEST_F(SameFolder, TheQuestionCountsTheEntriesAndNamesTheFirstFew) {
+    for (const char* f :
+         {"1.jpeg", "2.jpeg", "3.jpeg", "4.jpeg", "5.jpeg", "6.jpeg", "7.JPEG", "8.jpg"})
+        files.addFile(std::string("C:\\data\\") + f);
+    ui.answers = {answerNo};
+    run("C:\\data\\1.jpeg", ".jpg");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(
+        ui.boxes[0],
+        (Box{"count 7 " + bracketed(".jpeg") + " " + bracketed(".jpg") +
+                 "\r\n\r\n1.jpeg\r\n2.jpeg\r\n3.jpeg\r\n4.jpeg\r\n5.jpeg\r\nmore 2\r\n\r\nask",
+             bracketed(".jpeg") + arrow + bracketed(".jpg"), styleYesNo}));
+}
+
+TEST_F(SameFolder, NoChangesNothing) {
+    files.addFile("C:\\data\\a.txt");
+    files.addFile("C:\\data\\b.txt");
+    ui.answers = {answerNo};
+    run("C:\\data\\a.txt", ".log");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text, "count 2 " + bracketed(".txt") + " " + bracketed(".log") +
+                                    "\r\n\r\na.txt\r\nb.txt\r\n\r\nask");
+    EXPECT_EQ(ui.boxes[1], (Box{"L4", "", styleOk}));
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_TRUE(ui.resets.empty()); // the fields keep the request
+    EXPECT_EQ(state.oldExt, "");
+    EXPECT_EQ(state.folderMode, 0);
+}
+
+TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
+    files.addFile("C:\\data\\a.txt");
+    files.addFile("C:\\data\\b.txt");
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\data\\a.txt > C:\\data\\a.log", "C:\\data\\b.txt > C:\\data\\b.log"}));
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u0 f0\r\nreport", "", styleOk}));
+    EXPECT_EQ(ui.resets, Names{"L1"});
+    EXPECT_EQ(state.sameFolderAll, 0);
+    EXPECT_EQ(state.pathText, "");
+}
+
+// ----------------------------------------------------------- the renaming
+
+// The way back covers a same-folder run as it covers a single entry.
+TEST_F(SameFolder, EveryRenameIsJournaled) {
+    files.addFile("C:\\data\\a.txt");
+    files.addFile("C:\\data\\b.txt");
+    files.addFile("C:\\data\\b.log");
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_EQ(readJournal(state, files),
+              (std::vector<JournalEntry>{{"C:\\data\\a.txt", "C:\\data\\a.log"},
+                                         {"C:\\data\\b.txt", "C:\\data\\b(2).log"}}));
+}
+
+TEST_F(SameFolder, EntriesThatAlreadyCarryTheNewExtensionAreLeftAlone) {
+    for (const char* f : {"A.TXT", "b.txt", "C.Txt"})
+        files.addFile(std::string("C:\\data\\") + f);
+    ui.answers = {answerYes};
+    run("C:\\data\\A.TXT", ".txt");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\data\\A.TXT > C:\\data\\A.txt", "C:\\data\\C.Txt > C:\\data\\C.txt"}));
+    EXPECT_EQ(files.storedName("C:\\data\\a.txt"), "A.txt");
+    EXPECT_EQ(files.storedName("C:\\data\\c.txt"), "C.txt");
+    EXPECT_EQ(ui.boxes[0].text, "count 2 " + bracketed(".TXT") + " " + bracketed(".txt") +
+                                    "\r\n\r\nA.TXT\r\nC.Txt\r\n\r\nask");
+    EXPECT_EQ(ui.boxes[1].text, "done\r\nr2 u1 f0\r\nreport");
+}
+
+// a(2).txt comes first and takes a(2).log, so a.txt, whose a.log is taken,
+// must go on to a(3).log; the listing says so without a probe or a failed try.
+TEST_F(SameFolder, CollisionsInsideTheRunTakeTheNextFreeNumber) {
+    for (const char* f : {"a.txt", "a(2).txt", "b.txt", "a.log"})
+        files.addFile(std::string("C:\\data\\") + f);
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\data\\a(2).txt > C:\\data\\a(2).log",
+                     "C:\\data\\a.txt > C:\\data\\a(3).log", "C:\\data\\b.txt > C:\\data\\b.log"}));
+    EXPECT_EQ(probes(), 1); // the request's own path, while it is checked
+    EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
+}
+
+TEST_F(SameFolder, ANameTakenAfterTheListingSendsTheEntryOnToTheNextNumber) {
+    for (const char* f : {"a.txt", "b.txt", "b.log", "b(2).log"})
+        files.addFile(std::string("C:\\data\\") + f);
+    files.scriptedListings["*"] = {"a.txt", "b.txt"}; // b.log and b(2).log came later
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_EQ(files.renames, (Names{"C:\\data\\a.txt > C:\\data\\a.log",
+                                    "C:\\data\\b.txt > C:\\data\\b.log failed",
+                                    "C:\\data\\b.txt > C:\\data\\b(2).log failed",
+                                    "C:\\data\\b.txt > C:\\data\\b(3).log"}));
+    EXPECT_EQ(ui.boxes[1].text, "done\r\nr2 u0 f0\r\nreport");
+}
+
+TEST_F(SameFolder, TheReportsOwnNameCountsAsTaken) {
+    files.addFile("C:\\k\\L20.txt", 5);
+    files.addFile("C:\\k\\other.txt");
+    ui.answers = {answerYes, answerYes}; // no leading dot, then the count
+    run("C:\\k\\L20.txt", "");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\k\\L20.txt > C:\\k\\L20(2)", "C:\\k\\other.txt > C:\\k\\other"}));
+    EXPECT_TRUE(files.isFile("C:\\k\\L20(2)"));
+    EXPECT_EQ(report(), entryLines(circle, "L20.txt", "L20(2)") +
+                            entryLines(circle, "other.txt", "other") + "\r\n");
+}
+
+TEST_F(SameFolder, TheReportOfAMixedRun) {
+    for (const char* f : {"a.TXT", "b.TXT", "c.txt", "d.TXT"})
+        files.addFile(std::string("C:\\data\\") + f);
+    files.refuseRename = [](const std::string& from, const std::string&) {
+        return from == "C:\\data\\b.TXT";
+    };
+    ui.answers = {answerYes};
+    run("C:\\data\\a.TXT", ".txt");
+    EXPECT_EQ(report(), entryLines(circle, "a.TXT", "a.txt") +
+                            entryLines(circle, "d.TXT", "d.txt") + "\r\n" +
+                            entryLines(cross, "b.TXT", "b.txt") + "\r\n");
+    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u1 f1\r\nreport", "", styleOk | styleWarningIcon}));
+}
+
+TEST_F(SameFolder, ACloseRequestStopsTheRunAfterTheEntryUnderWay) {
+    for (const char* f : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        files.addFile(std::string("C:\\data\\") + f);
+    ui.closeWhen = [&] { return files.renames.size() >= 2; };
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\data\\a.txt > C:\\data\\a.log", "C:\\data\\b.txt > C:\\data\\b.log"}));
+    EXPECT_TRUE(files.isFile("C:\\data\\c.txt"));
+    EXPECT_EQ(report(),
+              entryLines(circle, "a.txt", "a.log") + entryLines(circle, "b.txt", "b.log") + "\r\n");
+    EXPECT_EQ(ui.boxes[1], (Box{"stopped\r\nr2 u0 f0\r\nreport", "", styleOk}));
+}
+
+TEST_F(SameFolder, AReportThatCannotBeWrittenIsNamedInTheNotice) {
+    files.addFile("C:\\data\\a.txt");
+    files.failWrites = true;
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    // As after a single entry: what happened, and where the report belongs.
+    EXPECT_EQ(ui.boxes[1].text, "L22\r\nC:\\k\\L20");
+    EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
+}
+
+// --------------------------------------------------------------- the pacing
+
+long long fakeNow = 0;
+long long fakeClock() {
+    return fakeNow;
+}
+
+// Each rename costs 10 ms: the progress is shown, and events dispatched,
+// once at least 25 ms have passed; the fixed pause of a single run is gone.
+TEST_F(SameFolder, ProgressAndDispatchFollowTheClock) {
+    for (int i = 0; i < 10; ++i)
+        files.addFile("C:\\data\\f" + std::to_string(i) + ".txt");
+    files.refuseRename = [](const std::string&, const std::string&) {
+        fakeNow += 10;
+        return false;
+    };
+    ui.answers = {answerYes};
+    state.pathText = "C:\\data\\f0.txt";
+    state.newExtText = ".log";
+    state.sameFolderAll = 1;
+    const std::string entry = validateRequest(state, files, ui, state.pathText, state.newExtText);
+    ASSERT_EQ(entry, "C:\\data\\f0.txt");
+    trace.clear();
+    runSameFolder(state, files, ui, entry, ".log", fakeClock);
+
+    EXPECT_EQ(ui.titles, (Names{blank + "L7", blank + "doing 0/10", blank + "doing 3/10",
+                                blank + "doing 6/10", blank + "doing 9/10", blank + "L9"}));
+    int yields = 0;
+    for (const auto& e : trace) {
+        EXPECT_NE(e, "pause");
+        yields += e == "yield";
+    }
+    EXPECT_EQ(yields, 4);
+    EXPECT_EQ(files.renames.size(), 10u);
+}
+
+TEST(FillIn, PutsTheValuesAtTheirPlaces) {
+    EXPECT_EQ(fillIn("%2 of %1, %3", {"a", "b"}), "b of a, %3");
+    EXPECT_EQ(fillIn("100%", {"x"}), "100%");
+    EXPECT_EQ(fillIn("\x95\x5C%1", {"x"}), "\x95\x5Cx"); // 表 keeps its trail byte
+}
+
+} // namespace

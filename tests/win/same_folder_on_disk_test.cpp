@@ -1,0 +1,213 @@
+// The folder listing and the same-folder run on a real folder, through the
+// real file operations; only the message boxes are answered by the test.
+
+#include "core/app/app_state.h"
+#include "core/app/unscramble.h"
+#include "core/engine/batch_texts.h"
+#include "core/engine/extension_change.h"
+#include "win/engine/file_ops.h"
+#include "core/engine/user_interface.h"
+#include "win/engine/win_file_system.h"
+#include "resources/resources.h"
+#include "tests/win/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kaeru::win {
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names sorted(Names names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Listing : public TempFolderTest {
+  protected:
+    Names list(const std::string& pattern, bool folders) {
+        return sorted(listNames(at(pattern), folders));
+    }
+};
+
+TEST_F(Listing, FilesOrFoldersNeverTheDotEntries) {
+    makeFile("a.txt", "");
+    makeFile(hyouji + ".txt", "");
+    makeFile("b.log", "");
+    makeFolder("sub.txt");
+    makeFolder(so);
+    EXPECT_EQ(list("*", false), sorted({"a.txt", "b.log", hyouji + ".txt"}));
+    EXPECT_EQ(list("*", true), sorted({"sub.txt", so}));
+    EXPECT_EQ(list("*.txt", false), sorted({"a.txt", hyouji + ".txt"}));
+    EXPECT_EQ(list("*.txt", true), Names{"sub.txt"});
+    EXPECT_TRUE(list("*.zip", false).empty());
+    EXPECT_TRUE(listNames("", false).empty());
+}
+
+TEST_F(Listing, HiddenAndSystemEntriesAreListed) {
+    makeFile("hidden.txt", "");
+    makeFile("system.txt", "");
+    makeFolder("hidden");
+    ASSERT_TRUE(SetFileAttributesA(at("hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(SetFileAttributesA(at("system.txt").c_str(), FILE_ATTRIBUTE_SYSTEM));
+    ASSERT_TRUE(
+        SetFileAttributesA(at("hidden").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY));
+    EXPECT_EQ(list("*.txt", false), (Names{"hidden.txt", "system.txt"}));
+    EXPECT_EQ(list("*", true), Names{"hidden"});
+}
+
+// A name with a character code page 932 lacks would come back as a look-alike
+// (the yen sign as a backslash) or "?", naming another entry or none.
+TEST_F(Listing, ANameTheCodePageCannotSpellIsLeftOut) {
+    makeFile("plain.txt", "");
+    for (const wchar_t* name : {L"a\u00A5b.txt", L"\uD55C.txt", L"caf\u00E9.txt"}) {
+        const std::wstring path = std::wstring(root_.begin(), root_.end()) + L"\\" + name;
+        ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file);
+    }
+    EXPECT_EQ(list("*.txt", false), Names{"plain.txt"});
+}
+
+// Answers every question Yes (or No when told) and records the boxes.
+class YesUi : public UserInterface {
+  public:
+    struct Box {
+        std::string text, caption;
+        int style;
+    };
+    std::vector<Box> boxes;
+    int answer = answerYes;
+    std::vector<std::string> titles;
+
+    int messageBox(const std::string& text, const std::string& caption, int style) override {
+        boxes.push_back({text, caption, style});
+        return (style & 0xF) == styleYesNo ? answer : answerOk;
+    }
+    void setStatusTitle(const std::string& title) override { titles.push_back(title); }
+    void pause() override {}
+    void shortYield() override {}
+    void resetFields(const std::string&) override {}
+};
+
+class SameFolderOnDisk : public TempFolderTest {
+  protected:
+    AppState state;
+    WinFileSystem files;
+    YesUi ui;
+    std::string program; // the program folder, where the report goes
+
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        auto text = unscramble(textResource);
+        setFixedState(state);
+        makeFolder("program");
+        program = at("program");
+        setTextState(state, std::string(text.begin(), text.end()), program);
+        makeFolder("data");
+    }
+
+    void run(const std::string& path, const std::string& ext) {
+        ui.boxes.clear();
+        state.pathText = path;
+        state.newExtText = ext;
+        state.sameFolderAll = 1;
+        runExtensionChange(state, files, ui);
+    }
+    std::string data(const std::string& name = "") const {
+        return at("data") + (name.empty() ? "" : "\\" + name);
+    }
+    Names namesInData() { return sorted(listNames(data("*"), false)); }
+    std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
+};
+
+const std::string circle = "\x81\x9B", cross = "\x81\x7E", wide = "\x81\x40";
+
+TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
+    Names expected;
+    for (int i = 0; i < 1000; ++i) {
+        makeFile("data\\f" + std::to_string(i) + ".txt", std::to_string(i));
+        expected.push_back("f" + std::to_string(i) + ".log");
+    }
+    makeFile("data\\keep.doc", "doc");
+    expected.push_back("keep.doc");
+    run(data("f0.txt"), ".log");
+    EXPECT_EQ(namesInData(), sorted(expected));
+    EXPECT_EQ(contentOf(data("f999.log")), "999");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    const TextLines& lines = state.resourceLines;
+    EXPECT_NE(ui.boxes[0].text.find(fillIn(lines.line(batchMoreLine), {"995"})),
+              std::string::npos);
+    EXPECT_NE(ui.boxes[1].text.find(fillIn(lines.line(batchCountsLine), {"1000", "0", "0"})),
+              std::string::npos);
+    const std::string rep = report();
+    EXPECT_EQ(std::count(rep.begin(), rep.end(), '\n'), 2 * 1000 + 1);
+}
+
+TEST_F(SameFolderOnDisk, AMixWithCollisionsHiddenFilesAndTrailBytes) {
+    makeFile("data\\a.txt", "a");
+    makeFile("data\\a.log", "taken"); // a.txt must take a number
+    makeFile("data\\" + hyouji + ".txt", "hyouji");
+    makeFile("data\\" + so + ".TXT", "so");
+    makeFile("data\\hidden.txt", "hidden");
+    ASSERT_TRUE(SetFileAttributesA(data("hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    makeFile("data\\page.text", "other extension");
+    makeFolder("data\\folder.txt"); // a folder: not a file of the run
+    run(data("a.txt"), ".log");
+
+    EXPECT_EQ(namesInData(), sorted({"a(2).log", "a.log", "hidden.log", "page.text",
+                                     hyouji + ".log", so + ".log"}));
+    EXPECT_EQ(contentOf(data("a(2).log")), "a");
+    EXPECT_EQ(contentOf(data("a.log")), "taken");
+    EXPECT_EQ(contentOf(data(hyouji + ".log")), "hyouji");
+    EXPECT_EQ(contentOf(data(so + ".log")), "so");
+    EXPECT_TRUE(isFolder(data("folder.txt")));
+    EXPECT_NE(report().find(circle + "a.txt\r\n" + wide + "a(2).log\r\n"), std::string::npos);
+    EXPECT_NE(report().find(circle + so + ".TXT\r\n" + wide + so + ".log\r\n"), std::string::npos);
+}
+
+TEST_F(SameFolderOnDisk, AFailedEntryIsReportedAndTheRunGoesOn) {
+    makeFile("data\\a.txt", "a");
+    makeFile("data\\b.txt", "held");
+    makeFile("data\\c.txt", "c");
+    // Held open without delete sharing: it cannot be renamed.
+    ScopedHandle held(CreateFileA(data("b.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held);
+    run(data("a.txt"), ".log");
+    EXPECT_EQ(namesInData(), (Names{"a.log", "b.txt", "c.log"}));
+    EXPECT_EQ(report(), circle + "a.txt\r\n" + wide + "a.log\r\n" + circle + "c.txt\r\n" + wide +
+                            "c.log\r\n\r\n" + cross + "b.txt\r\n" + wide + "b.log\r\n\r\n");
+}
+
+TEST_F(SameFolderOnDisk, FoldersInFolderMode) {
+    for (const std::string& f : Names{"photos", "music", hyouji, "old.2019"})
+        makeFolder("data\\" + f);
+    makeFile("data\\photos\\frog.jpg", "jpeg");
+    makeFile("data\\notes", "a file without extension");
+    run(data("photos"), ".old");
+    EXPECT_EQ(sorted(listNames(data("*"), true)),
+              sorted({"music.old", "old.2019", "photos.old", hyouji + ".old"}));
+    EXPECT_EQ(contentOf(data("photos.old\\frog.jpg")), "jpeg");
+    EXPECT_EQ(contentOf(data("notes")), "a file without extension");
+}
+
+TEST_F(SameFolderOnDisk, NoLeavesEverythingAsItWas) {
+    makeFile("data\\a.txt", "a");
+    makeFile("data\\b.txt", "b");
+    ui.answer = answerNo;
+    run(data("a.txt"), ".log");
+    EXPECT_EQ(namesInData(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(report(), "<absent>");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1].text, state.messageTable[msg::changeCancelled]);
+}
+
+} // namespace
+} // namespace kaeru::win
