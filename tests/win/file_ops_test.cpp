@@ -294,5 +294,30 @@ TEST_F(FileOps, WriteWholeFileFailsWhereNoFileCanStand) {
     EXPECT_FALSE(writeWholeFile("", "x"));
 }
 
+// The appender keeps the file open between appends; meanwhile the program can
+// read the file, and remove it, and the next append starts it again.
+TEST_F(FileOps, FileAppenderAppendsWhileOthersReadAndRemoveTheFile) {
+    const auto read = [](const std::string& path) {
+        std::string bytes;
+        return readWholeFile(path, bytes) ? bytes : std::string("<absent>");
+    };
+    FileAppender appender;
+    const std::string path = at(so + ".log");
+    ASSERT_TRUE(appender.append(path, "one\r\n"));
+    ASSERT_TRUE(appender.append(path, "two\r\n"));
+    EXPECT_EQ(read(path), "one\r\ntwo\r\n");
+
+    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    appender.close();
+    ASSERT_TRUE(appender.append(path, "three\r\n"));
+    EXPECT_EQ(read(path), "three\r\n");
+
+    ASSERT_TRUE(appender.append(at("other.log"), "x"));
+    EXPECT_EQ(read(at("other.log")), "x");
+    EXPECT_EQ(read(path), "three\r\n");
+    EXPECT_FALSE(appender.append(at("missing\\a.log"), "x"));
+    EXPECT_FALSE(appender.append("", "x"));
+}
+
 } // namespace
 } // namespace kaeru::win

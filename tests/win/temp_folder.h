@@ -41,23 +41,35 @@ inline std::string currentFolder() {
     return length && length < sizeof buffer ? std::string(buffer, length) : std::string();
 }
 
-inline void removeTree(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    ScopedFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &found));
+// Removes a folder and all it holds. It works on the wide names, so entries
+// whose names code page 932 cannot spell (some tests make them) go too and a
+// later test in a folder of the same name starts empty.
+inline void removeTreeWide(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    ScopedFindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
     if (search) {
         do {
-            const std::string name = found.cFileName;
-            if (name == "." || name == "..") continue;
-            const std::string child = folder + "\\" + name;
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring child = folder + L"\\" + name;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                removeTree(child);
+                removeTreeWide(child);
             } else {
-                SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(child.c_str());
+                SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(child.c_str());
             }
-        } while (FindNextFileA(search.get(), &found));
+        } while (FindNextFileW(search.get(), &found));
     }
-    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
+inline void removeTree(const std::string& folder) {
+    const int length =
+        MultiByteToWideChar(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()), wide.data(),
+                        length);
+    removeTreeWide(wide);
 }
 
 class TempFolderTest : public ::testing::Test {

@@ -198,14 +198,27 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool appendToFile(const std::string& path, const std::string& bytes) {
+bool FileAppender::append(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
-    // Each write goes straight to the system's cache, which outlives the
-    // process; flushing it to the disk on every line would cost a disk write
-    // per rename.
-    ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file && writeBytes(file.get(), bytes);
+    if (!file_ || path != path_) {
+        close();
+        // Each write goes straight to the system's cache, which outlives the
+        // process; flushing it to the disk on every line would cost a disk
+        // write per rename.
+        file_.reset(CreateFileA(path.c_str(), FILE_APPEND_DATA,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file_) return false;
+        path_ = path;
+    }
+    if (writeBytes(file_.get(), bytes)) return true;
+    close();
+    return false;
+}
+
+void FileAppender::close() {
+    file_.reset();
+    path_.clear();
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) {

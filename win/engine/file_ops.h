@@ -3,6 +3,8 @@
 // Win32 calls, so paths are bytes in the process's code page (932 here).
 // None of them throws; failures come back as -1, 0, false or "".
 
+#include "win/runtime/scoped_win.h"
+
 #include <string>
 #include <vector>
 
@@ -52,10 +54,20 @@ std::string storedName(const std::string& path);
 // file stays behind.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 
-// Appends all of `bytes` at the end of the file at `path`, creating it when
-// absent; false when any step fails. The bytes are handed to the system
-// before it returns, so they survive the end of the process.
-bool appendToFile(const std::string& path, const std::string& bytes);
+// Appends all of the bytes at the end of a file, creating it when absent.
+// Keeps one file open between appends, so a run that appends a line per
+// rename opens its journal once rather than once a line. Each append is
+// handed to the system before it returns, so it survives the end of the
+// process; others may read, replace or remove the file meanwhile.
+class FileAppender {
+  public:
+    bool append(const std::string& path, const std::string& bytes);
+    void close();
+
+  private:
+    std::string path_;
+    ScopedHandle file_;
+};
 
 // The whole content of the file at `path`; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes);

@@ -32,18 +32,21 @@ std::string WinFileSystem::storedName(const std::string& path) {
     return win::storedName(path);
 }
 bool WinFileSystem::writeFile(const std::string& path, const std::string& bytes) {
+    appender_.close();
     return writeWholeFile(path, bytes);
 }
 
 bool WinFileSystem::appendFile(const std::string& path, const std::string& bytes) {
-    return appendToFile(path, bytes);
+    return appender_.append(path, bytes);
 }
 
 bool WinFileSystem::readFile(const std::string& path, std::string& bytes) {
+    appender_.close();
     return readWholeFile(path, bytes);
 }
 
 bool WinFileSystem::removeFile(const std::string& path) {
+    appender_.close();
     return win::removeFile(path);
 }
 

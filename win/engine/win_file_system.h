@@ -3,6 +3,7 @@
 // Win32 file operations.
 
 #include "core/engine/file_system.h"
+#include "win/engine/file_ops.h"
 
 namespace kaeru::win {
 
@@ -21,6 +22,11 @@ class WinFileSystem : public FileSystem {
     bool appendFile(const std::string& path, const std::string& bytes) override;
     bool readFile(const std::string& path, std::string& bytes) override;
     bool removeFile(const std::string& path) override;
+
+  private:
+    // The journal of a run gets a line per rename: it stays open between
+    // them, and is closed before any other operation on a whole file.
+    FileAppender appender_;
 };
 
 } // namespace kaeru::win
