@@ -202,5 +202,35 @@ TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
     EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));
 }
 
+// A long run keeps the window movable: a drag on the title strip while the run
+// works moves the window, and the run then goes on to its end.
+TEST_F(SameFolderMode, TheWindowCanBeMovedByItsStripDuringARun) {
+    ASSERT_TRUE(physicalInputAvailable()) << "needs xdotool for a drag the window manager sees";
+    for (int i = 0; i < 3000; ++i)
+        data.file("n" + std::to_string(i) + ".txt");
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(count.answer(idYes));
+    std::string seen;
+    ASSERT_TRUE(waitForProgress(k, 3004, seen)) << "the caption shows " << seen;
+
+    const RECT before = rectOf(k.main());
+    const POINT grip = k.onStrip(150, 8);
+    physicalDrag(grip, POINT{grip.x + 60, grip.y + 40});
+    EXPECT_TRUE(waitUntil([&] { return rectOf(k.main()).left != before.left; }, 2000));
+    const RECT after = rectOf(k.main());
+    EXPECT_EQ(after.left - before.left, 60);
+    EXPECT_EQ(after.top - before.top, 40);
+    EXPECT_EQ(offsetIn(k.panel(), k.main()).y, 17);
+
+    Box notice = k.waitForBox(60000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()), messageLine(finishedLine));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(fileExists(data.path() + "\\n2999.log"));
+    EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));
+}
+
 } // namespace
 } // namespace e2e

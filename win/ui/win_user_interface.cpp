@@ -3,6 +3,7 @@
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
+#include "win/ui/window_move.h"
 
 namespace kaeru::win {
 
@@ -14,12 +15,16 @@ void WinUserInterface::setStatusTitle(const std::string& title) {
     kaeru::setStatusTitle(state_, title);
 }
 
+// Both waits dispatch the window's events; a press on the strip among them
+// moves the window, as it would between runs.
 void WinUserInterface::pause() {
     win::pause(1);
+    moveIfStripHeld(state_);
 }
 
 void WinUserInterface::shortYield() {
     win::shortYield();
+    moveIfStripHeld(state_);
 }
 
 void WinUserInterface::resetFields(const std::string& pathPrompt) {

@@ -1,0 +1,70 @@
+#include "win/ui/window_move.h"
+
+#include "win/runtime/platform.h"
+
+namespace kaeru {
+
+using namespace kaeru::win;
+
+namespace {
+
+HWND windowOf(const AppState& state, int id) {
+    return reinterpret_cast<HWND>(state.windowHandles[id]);
+}
+
+// A press on the strip makes it the foreground window, which is what starts
+// a move. The window system may hand the foreground back to the main window
+// while it processes the same click, so the press is only noted here and
+// acted on when the next pass samples the button; a press anywhere else on
+// the program gives the foreground to the main window, so it never starts a
+// move.
+bool stripPressPending = false;
+
+bool leftButtonDown() {
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
+}
+
+// The window system runs its move loop and returns on release.
+void runMoveLoop(const AppState& state) {
+    SendMessageA(windowOf(state, surface::mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    // The strip may have been made foreground only to start the move; hand it
+    // back to the main window so a later press elsewhere does not start
+    // another.
+    SetForegroundWindow(windowOf(state, surface::mainWindow));
+}
+
+} // namespace
+
+void installMoveTrigger(const AppState& state) {
+    const HWND main = windowOf(state, surface::mainWindow);
+    setPressHandler([main](int id) {
+        if (id == surface::titleStrip) {
+            stripPressPending = true;
+        } else {
+            stripPressPending = false;
+            SetForegroundWindow(main);
+        }
+    });
+}
+
+void takeStripPress(const AppState& state) {
+    if (!stripPressPending) return;
+    stripPressPending = false;
+    if (state.keyStates[keyState::leftButton] == 1)
+        SetForegroundWindow(windowOf(state, surface::titleStrip));
+}
+
+void dragWindow(AppState& state) {
+    if (state.foregroundWindow != state.windowHandles[surface::titleStrip] ||
+        state.keyStates[keyState::leftButton] != 1)
+        return;
+    runMoveLoop(state);
+}
+
+void moveIfStripHeld(const AppState& state) {
+    if (!stripPressPending) return;
+    stripPressPending = false;
+    if (leftButtonDown()) runMoveLoop(state);
+}
+
+} // namespace kaeru
