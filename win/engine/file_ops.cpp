@@ -191,7 +191,8 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
     if (temp.empty()) return false;
     // Only a whole new file takes the old one's place; a failed move leaves
     // the old report as it was.
-    if (!MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveFileExA(temp.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileA(temp.c_str());
         return false;
     }

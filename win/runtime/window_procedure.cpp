@@ -119,10 +119,8 @@ void initPlatform(HINSTANCE instance) {
     SetCurrentDirectoryA(programFolder().c_str());
 }
 
-
 void setPressHandler(std::function<void(int)> handler) {
     pressHandler = std::move(handler);
 }
-
 
 } // namespace kaeru::win
