@@ -16,6 +16,7 @@
 #include "win/engine/win_file_system.h"
 #include "win/runtime/platform.h"
 #include "resources/resources.h"
+#include "bench/clock.h"
 
 #include <windows.h>
 
@@ -28,16 +29,7 @@
 
 namespace {
 
-double nowMs() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using kaeru::bench::nowMs;
 
 double privateMb() {
     PROCESS_MEMORY_COUNTERS_EX counters{};

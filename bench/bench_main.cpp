@@ -14,6 +14,7 @@
 #include "win/engine/file_ops.h"
 #include "win/engine/win_file_system.h"
 #include "win/runtime/platform.h"
+#include "bench/clock.h"
 
 #include <windows.h>
 
@@ -23,28 +24,8 @@
 
 namespace {
 
-double nowMs() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// User and kernel time of this process so far.
-double cpuMs() {
-    FILETIME created, ended, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-    const auto ms = [](const FILETIME& t) {
-        return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) |
-                                   t.dwLowDateTime) /
-               10000.0;
-    };
-    return ms(kernel) + ms(user);
-}
+using kaeru::bench::cpuMs;
+using kaeru::bench::nowMs;
 
 struct Started {
     PROCESS_INFORMATION pi{};

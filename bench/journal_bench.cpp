@@ -12,6 +12,7 @@
 #include "core/engine/user_interface.h"
 #include "win/engine/win_file_system.h"
 #include "resources/resources.h"
+#include "bench/clock.h"
 
 #include <windows.h>
 
@@ -22,12 +23,7 @@
 
 namespace {
 
-double nowMs() {
-    LARGE_INTEGER f, t;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&t);
-    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
+using kaeru::bench::nowMs;
 
 class QuietUi : public kaeru::UserInterface {
   public:

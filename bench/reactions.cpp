@@ -8,6 +8,7 @@
 // trials. The pauses between trials vary, so that the input falls at
 // different moments of the program's loop.
 
+#include "bench/clock.h"
 #include "tests/e2e/harness.h"
 
 #include <algorithm>
@@ -20,16 +21,7 @@ using namespace e2e;
 
 namespace {
 
-double nowMs() {
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using kaeru::bench::nowMs;
 
 void sendMouse(DWORD flags, POINT p = {}) {
     INPUT in{};

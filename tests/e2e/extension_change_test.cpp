@@ -25,20 +25,6 @@ std::string renamedLine(const std::string& from, const std::string& to) {
     return cp932FromUtf8("○" + from + "\r\n　" + to + "\r\n\r\n");
 }
 
-// Types the request into the two fields, clicks the change button and answers
-// the confirmation with Yes.
-void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
-    k.typeInto(pathField, path);
-    k.typeInto(extField, ext);
-    ASSERT_EQ(k.text(pathField), path);
-    ASSERT_EQ(k.text(extField), ext);
-    k.clickControl(changeButton);
-    Box confirmation = k.waitForBox();
-    ASSERT_TRUE(confirmation) << "no confirmation box";
-    ASSERT_EQ(confirmation.text(), messageLine(5));
-    ASSERT_TRUE(confirmation.answer(idYes));
-}
-
 // Waits for the notice that ends a run, checks it and answers OK.
 void acknowledgeFinish(Kaeru& k, const std::string& text) {
     Box notice = k.waitForBox(10000);

@@ -1,6 +1,6 @@
 // A running copy of kaeru.exe: starting it, finding its windows, its boxes
-// and dialogs, the looks of its strip and close button, its memory; and
-// the fixture of the suites.
+// and dialogs, the looks of its strip and close button, its memory; the
+// fixture of the suites and a request typed into the fields.
 
 #include "tests/e2e/harness_internal.h"
 
@@ -376,6 +376,18 @@ Kaeru& KaeruTest::start(const std::string& commandLine, const std::string& folde
     if (!app->started())
         throw std::runtime_error("kaeru did not come up: no window of its main loop on the screen");
     return *app;
+}
+
+void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
+    k.typeInto(pathField, path);
+    k.typeInto(extField, ext);
+    ASSERT_EQ(k.text(pathField), path);
+    ASSERT_EQ(k.text(extField), ext);
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation) << "no confirmation box";
+    ASSERT_EQ(confirmation.text(), messageLine(5));
+    ASSERT_TRUE(confirmation.answer(idYes));
 }
 
 } // namespace e2e

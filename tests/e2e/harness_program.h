@@ -1,5 +1,6 @@
 #pragma once
-// The program under test and the fixture of the suites.
+// The program under test, the fixture of the suites and a request typed
+// into the fields.
 
 #include "tests/e2e/harness_files.h"
 #include "tests/e2e/harness_windows.h"
@@ -149,5 +150,9 @@ class KaeruTest : public ::testing::Test {
     Kaeru& start(const std::string& commandLine = "", const std::string& folderName = "");
     std::unique_ptr<Kaeru> app;
 };
+
+// Types the request into the two fields, clicks the change button and answers
+// the confirmation with Yes.
+void requestChange(Kaeru& k, const std::string& path, const std::string& ext);
 
 } // namespace e2e

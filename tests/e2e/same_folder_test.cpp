@@ -25,6 +25,21 @@ std::string filled(std::string text, const Names& values) {
     return text;
 }
 
+// Waits until the main window's caption shows the progress of a run over
+// `total` entries.
+bool waitForProgress(const Kaeru& k, int total, std::string& seen) {
+    const std::string line = messageLine(progressLine);
+    const std::string progress = "　" + line.substr(0, line.find('%'));
+    const std::string of = " / " + std::to_string(total);
+    return waitUntil(
+        [&] {
+            seen = windowText(k.main());
+            return seen.compare(0, progress.size(), progress) == 0 &&
+                   seen.find(of) != std::string::npos;
+        },
+        20000);
+}
+
 class SameFolderMode : public KaeruTest {
   protected:
     TempFolder data{"same"};
@@ -66,6 +81,33 @@ class SameFolderMode : public KaeruTest {
         Box count = k.waitForBox();
         EXPECT_TRUE(count) << "no count before the change";
         return count;
+    }
+
+    // Adds n0.txt ... to the folder, `extra` files in all, starts kaeru,
+    // answers Yes to the count and waits until the caption shows the run
+    // under way. The program is then `app`.
+    void startALongRun(int extra) {
+        for (int i = 0; i < extra; ++i)
+            data.file("n" + std::to_string(i) + ".txt");
+        auto& k = start();
+        Box count = askForTheCount(k, ".log");
+        ASSERT_TRUE(count);
+        ASSERT_TRUE(count.answer(idYes));
+        std::string seen;
+        // The four .txt files of SetUp are in the run as well.
+        ASSERT_TRUE(waitForProgress(k, extra + 4, seen)) << "the caption shows " << seen;
+    }
+
+    // The run of startALongRun(extra) ends with its notice and has changed
+    // every one of the files.
+    void expectTheLongRunFinished(Kaeru& k, int extra) {
+        Box notice = k.waitForBox(60000);
+        ASSERT_TRUE(notice) << "no closing notice";
+        EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()),
+                  messageLine(finishedLine));
+        ASSERT_TRUE(notice.answer(idOk));
+        EXPECT_TRUE(fileExists(data.path() + "\\n" + std::to_string(extra - 1) + ".log"));
+        EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));
     }
 };
 
@@ -123,33 +165,12 @@ TEST_F(SameFolderMode, NoChangesNothing) {
     EXPECT_FALSE(fileExists(k.folder() + "\\" + messageLine(20)));
 }
 
-// Waits until the main window's caption shows the progress of a run over
-// `total` entries.
-bool waitForProgress(const Kaeru& k, int total, std::string& seen) {
-    const std::string line = messageLine(progressLine);
-    const std::string progress = "　" + line.substr(0, line.find('%'));
-    const std::string of = " / " + std::to_string(total);
-    return waitUntil(
-        [&] {
-            seen = windowText(k.main());
-            return seen.compare(0, progress.size(), progress) == 0 &&
-                   seen.find(of) != std::string::npos;
-        },
-        20000);
-}
-
 // A close request of the window system while the run is under way: the run
 // stops after the entry under way, says so, reports what was done, and then
 // the program ends.
 TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
-    for (int i = 0; i < 3000; ++i)
-        data.file("n" + std::to_string(i) + ".txt");
-    auto& k = start();
-    Box count = askForTheCount(k, ".log");
-    ASSERT_TRUE(count);
-    ASSERT_TRUE(count.answer(idYes));
-    std::string seen;
-    ASSERT_TRUE(waitForProgress(k, 3004, seen)) << "the caption shows " << seen;
+    ASSERT_NO_FATAL_FAILURE(startALongRun(3000));
+    Kaeru& k = *app;
     ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
 
     Box notice = k.waitForBox(60000);
@@ -183,37 +204,19 @@ TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
 // A run long enough to watch: the title counts up while the box cannot be
 // changed.
 TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
-    for (int i = 0; i < 1500; ++i)
-        data.file("n" + std::to_string(i) + ".txt");
-    auto& k = start();
-    Box count = askForTheCount(k, ".log");
-    ASSERT_TRUE(count);
-    ASSERT_TRUE(count.answer(idYes));
-
-    std::string seen;
-    ASSERT_TRUE(waitForProgress(k, 1504, seen)) << "the caption shows " << seen;
+    ASSERT_NO_FATAL_FAILURE(startALongRun(1500));
+    Kaeru& k = *app;
     EXPECT_FALSE(IsWindowEnabled(k.control(sameFolderBox)));
 
-    Box notice = k.waitForBox(60000);
-    ASSERT_TRUE(notice) << "no closing notice";
-    EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()), messageLine(finishedLine));
-    ASSERT_TRUE(notice.answer(idOk));
-    EXPECT_TRUE(fileExists(data.path() + "\\n1499.log"));
-    EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));
+    expectTheLongRunFinished(k, 1500);
 }
 
 // A long run keeps the window movable: a drag on the title strip while the run
 // works moves the window, and the run then goes on to its end.
 TEST_F(SameFolderMode, TheWindowCanBeMovedByItsStripDuringARun) {
     ASSERT_TRUE(physicalInputAvailable()) << "needs xdotool for a drag the window manager sees";
-    for (int i = 0; i < 3000; ++i)
-        data.file("n" + std::to_string(i) + ".txt");
-    auto& k = start();
-    Box count = askForTheCount(k, ".log");
-    ASSERT_TRUE(count);
-    ASSERT_TRUE(count.answer(idYes));
-    std::string seen;
-    ASSERT_TRUE(waitForProgress(k, 3004, seen)) << "the caption shows " << seen;
+    ASSERT_NO_FATAL_FAILURE(startALongRun(3000));
+    Kaeru& k = *app;
 
     const RECT before = rectOf(k.main());
     const POINT grip = k.onStrip(150, 8);
@@ -224,12 +227,7 @@ TEST_F(SameFolderMode, TheWindowCanBeMovedByItsStripDuringARun) {
     EXPECT_EQ(after.top - before.top, 40);
     EXPECT_EQ(offsetIn(k.panel(), k.main()).y, 17);
 
-    Box notice = k.waitForBox(60000);
-    ASSERT_TRUE(notice) << "no closing notice";
-    EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()), messageLine(finishedLine));
-    ASSERT_TRUE(notice.answer(idOk));
-    EXPECT_TRUE(fileExists(data.path() + "\\n2999.log"));
-    EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));
+    expectTheLongRunFinished(k, 3000);
 }
 
 } // namespace

@@ -24,18 +24,6 @@ std::string reportLines(const std::string& mark, const std::string& from, const 
     return cp932FromUtf8(mark + from + "\r\n　" + to + "\r\n\r\n");
 }
 
-void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
-    k.typeInto(pathField, path);
-    k.typeInto(extField, ext);
-    ASSERT_EQ(k.text(pathField), path);
-    ASSERT_EQ(k.text(extField), ext);
-    k.clickControl(changeButton);
-    Box confirmation = k.waitForBox();
-    ASSERT_TRUE(confirmation) << "no confirmation box";
-    ASSERT_EQ(confirmation.text(), messageLine(5));
-    ASSERT_TRUE(confirmation.answer(idYes));
-}
-
 // True when the box shows an icon of its own (the warning sign).
 bool showsIcon(const Box& box) {
     for (HWND s : descendants(box.hwnd(), -1, "Static")) {

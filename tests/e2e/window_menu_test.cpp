@@ -69,7 +69,7 @@ void closeWindowMenu(Kaeru& k) {
     }
 }
 
-void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
+void changeAndAcknowledge(Kaeru& k, const std::string& path, const std::string& ext) {
     k.typeInto(pathField, path);
     k.typeInto(extField, ext);
     k.clickControl(changeButton);
@@ -103,7 +103,7 @@ class WindowMenu : public KaeruTest {
 TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
     const std::string file = data.file("a.txt", "content");
     auto& k = start();
-    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_NO_FATAL_FAILURE(changeAndAcknowledge(k, file, ".log"));
     ASSERT_EQ(namesIn(data.path()), Names{"a.log"});
 
     ASSERT_TRUE(openWindowMenu(k)) << "no menu after a right click on the strip";
@@ -143,7 +143,7 @@ TEST_F(WindowMenu, OpenTheReportShowsItInTheTextEditor) {
     EXPECT_EQ(reportWindow(), nullptr);
     closeWindowMenu(k);
 
-    ASSERT_NO_FATAL_FAILURE(requestChange(k, data.file("b.txt"), ".md"));
+    ASSERT_NO_FATAL_FAILURE(changeAndAcknowledge(k, data.file("b.txt"), ".md"));
     ASSERT_TRUE(openWindowMenu(k));
     pressKey('O');
     HWND editor = nullptr;

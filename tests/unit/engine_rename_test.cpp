@@ -1,9 +1,7 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
 
-#include "tests/unit/engine_state.h"
-#include "tests/unit/fake_file_system.h"
-#include "tests/unit/fake_ui.h"
+#include "tests/unit/engine_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +13,6 @@ using namespace kaeru::testing_support;
 
 namespace {
 
-const std::string circle = "\x81\x9B"; // ○
-const std::string cross = "\x81\x7E";  // ×
-const std::string blank = "\x81\x40";  // full-width space
-const std::string reportPath = "C:\\k\\L20";
-
 std::string success(const std::string& from, const std::string& to) {
     return circle + from + "\r\n" + blank + to + "\r\n\r\n";
 }
@@ -27,27 +20,13 @@ std::string failure(const std::string& from, const std::string& to) {
     return cross + from + "\r\n" + blank + to + "\r\n\r\n";
 }
 
-class EngineRename : public testing::Test {
+class EngineRename : public EngineTest {
   protected:
-    FakeFileSystem files;
-    FakeUi ui;
-    AppState state = makeEngineState();
-
     void SetUp() override {
-        files.addFolder("C:\\k");
         files.addFile("C:\\data\\a.txt");
         files.addFile("C:\\data\\README");
         files.addFile("C:\\data\\B.TXT");
-        files.currentFolder = "C:\\k";
     }
-
-    void run(const std::string& path, const std::string& newExt) {
-        state.pathText = path;
-        state.newExtText = newExt;
-        runExtensionChange(state, files, ui);
-    }
-
-    std::string report() { return files.written[reportPath]; }
 };
 
 struct NumberedCase {

@@ -1,9 +1,7 @@
 #include "core/engine/extension_change.h"
 #include "core/engine/result_report.h"
 
-#include "tests/unit/engine_state.h"
-#include "tests/unit/fake_file_system.h"
-#include "tests/unit/fake_ui.h"
+#include "tests/unit/engine_test.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +12,6 @@ using namespace kaeru;
 using namespace kaeru::testing_support;
 
 namespace {
-
-const std::string hyo = "\x95\x5C"; // 表
-const std::string so = "\x83\x5C";  // ソ
 
 TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
     RunLogs logs;
@@ -35,16 +30,10 @@ TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
     EXPECT_EQ(buildReportText(RunLogs{logs.successLog, "", {}}), logs.successLog + "\r\n");
 }
 
-class EngineReport : public testing::Test {
+class EngineReport : public EngineTest {
   protected:
-    FakeFileSystem files;
-    FakeUi ui;
-    AppState state = makeEngineState();
-
     void SetUp() override {
-        files.addFolder("C:\\k");
         files.addFile("C:\\data\\" + hyo + "\\" + so + ".txt");
-        files.currentFolder = "C:\\k";
         state.pathText = "C:\\data\\" + hyo + "\\" + so + ".txt";
         state.newExtText = ".log";
     }

@@ -1,8 +1,6 @@
 #include "core/engine/extension_change.h"
 
-#include "tests/unit/engine_state.h"
-#include "tests/unit/fake_file_system.h"
-#include "tests/unit/fake_ui.h"
+#include "tests/unit/engine_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +11,6 @@ using namespace kaeru;
 using namespace kaeru::testing_support;
 
 namespace {
-
-const std::string lb = "\x81\x6D"; // ［
-const std::string rb = "\x81\x6E"; // ］
-const std::string arrow = "\x81\xA8";
-const std::string hyo = "\x95\x5C"; // 表
-const std::string so = "\x83\x5C";  // ソ
 
 const Box notFound{"L6", "", styleOk};
 const Box done{"L21", "", styleOk};
@@ -40,14 +32,9 @@ Box noDot(const std::string& oldExt, const std::string& newExt) {
 }
 
 // The program's folder is current when the first request starts.
-class EngineRequest : public testing::Test {
+class EngineRequest : public EngineTest {
   protected:
-    FakeFileSystem files;
-    FakeUi ui;
-    AppState state = makeEngineState();
-
     void SetUp() override {
-        files.addFolder("C:\\k");
         files.addFile("C:\\k\\rel.txt");
         files.addFile("C:\\k\\sub\\b.txt");
         files.addFile("C:\\data\\a.txt", 12);
@@ -58,13 +45,6 @@ class EngineRequest : public testing::Test {
         files.lockFolder("C:\\data\\locked");
         files.addFile("C:\\data\\unreadable.txt", -1);
         files.addFile("C:\\data\\" + hyo + "\\" + so + ".txt");
-        files.currentFolder = "C:\\k";
-    }
-
-    void run(const std::string& path, const std::string& newExt) {
-        state.pathText = path;
-        state.newExtText = newExt;
-        runExtensionChange(state, files, ui);
     }
 };
 

@@ -4,8 +4,7 @@
 #include "core/engine/request_validation.h"
 #include "core/engine/same_folder.h"
 
-#include "tests/unit/fake_file_system.h"
-#include "tests/unit/fake_ui.h"
+#include "tests/unit/engine_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +18,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const std::string circle = "\x81\x9B"; // ○
-const std::string cross = "\x81\x7E";  // ×
-const std::string blank = "\x81\x40";  // full-width space, also the status prefix
-const std::string reportPath = "C:\\k\\L20";
-const std::string open = "\x81\x6D";  // ［
-const std::string close = "\x81\x6E"; // ］
-const std::string arrow = "\x81\xA8"; // →
-
 std::string bracketed(const std::string& ext) {
-    return open + ext + close;
+    return lb + ext + rb;
 }
 
 // Line k reads "Lk", as in makeEngineState, and the same-folder lines carry
@@ -57,25 +48,21 @@ std::string entryLines(const std::string& mark, const std::string& from, const s
     return mark + from + "\r\n" + blank + to + "\r\n";
 }
 
-class SameFolder : public testing::Test {
+class SameFolder : public EngineTest {
   protected:
-    FakeFileSystem files;
-    FakeUi ui;
     std::vector<std::string> trace; // probes, listings, pauses and yields in order
-    AppState state = makeBatchState();
+
+    SameFolder() : EngineTest(makeBatchState()) {}
 
     void SetUp() override {
         files.trace = &trace;
         ui.trace = &trace;
-        files.addFolder("C:\\k");
-        files.currentFolder = "C:\\k";
     }
 
+    // A request with the same-folder box ticked.
     void run(const std::string& path, const std::string& newExt) {
-        state.pathText = path;
-        state.newExtText = newExt;
         state.sameFolderAll = 1;
-        runExtensionChange(state, files, ui);
+        EngineTest::run(path, newExt);
     }
 
     std::vector<std::string> listings() const {
@@ -90,7 +77,6 @@ class SameFolder : public testing::Test {
             n += e.compare(0, 6, "probe ") == 0;
         return n;
     }
-    std::string report() { return files.written[reportPath]; }
 };
 
 // --------------------------------------------------------------- the listing

@@ -6,9 +6,7 @@
 #include "core/engine/journal.h"
 #include "core/engine/undo.h"
 
-#include "tests/unit/engine_state.h"
-#include "tests/unit/fake_file_system.h"
-#include "tests/unit/fake_ui.h"
+#include "tests/unit/engine_test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,35 +18,18 @@ using namespace kaeru::testing_support;
 
 namespace {
 
-const std::string circle = "\x81\x9B"; // ○
-const std::string cross = "\x81\x7E";  // ×
-const std::string blank = "\x81\x40";  // full-width space
-const std::string hyo = "\x95\x5C";    // 表, its trail byte is a backslash
 const std::string journalFile = "C:\\k\\L46";
-const std::string reportFile = "C:\\k\\L20";
 const std::string header = "L45\r\n";
 
 std::string pair(const std::string& from, const std::string& to) {
     return from + "\t" + to + "\r\n";
 }
 
-class Journal : public testing::Test {
+class Journal : public EngineTest {
   protected:
-    FakeFileSystem files;
-    FakeUi ui;
-    AppState state = makeEngineState();
-
     void SetUp() override {
-        files.addFolder("C:\\k");
         files.addFile("C:\\data\\a.txt");
         files.addFile("C:\\data\\" + hyo + ".txt");
-        files.currentFolder = "C:\\k";
-    }
-
-    void run(const std::string& path, const std::string& newExt) {
-        state.pathText = path;
-        state.newExtText = newExt;
-        runExtensionChange(state, files, ui);
     }
 };
 
@@ -184,19 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A run of several entries as the journal records it, with the entries
 // where that run left them.
-class Undo : public testing::Test {
+class Undo : public EngineTest {
   protected:
-    FakeFileSystem files;
-    FakeUi ui;
-    AppState state = makeEngineState();
     const std::vector<JournalEntry> runEntries{{"C:\\data\\a.txt", "C:\\data\\a.log"},
                                                {"C:\\data\\b.txt", "C:\\data\\b(2).log"},
                                                {"C:\\data\\C.TXT", "C:\\data\\C.txt"},
                                                {"C:\\data\\photos", "C:\\data\\photos.old"}};
 
     void SetUp() override {
-        files.addFolder("C:\\k");
-        files.currentFolder = "C:\\k";
         files.addFile("C:\\data\\a.log");
         files.addFile("C:\\data\\b.log"); // held the name b.txt was to get
         files.addFile("C:\\data\\b(2).log");
@@ -225,7 +201,7 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
     EXPECT_EQ(files.renames.front(), "C:\\data\\photos.old > C:\\data\\photos");
     EXPECT_EQ(files.renames.back(), "C:\\data\\a.log > C:\\data\\a.txt");
 
-    EXPECT_EQ(files.written[reportFile], circle + "photos.old\r\n" + blank + "photos\r\n" + circle +
+    EXPECT_EQ(files.written[reportPath], circle + "photos.old\r\n" + blank + "photos\r\n" + circle +
                                              "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
                                              "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
                                              "a.log\r\n" + blank + "a.txt\r\n\r\n");
@@ -262,7 +238,7 @@ TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
     undo();
     EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
     EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
-    const std::string& report = files.written[reportFile];
+    const std::string& report = files.written[reportPath];
     EXPECT_NE(report.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << report;
     EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL543L32\r\nL551L32", "", styleOk | styleWarningIcon}));
     EXPECT_EQ(files.appended[journalFile], header);
@@ -305,9 +281,7 @@ TEST_F(Undo, AfterUndoThereIsNothingToUndo) {
 TEST_F(Undo, OfARunMadeByTheEngine) {
     files.addFile("C:\\data\\x.txt");
     files.addFile("C:\\data\\x.log");
-    state.pathText = "C:\\data\\x.txt";
-    state.newExtText = ".log";
-    runExtensionChange(state, files, ui);
+    run("C:\\data\\x.txt", ".log");
     ASSERT_TRUE(files.isFile("C:\\data\\x(2).log"));
     ui.boxes.clear();
     undo();

@@ -61,4 +61,18 @@ inline void runOverEntries(AppState& state, FileSystem& files, UserInterface& ui
     finishRun(state, files, ui, logs);
 }
 
+// What a program started afresh in `programFolder` works with: its state,
+// the real file operations and the test's answers.
+struct FreshProgram {
+    explicit FreshProgram(const std::string& programFolder) : state(freshState(programFolder)) {}
+    AppState state;
+    WinFileSystem disk;
+    QuietUi ui;
+
+    void runOver(const std::vector<std::string>& sources, const std::string& newExt,
+                 DWORD sleepMs = 0) {
+        runOverEntries(state, disk, ui, sources, newExt, sleepMs);
+    }
+};
+
 } // namespace kaeru::win

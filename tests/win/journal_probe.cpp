@@ -22,9 +22,6 @@ int main(int argc, char** argv) {
     FindClose(search);
     std::sort(sources.begin(), sources.end());
 
-    kaeru::AppState state = kaeru::win::freshState(programFolder);
-    kaeru::win::WinFileSystem files;
-    kaeru::win::QuietUi ui;
-    kaeru::win::runOverEntries(state, files, ui, sources, ".log", 40);
+    kaeru::win::FreshProgram(programFolder).runOver(sources, ".log", 40);
     return 0;
 }

@@ -47,16 +47,15 @@ class UndoOnDisk : public TempFolderTest {
 TEST_F(UndoOnDisk, ARunOfFiftyFilesIsUndoneByAProgramStartedAfresh) {
     const std::vector<std::string> files = makeFiles(50);
     {
-        AppState state = freshState(root_);
-        WinFileSystem disk;
-        QuietUi ui;
-        runOverEntries(state, disk, ui, files, ".log");
+        FreshProgram first(root_);
+        first.runOver(files, ".log");
         expectAllAs(files, ".log");
-        EXPECT_EQ(readJournal(state, disk).size(), 50u);
+        EXPECT_EQ(readJournal(first.state, first.disk).size(), 50u);
     }
-    AppState state = freshState(root_);
-    WinFileSystem disk;
-    QuietUi ui;
+    FreshProgram later(root_);
+    AppState& state = later.state;
+    WinFileSystem& disk = later.disk;
+    QuietUi& ui = later.ui;
     runUndo(state, disk, ui);
     expectAllAs(files, ".txt");
     ASSERT_EQ(ui.texts.size(), 2u); // the question and the closing notice
@@ -80,14 +79,13 @@ TEST_F(UndoOnDisk, PutsBackAFolderAndTheOldSpellingOfACaseOnlyChange) {
     makeFolder("photos");
     makeFile("photos\\inside.jpg", "x");
     makeFile("A.TXT", "data");
-    AppState state = freshState(root_);
-    WinFileSystem disk;
-    QuietUi ui;
-    runOverEntries(state, disk, ui, {at("photos"), at("A.TXT")}, ".txt");
+    FreshProgram program(root_);
+    AppState& state = program.state;
+    program.runOver({at("photos"), at("A.TXT")}, ".txt");
     ASSERT_TRUE(isFolder(at("photos.txt")));
     ASSERT_EQ(storedName(at("A.TXT")), "A.txt");
 
-    runUndo(state, disk, ui);
+    runUndo(state, program.disk, program.ui);
     EXPECT_EQ(contentOf(at("photos\\inside.jpg")), "x");
     EXPECT_EQ(storedName(at("a.txt")), "A.TXT");
     EXPECT_EQ(contentOf(at("A.TXT")), "data");
@@ -95,12 +93,11 @@ TEST_F(UndoOnDisk, PutsBackAFolderAndTheOldSpellingOfACaseOnlyChange) {
 
 TEST_F(UndoOnDisk, LeavesAnEntryWhoseOldNameWasTakenAndOverwritesNothing) {
     const std::vector<std::string> files = makeFiles(3);
-    AppState state = freshState(root_);
-    WinFileSystem disk;
-    QuietUi ui;
-    runOverEntries(state, disk, ui, files, ".log");
+    FreshProgram program(root_);
+    AppState& state = program.state;
+    program.runOver(files, ".log");
     makeFile("data\\f01.txt", "newcomer");
-    runUndo(state, disk, ui);
+    runUndo(state, program.disk, program.ui);
     EXPECT_EQ(contentOf(at("data\\f01.txt")), "newcomer");
     EXPECT_EQ(contentOf(at("data\\f01.log")), "content 1");
     EXPECT_EQ(contentOf(files[2]), "content 2");
@@ -130,9 +127,9 @@ TEST_F(UndoOnDisk, TheJournalOfARunKilledHalfWayIsUndone) {
         << command;
     ScopedHandle process(pi.hProcess), thread(pi.hThread);
 
-    AppState state = freshState(root_);
-    WinFileSystem disk;
-    QuietUi ui;
+    FreshProgram program(root_);
+    AppState& state = program.state;
+    WinFileSystem& disk = program.disk;
     const DWORD start = GetTickCount();
     while (readJournal(state, disk).size() < 20 && GetTickCount() - start < 30000)
         Sleep(5);
@@ -145,7 +142,7 @@ TEST_F(UndoOnDisk, TheJournalOfARunKilledHalfWayIsUndone) {
     ASSERT_GE(renamed, 19u);
     ASSERT_LT(renamed, 50u) << "the run was not cut short";
 
-    runUndo(state, disk, ui);
+    runUndo(state, disk, program.ui);
     expectAllAs(files, ".txt");
     for (const std::string& f : files)
         EXPECT_EQ(contentOf(f.substr(0, f.size() - 4) + ".log"), "<absent>");
