@@ -17,8 +17,7 @@ namespace {
 // The user chose not to rename without a way back: nothing was changed, and
 // the fields keep the request.
 void stopBeforeRenaming(AppState& state, UserInterface& ui) {
-    state.oldExt.clear();
-    state.folderMode = 0;
+    endRequest(state);
     ui.messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
 }
 

@@ -6,19 +6,6 @@
 
 namespace kaeru {
 
-namespace {
-
-std::string foldCase(const std::string& text) {
-    std::string folded = text;
-    for (std::size_t i = 0; i < folded.size(); i += charLength(folded, i)) {
-        const char c = folded[i];
-        if (c >= 'a' && c <= 'z') folded[i] = static_cast<char>(c - 'a' + 'A');
-    }
-    return folded;
-}
-
-} // namespace
-
 std::vector<std::string> ownPaths(const AppState& state) {
     return {state.messageTable[msg::reportPath], journalPath(state)};
 }

@@ -36,6 +36,14 @@ std::size_t charLength(const std::string& text, std::size_t pos) {
     return isLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
 }
 
+std::string foldCase(const std::string& text) {
+    std::string out = text;
+    for (std::size_t i = 0; i < out.size(); i += charLength(out, i)) {
+        if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+    }
+    return out;
+}
+
 std::string pathExtension(const std::string& path) {
     return path.substr(extensionStart(path));
 }

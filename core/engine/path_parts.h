@@ -18,6 +18,10 @@ std::size_t charLength(const std::string& text, std::size_t pos);
 
 // From the last "." of the last component to the end, dot included; empty
 // when the last component has no dot. ".profile" is all extension.
+// `text` with its ASCII letters upper-cased, double-byte characters left
+// whole: names as a file system that ignores letter case compares them.
+std::string foldCase(const std::string& text);
+
 std::string pathExtension(const std::string& path);
 // The path without its extension; the whole path when there is none.
 std::string pathWithoutExtension(const std::string& path);

@@ -15,11 +15,6 @@ namespace {
 // one is reported.
 const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 
-void endRequest(AppState& state) {
-    state.oldExt.clear();
-    state.folderMode = 0;
-}
-
 // Sets `oldExt` and `folderMode` and makes the folder that holds the entry
 // current. Returns the entry's full path; empty when `path` names no readable
 // file and no folder that can be entered.
@@ -76,6 +71,11 @@ std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
                              const std::string& newExt) {
     return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] +
            m[msg::openBracket] + newExt + m[msg::closeBracket];
+}
+
+void endRequest(AppState& state) {
+    state.oldExt.clear();
+    state.folderMode = 0;
 }
 
 std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,

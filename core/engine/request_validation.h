@@ -18,6 +18,10 @@ class UserInterface;
 std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
                             const std::string& path, const std::string& newExt);
 
+// Forgets what validation derived from the request (`oldExt`, `folderMode`):
+// every request that ends without renaming anything ends here.
+void endRequest(AppState& state);
+
 // The forbidden character of `newExt` that comes first in the list of
 // forbidden characters (not in `newExt`); empty when there is none.
 std::string firstInvalidExtChar(const std::string& newExt, int commaCode);

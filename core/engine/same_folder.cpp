@@ -13,11 +13,6 @@ namespace kaeru {
 
 namespace {
 
-void endRequest(AppState& state) {
-    state.oldExt.clear();
-    state.folderMode = 0;
-}
-
 // Windows matches a wildcard against the short 8.3 names too, so "*.htm"
 // also lists page.html: only the real extension counts.
 bool carriesOldExt(const AppState& state, const std::string& name) {
@@ -31,14 +26,6 @@ bool carriesOldExt(const AppState& state, const std::string& name) {
 }
 
 } // namespace
-
-std::string foldCase(const std::string& text) {
-    std::string out = text;
-    for (std::size_t i = 0; i < out.size(); i += charLength(out, i)) {
-        if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
-    }
-    return out;
-}
 
 SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
                                  const std::string& newExt) {

@@ -13,10 +13,6 @@ namespace kaeru {
 class FileSystem;
 class UserInterface;
 
-// `text` with its ASCII letters upper-cased, double-byte characters left
-// whole: names as a file system that ignores letter case compares them.
-std::string foldCase(const std::string& text);
-
 struct SameFolderList {
     std::vector<std::string> toChange; // full paths, in the listing's order
     int unchanged = 0;                 // entries whose name the change would not alter
