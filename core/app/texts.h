@@ -1,0 +1,72 @@
+#pragma once
+// Every line of the text resource (resources/messages.txt), named by what it
+// says, in the file's order. The message table copies some of them into its
+// slots; the rest are read by these names from `state.resourceLines`. "%1",
+// "%2", ... in a text stand for the values that fillIn puts there. A line
+// that holds only "-" is a spare, kept so that the lines after it keep their
+// place.
+
+#include <cstddef>
+
+namespace kaeru::text {
+
+constexpr std::size_t programTitle = 0;      // 拡張子かえる
+constexpr std::size_t pathPrompt = 1;        // the path field at rest
+constexpr std::size_t changeCaption = 2;     // the change button
+constexpr std::size_t sameFolderCaption = 3; // the same-folder box
+constexpr std::size_t changeCancelled = 4;   // nothing was changed
+constexpr std::size_t confirmChange = 5;     // change the extension?
+constexpr std::size_t pathNotFound = 6;      // no such file or folder
+constexpr std::size_t statusCollecting = 7;  // status: checking what to change
+constexpr std::size_t statusRenaming = 8;    // status: renaming
+constexpr std::size_t statusFinished = 9;    // status: finished
+constexpr std::size_t spare10 = 10;
+constexpr std::size_t tabName = 11;            // how a warning names the tab
+constexpr std::size_t invalidCharWarning = 12; // the extension holds a forbidden character
+constexpr std::size_t invalidCharTitle = 13;   // that warning's title
+constexpr std::size_t sameExtension = 14;      // the new extension is the old one
+constexpr std::size_t noLeadingDot = 15;       // the new extension has no leading dot
+constexpr std::size_t goOnAnyway = 16;         // go on all the same?
+constexpr std::size_t nothingToChange = 17;    // the same-folder listing found nothing
+constexpr std::size_t spare18 = 18;
+constexpr std::size_t spare19 = 19;
+constexpr std::size_t reportFileName = 20;     // 変更結果.txt
+constexpr std::size_t runFinished = 21;        // done, report written
+constexpr std::size_t reportNotWritten = 22;   // renamed, but the report failed
+constexpr std::size_t someFailedNotice = 23;   // done, some entries not renamed
+constexpr std::size_t renamedCountLabel = 24;  // before the count renamed
+constexpr std::size_t failedCountLabel = 25;   // before the count not renamed
+constexpr std::size_t reportWrittenTo = 26;    // before the report's path
+constexpr std::size_t someFailedStatus = 27;   // status after such a run
+constexpr std::size_t trailingDotOrBlank = 28; // the extension ends in a dot or blank
+constexpr std::size_t controlCharacter = 29;   // the extension holds a control character
+constexpr std::size_t unhandledName = 30;      // a name the code page cannot hold
+constexpr std::size_t finishingRun = 31;       // why the end of the session waits
+constexpr std::size_t countUnit = 32;          // 件, after a count
+constexpr std::size_t spare33 = 33;
+constexpr std::size_t sameFolderCount = 34;    // %1 entries from %2 to %3
+constexpr std::size_t moreNames = 35;          // and %1 more
+constexpr std::size_t changeThem = 36;         // change them?
+constexpr std::size_t progress = 37;           // %1 / %2 while renaming
+constexpr std::size_t sameFolderFinished = 38; // the run is over
+constexpr std::size_t sameFolderStopped = 39;  // a close request stopped the run
+constexpr std::size_t sameFolderCounts = 40;   // renamed %1, unchanged %2, failed %3
+constexpr std::size_t sameFolderReport = 41;   // where the report was written
+constexpr std::size_t spare42 = 42;
+constexpr std::size_t spare43 = 43;
+constexpr std::size_t spare44 = 44;
+constexpr std::size_t journalHeader = 45;      // first line of every journal
+constexpr std::size_t journalFileName = 46;    // 元に戻す記録.txt, beside the report
+constexpr std::size_t undoMenuItem = 47;       // window menu: undo the last change
+constexpr std::size_t openReportMenuItem = 48; // window menu: open the report
+constexpr std::size_t undoQuestion = 49;       // undo the last change?
+constexpr std::size_t spare50 = 50;
+constexpr std::size_t journalUnwritable = 51;   // go on without a way back?
+constexpr std::size_t nothingToUndo = 52;       // the journal lists no rename
+constexpr std::size_t undoFinished = 53;        // the names are back, report written
+constexpr std::size_t undoneCountLabel = 54;    // before the count put back
+constexpr std::size_t notUndoneCountLabel = 55; // before the count left as it is
+constexpr std::size_t reportNotOpened = 56;     // the report could not be opened
+// New lines go here, after the last one, each with its own name.
+
+} // namespace kaeru::text
