@@ -13,7 +13,7 @@ TEST_F(ChangeButton, NoShowsTheNoticeAndTheTitleComesBack) {
     k.clickControl(changeButton);
     Box confirmation = k.waitForBox();
     ASSERT_TRUE(confirmation) << "no confirmation box";
-    EXPECT_EQ(confirmation.text(), messageLine(5));
+    EXPECT_EQ(confirmation.text(), messageLine(text::confirmChange));
     EXPECT_EQ(confirmation.caption(), "");
     EXPECT_TRUE(confirmation.hasButton(idYes));
     EXPECT_TRUE(confirmation.hasButton(idNo));
@@ -22,7 +22,7 @@ TEST_F(ChangeButton, NoShowsTheNoticeAndTheTitleComesBack) {
 
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice after No";
-    EXPECT_EQ(notice.text(), messageLine(4));
+    EXPECT_EQ(notice.text(), messageLine(text::changeCancelled));
     EXPECT_EQ(notice.caption(), "");
     EXPECT_TRUE(notice.hasButton(idOk));
     EXPECT_FALSE(notice.hasButton(idNo));
@@ -32,7 +32,7 @@ TEST_F(ChangeButton, NoShowsTheNoticeAndTheTitleComesBack) {
     EXPECT_TRUE(k.waitForCloseLook(CloseLook::normal)) << "shows " << nameOf(k.closeLook());
     settle(500);
     EXPECT_TRUE(k.dialogs().empty());
-    EXPECT_EQ(windowText(k.main()), messageLine(0));
+    EXPECT_EQ(windowText(k.main()), messageLine(text::programTitle));
 }
 
 TEST_F(ChangeButton, ManyRefusalsUseNoMoreMemoryOrStack) {

@@ -71,7 +71,7 @@ void expectTheLoopStillRuns(Kaeru& k) {
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "the main loop does not answer (kaeru "
                           << (k.running() ? "runs" : "has ended") << ")";
-    EXPECT_EQ(question.text(), messageLine(5));
+    EXPECT_EQ(question.text(), messageLine(text::confirmChange));
     ASSERT_TRUE(question.answer(idNo));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice);

@@ -13,11 +13,11 @@ using Names = std::vector<std::string>;
 
 // The status title shown while the run ends: "　" and the status text.
 std::string finishedTitle() {
-    return "　" + messageLine(9);
+    return "　" + messageLine(text::statusFinished);
 }
 
 std::string reportPath(const Kaeru& k) {
-    return k.folder() + "\\" + messageLine(20);
+    return k.folder() + "\\" + messageLine(text::reportFileName);
 }
 
 // One renamed entry as the report lists it, in the report's own code page.
@@ -39,7 +39,7 @@ void acknowledgeFinish(Kaeru& k, const std::string& text) {
 
 // The fields as a finished run leaves them, ready for the next request.
 void expectFieldsReset(const Kaeru& k) {
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(1); }))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(text::pathPrompt); }))
         << "the path field shows " << k.text(pathField);
     EXPECT_EQ(k.text(extField), "");
 }
@@ -61,7 +61,7 @@ TEST_P(FileName, IsRenamedAndReported) {
 
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
-    EXPECT_EQ(notice.text(), messageLine(21));
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
     EXPECT_EQ(notice.caption(), "");
     // The run's last status stays up while the notice waits.
     EXPECT_EQ(windowText(k.main()), finishedTitle());
@@ -74,7 +74,7 @@ TEST_P(FileName, IsRenamedAndReported) {
     // The loop takes over again: the strip and the window's caption (the
     // task-bar entry) show the program title.
     EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
-    EXPECT_TRUE(waitUntil([&] { return windowText(k.main()) == messageLine(0); }))
+    EXPECT_TRUE(waitUntil([&] { return windowText(k.main()) == messageLine(text::programTitle); }))
         << "the caption keeps " << windowText(k.main());
     expectFieldsReset(k);
     settle(300);
@@ -95,7 +95,7 @@ TEST_F(ExtensionChange, TakenNamesGetTheNextFreeNumber) {
     const std::string file = data.file("a.txt", "first");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
     expectFieldsReset(k);
     EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a.log"}));
     EXPECT_EQ(readFile(data.path() + "\\a(2).log"), "first");
@@ -105,7 +105,7 @@ TEST_F(ExtensionChange, TakenNamesGetTheNextFreeNumber) {
     data.file("a.txt", "second");
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
     expectFieldsReset(k);
     EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a(3).log", "a.log"}));
     EXPECT_EQ(readFile(data.path() + "\\a(3).log"), "second");
@@ -122,9 +122,10 @@ TEST_F(ExtensionChange, ReportGoesToAProgramFolderWhoseNameHoldsATrailByte5C) {
         auto& k = start("", folderName);
         ASSERT_EQ(k.folder().substr(k.folder().size() - folderName.size()), folderName);
         ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-        ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+        ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
         // The journal of the run lies beside the report.
-        EXPECT_EQ(namesIn(k.folder()), (Names{"kaeru.exe", messageLine(46), "変更結果.txt"}));
+        EXPECT_EQ(namesIn(k.folder()),
+                  (Names{"kaeru.exe", messageLine(text::journalFileName), "変更結果.txt"}));
         EXPECT_EQ(readFile(k.folder() + "\\変更結果.txt"), renamedLine("a.txt", "a.log"));
         DeleteFileW(wideFromUtf8(data.path() + "\\a.log").c_str());
     }
@@ -134,7 +135,7 @@ TEST_F(ExtensionChange, FolderIsRenamedWithItsContents) {
     data.file("photos\\frog.jpg", "jpeg");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, data.path() + "\\photos", ".old"));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
     expectFieldsReset(k);
     EXPECT_EQ(namesIn(data.path()), Names{"photos.old"});
     EXPECT_EQ(namesIn(data.path() + "\\photos.old"), Names{"frog.jpg"});
@@ -146,7 +147,7 @@ TEST_F(ExtensionChange, CaseOnlyChangeReachesTheDisk) {
     const std::string file = data.file("A.TXT", "upper");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".txt"));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
     EXPECT_EQ(namesIn(data.path()), Names{"A.txt"});
     EXPECT_EQ(readFile(data.path() + "\\A.txt"), "upper");
     EXPECT_EQ(readFile(reportPath(k)), renamedLine("A.TXT", "A.txt"));
@@ -158,7 +159,8 @@ TEST_F(ExtensionChange, ReportThatCannotBeWrittenIsNamedInTheNotice) {
     // A folder where the report belongs: the file cannot be created there.
     ASSERT_TRUE(CreateDirectoryW(wideFromUtf8(reportPath(k)).c_str(), nullptr));
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(22) + "\r\n" + reportPath(k)));
+    ASSERT_NO_FATAL_FAILURE(
+        acknowledgeFinish(k, messageLine(text::reportNotWritten) + "\r\n" + reportPath(k)));
     expectFieldsReset(k);
     EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
     EXPECT_EQ(readFile(data.path() + "\\a.log"), "kept");
@@ -168,7 +170,8 @@ TEST_F(ExtensionChange, ReportThatCannotBeWrittenIsNamedInTheNotice) {
 TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     const std::string file = data.file("a.txt", "plain");
     auto& k = start();
-    const std::string question = messageLine(15) + "\r\n" + messageLine(16);
+    const std::string question =
+        messageLine(text::noLeadingDot) + "\r\n" + messageLine(text::goOnAnyway);
     const std::string caption = "［.txt］→［log］";
 
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, "log"));
@@ -181,7 +184,7 @@ TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     ASSERT_TRUE(ask.answer(idNo));
     Box stopped = k.waitForBox();
     ASSERT_TRUE(stopped) << "no notice after No";
-    EXPECT_EQ(stopped.text(), messageLine(4));
+    EXPECT_EQ(stopped.text(), messageLine(text::changeCancelled));
     EXPECT_EQ(stopped.caption(), "");
     ASSERT_TRUE(stopped.answer(idOk));
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
@@ -195,7 +198,7 @@ TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     ASSERT_TRUE(ask) << "no question about the missing dot";
     EXPECT_EQ(ask.caption(), caption);
     ASSERT_TRUE(ask.answer(idYes));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(21)));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
     expectFieldsReset(k);
     EXPECT_EQ(namesIn(data.path()), Names{"alog"});
     EXPECT_EQ(readFile(data.path() + "\\alog"), "plain");
@@ -209,12 +212,14 @@ class RejectedRequest : public KaeruTest {
     TempFolder data{"rejected"};
 };
 
+constexpr std::size_t noCaptionLine = ~std::size_t{0};
+
 struct RejectedCase {
     const char* name;
     std::string path; // relative to the data folder
     std::string ext;
-    int textLine;
-    int captionLine; // first part of the caption, -1 for none
+    std::size_t textLine;
+    std::size_t captionLine; // first part of the caption, noCaptionLine for none
     std::string captionRest;
 };
 
@@ -231,7 +236,8 @@ TEST_P(RejectedRequests, NoticeAndNothingChanged) {
     ASSERT_TRUE(notice) << "no notice";
     EXPECT_EQ(notice.text(), messageLine(c.textLine));
     EXPECT_EQ(notice.caption(),
-              (c.captionLine >= 0 ? messageLine(c.captionLine) : std::string()) + c.captionRest);
+              (c.captionLine != noCaptionLine ? messageLine(c.captionLine) : std::string()) +
+                  c.captionRest);
     EXPECT_TRUE(notice.hasButton(idOk));
     EXPECT_FALSE(notice.hasButton(idYes));
     ASSERT_TRUE(notice.answer(idOk));
@@ -239,7 +245,7 @@ TEST_P(RejectedRequests, NoticeAndNothingChanged) {
     EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
     settle(300);
     EXPECT_TRUE(k.dialogs().empty());
-    EXPECT_EQ(windowText(k.main()), messageLine(0));
+    EXPECT_EQ(windowText(k.main()), messageLine(text::programTitle));
     EXPECT_EQ(k.text(pathField), path);
     EXPECT_EQ(k.text(extField), c.ext);
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
@@ -249,10 +255,13 @@ TEST_P(RejectedRequests, NoticeAndNothingChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RejectedRequests,
-    testing::Values(RejectedCase{"MissingPath", "missing.txt", ".log", 6, -1, ""},
+    testing::Values(RejectedCase{"MissingPath", "missing.txt", ".log", text::pathNotFound,
+                                 noCaptionLine, ""},
                     // The first forbidden character in the program's own order, not in the text's.
-                    RejectedCase{"ForbiddenCharacter", "a.txt", "a|b\\", 12, 13, "［\\］"},
-                    RejectedCase{"SameExtension", "a.txt", ".txt", 14, -1, "［.txt］→［.txt］"}),
+                    RejectedCase{"ForbiddenCharacter", "a.txt", "a|b\\", text::invalidCharWarning,
+                                 text::invalidCharTitle, "［\\］"},
+                    RejectedCase{"SameExtension", "a.txt", ".txt", text::sameExtension,
+                                 noCaptionLine, "［.txt］→［.txt］"}),
     [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -87,7 +87,7 @@ TEST_F(FileDrop, ANameTheCodePageCannotHoldIsRefused) {
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {file}));
     Box refusal = k.waitForBox(10000);
     ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(30));
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
     EXPECT_TRUE(refusal.hasButton(idOk));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_EQ(k.text(pathField), before);

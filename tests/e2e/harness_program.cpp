@@ -298,7 +298,7 @@ StripLook Kaeru::stripLook(const std::string& title) const {
     const RECT r = rectOf(strip_);
     const Picture shown = Picture::screen(r);
     if (shown.width() != 280 || shown.height() != 17) return StripLook::none;
-    const std::string text = title.empty() ? messageLine(0) : title;
+    const std::string text = title.empty() ? messageLine(text::programTitle) : title;
     for (StripLook look : {StripLook::active, StripLook::inactive}) {
         Picture expected = skin().crop(0, look == StripLook::active ? 0 : 18, 280, 17);
         expected.drawText(3, 3, text, programFont, 10, rgb(255, 255, 255));
@@ -386,7 +386,7 @@ void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
     k.clickControl(changeButton);
     Box confirmation = k.waitForBox();
     ASSERT_TRUE(confirmation) << "no confirmation box";
-    ASSERT_EQ(confirmation.text(), messageLine(5));
+    ASSERT_EQ(confirmation.text(), messageLine(text::confirmChange));
     ASSERT_TRUE(confirmation.answer(idYes));
 }
 

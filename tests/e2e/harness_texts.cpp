@@ -40,10 +40,10 @@ std::string utf8FromWide(const std::wstring& wide) {
     return bytesFrom(CP_UTF8, wide);
 }
 
-std::string messageLine(int line) {
+std::string messageLine(std::size_t line) {
     const std::string text = readFile(sourceFile("resources/messages.txt"));
     std::size_t start = 0;
-    for (int n = 0; n < line && start != std::string::npos; ++n) {
+    for (std::size_t n = 0; n < line && start != std::string::npos; ++n) {
         start = text.find('\n', start);
         if (start != std::string::npos) ++start;
     }

@@ -53,7 +53,7 @@ TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
         } else {
             Box again = k.waitForBox();
             ASSERT_TRUE(again) << "the change button asked nothing";
-            EXPECT_EQ(again.text(), messageLine(5));
+            EXPECT_EQ(again.text(), messageLine(text::confirmChange));
             EXPECT_EQ(checkState(h), 0);
             ASSERT_NO_FATAL_FAILURE(refuse(k, again));
         }

@@ -11,10 +11,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// Lines of the text resource that the same-folder mode shows.
-constexpr int countLine = 34, progressLine = 37, finishedLine = 38, stoppedLine = 39,
-              countsLine = 40, reportLine = 41;
-
 // `text` with "%1", "%2", ... replaced by `values`.
 std::string filled(std::string text, const Names& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -28,7 +24,7 @@ std::string filled(std::string text, const Names& values) {
 // Waits until the main window's caption shows the progress of a run over
 // `total` entries.
 bool waitForProgress(const Kaeru& k, int total, std::string& seen) {
-    const std::string line = messageLine(progressLine);
+    const std::string line = messageLine(text::progress);
     const std::string progress = "　" + line.substr(0, line.find('%'));
     const std::string of = " / " + std::to_string(total);
     return waitUntil(
@@ -76,7 +72,7 @@ class SameFolderMode : public KaeruTest {
         Box confirmation = k.waitForBox();
         EXPECT_TRUE(confirmation) << "no confirmation box";
         if (!confirmation) return confirmation;
-        EXPECT_EQ(confirmation.text(), messageLine(5));
+        EXPECT_EQ(confirmation.text(), messageLine(text::confirmChange));
         EXPECT_TRUE(confirmation.answer(idYes));
         Box count = k.waitForBox();
         EXPECT_TRUE(count) << "no count before the change";
@@ -103,8 +99,8 @@ class SameFolderMode : public KaeruTest {
     void expectTheLongRunFinished(Kaeru& k, int extra) {
         Box notice = k.waitForBox(60000);
         ASSERT_TRUE(notice) << "no closing notice";
-        EXPECT_EQ(notice.text().substr(0, messageLine(finishedLine).size()),
-                  messageLine(finishedLine));
+        EXPECT_EQ(notice.text().substr(0, messageLine(text::sameFolderFinished).size()),
+                  messageLine(text::sameFolderFinished));
         ASSERT_TRUE(notice.answer(idOk));
         EXPECT_TRUE(fileExists(data.path() + "\\n" + std::to_string(extra - 1) + ".log"));
         EXPECT_FALSE(fileExists(data.path() + "\\n0.txt"));
@@ -117,7 +113,7 @@ TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
     ASSERT_TRUE(count);
     const std::string text = count.text();
     EXPECT_EQ(text.substr(0, text.find("\r\n")),
-              filled(messageLine(countLine), {"4", "［.txt］", "［.log］"}));
+              filled(messageLine(text::sameFolderCount), {"4", "［.txt］", "［.log］"}));
     for (const std::string name : {"a.txt", "b.txt", "表示.txt", "ソ.TXT"})
         EXPECT_NE(text.find("\r\n" + name + "\r\n"), std::string::npos) << name << " in " << text;
     EXPECT_EQ(count.caption(), "［.txt］→［.log］");
@@ -127,16 +123,16 @@ TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
 
     Box notice = k.waitForBox(20000);
     ASSERT_TRUE(notice) << "no closing notice";
-    EXPECT_EQ(notice.text(), messageLine(finishedLine) + "\r\n" +
-                                 filled(messageLine(countsLine), {"4", "0", "0"}) + "\r\n" +
-                                 messageLine(reportLine));
+    EXPECT_EQ(notice.text(), messageLine(text::sameFolderFinished) + "\r\n" +
+                                 filled(messageLine(text::sameFolderCounts), {"4", "0", "0"}) +
+                                 "\r\n" + messageLine(text::sameFolderReport));
     ASSERT_TRUE(notice.answer(idOk));
 
     EXPECT_EQ(namesIn(data.path()),
               (Names{"a.log", "b.log", "folder.txt", "other.doc", "ソ.log", "表示.log"}));
     EXPECT_EQ(readFile(data.path() + "\\表示.log"), "content of 表示.txt");
     EXPECT_EQ(readFile(data.path() + "\\ソ.log"), "content of ソ.TXT");
-    const std::string report = readFile(k.folder() + "\\" + messageLine(20));
+    const std::string report = readFile(k.folder() + "\\" + messageLine(text::reportFileName));
     for (const std::string name : {"a", "b", "表示"})
         EXPECT_NE(report.find(cp932FromUtf8("○" + name + ".txt\r\n　" + name + ".log\r\n")),
                   std::string::npos)
@@ -146,7 +142,7 @@ TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
     // Unticked with the fields, and free to be ticked again.
     const HWND box = k.control(sameFolderBox);
     EXPECT_TRUE(waitUntil([&] { return checkState(box) == 0 && IsWindowEnabled(box); }));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(1); }));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(text::pathPrompt); }));
 }
 
 TEST_F(SameFolderMode, NoChangesNothing) {
@@ -156,13 +152,13 @@ TEST_F(SameFolderMode, NoChangesNothing) {
     ASSERT_TRUE(count.answer(idNo));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice after No";
-    EXPECT_EQ(notice.text(), messageLine(4));
+    EXPECT_EQ(notice.text(), messageLine(text::changeCancelled));
     ASSERT_TRUE(notice.answer(idOk));
 
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
     EXPECT_EQ(namesIn(data.path()),
               (Names{"a.txt", "b.txt", "folder.txt", "other.doc", "ソ.TXT", "表示.txt"}));
-    EXPECT_FALSE(fileExists(k.folder() + "\\" + messageLine(20)));
+    EXPECT_FALSE(fileExists(k.folder() + "\\" + messageLine(text::reportFileName)));
 }
 
 // A close request of the window system while the run is under way: the run
@@ -177,7 +173,7 @@ TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
     ASSERT_TRUE(notice) << "no closing notice (kaeru " << (k.running() ? "runs" : "has ended")
                         << ")";
     const std::string text = notice.text();
-    EXPECT_EQ(text.substr(0, text.find("\r\n")), messageLine(stoppedLine));
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), messageLine(text::sameFolderStopped));
     int renamed = 0, left = 0;
     for (const std::string& name : namesIn(data.path())) {
         renamed += name.size() > 4 && name.compare(name.size() - 4, 4, ".log") == 0;
@@ -185,14 +181,15 @@ TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
     }
     EXPECT_GT(renamed, 0);
     EXPECT_GT(left, 1); // folder.txt is a folder and stays in any case
-    const std::string report = readFile(k.folder() + "\\" + messageLine(20));
+    const std::string report = readFile(k.folder() + "\\" + messageLine(text::reportFileName));
     int marks = 0;
     for (std::size_t at = report.find(cp932FromUtf8("○")); at != std::string::npos;
          at = report.find(cp932FromUtf8("○"), at + 1))
         ++marks;
     EXPECT_EQ(marks, renamed);
-    EXPECT_NE(text.find(filled(messageLine(countsLine), {std::to_string(renamed), "0", "0"})),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(filled(messageLine(text::sameFolderCounts), {std::to_string(renamed), "0", "0"})),
+        std::string::npos)
         << text;
     EXPECT_TRUE(k.running());
     ASSERT_TRUE(notice.answer(idOk));

@@ -13,7 +13,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 std::string reportName() {
-    return messageLine(20);
+    return messageLine(text::reportFileName);
 }
 
 std::string reportPath(const Kaeru& k) {
@@ -40,11 +40,11 @@ bool showsIcon(const Box& box) {
 void acknowledgeSuccess(Kaeru& k) {
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
-    EXPECT_EQ(notice.text(), messageLine(21));
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
     EXPECT_FALSE(showsIcon(notice));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
-    EXPECT_TRUE(waitUntil([&] { return windowText(k.main()) == messageLine(0); }))
+    EXPECT_TRUE(waitUntil([&] { return windowText(k.main()) == messageLine(text::programTitle); }))
         << "the caption keeps " << windowText(k.main());
 }
 
@@ -92,12 +92,14 @@ TEST_F(SoundRun, AFileHeldOpenByAnotherProgramEndsWithTheFailureNotice) {
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
-    EXPECT_EQ(notice.text(), messageLine(23) + "\r\n" + messageLine(24) + "0" + messageLine(32) +
-                                 "\r\n" + messageLine(25) + "1" + messageLine(32) + "\r\n" +
-                                 messageLine(26) + "\r\n" + reportPath(k));
-    EXPECT_NE(notice.text(), messageLine(21));
+    EXPECT_EQ(notice.text(),
+              messageLine(text::someFailedNotice) + "\r\n" + messageLine(text::renamedCountLabel) +
+                  "0" + messageLine(text::countUnit) + "\r\n" +
+                  messageLine(text::failedCountLabel) + "1" + messageLine(text::countUnit) +
+                  "\r\n" + messageLine(text::reportWrittenTo) + "\r\n" + reportPath(k));
+    EXPECT_NE(notice.text(), messageLine(text::runFinished));
     EXPECT_TRUE(showsIcon(notice)) << "no warning icon";
-    EXPECT_EQ(windowText(k.main()), "　" + messageLine(27));
+    EXPECT_EQ(windowText(k.main()), "　" + messageLine(text::someFailedStatus));
     ASSERT_TRUE(notice.answer(idOk));
     CloseHandle(held);
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
@@ -123,7 +125,7 @@ TEST_P(ChangedByTheFileSystem, IsRefusedAndTheFileStays) {
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ext));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice";
-    EXPECT_EQ(notice.text(), messageLine(28));
+    EXPECT_EQ(notice.text(), messageLine(text::trailingDotOrBlank));
     EXPECT_EQ(notice.caption(), "［.txt］→［" + ext + "］");
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
@@ -172,7 +174,7 @@ TEST_P(CloseDuringARun, EndsOnlyAfterTheReport) {
     }
     Box notice = k.waitForBox(15000);
     ASSERT_TRUE(notice) << "no notice (kaeru " << (k.running() ? "runs" : "has ended") << ")";
-    EXPECT_EQ(notice.text(), messageLine(21));
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
     EXPECT_EQ(readFile(data.path() + "\\a(151).log"), "mine");
     EXPECT_EQ(readFile(reportPath(k)), reportLines("○", "a.txt", "a(151).log"));
     EXPECT_TRUE(k.running());
@@ -200,7 +202,7 @@ TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsIgnored) {
     const std::string yen = data.file("a¥b.txt", "yen");
     const std::string other = data.file("a\\b.txt", "other");
     auto& k = start("\"" + yen + "\"");
-    EXPECT_EQ(k.text(pathField), messageLine(1));
+    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
     // The change button with the prompt in the field renames nothing.
     k.typeInto(extField, ".log");
     k.clickControl(changeButton);
@@ -209,7 +211,7 @@ TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsIgnored) {
     ASSERT_TRUE(confirmation.answer(idYes));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice.text(), messageLine(6));
+    EXPECT_EQ(notice.text(), messageLine(text::pathNotFound));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_EQ(readFile(other), "other");
     EXPECT_EQ(readFile(yen), "yen");
@@ -228,10 +230,10 @@ TEST_F(NameTheCodePageCannotHold, FromTheDialogIsRefusedWithANotice) {
     ASSERT_TRUE(dialog.open());
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice about the name";
-    EXPECT_EQ(notice.text(), messageLine(30));
+    EXPECT_EQ(notice.text(), messageLine(text::unhandledName));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
-    EXPECT_EQ(k.text(pathField), messageLine(1));
+    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
     EXPECT_EQ(readFile(other), "other");
 }
 

@@ -78,19 +78,20 @@ void changeAndAcknowledge(Kaeru& k, const std::string& path, const std::string& 
     ASSERT_TRUE(confirmation.answer(idYes));
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
-    ASSERT_EQ(notice.text(), messageLine(21));
+    ASSERT_EQ(notice.text(), messageLine(text::runFinished));
     ASSERT_TRUE(notice.answer(idOk));
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
 }
 
 std::string reportPath(const Kaeru& k) {
-    return k.folder() + "\\" + messageLine(20);
+    return k.folder() + "\\" + messageLine(text::reportFileName);
 }
 
 // The editor's window that shows the report, of any process.
 HWND reportWindow() {
     for (HWND h : visibleTopLevels(0, ""))
-        if (windowText(h).find(messageLine(20)) != std::string::npos && classOf(h) != "#32770")
+        if (windowText(h).find(messageLine(text::reportFileName)) != std::string::npos &&
+            classOf(h) != "#32770")
             return h;
     return nullptr;
 }
@@ -110,14 +111,17 @@ TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
     pressKey('U');
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no question";
-    EXPECT_EQ(question.text(), messageLine(49) + "\r\n［.log］→［.txt］　1" + messageLine(32));
+    EXPECT_EQ(question.text(), messageLine(text::undoQuestion) + "\r\n［.log］→［.txt］　1" +
+                                   messageLine(text::countUnit));
     EXPECT_TRUE(question.hasButton(idNo));
     ASSERT_TRUE(question.answer(idYes));
 
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice after the undo";
-    EXPECT_EQ(notice.text(), messageLine(53) + "\r\n" + messageLine(54) + "1" + messageLine(32) +
-                                 "\r\n" + messageLine(55) + "0" + messageLine(32));
+    EXPECT_EQ(notice.text(),
+              messageLine(text::undoFinished) + "\r\n" + messageLine(text::undoneCountLabel) + "1" +
+                  messageLine(text::countUnit) + "\r\n" + messageLine(text::notUndoneCountLabel) +
+                  "0" + messageLine(text::countUnit));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
 

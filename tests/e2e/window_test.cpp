@@ -15,7 +15,7 @@ TEST_F(Window, ComesUpCentredWithTheTitleAndItsSurfacesInPlace) {
     auto& k = start();
     EXPECT_EQ(k.topLevelWindows().size(), 1u);
     EXPECT_TRUE(k.ownsForeground());
-    EXPECT_EQ(windowText(k.main()), messageLine(0));
+    EXPECT_EQ(windowText(k.main()), messageLine(text::programTitle));
 
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
@@ -106,10 +106,10 @@ TEST_F(Window, ControlsSitInRowsOfTheFontsLineHeights) {
     };
     const Expected controls[] = {
         {browseButton, {10, firstRow}, {20, 20}, ">"},
-        {pathField, {35, firstRow}, {235, 20}, messageLine(1)},
+        {pathField, {35, firstRow}, {235, 20}, messageLine(text::pathPrompt)},
         {extField, {10, secondRow}, {60, 20}, ""},
-        {changeButton, {92, secondRow}, {115, 20}, messageLine(2)},
-        {sameFolderBox, {10, boxRow}, {260, 16}, messageLine(3)},
+        {changeButton, {92, secondRow}, {115, 20}, messageLine(text::changeCaption)},
+        {sameFolderBox, {10, boxRow}, {260, 16}, messageLine(text::sameFolderCaption)},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE("control " + std::to_string(c.index));
