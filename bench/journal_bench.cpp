@@ -1,12 +1,13 @@
 // Prints what the journal costs a run and what an undo takes, on a real
-// folder: a run of N files renamed one by one with and without its journal,
-// and the undo of the journaled run.
+// folder: a run of N files on the road the same-folder mode takes, with and
+// without its journal, and the undo of the journaled run.
 //   journal_bench [N]
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
 #include "core/engine/journal.h"
-#include "core/engine/renaming.h"
+#include "core/engine/list_run.h"
+#include "core/engine/same_folder.h"
 #include "core/engine/undo.h"
 #include "win/engine/file_ops.h"
 #include "core/engine/user_interface.h"
@@ -61,16 +62,23 @@ void removeFolder(const std::string& folder) {
     RemoveDirectoryA(folder.c_str());
 }
 
-// Milliseconds for renaming every file of the folder to ".log".
+// Milliseconds for renaming every file of the folder to ".log": with the
+// journal, the run the same-folder mode makes once the user agreed; without
+// it, the same road with a journal that is not kept.
 double timedRun(kaeru::AppState& state, kaeru::FileSystem& disk, kaeru::UserInterface& ui,
                 const std::string& folder, int files, bool journal) {
-    kaeru::RunJournal runJournal;
-    if (journal) kaeru::startJournal(state, disk, ui, runJournal);
-    kaeru::RunLogs logs;
-    const double start = nowMs();
+    std::vector<std::string> entries;
     for (int i = 0; i < files; ++i)
-        kaeru::renameCandidate(state, disk, ui, folder + "\\f" + std::to_string(i) + ".txt", ".log",
-                               logs, runJournal);
+        entries.push_back(folder + "\\f" + std::to_string(i) + ".txt");
+    const double start = nowMs();
+    if (journal) {
+        kaeru::runOverList(state, disk, ui, entries, ".log", 0);
+    } else {
+        kaeru::RunJournal notKept;
+        kaeru::ListedNames names(state, disk);
+        kaeru::RenamePass pass{state, disk, ui, notKept, names, {}};
+        kaeru::renameList(pass, entries, ".log");
+    }
     return nowMs() - start;
 }
 

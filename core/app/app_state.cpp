@@ -1,5 +1,7 @@
 #include "core/app/app_state.h"
 
+#include "core/app/texts.h"
+
 #include "core/app/text_lines.h"
 
 namespace kaeru {
@@ -34,8 +36,8 @@ void setFixedState(AppState& state) {
 void setTextState(AppState& state, const std::string& decodedText,
                   const std::string& programFolder) {
     TextLines lines(decodedText);
-    state.currentTitle() = lines.line(0);
-    state.baseTitle() = lines.line(0);
+    state.currentTitle() = lines.line(text::programTitle);
+    state.baseTitle() = lines.line(text::programTitle);
 
     state.pushButtonState = 0;
     state.controlHandles = {};
@@ -47,7 +49,7 @@ void setTextState(AppState& state, const std::string& decodedText,
     state.commaCode = ',';
 
     state.messageTable = buildMessageTable(lines, programFolder);
-    state.reportFailureText = lines.line(reportFailureLine);
+    state.reportFailureText = lines.line(text::reportNotWritten);
     state.resourceLines = lines;
 
     state.questionCode = '?';

@@ -1,29 +1,31 @@
 #include "core/app/message_table.h"
 
 #include "core/app/text_lines.h"
+#include "core/app/texts.h"
 
 namespace kaeru {
 
 MessageTable buildMessageTable(const TextLines& lines, const std::string& programFolder) {
     MessageTable m{};
     m[msg::browseCaption] = ">";
-    m[msg::pathPrompt] = lines.line(1);
-    m[msg::changeCaption] = lines.line(2);
-    m[msg::sameFolderCaption] = lines.line(3);
-    m[msg::changeCancelled] = lines.line(4);
-    m[msg::confirmChange] = lines.line(5);
+    m[msg::pathPrompt] = lines.line(text::pathPrompt);
+    m[msg::changeCaption] = lines.line(text::changeCaption);
+    m[msg::sameFolderCaption] = lines.line(text::sameFolderCaption);
+    m[msg::changeCancelled] = lines.line(text::changeCancelled);
+    m[msg::confirmChange] = lines.line(text::confirmChange);
     m[msg::doubleQuote] = "\"";
     m[msg::parentFolder] = "..\\";
-    m[msg::pathNotFound] = lines.line(6);
-    m[msg::statusCollecting] = lines.line(7);
-    m[msg::statusRenaming] = lines.line(8);
-    m[msg::statusFinished] = lines.line(9);
-    m[msg::tabName] = lines.line(11);
+    m[msg::pathNotFound] = lines.line(text::pathNotFound);
+    m[msg::statusCollecting] = lines.line(text::statusCollecting);
+    m[msg::statusRenaming] = lines.line(text::statusRenaming);
+    m[msg::statusFinished] = lines.line(text::statusFinished);
+    m[msg::tabName] = lines.line(text::tabName);
     m[msg::tabCharacter] = "\t";
-    m[msg::invalidCharWarning] = lines.line(12);
-    m[msg::invalidCharTitle] = lines.line(13);
-    m[msg::sameExtension] = lines.line(14);
-    m[msg::noLeadingDotQuestion] = lines.line(15) + "\r\n" + lines.line(16);
+    m[msg::invalidCharWarning] = lines.line(text::invalidCharWarning);
+    m[msg::invalidCharTitle] = lines.line(text::invalidCharTitle);
+    m[msg::sameExtension] = lines.line(text::sameExtension);
+    m[msg::noLeadingDotQuestion] =
+        lines.line(text::noLeadingDot) + "\r\n" + lines.line(text::goOnAnyway);
     m[msg::dot] = ".";
     m[msg::openBracket] = "\x81\x6D";  // FULLWIDTH LEFT SQUARE BRACKET
     m[msg::closeBracket] = "\x81\x6E"; // FULLWIDTH RIGHT SQUARE BRACKET
@@ -31,14 +33,14 @@ MessageTable buildMessageTable(const TextLines& lines, const std::string& progra
     m[msg::maskAll] = "*.*";
     m[msg::maskStar] = "*";
     m[msg::pathSeparator] = "\\";
-    m[msg::nothingToChange] = lines.line(17);
+    m[msg::nothingToChange] = lines.line(text::nothingToChange);
     m[msg::numberOpen] = "(";
     m[msg::numberClose] = ")";
     m[msg::renamedMark] = "\x81\x9B";   // WHITE CIRCLE
     m[msg::newNameIndent] = "\x81\x40"; // IDEOGRAPHIC SPACE
     m[msg::failedMark] = "\x81\x7E";    // MULTIPLICATION SIGN
-    m[msg::reportPath] = programFolder + "\\" + lines.line(20);
-    m[msg::runFinished] = lines.line(21);
+    m[msg::reportPath] = programFolder + "\\" + lines.line(text::reportFileName);
+    m[msg::runFinished] = lines.line(text::runFinished);
     m[msg::statusPrefix] = m[msg::newNameIndent];
     return m;
 }

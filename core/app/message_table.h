@@ -48,9 +48,6 @@ constexpr std::size_t runFinished = 41;          // the notice after the report 
 constexpr std::size_t statusPrefix = 43;         // starts every status title
 } // namespace msg
 
-// Line of the text resource that holds the report-failure notice.
-constexpr std::size_t reportFailureLine = 22;
-
 // Builds entries 0-43 from the literals and the decoded text's lines.
 // `programFolder` has no trailing backslash except at a drive root.
 MessageTable buildMessageTable(const TextLines& lines, const std::string& programFolder);

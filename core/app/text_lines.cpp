@@ -1,5 +1,7 @@
 #include "core/app/text_lines.h"
 
+#include <vector>
+
 namespace kaeru {
 
 TextLines::TextLines(const std::string& text) {
@@ -18,6 +20,25 @@ TextLines::TextLines(const std::string& text) {
 
 std::string TextLines::line(std::size_t index) const {
     return index < lines_.size() ? lines_[index] : std::string();
+}
+
+std::string fillIn(const std::string& text, std::initializer_list<std::string> values) {
+    const std::vector<std::string> v(values);
+    std::string out;
+    // "%" is below every trail byte of code page 932, so a byte-wise scan
+    // never takes half a character for it.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const std::size_t k = static_cast<std::size_t>(text[i + 1] - '1');
+            if (k < v.size()) {
+                out += v[k];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 } // namespace kaeru

@@ -3,6 +3,7 @@
 // feed right after it belongs to the separator, a lone line feed does not end
 // a line. Lines past the end read as empty texts.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,8 @@ class TextLines {
   private:
     std::vector<std::string> lines_;
 };
+
+// `text` with "%1" replaced by the first value, "%2" by the second, ...
+std::string fillIn(const std::string& text, std::initializer_list<std::string> values);
 
 } // namespace kaeru

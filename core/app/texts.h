@@ -67,6 +67,11 @@ constexpr std::size_t undoFinished = 53;        // the names are back, report wr
 constexpr std::size_t undoneCountLabel = 54;    // before the count put back
 constexpr std::size_t notUndoneCountLabel = 55; // before the count left as it is
 constexpr std::size_t reportNotOpened = 56;     // the report could not be opened
-// New lines go here, after the last one, each with its own name.
+constexpr std::size_t noFreeNumber = 57;        // every numbered name is taken
+// New lines go here, after the last one, each with its own name, and the
+// count after them.
+
+// How many lines the text resource holds.
+constexpr std::size_t lineCount = 58;
 
 } // namespace kaeru::text

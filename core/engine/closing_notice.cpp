@@ -1,24 +1,53 @@
 #include "core/engine/closing_notice.h"
 
-#include "core/app/run_texts.h"
+#include "core/app/texts.h"
 #include "core/engine/user_interface.h"
 
 namespace kaeru {
 
+namespace {
+
+// The status title after a run: finished, or finished with failures.
+std::string closingStatus(const AppState& state, const RunCounts& counts) {
+    const MessageTable& m = state.messageTable;
+    return m[msg::statusPrefix] + (counts.failed == 0
+                                       ? m[msg::statusFinished]
+                                       : state.resourceLines.line(text::someFailedStatus));
+}
+
+int closingStyle(const RunCounts& counts) {
+    return counts.failed == 0 ? styleOk : styleOk | styleWarningIcon;
+}
+
+} // namespace
+
+std::string countText(const AppState& state, std::size_t count) {
+    return std::to_string(count) + state.resourceLines.line(text::countUnit);
+}
+
 ClosingNotice closingNotice(const AppState& state, const RunCounts& counts) {
     const MessageTable& m = state.messageTable;
     if (counts.failed == 0)
-        return {m[msg::runFinished], "", styleOk, m[msg::statusPrefix] + m[msg::statusFinished]};
+        return {m[msg::runFinished], "", closingStyle(counts), closingStatus(state, counts)};
 
     const TextLines& lines = state.resourceLines;
-    const std::string unit = lines.line(countUnitLine);
-    const std::string text = lines.line(someFailedNoticeLine) + "\r\n" +
-                             lines.line(renamedCountLine) + std::to_string(counts.renamed) + unit +
-                             "\r\n" + lines.line(failedCountLine) + std::to_string(counts.failed) +
-                             unit + "\r\n" + lines.line(reportWrittenToLine) + "\r\n" +
-                             m[msg::reportPath];
-    return {text, "", styleOk | styleWarningIcon,
-            m[msg::statusPrefix] + lines.line(someFailedStatusLine)};
+    const std::string text =
+        lines.line(text::someFailedNotice) + "\r\n" + lines.line(text::renamedCountLabel) +
+        countText(state, counts.renamed) + "\r\n" + lines.line(text::failedCountLabel) +
+        countText(state, counts.failed) + "\r\n" + lines.line(text::reportWrittenTo) + "\r\n" +
+        m[msg::reportPath];
+    return {text, "", closingStyle(counts), closingStatus(state, counts)};
+}
+
+ClosingNotice sameFolderNotice(const AppState& state, const RunCounts& counts) {
+    const TextLines& lines = state.resourceLines;
+    std::string text =
+        lines.line(counts.stopped ? text::sameFolderStopped : text::sameFolderFinished);
+    text += "\r\n" + fillIn(lines.line(text::sameFolderCounts),
+                            {std::to_string(counts.renamed), std::to_string(counts.unchanged),
+                             std::to_string(counts.failed)});
+    text += "\r\n" + lines.line(text::sameFolderReport);
+    return {text, "", closingStyle(counts), closingStatus(state, counts)};
 }
 
 } // namespace kaeru

@@ -27,9 +27,18 @@ struct ClosingNotice {
     std::string statusTitle;
 };
 
-// Message 41 and status 18 when every entry was renamed; otherwise a notice
-// with the warning icon that says how many entries were renamed, how many
-// were not and where the report is, and a status title that says so.
+// After a single request: message 41 and status 18 when the entry was
+// renamed; otherwise a notice with the warning icon that says how many
+// entries were renamed, how many were not and where the report is, and a
+// status title that says so.
 ClosingNotice closingNotice(const AppState& state, const RunCounts& counts);
+
+// After a same-folder run: finished or stopped, and the counts of renamed,
+// unchanged and failed entries; with the warning icon, and the status title
+// that says so, when an entry failed.
+ClosingNotice sameFolderNotice(const AppState& state, const RunCounts& counts);
+
+// The count of entries as the notices write it: "3件".
+std::string countText(const AppState& state, std::size_t count);
 
 } // namespace kaeru

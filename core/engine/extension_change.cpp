@@ -1,7 +1,8 @@
 #include "core/engine/extension_change.h"
 
 #include "core/engine/journal.h"
-#include "core/engine/renaming.h"
+#include "core/engine/new_names.h"
+#include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/same_folder.h"
@@ -48,17 +49,21 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
         stopBeforeRenaming(state, ui);
         return;
     }
-    RunLogs logs;
+    ProbedNames names(state, files, ui);
+    RenamePass pass{state, files, ui, journal, names, {}};
     for (const std::string& source : candidates) {
-        if (renameCandidate(state, files, ui, source, newExt, logs, journal)) continue;
-        if (logs.successLog.empty() && logs.failureLog.empty()) {
-            stopBeforeRenaming(state, ui);
-            return;
+        if (renameEntry(pass, source, targetPath(source, newExt), &newExt) ==
+            EntryOutcome::refused) {
+            if (pass.logs.successLog.empty() && pass.logs.failureLog.empty()) {
+                stopBeforeRenaming(state, ui);
+                return;
+            }
+            break;
         }
-        break;
+        countStep(state, ui);
     }
 
-    finishRun(state, files, ui, logs);
+    finishRun(state, files, ui, pass.logs);
 }
 
 } // namespace kaeru

@@ -1,8 +1,8 @@
 #include "core/engine/journal.h"
 
+#include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
-#include "core/engine/undo_texts.h"
 #include "core/engine/user_interface.h"
 
 namespace kaeru {
@@ -13,7 +13,7 @@ const std::string lineEnd = "\r\n";
 
 bool goOnWithoutJournal(const AppState& state, UserInterface& ui, RunJournal& journal) {
     journal.keeping = false;
-    return ui.messageBox(state.resourceLines.line(journalUnwritableLine), "", styleYesNo) ==
+    return ui.messageBox(state.resourceLines.line(text::journalUnwritable), "", styleYesNo) ==
            answerYes;
 }
 
@@ -29,11 +29,11 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
 
 std::string journalPath(const AppState& state) {
     return pathFolder(state.messageTable[msg::reportPath]) +
-           state.resourceLines.line(journalFileNameLine);
+           state.resourceLines.line(text::journalFileName);
 }
 
 std::string journalHeader(const AppState& state) {
-    return state.resourceLines.line(journalHeaderLine) + lineEnd;
+    return state.resourceLines.line(text::journalHeader) + lineEnd;
 }
 
 std::string journalRenameLine(const std::string& oldPath, const std::string& newPath) {

@@ -1,6 +1,6 @@
 #include "core/engine/request_validation.h"
 
-#include "core/app/run_texts.h"
+#include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
@@ -60,10 +60,10 @@ std::size_t changedByFileSystemLine(const std::string& newExt) {
     // Control characters are single bytes below every trail byte, so a byte
     // scan is safe; the tab has its own notice as a forbidden character.
     for (unsigned char c : newExt) {
-        if (c >= 1 && c <= 31 && c != '\t') return controlCharacterLine;
+        if (c >= 1 && c <= 31 && c != '\t') return text::controlCharacter;
     }
     if (!newExt.empty() && (newExt.back() == '.' || newExt.back() == ' '))
-        return trailingDotOrBlankLine;
+        return text::trailingDotOrBlank;
     return 0;
 }
 

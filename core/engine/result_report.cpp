@@ -12,31 +12,34 @@ std::string buildReportText(const RunLogs& logs) {
     return report;
 }
 
-void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
-    finishRunWith(state, files, ui, logs, closingNotice(state, logs.counts));
-}
-
-void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
                    const ClosingNotice& notice) {
     const MessageTable& m = state.messageTable;
     state.progressCount = 0;
-    const std::string report = buildReportText(logs);
-    state.oldExt.clear();
-    state.folderMode = 0;
-
     ui.setStatusTitle(notice.statusTitle);
-    if (files.writeFile(m[msg::reportPath], report)) {
+    if (files.writeFile(m[msg::reportPath], buildReportText(logs))) {
         ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.
         ui.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
     }
+}
+
+void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
+    finishRunWith(state, files, ui, logs, closingNotice(state, logs.counts));
+}
+
+void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+                   const ClosingNotice& notice) {
+    state.oldExt.clear();
+    state.folderMode = 0;
+    reportAndTell(state, files, ui, logs, notice);
 
     state.newExtText.clear();
     state.pathText.clear();
     state.sameFolderAll = 0;
-    ui.resetFields(m[msg::pathPrompt]);
+    ui.resetFields(state.messageTable[msg::pathPrompt]);
 }
 
 } // namespace kaeru

@@ -3,7 +3,8 @@
 // notice and the reset of the request.
 
 #include "core/app/app_state.h"
-#include "core/engine/renaming.h"
+#include "core/engine/closing_notice.h"
+#include "core/engine/run_log.h"
 
 #include <string>
 
@@ -16,8 +17,14 @@ class UserInterface;
 // line; a block without lines is left out.
 std::string buildReportText(const RunLogs& logs);
 
-// Writes the report to message 40, tells the user, and clears the request and
-// the panel's fields for the next one.
+// Shows the notice's status title, writes the report to message 40 and shows
+// the notice; when the report cannot be written, says so and where it should
+// have been instead. Every run and every undo ends here.
+void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+                   const ClosingNotice& notice);
+
+// Reports and tells with the notice that the counts call for, then clears
+// the request and the panel's fields for the next one.
 void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs);
 
 // The same with a closing notice of the caller's.

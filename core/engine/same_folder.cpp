@@ -1,9 +1,10 @@
 #include "core/engine/same_folder.h"
 
-#include "core/engine/batch_notice.h"
-#include "core/engine/journal.h"
-#include "core/engine/batch_texts.h"
+#include "core/app/texts.h"
+#include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
+#include "core/engine/journal.h"
+#include "core/engine/new_names.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
@@ -56,15 +57,15 @@ std::string countQuestion(const AppState& state, const std::vector<std::string>&
         return m[msg::openBracket] + ext + m[msg::closeBracket];
     };
     std::string text =
-        fillIn(lines.line(batchCountLine),
+        fillIn(lines.line(text::sameFolderCount),
                {std::to_string(toChange.size()), bracketed(state.oldExt), bracketed(newExt)});
     text += "\r\n";
     for (std::size_t i = 0; i < toChange.size() && i < namesShown; ++i)
         text += "\r\n" + pathName(toChange[i]);
     if (toChange.size() > namesShown)
         text += "\r\n" +
-                fillIn(lines.line(batchMoreLine), {std::to_string(toChange.size() - namesShown)});
-    text += "\r\n\r\n" + lines.line(batchQuestionLine);
+                fillIn(lines.line(text::moreNames), {std::to_string(toChange.size() - namesShown)});
+    text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }
 
@@ -72,7 +73,7 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
                    const std::string& newExt, MsClock clock) {
     const MessageTable& m = state.messageTable;
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    SameFolderList list = collectSameFolder(state, files, entry, newExt);
+    const SameFolderList list = collectSameFolder(state, files, entry, newExt);
     if (list.toChange.empty()) {
         ui.messageBox(m[msg::nothingToChange], m[msg::pathNotFound], styleOk);
         endRequest(state);
@@ -80,26 +81,32 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
     }
 
     // Only a Yes goes on: a question that could not be shown is no consent.
-    // After a No, and when the user would rather not rename without a way
-    // back, nothing was changed and the fields keep the request.
-    RunJournal journal;
     if (ui.messageBox(countQuestion(state, list.toChange, newExt),
-                      extChangeCaption(m, state.oldExt, newExt), styleYesNo) != answerYes ||
-        !startJournal(state, files, ui, journal)) {
+                      extChangeCaption(m, state.oldExt, newExt), styleYesNo) != answerYes) {
         ui.messageBox(m[msg::changeCancelled], "", styleOk);
         endRequest(state);
         return;
     }
+    runOverList(state, files, ui, list.toChange, newExt, list.unchanged, clock);
+}
 
-    RunLogs logs;
-    logs.counts.unchanged = list.unchanged;
-    if (!renameBatch(state, files, ui, list.toChange, newExt, logs, journal, clock)) {
+void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
+                 const std::vector<std::string>& entries, const std::string& newExt,
+                 std::size_t unchanged, MsClock clock) {
+    const MessageTable& m = state.messageTable;
+    // When the user would rather not rename without a way back, or chose to
+    // stop before the first rename, nothing was changed and the fields keep
+    // the request.
+    RunJournal journal;
+    ListedNames names(state, files);
+    RenamePass pass{state, files, ui, journal, names, {}};
+    pass.logs.counts.unchanged = unchanged;
+    if (!startJournal(state, files, ui, journal) || !renameList(pass, entries, newExt, clock)) {
         ui.messageBox(m[msg::changeCancelled], "", styleOk);
         endRequest(state);
         return;
     }
-    std::vector<std::string>().swap(list.toChange);
-    finishRunWith(state, files, ui, logs, batchNotice(state, logs.counts));
+    finishRunWith(state, files, ui, pass.logs, sameFolderNotice(state, pass.logs.counts));
 }
 
 } // namespace kaeru

@@ -3,7 +3,7 @@
 // request's old extension changes, after a count the user agrees to.
 
 #include "core/app/app_state.h"
-#include "core/engine/batch_renaming.h"
+#include "core/engine/list_run.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ class UserInterface;
 
 struct SameFolderList {
     std::vector<std::string> toChange; // full paths, in the listing's order
-    int unchanged = 0;                 // entries whose name the change would not alter
+    std::size_t unchanged = 0;         // entries whose name the change would not alter
 };
 
 // Lists the current folder, the one that holds `entry`, for the entries of
@@ -37,5 +37,13 @@ constexpr std::size_t namesShown = 5;
 // listing, the question, the renames, the report and the closing notice.
 void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const std::string& entry,
                    const std::string& newExt, MsClock clock = steadyMs);
+
+// The renames of a run over `entries` (full paths) once the user agreed: the
+// journal, each entry on the one road with the names its folder's listing
+// shows taken, the progress, the report and the closing notice with the
+// counts (`unchanged` entries already carried the new extension).
+void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
+                 const std::vector<std::string>& entries, const std::string& newExt,
+                 std::size_t unchanged, MsClock clock = steadyMs);
 
 } // namespace kaeru

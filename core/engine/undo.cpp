@@ -1,49 +1,33 @@
 #include "core/engine/undo.h"
 
-#include "core/app/run_texts.h"
+#include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
-#include "core/engine/renaming.h"
+#include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
-#include "core/engine/undo_texts.h"
 #include "core/engine/user_interface.h"
 
 namespace kaeru {
 
 namespace {
 
-constexpr int stepsPerPause = 10;
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Puts one entry back; true when it has its old name again.
-bool putBack(FileSystem& files, const JournalEntry& entry) {
-    if (!files.exists(entry.newPath)) return false; // moved or deleted since
-    if (files.sameEntry(entry.newPath, entry.oldPath)) {
-        std::string nameLeft;
-        return renameSpelling(files, entry.newPath, entry.oldPath, nameLeft);
-    }
-    if (files.exists(entry.oldPath)) return false; // the old name is taken
-    return files.rename(entry.newPath, entry.oldPath);
-}
-
-std::string countText(const AppState& state, std::size_t count) {
-    return std::to_string(count) + state.resourceLines.line(countUnitLine);
-}
-
-std::string finishedNotice(const AppState& state, std::size_t undone, std::size_t left) {
+ClosingNotice undoNotice(const AppState& state, const RunCounts& counts) {
     const TextLines& lines = state.resourceLines;
-    return lines.line(undoFinishedLine) + "\r\n" + lines.line(undoneCountLine) +
-           countText(state, undone) + "\r\n" + lines.line(notUndoneCountLine) +
-           countText(state, left);
+    const MessageTable& m = state.messageTable;
+    return {lines.line(text::undoFinished) + "\r\n" + lines.line(text::undoneCountLabel) +
+                countText(state, counts.renamed) + "\r\n" + lines.line(text::notUndoneCountLabel) +
+                countText(state, counts.failed),
+            "", counts.failed ? styleOk | styleWarningIcon : styleOk,
+            m[msg::statusPrefix] + m[msg::statusFinished]};
 }
 
 } // namespace
-
 std::string appliedExtension(const MessageTable& m, const JournalEntry& entry) {
     const std::string stem = pathWithoutExtension(entry.oldPath);
     if (entry.newPath.compare(0, stem.size(), stem) != 0) return pathExtension(entry.newPath);
@@ -64,7 +48,7 @@ std::string appliedExtension(const MessageTable& m, const JournalEntry& entry) {
 std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries) {
     const MessageTable& m = state.messageTable;
     const JournalEntry& first = entries.front();
-    return state.resourceLines.line(undoQuestionLine) + "\r\n" +
+    return state.resourceLines.line(text::undoQuestion) + "\r\n" +
            extChangeCaption(m, appliedExtension(m, first), pathExtension(first.oldPath)) +
            m[msg::newNameIndent] + countText(state, entries.size());
 }
@@ -73,38 +57,32 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui) {
     const MessageTable& m = state.messageTable;
     const std::vector<JournalEntry> entries = readJournal(state, files);
     if (entries.empty()) {
-        ui.messageBox(state.resourceLines.line(nothingToUndoLine), "", styleOk);
+        ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);
         return;
     }
     if (ui.messageBox(undoQuestion(state, entries), "", styleYesNo) != answerYes) return;
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
-    RunLogs logs;
-    std::size_t undone = 0;
-    int steps = 0;
+    // Each entry goes back to its old name, last rename first, when it still
+    // stands under its new name and its old name is free: an undo takes no
+    // numbered name and records nothing of its own.
+    RunJournal noJournal;
+    ProbedNames names(state, files, ui);
+    RenamePass pass{state, files, ui, noJournal, names, {}};
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const bool back = putBack(files, *entry);
-        std::string& log = back ? logs.successLog : logs.failureLog;
-        log += (back ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(entry->newPath) +
-               "\r\n" + m[msg::newNameIndent] + pathName(entry->oldPath) + "\r\n";
-        if (back) ++undone;
-        if (++steps == stepsPerPause) {
-            ui.pause();
-            steps = 0;
+        if (files.exists(entry->newPath)) {
+            renameEntry(pass, entry->newPath, entry->oldPath, nullptr);
+        } else {
+            // Moved or deleted since.
+            appendToLog(m, pass.logs, entry->newPath, false, entry->oldPath);
         }
+        countStep(state, ui);
     }
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusFinished]);
     // Whatever could not go back now, cannot later either: the journal is
     // emptied so that a second undo has nothing to do.
     emptyJournal(state, files);
-    if (files.writeFile(m[msg::reportPath], buildReportText(logs))) {
-        const std::size_t left = entries.size() - undone;
-        ui.messageBox(finishedNotice(state, undone, left), "",
-                      left ? styleOk | styleWarningIcon : styleOk);
-    } else {
-        ui.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
-    }
+    reportAndTell(state, files, ui, pass.logs, undoNotice(state, pass.logs.counts));
 }
 
 } // namespace kaeru

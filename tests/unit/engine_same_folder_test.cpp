@@ -1,5 +1,5 @@
 #include "core/engine/extension_change.h"
-#include "core/engine/batch_texts.h"
+#include "core/app/texts.h"
 #include "core/engine/journal.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/same_folder.h"
@@ -28,14 +28,14 @@ AppState makeBatchState() {
     std::vector<std::string> lines;
     for (int k = 0; k <= 56; ++k)
         lines.push_back("L" + std::to_string(k));
-    lines[batchCountLine] = "count %1 %2 %3";
-    lines[batchMoreLine] = "more %1";
-    lines[batchQuestionLine] = "ask";
-    lines[batchProgressLine] = "doing %1/%2";
-    lines[batchFinishedLine] = "done";
-    lines[batchStoppedLine] = "stopped";
-    lines[batchCountsLine] = "r%1 u%2 f%3";
-    lines[batchReportLine] = "report";
+    lines[text::sameFolderCount] = "count %1 %2 %3";
+    lines[text::moreNames] = "more %1";
+    lines[text::changeThem] = "ask";
+    lines[text::progress] = "doing %1/%2";
+    lines[text::sameFolderFinished] = "done";
+    lines[text::sameFolderStopped] = "stopped";
+    lines[text::sameFolderCounts] = "r%1 u%2 f%3";
+    lines[text::sameFolderReport] = "report";
     std::string text;
     for (const auto& l : lines)
         text += l + "\r\n";
@@ -254,7 +254,7 @@ TEST_F(SameFolder, CollisionsInsideTheRunTakeTheNextFreeNumber) {
 TEST_F(SameFolder, ANameTakenAfterTheListingSendsTheEntryOnToTheNextNumber) {
     for (const char* f : {"a.txt", "b.txt", "b.log", "b(2).log"})
         files.addFile(std::string("C:\\data\\") + f);
-    files.scriptedListings["*"] = {"a.txt", "b.txt"}; // b.log and b(2).log came later
+    files.scriptedListings["C:\\data\\*"] = {"a.txt", "b.txt"}; // b.log and b(2).log came later
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
     EXPECT_EQ(files.renames, (Names{"C:\\data\\a.txt > C:\\data\\a.log",

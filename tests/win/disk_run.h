@@ -5,9 +5,7 @@
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
-#include "core/engine/journal.h"
-#include "core/engine/renaming.h"
-#include "core/engine/result_report.h"
+#include "core/engine/same_folder.h"
 #include "core/engine/user_interface.h"
 #include "win/engine/win_file_system.h"
 #include "resources/resources.h"
@@ -24,6 +22,9 @@ class QuietUi : public UserInterface {
   public:
     std::vector<std::string> texts;
     DWORD msPerPause = 0;
+    // How long each entry of a run waits before it is renamed, so that a
+    // test can catch the run half way.
+    DWORD msPerEntry = 0;
 
     int messageBox(const std::string& text, const std::string&, int style) override {
         texts.push_back(text);
@@ -33,6 +34,11 @@ class QuietUi : public UserInterface {
     void pause() override { Sleep(msPerPause); }
     void shortYield() override {}
     void resetFields(const std::string&) override {}
+    // Asked before every entry of a run over a list.
+    bool closeRequested() override {
+        if (msPerEntry) Sleep(msPerEntry);
+        return false;
+    }
 };
 
 // The state of a program whose folder is `programFolder`, as a fresh start
@@ -45,20 +51,12 @@ inline AppState freshState(const std::string& programFolder) {
     return state;
 }
 
-// One run over many entries, as a run of the same-folder mode makes it: one
-// journal, each entry renamed in turn, one report. `sleepMs` between entries
-// lets a test catch the run half way.
+// One run over many entries, on the road a run of the same-folder mode
+// takes once the user agreed: one journal, each entry renamed in turn, one
+// report and one closing notice.
 inline void runOverEntries(AppState& state, FileSystem& files, UserInterface& ui,
-                           const std::vector<std::string>& sources, const std::string& newExt,
-                           DWORD sleepMs = 0) {
-    RunJournal journal;
-    if (!startJournal(state, files, ui, journal)) return;
-    RunLogs logs;
-    for (const std::string& source : sources) {
-        if (!renameCandidate(state, files, ui, source, newExt, logs, journal)) break;
-        if (sleepMs) Sleep(sleepMs);
-    }
-    finishRun(state, files, ui, logs);
+                           const std::vector<std::string>& sources, const std::string& newExt) {
+    runOverList(state, files, ui, sources, newExt, 0);
 }
 
 // What a program started afresh in `programFolder` works with: its state,
@@ -69,9 +67,8 @@ struct FreshProgram {
     WinFileSystem disk;
     QuietUi ui;
 
-    void runOver(const std::vector<std::string>& sources, const std::string& newExt,
-                 DWORD sleepMs = 0) {
-        runOverEntries(state, disk, ui, sources, newExt, sleepMs);
+    void runOver(const std::vector<std::string>& sources, const std::string& newExt) {
+        runOverEntries(state, disk, ui, sources, newExt);
     }
 };
 

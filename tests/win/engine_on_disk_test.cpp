@@ -132,8 +132,8 @@ TEST_F(EngineOnDisk, NamesHeldByLockedFilesTakeTheNextNumber) {
     makeFile("a(2).log", "locked too");
     ScopedHandle first(CreateFileA(at("a.log").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-    ScopedHandle second(CreateFileA(at("a(2).log").c_str(), GENERIC_READ, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle second(CreateFileA(at("a(2).log").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(first && second);
     ASSERT_EQ(probeSize(at("a.log")), -1);
     run(at("a.txt"), ".log");

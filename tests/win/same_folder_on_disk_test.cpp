@@ -3,7 +3,7 @@
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
-#include "core/engine/batch_texts.h"
+#include "core/app/texts.h"
 #include "core/engine/extension_change.h"
 #include "win/engine/file_ops.h"
 #include "core/engine/user_interface.h"
@@ -142,9 +142,9 @@ TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     EXPECT_EQ(contentOf(data("f999.log")), "999");
     ASSERT_EQ(ui.boxes.size(), 2u);
     const TextLines& lines = state.resourceLines;
-    EXPECT_NE(ui.boxes[0].text.find(fillIn(lines.line(batchMoreLine), {"995"})),
+    EXPECT_NE(ui.boxes[0].text.find(fillIn(lines.line(text::moreNames), {"995"})),
               std::string::npos);
-    EXPECT_NE(ui.boxes[1].text.find(fillIn(lines.line(batchCountsLine), {"1000", "0", "0"})),
+    EXPECT_NE(ui.boxes[1].text.find(fillIn(lines.line(text::sameFolderCounts), {"1000", "0", "0"})),
               std::string::npos);
     const std::string rep = report();
     EXPECT_EQ(std::count(rep.begin(), rep.end(), '\n'), 2 * 1000 + 1);

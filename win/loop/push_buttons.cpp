@@ -1,4 +1,4 @@
-#include "core/app/run_texts.h"
+#include "core/app/texts.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
 #include "win/loop/main_loop.h"
@@ -23,7 +23,7 @@ void browse(AppState& state) {
     std::string chosen;
     const FilePick pick = openFileDialog(chosen);
     if (pick == FilePick::unusableName) {
-        messageBox(state.resourceLines.line(unhandledNameLine), "", styleOk);
+        messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
         return;
     }
     if (pick != FilePick::chosen) return;
@@ -39,7 +39,7 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
         // run reads the same-folder box once at its start; it stays as it was
         // until the run is over.
         startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
-                     state.resourceLines.line(finishingRunLine));
+                     state.resourceLines.line(text::finishingRun));
         useSurface(surface::panel);
         enableControl(control::sameFolderBox, false);
         runExtensionChange(state, files, ui);

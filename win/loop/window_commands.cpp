@@ -1,8 +1,7 @@
 #include "win/loop/window_commands.h"
 
-#include "core/app/run_texts.h"
+#include "core/app/texts.h"
 #include "core/engine/undo.h"
-#include "core/engine/undo_texts.h"
 #include "core/engine/user_interface.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
@@ -22,7 +21,7 @@ void takeDrop(AppState& state) {
     if (!takeDroppedPath(wide)) return;
     std::string path;
     if (!toAnsiExactly(wide, path)) {
-        messageBox(state.resourceLines.line(unhandledNameLine), "", styleOk);
+        messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
         return;
     }
     state.pathText = path;
@@ -38,7 +37,7 @@ void openReport(const AppState& state) {
                       report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
-        messageBox(state.resourceLines.line(reportNotOpenedLine) + "\r\n" + report, "", styleOk);
+        messageBox(state.resourceLines.line(text::reportNotOpened) + "\r\n" + report, "", styleOk);
 }
 
 } // namespace
@@ -49,7 +48,7 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
     case undoCommand:
         // An undo is a run: a close request waits for its report and notice.
         startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
-                     state.resourceLines.line(finishingRunLine));
+                     state.resourceLines.line(text::finishingRun));
         runUndo(state, files, ui);
         finishHeldRun();
         return PassEnd::reenter;

@@ -1,7 +1,7 @@
 #include "win/ui/window_menu.h"
 
 #include "core/engine/journal.h"
-#include "core/engine/undo_texts.h"
+#include "core/app/texts.h"
 #include "win/engine/file_ops.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/window_hooks.h"
@@ -74,9 +74,9 @@ void noteDrop(HDROP drop) {
 void installWindowMenu(AppState& state) {
     const HMENU menu = GetSystemMenu(windowOf(state, surface::mainWindow), FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(undoMenuLine).c_str());
+    AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(text::undoMenuItem).c_str());
     AppendMenuA(menu, MF_STRING, openReportCommand,
-                state.resourceLines.line(openReportMenuLine).c_str());
+                state.resourceLines.line(text::openReportMenuItem).c_str());
 
     // The strip, the close button and the panel are popups of their own,
     // re-parented, so each takes drops itself.

@@ -1,0 +1,30 @@
+#pragma once
+// A run over a list of entries: each renamed in turn on the one road, with
+// the window kept alive and the progress shown by time instead of by a count
+// of entries, and a close request that stops the run after the entry under
+// way.
+
+#include "core/engine/rename_road.h"
+
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+// Milliseconds from some fixed moment; the default is the steady clock.
+using MsClock = long long (*)();
+long long steadyMs();
+
+// The longest stretch of renaming between two dispatches of window events
+// (and updates of the progress title), short of the entry under way.
+constexpr long long dispatchEveryMs = 25;
+
+// Renames `entries` (full paths) in order, each to its target with `newExt`
+// or to a free numbered name. Stops before the next entry once a close
+// request has arrived (counted as stopped), or when the journal could not
+// take a rename and the user chose to stop. False when that happened before
+// anything was renamed.
+bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
+                const std::string& newExt, MsClock clock = steadyMs);
+
+} // namespace kaeru

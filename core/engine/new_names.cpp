@@ -1,0 +1,17 @@
+#include "core/engine/new_names.h"
+
+#include "core/engine/path_parts.h"
+
+namespace kaeru {
+
+std::string targetPath(const std::string& source, const std::string& newExt) {
+    return pathWithoutExtension(source) + newExt;
+}
+
+std::string numberedPath(const MessageTable& m, const std::string& source, long long n,
+                         const std::string& newExt) {
+    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) +
+           m[msg::numberClose] + newExt;
+}
+
+} // namespace kaeru

@@ -1,0 +1,19 @@
+#pragma once
+// The names a rename gives: the entry with its extension replaced, or a
+// numbered alternative when that name is taken.
+
+#include "core/app/message_table.h"
+
+#include <string>
+
+namespace kaeru {
+
+// `source` with its extension replaced by `newExt`.
+std::string targetPath(const std::string& source, const std::string& newExt);
+
+// The numbered alternative of the target: "a.txt" to ".log" with n = 2 gives
+// "a(2).log".
+std::string numberedPath(const MessageTable& messages, const std::string& source, long long n,
+                         const std::string& newExt);
+
+} // namespace kaeru

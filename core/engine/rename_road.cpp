@@ -1,0 +1,163 @@
+#include "core/engine/rename_road.h"
+
+#include "core/app/texts.h"
+#include "core/engine/file_system.h"
+#include "core/engine/new_names.h"
+#include "core/engine/own_paths.h"
+#include "core/engine/path_parts.h"
+#include "core/engine/user_interface.h"
+
+namespace kaeru {
+
+namespace {
+
+constexpr int stepsPerPause = 10;
+
+enum class Try { renamed, failed, taken, refused };
+
+// A name in the source's folder that no entry holds.
+std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
+    for (long long k = 1;; ++k) {
+        std::string temp = source + "~kaeru" + std::to_string(k);
+        if (!files.exists(temp)) return temp;
+    }
+}
+
+// One try at `to`, recorded in the journal first. A failure at a name that
+// has appeared meanwhile counts as taken.
+Try journaledTry(RenamePass& pass, const std::string& from, const std::string& to) {
+    if (!journalRename(pass.state, pass.files, pass.ui, pass.journal, from, to))
+        return Try::refused;
+    if (pass.files.rename(from, to)) {
+        pass.names.moved(from, to);
+        return Try::renamed;
+    }
+    journalFailedRename(pass.state, pass.files, pass.journal, from, to);
+    if (!pass.files.exists(to)) return Try::failed;
+    pass.names.found(to);
+    return Try::taken;
+}
+
+// `target` names the source itself in another spelling. Some file systems
+// accept such a rename and keep the old spelling; the entry then goes
+// through a free name. `nameLeft` is where the entry stands when it could be
+// put back neither way.
+Try inPlaceTry(RenamePass& pass, const std::string& source, const std::string& target,
+               std::string& nameLeft) {
+    FileSystem& files = pass.files;
+    if (!journalRename(pass.state, files, pass.ui, pass.journal, source, target))
+        return Try::refused;
+    if (files.rename(source, target)) {
+        if (files.storedName(target) == pathName(target)) return Try::renamed;
+        const std::string temp = freeTemporaryPath(files, source);
+        if (files.rename(source, temp)) {
+            if (files.rename(temp, target)) return Try::renamed;
+            if (!files.rename(temp, source)) {
+                nameLeft = temp;
+                pass.names.moved(source, temp);
+            }
+        }
+    }
+    journalFailedRename(pass.state, files, pass.journal, source, target);
+    return Try::failed;
+}
+
+// The first numbered name that is free and can be taken. `name` is the last
+// one tried; `reason` says why none could be, past the last number.
+Try numberedTry(RenamePass& pass, const std::string& source, const std::string& newExt,
+                std::string& name, std::string& reason) {
+    pass.names.startSearch();
+    for (long long n = 2; n <= lastNumber; ++n) {
+        name = numberedPath(pass.state.messageTable, source, n, newExt);
+        if (pass.names.taken(name)) continue;
+        const Try t = journaledTry(pass, source, name);
+        if (t != Try::taken) return t;
+    }
+    reason = pass.state.resourceLines.line(text::noFreeNumber);
+    return Try::failed;
+}
+
+} // namespace
+
+void ProbedNames::startSearch() {
+    // The skipped numbers 0 and 1 yield as well.
+    ui_.shortYield();
+    ui_.shortYield();
+    searching_ = true;
+}
+
+bool ProbedNames::taken(const std::string& path) {
+    if (searching_) ui_.shortYield();
+    const bool isTaken = nameTaken(state_, files_, path);
+    if (searching_) {
+        if (isTaken) {
+            countStep(state_, ui_);
+        } else {
+            // The count restarts for the rename of the name found.
+            state_.progressCount = 0;
+            searching_ = false;
+        }
+    }
+    return isTaken;
+}
+
+std::unordered_set<std::string>& ListedNames::namesOf(const std::string& folder) {
+    const std::string key = foldCase(folder);
+    const auto known = folders_.find(key);
+    if (known != folders_.end()) return known->second;
+    std::unordered_set<std::string>& names = folders_[key];
+    for (EntryKind kind : {EntryKind::files, EntryKind::folders}) {
+        for (const std::string& name : files_.listNames(folder + "*", kind))
+            names.insert(foldCase(name));
+    }
+    // The report and the journal are written during and after the run and
+    // must not replace an entry renamed onto their names.
+    for (const std::string& own : ownPaths(state_)) {
+        if (foldCase(pathFolder(own)) == key) names.insert(foldCase(pathName(own)));
+    }
+    return names;
+}
+
+bool ListedNames::taken(const std::string& path) {
+    return namesOf(pathFolder(path)).count(foldCase(pathName(path))) != 0;
+}
+
+void ListedNames::moved(const std::string& from, const std::string& to) {
+    namesOf(pathFolder(from)).erase(foldCase(pathName(from)));
+    found(to);
+}
+
+void ListedNames::found(const std::string& path) {
+    namesOf(pathFolder(path)).insert(foldCase(pathName(path)));
+}
+
+bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {
+    return foldCase(pathName(source)) == foldCase(pathName(target)) &&
+           files.sameEntry(source, target);
+}
+
+EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,
+                         const std::string* newExt) {
+    std::string name = target;
+    std::string reason;
+    Try t;
+    if (renamesInPlace(pass.files, source, target)) {
+        t = inPlaceTry(pass, source, target, name);
+    } else {
+        t = pass.names.taken(target) ? Try::taken : journaledTry(pass, source, target);
+        if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
+    }
+    if (t == Try::refused) return EntryOutcome::refused;
+    const bool renamed = t == Try::renamed;
+    appendToLog(pass.state.messageTable, pass.logs, source, renamed, name, reason);
+    return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
+}
+
+void countStep(AppState& state, UserInterface& ui) {
+    if (++state.progressCount >= stepsPerPause) {
+        ui.pause();
+        state.progressCount = 0;
+    }
+}
+
+} // namespace kaeru

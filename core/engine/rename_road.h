@@ -1,0 +1,113 @@
+#pragma once
+// The one road every rename takes, in a single request, a run over a list of
+// entries and an undo alike: the pair is recorded in the journal, the rename
+// is tried, a failure is recorded after it, and the outcome goes into the
+// run's log. A change of letter case alone renames the entry in place; any
+// other name that is taken sends the entry on to a numbered name.
+
+#include "core/app/app_state.h"
+#include "core/engine/journal.h"
+#include "core/engine/run_log.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace kaeru {
+
+class FileSystem;
+class UserInterface;
+
+// How a pass learns whether a name is taken. A name it thinks free that
+// turns out taken only makes the rename fail (a rename never replaces), and
+// the entry then looks further.
+class TakenNames {
+  public:
+    virtual ~TakenNames() = default;
+    // Called once before the numbered names of one entry are searched.
+    virtual void startSearch() {}
+    // True when an entry stands at `path` or it is one of the program's own.
+    virtual bool taken(const std::string& path) = 0;
+    // A rename moved an entry from one full path to another.
+    virtual void moved(const std::string& from, const std::string& to) {
+        (void)from;
+        (void)to;
+    }
+    // A try found `path` taken although it was thought free.
+    virtual void found(const std::string& path) { (void)path; }
+};
+
+// Asks the file system about every name, one probe each. The number search
+// yields to the window before every try, the skipped numbers 0 and 1
+// included, and counts a step for every taken number.
+class ProbedNames : public TakenNames {
+  public:
+    ProbedNames(AppState& state, FileSystem& files, UserInterface& ui)
+        : state_(state), files_(files), ui_(ui) {}
+    void startSearch() override;
+    bool taken(const std::string& path) override;
+
+  private:
+    AppState& state_;
+    FileSystem& files_;
+    UserInterface& ui_;
+    bool searching_ = false;
+};
+
+// The names each folder of the run holds, read from one listing of the
+// folder when the run first renames there and kept up to date by the run's
+// own renames, so that a name taken earlier in the run is never handed to a
+// later entry and a free name costs no probe.
+class ListedNames : public TakenNames {
+  public:
+    ListedNames(const AppState& state, FileSystem& files) : state_(state), files_(files) {}
+    bool taken(const std::string& path) override;
+    void moved(const std::string& from, const std::string& to) override;
+    void found(const std::string& path) override;
+
+  private:
+    std::unordered_set<std::string>& namesOf(const std::string& folder);
+
+    const AppState& state_;
+    FileSystem& files_;
+    // Folder (as the run spells it, case folded) to the folded names in it.
+    std::unordered_map<std::string, std::unordered_set<std::string>> folders_;
+};
+
+// What one pass of renames carries from entry to entry.
+struct RenamePass {
+    AppState& state;
+    FileSystem& files;
+    UserInterface& ui;
+    RunJournal& journal;
+    TakenNames& names;
+    RunLogs logs;
+};
+
+// The highest number a numbered name is given. Past it the entry fails:
+// with a new extension that every numbered name shares whole (one that holds
+// a separator, say) the search would never end.
+constexpr long long lastNumber = 9999;
+
+enum class EntryOutcome {
+    renamed,
+    failed,
+    refused, // the journal could not take the rename and the user chose to stop
+};
+
+// Renames `source` to `target`. When `target` is taken by another entry and
+// `newExt` is given, the entry takes the first free numbered name formed with
+// it instead; without `newExt` it fails. Logs the outcome, except when the
+// journal refused: then nothing was renamed or logged.
+EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,
+                         const std::string* newExt);
+
+// True when renaming `source` to `target` changes only the spelling of the
+// entry's own name (its letter case) on a file system that ignores case.
+bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target);
+
+// Counts one step of a run; every tenth makes a pause in which window events
+// are dispatched.
+void countStep(AppState& state, UserInterface& ui);
+
+} // namespace kaeru

@@ -1,0 +1,25 @@
+#pragma once
+// What a run logs of each entry, for its report and its closing notice.
+
+#include "core/app/message_table.h"
+#include "core/engine/closing_notice.h"
+
+#include <string>
+
+namespace kaeru {
+
+// Two lines per entry, each ended by CR LF: the mark and the old name, then
+// a full-width space and the name given or tried. A failure with a known
+// reason adds a third line: a full-width space and the reason in brackets.
+struct RunLogs {
+    std::string successLog;
+    std::string failureLog;
+    RunCounts counts;
+};
+
+// Counts one entry and appends its lines to the success or the failure log:
+// `name` is the path given, or the one tried.
+void appendToLog(const MessageTable& messages, RunLogs& logs, const std::string& source,
+                 bool renamed, const std::string& name, const std::string& reason = {});
+
+} // namespace kaeru
