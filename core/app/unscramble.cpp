@@ -23,19 +23,21 @@ std::vector<unsigned char> unscramble(const HexChunkSet& set) {
     const long long byteCount = (total - (set.chunkLength - lastLength)) / 2;
     if (byteCount <= 0) return {};
 
+    // The digits run on from one chunk to the next, a pair may straddle two
+    // chunks. Every chunk but the last holds chunkLength digits (a shorter
+    // one ends early and what is missing reads as 0); the last holds all it
+    // has.
     std::vector<unsigned char> raw(static_cast<std::size_t>(byteCount), 0);
-    std::size_t out = 0;
+    std::size_t digit = 0;
     for (std::size_t chunk = 0; chunk < set.chunkCount; ++chunk) {
         const char* text = set.chunks[chunk];
-        // A chunk shorter than chunkLength ends early; what is missing reads as 0.
         const std::size_t available = std::strlen(text);
-        std::size_t offset = 0;
-        for (int pair = 0; pair < set.chunkLength / 2; ++pair) {
-            if (out == raw.size()) break;
-            char hi = offset < available ? text[offset] : '0';
-            char lo = offset + 1 < available ? text[offset + 1] : '0';
-            offset += 2;
-            raw[out++] = static_cast<unsigned char>(hexDigit(hi) * 16 + hexDigit(lo));
+        const std::size_t length =
+            chunk == last ? available : static_cast<std::size_t>(set.chunkLength);
+        for (std::size_t i = 0; i < length && digit / 2 < raw.size(); ++i, ++digit) {
+            const int value = hexDigit(i < available ? text[i] : '0');
+            raw[digit / 2] =
+                static_cast<unsigned char>(digit % 2 ? raw[digit / 2] | value : value << 4);
         }
     }
 

@@ -10,7 +10,7 @@ namespace kaeru {
 
 // Two lines per entry, each ended by CR LF: the mark and the old name, then
 // a full-width space and the name given or tried. A failure with a known
-// reason adds a third line: a full-width space and the reason in brackets.
+// reason adds a third line: a full-width space and the reason.
 struct RunLogs {
     std::string successLog;
     std::string failureLog;

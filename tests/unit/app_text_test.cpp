@@ -45,7 +45,8 @@ TEST(MessageTable, JoinsLinesAndBuildsTheReportPath) {
     EXPECT_EQ(m[msg::runFinished], "L21");
     EXPECT_EQ(m[msg::statusPrefix], "\x81\x40");
     EXPECT_EQ(m[msg::statusPrefix], m[msg::newNameIndent]);
-    EXPECT_EQ(m[msg::openBracket] + m[msg::closeBracket] + m[msg::arrow], "\x81\x6D\x81\x6E\x81\xA8");
+    EXPECT_EQ(m[msg::openBracket] + m[msg::closeBracket] + m[msg::arrow],
+              "\x81\x6D\x81\x6E\x81\xA8");
     EXPECT_EQ(m[msg::renamedMark] + m[msg::failedMark], "\x81\x9B\x81\x7E");
 }
 

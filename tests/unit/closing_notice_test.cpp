@@ -36,18 +36,21 @@ TEST_P(ClosingNoticeFromCounts, SaysWhatTheRunDid) {
     EXPECT_EQ(notice.statusTitle, c.statusTitle);
 }
 
-const std::string finishedStatus = "\x81\x40L9";
-const std::string failedStatus = "\x81\x40L27";
+const std::string finishedStatus = "\x81\x40" + fakeLine(text::statusFinished);
+const std::string failedStatus = "\x81\x40" + fakeLine(text::someFailedStatus);
 
 std::string someFailed(const std::string& renamed, const std::string& failed) {
-    return "L23\r\nL24" + renamed + "L32\r\nL25" + failed + "L32\r\nL26\r\nC:\\k\\L20";
+    return fakeLine(text::someFailedNotice) + "\r\n" + fakeLine(text::renamedCountLabel) + renamed +
+           fakeLine(text::countUnit) + "\r\n" + fakeLine(text::failedCountLabel) + failed +
+           fakeLine(text::countUnit) + "\r\n" + fakeLine(text::reportWrittenTo) + "\r\nC:\\k\\" +
+           fakeLine(text::reportFileName);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClosingNoticeFromCounts,
     testing::Values(
-        NoticeCase{"AllRenamed", {1, 0}, "L21", styleOk, finishedStatus},
-        NoticeCase{"ManyRenamed", {25, 0}, "L21", styleOk, finishedStatus},
+        NoticeCase{"AllRenamed", {1, 0}, fakeLine(text::runFinished), styleOk, finishedStatus},
+        NoticeCase{"ManyRenamed", {25, 0}, fakeLine(text::runFinished), styleOk, finishedStatus},
         NoticeCase{
             "NoneRenamed", {0, 1}, someFailed("0", "1"), styleOk | styleWarningIcon, failedStatus},
         NoticeCase{"SomeRenamed",

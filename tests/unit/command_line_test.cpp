@@ -66,9 +66,7 @@ class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
     MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
 
     void SetUp() override {
-        files.sizes = {{"C:\\my files\\a.txt", 12},
-                       {"C:\\empty.txt", 0},
-                       {"rel.txt", 3}};
+        files.sizes = {{"C:\\my files\\a.txt", 12}, {"C:\\empty.txt", 0}, {"rel.txt", 3}};
         files.folderCounts = {{"C:\\photos", 1}, {"C:\\ph*", 1},  {"C:\\p?otos", 1},
                               {"C:\\locked", 1}, {"C:\\dup*", 2}, {"sub", 1},
                               {"..\\data", 1}};

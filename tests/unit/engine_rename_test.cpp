@@ -1,5 +1,6 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
+#include "core/engine/rename_road.h"
 
 #include "tests/unit/engine_test.h"
 
@@ -123,8 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The notice that ends a run in which some entry was not renamed.
 Box someFailed(int renamed, int failed) {
-    return {"L23\r\nL24" + std::to_string(renamed) + "L32\r\nL25" + std::to_string(failed) +
-                "L32\r\nL26\r\n" + reportPath,
+    return {fakeLine(text::someFailedNotice) + "\r\n" + fakeLine(text::renamedCountLabel) +
+                std::to_string(renamed) + fakeLine(text::countUnit) + "\r\n" +
+                fakeLine(text::failedCountLabel) + std::to_string(failed) +
+                fakeLine(text::countUnit) + "\r\n" + fakeLine(text::reportWrittenTo) + "\r\n" +
+                reportPath,
             "", styleOk | styleWarningIcon};
 }
 
@@ -136,7 +140,7 @@ TEST_F(EngineRename, AFailedRenameLosesNothingAndIsNotReportedAsASuccess) {
     EXPECT_TRUE(files.isFile("C:\\data\\a.log\\inside.txt"));
     EXPECT_EQ(report(), failure("a.txt", "a(2).log"));
     EXPECT_EQ(ui.boxes, std::vector<Box>{someFailed(0, 1)});
-    EXPECT_EQ(ui.titles.back(), blank + "L27");
+    EXPECT_EQ(ui.titles.back(), blank + fakeLine(text::someFailedStatus));
 }
 
 // The report's own path counts as taken even while no report stands there,
@@ -165,23 +169,43 @@ TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
     EXPECT_EQ(files.renames, std::vector<std::string>{c.rename});
     ASSERT_EQ(files.written.size(), 1u);
     EXPECT_EQ(files.written.begin()->first, c.reportPath);
-    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::runFinished), "", styleOk})});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReportPathTaken,
-    testing::Values(
-        ReportPathCase{"Target", "C:\\k\\r.txt", {"C:\\k\\r.log"}, "C:\\k\\r.log", ".txt",
-                       "C:\\k\\r.log > C:\\k\\r(2).txt"},
-        ReportPathCase{"TargetInOtherLetterCase", "C:\\k\\r.txt", {"C:\\k\\R.log"},
-                       "C:\\k\\R.log", ".TXT", "C:\\k\\R.log > C:\\k\\R(2).TXT"},
-        ReportPathCase{"NumberedName", "C:\\data\\a(2).log", {"C:\\data\\a.log"},
-                       "C:\\data\\a.txt", ".log", "C:\\data\\a.txt > C:\\data\\a(3).log"},
-        ReportPathCase{"RelativePathInTheProgramFolder", "C:\\k\\r.txt", {"C:\\k\\r.log"},
-                       "r.log", ".txt", "C:\\k\\r.log > C:\\k\\r(2).txt"},
-        ReportPathCase{"DoubledSeparatorAtADriveRoot", "C:\\\\r.txt", {"C:\\r.log"}, "C:\\r.log",
-                       ".txt", "C:\\r.log > C:\\r(2).txt"}),
-    [](const testing::TestParamInfo<ReportPathCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ReportPathTaken,
+                         testing::Values(ReportPathCase{"Target",
+                                                        "C:\\k\\r.txt",
+                                                        {"C:\\k\\r.log"},
+                                                        "C:\\k\\r.log",
+                                                        ".txt",
+                                                        "C:\\k\\r.log > C:\\k\\r(2).txt"},
+                                         ReportPathCase{"TargetInOtherLetterCase",
+                                                        "C:\\k\\r.txt",
+                                                        {"C:\\k\\R.log"},
+                                                        "C:\\k\\R.log",
+                                                        ".TXT",
+                                                        "C:\\k\\R.log > C:\\k\\R(2).TXT"},
+                                         ReportPathCase{"NumberedName",
+                                                        "C:\\data\\a(2).log",
+                                                        {"C:\\data\\a.log"},
+                                                        "C:\\data\\a.txt",
+                                                        ".log",
+                                                        "C:\\data\\a.txt > C:\\data\\a(3).log"},
+                                         ReportPathCase{"RelativePathInTheProgramFolder",
+                                                        "C:\\k\\r.txt",
+                                                        {"C:\\k\\r.log"},
+                                                        "r.log",
+                                                        ".txt",
+                                                        "C:\\k\\r.log > C:\\k\\r(2).txt"},
+                                         ReportPathCase{"DoubledSeparatorAtADriveRoot",
+                                                        "C:\\\\r.txt",
+                                                        {"C:\\r.log"},
+                                                        "C:\\r.log",
+                                                        ".txt",
+                                                        "C:\\r.log > C:\\r(2).txt"}),
+                         [](const testing::TestParamInfo<ReportPathCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(EngineRename, ACaseOnlyChangeRenamesTheEntryInPlace) {
     run("C:\\data\\B.TXT", ".txt");
@@ -272,6 +296,23 @@ TEST_F(EngineRename, EditsTypedDuringPausesDoNotChangeTheRun) {
     EXPECT_EQ(report(), success("a.txt", "a(12).log"));
     EXPECT_EQ(state.pathText, "");
     EXPECT_EQ(state.newExtText, "");
+}
+
+} // namespace
+
+namespace {
+
+// With every numbered name taken the search ends at the last number: the
+// entry fails with the reason, and nothing is renamed.
+TEST_F(EngineRename, PastTheLastNumberTheEntryFailsWithItsReason) {
+    files.addFile("C:\\data\\a.log");
+    for (long long n = 2; n <= lastNumber; ++n)
+        files.addFile("C:\\data\\a(" + std::to_string(n) + ").log");
+    run("C:\\data\\a.txt", ".log");
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
+    EXPECT_EQ(report(), cross + "a.txt\r\n" + blank + "a(" + std::to_string(lastNumber) +
+                            ").log\r\n" + blank + fakeLine(text::noFreeNumber) + "\r\n\r\n");
 }
 
 } // namespace

@@ -41,18 +41,20 @@ class EngineReport : public EngineTest {
 
 TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
     runExtensionChange(state, files, ui);
-    EXPECT_EQ(files.written,
-              (std::map<std::string, std::string>{
-                  {"C:\\k\\L20", "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + ".log\r\n\r\n"}}));
-    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+    EXPECT_EQ(files.written, (std::map<std::string, std::string>{
+                                 {"C:\\k\\" + fakeLine(text::reportFileName),
+                                  "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + ".log\r\n\r\n"}}));
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::runFinished), "", styleOk})});
 }
 
 TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
     // Ticked once the single-entry run is under way: the reset unticks it.
     ui.onTitle = [&] { state.sameFolderAll = 1; };
     runExtensionChange(state, files, ui);
-    EXPECT_EQ(ui.titles, (std::vector<std::string>{"\x81\x40L7", "\x81\x40L8", "\x81\x40L9"}));
-    EXPECT_EQ(ui.resets, std::vector<std::string>{"L1"});
+    EXPECT_EQ(ui.titles, (std::vector<std::string>{"\x81\x40" + fakeLine(text::statusCollecting),
+                                                   "\x81\x40" + fakeLine(text::statusRenaming),
+                                                   "\x81\x40" + fakeLine(text::statusFinished)}));
+    EXPECT_EQ(ui.resets, std::vector<std::string>{fakeLine(text::pathPrompt)});
     EXPECT_EQ(state.pathText, "");
     EXPECT_EQ(state.newExtText, "");
     EXPECT_EQ(state.oldExt, "");
@@ -79,17 +81,19 @@ TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
     runExtensionChange(state, files, ui);
     EXPECT_TRUE(ui.closeRequestArrived);
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
-    EXPECT_EQ(files.written.at("C:\\k\\L20"),
+    EXPECT_EQ(files.written.at("C:\\k\\" + fakeLine(text::reportFileName)),
               "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + "(12).log\r\n\r\n");
-    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L21", "", styleOk})});
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::runFinished), "", styleOk})});
 }
 
 TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {
     files.failWrites = true;
     runExtensionChange(state, files, ui);
-    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L22\r\nC:\\k\\L20", "", styleOk})});
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::reportNotWritten) + "\r\nC:\\k\\" +
+                                                  fakeLine(text::reportFileName),
+                                              "", styleOk})});
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + ".log"));
-    EXPECT_EQ(ui.resets, std::vector<std::string>{"L1"});
+    EXPECT_EQ(ui.resets, std::vector<std::string>{fakeLine(text::pathPrompt)});
 }
 
 } // namespace

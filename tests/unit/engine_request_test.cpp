@@ -12,23 +12,25 @@ using namespace kaeru::testing_support;
 
 namespace {
 
-const Box notFound{"L6", "", styleOk};
-const Box done{"L21", "", styleOk};
-const Box abandoned{"L4", "", styleOk};
+const Box notFound{fakeLine(text::pathNotFound), "", styleOk};
+const Box done{fakeLine(text::runFinished), "", styleOk};
+const Box abandoned{fakeLine(text::changeCancelled), "", styleOk};
 
 Box forbidden(const std::string& shown) {
-    return {"L12", "L13" + lb + shown + rb, styleOk};
+    return {fakeLine(text::invalidCharWarning), fakeLine(text::invalidCharTitle) + lb + shown + rb,
+            styleOk};
 }
 Box sameExt(const std::string& oldExt, const std::string& newExt) {
-    return {"L14", lb + oldExt + rb + arrow + lb + newExt + rb, styleOk};
+    return {fakeLine(text::sameExtension), lb + oldExt + rb + arrow + lb + newExt + rb, styleOk};
 }
 // Refused because the file system would drop the end of the name (28) or
 // refuse it (29).
-Box changedOnDisk(int line, const std::string& oldExt, const std::string& newExt) {
-    return {"L" + std::to_string(line), lb + oldExt + rb + arrow + lb + newExt + rb, styleOk};
+Box changedOnDisk(std::size_t line, const std::string& oldExt, const std::string& newExt) {
+    return {fakeLine(line), lb + oldExt + rb + arrow + lb + newExt + rb, styleOk};
 }
 Box noDot(const std::string& oldExt, const std::string& newExt) {
-    return {"L15\r\nL16", lb + oldExt + rb + arrow + lb + newExt + rb, styleYesNo};
+    return {fakeLine(text::noLeadingDot) + "\r\n" + fakeLine(text::goOnAnyway),
+            lb + oldExt + rb + arrow + lb + newExt + rb, styleYesNo};
 }
 
 // The program's folder is current when the first request starts.
@@ -80,7 +82,8 @@ TEST_P(EngineRequests, ShowsTheNoticesAndRenamesTheNamedEntry) {
     const bool completed = !c.boxes.empty() && c.boxes.back() == done;
     EXPECT_EQ(state.pathText, completed ? "" : c.path);
     EXPECT_EQ(state.newExtText, completed ? "" : c.newExt);
-    EXPECT_EQ(ui.resets, completed ? std::vector<std::string>{"L1"} : std::vector<std::string>{});
+    EXPECT_EQ(ui.resets, completed ? std::vector<std::string>{fakeLine(text::pathPrompt)}
+                                   : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,8 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {forbidden("\\")},
                     {},
                     "C:\\data"},
-        RequestCase{
-            "ForbiddenTab", "C:\\data\\a.txt", ".t\tb", {}, {forbidden("L11")}, {}, "C:\\data"},
+        RequestCase{"ForbiddenTab",
+                    "C:\\data\\a.txt",
+                    ".t\tb",
+                    {},
+                    {forbidden(fakeLine(text::tabName))},
+                    {},
+                    "C:\\data"},
         RequestCase{"ForbiddenInFolderRequest",
                     "C:\\data\\photos",
                     ".o:d",
@@ -196,21 +204,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "C:\\data\\a.txt",
                     ".log.",
                     {},
-                    {changedOnDisk(28, ".txt", ".log.")},
+                    {changedOnDisk(text::trailingDotOrBlank, ".txt", ".log.")},
                     {},
                     "C:\\data"},
         RequestCase{"TrailingBlank",
                     "C:\\data\\a.txt",
                     ".log ",
                     {},
-                    {changedOnDisk(28, ".txt", ".log ")},
+                    {changedOnDisk(text::trailingDotOrBlank, ".txt", ".log ")},
                     {},
                     "C:\\data"},
         RequestCase{"LoneDot",
                     "C:\\data\\a.txt",
                     ".",
                     {},
-                    {changedOnDisk(28, ".txt", ".")},
+                    {changedOnDisk(text::trailingDotOrBlank, ".txt", ".")},
                     {},
                     "C:\\data"},
         // Would be the case-only route, renaming nothing on disk.
@@ -218,14 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "C:\\data\\a.txt",
                     ".txt.",
                     {},
-                    {changedOnDisk(28, ".txt", ".txt.")},
+                    {changedOnDisk(text::trailingDotOrBlank, ".txt", ".txt.")},
                     {},
                     "C:\\data"},
         RequestCase{"TrailingDotWithoutLeadingDot",
                     "C:\\data\\a.txt",
                     "log.",
                     {},
-                    {changedOnDisk(28, ".txt", "log.")},
+                    {changedOnDisk(text::trailingDotOrBlank, ".txt", "log.")},
                     {},
                     "C:\\data"},
         RequestCase{"BlankInsideIsKept",
@@ -239,28 +247,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "C:\\data\\a.txt",
                     ".l\x01g",
                     {},
-                    {changedOnDisk(29, ".txt", ".l\x01g")},
+                    {changedOnDisk(text::controlCharacter, ".txt", ".l\x01g")},
                     {},
                     "C:\\data"},
         RequestCase{"ControlCharacterAtTheEnd",
                     "C:\\data\\a.txt",
                     ".log\x1f",
                     {},
-                    {changedOnDisk(29, ".txt", ".log\x1f")},
+                    {changedOnDisk(text::controlCharacter, ".txt", ".log\x1f")},
                     {},
                     "C:\\data"},
         RequestCase{"ControlCharacterAndTrailingDot",
                     "C:\\data\\a.txt",
                     ".\x0dlog.",
                     {},
-                    {changedOnDisk(29, ".txt", ".\x0dlog.")},
+                    {changedOnDisk(text::controlCharacter, ".txt", ".\x0dlog.")},
                     {},
                     "C:\\data"},
         RequestCase{"TabStillNamedAsForbidden",
                     "C:\\data\\a.txt",
                     ".\tlog.",
                     {},
-                    {forbidden("L11")},
+                    {forbidden(fakeLine(text::tabName))},
                     {},
                     "C:\\data"},
         RequestCase{"DoubleByteLastCharacter",
@@ -324,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineRequest, ReportsEachForbiddenCharacter) {
     const std::vector<std::pair<std::string, std::string>> table = {
         {"\\", "\\"}, {"/", "/"}, {":", ":"}, {"*", "*"}, {"?", "?"},
-        {"\"", "\""}, {"<", "<"}, {">", ">"}, {"|", "|"}, {"\t", "L11"}};
+        {"\"", "\""}, {"<", "<"}, {">", ">"}, {"|", "|"}, {"\t", fakeLine(text::tabName)}};
     for (const auto& [c, shown] : table) {
         ui.boxes.clear();
         run("C:\\data\\a.txt", ".a" + c + "b");

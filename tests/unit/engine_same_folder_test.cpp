@@ -22,12 +22,12 @@ std::string bracketed(const std::string& ext) {
     return lb + ext + rb;
 }
 
-// Line k reads "Lk", as in makeEngineState, and the same-folder lines carry
-// their placeholders.
-AppState makeBatchState() {
+// Each line reads fakeLine(k), as in makeEngineState, and the same-folder
+// lines carry their placeholders.
+AppState makeSameFolderState() {
     std::vector<std::string> lines;
-    for (int k = 0; k <= 56; ++k)
-        lines.push_back("L" + std::to_string(k));
+    for (std::size_t k = 0; k < text::lineCount; ++k)
+        lines.push_back(fakeLine(k));
     lines[text::sameFolderCount] = "count %1 %2 %3";
     lines[text::moreNames] = "more %1";
     lines[text::changeThem] = "ask";
@@ -36,11 +36,11 @@ AppState makeBatchState() {
     lines[text::sameFolderStopped] = "stopped";
     lines[text::sameFolderCounts] = "r%1 u%2 f%3";
     lines[text::sameFolderReport] = "report";
-    std::string text;
+    std::string resource;
     for (const auto& l : lines)
-        text += l + "\r\n";
+        resource += l + "\r\n";
     AppState state;
-    setTextState(state, text, "C:\\k");
+    setTextState(state, resource, "C:\\k");
     return state;
 }
 
@@ -52,7 +52,7 @@ class SameFolder : public EngineTest {
   protected:
     std::vector<std::string> trace; // probes, listings, pauses and yields in order
 
-    SameFolder() : EngineTest(makeBatchState()) {}
+    SameFolder() : EngineTest(makeSameFolderState()) {}
 
     void SetUp() override {
         files.trace = &trace;
@@ -156,7 +156,8 @@ TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
     files.addFile("C:\\data\\a.txt");
     files.scriptedListings["*.txt"] = {};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{"L17", "L6", styleOk})});
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::nothingToChange),
+                                              fakeLine(text::pathNotFound), styleOk})});
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_EQ(state.oldExt, "");
@@ -187,7 +188,7 @@ TEST_F(SameFolder, NoChangesNothing) {
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[0].text, "count 2 " + bracketed(".txt") + " " + bracketed(".log") +
                                     "\r\n\r\na.txt\r\nb.txt\r\n\r\nask");
-    EXPECT_EQ(ui.boxes[1], (Box{"L4", "", styleOk}));
+    EXPECT_EQ(ui.boxes[1], (Box{fakeLine(text::changeCancelled), "", styleOk}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_TRUE(ui.resets.empty()); // the fields keep the request
@@ -204,7 +205,7 @@ TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
               (Names{"C:\\data\\a.txt > C:\\data\\a.log", "C:\\data\\b.txt > C:\\data\\b.log"}));
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u0 f0\r\nreport", "", styleOk}));
-    EXPECT_EQ(ui.resets, Names{"L1"});
+    EXPECT_EQ(ui.resets, Names{fakeLine(text::pathPrompt)});
     EXPECT_EQ(state.sameFolderAll, 0);
     EXPECT_EQ(state.pathText, "");
 }
@@ -265,14 +266,16 @@ TEST_F(SameFolder, ANameTakenAfterTheListingSendsTheEntryOnToTheNextNumber) {
 }
 
 TEST_F(SameFolder, TheReportsOwnNameCountsAsTaken) {
-    files.addFile("C:\\k\\L20.txt", 5);
+    files.addFile("C:\\k\\" + fakeLine(text::reportFileName) + ".txt", 5);
     files.addFile("C:\\k\\other.txt");
     ui.answers = {answerYes, answerYes}; // no leading dot, then the count
-    run("C:\\k\\L20.txt", "");
-    EXPECT_EQ(files.renames,
-              (Names{"C:\\k\\L20.txt > C:\\k\\L20(2)", "C:\\k\\other.txt > C:\\k\\other"}));
-    EXPECT_TRUE(files.isFile("C:\\k\\L20(2)"));
-    EXPECT_EQ(report(), entryLines(circle, "L20.txt", "L20(2)") +
+    run("C:\\k\\" + fakeLine(text::reportFileName) + ".txt", "");
+    EXPECT_EQ(files.renames, (Names{"C:\\k\\" + fakeLine(text::reportFileName) + ".txt > C:\\k\\" +
+                                        fakeLine(text::reportFileName) + "(2)",
+                                    "C:\\k\\other.txt > C:\\k\\other"}));
+    EXPECT_TRUE(files.isFile("C:\\k\\" + fakeLine(text::reportFileName) + "(2)"));
+    EXPECT_EQ(report(), entryLines(circle, fakeLine(text::reportFileName) + ".txt",
+                                   fakeLine(text::reportFileName) + "(2)") +
                             entryLines(circle, "other.txt", "other") + "\r\n");
 }
 
@@ -310,7 +313,8 @@ TEST_F(SameFolder, AReportThatCannotBeWrittenIsNamedInTheNotice) {
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
     // As after a single entry: what happened, and where the report belongs.
-    EXPECT_EQ(ui.boxes[1].text, "L22\r\nC:\\k\\L20");
+    EXPECT_EQ(ui.boxes[1].text,
+              fakeLine(text::reportNotWritten) + "\r\nC:\\k\\" + fakeLine(text::reportFileName));
     EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
 }
 
@@ -339,8 +343,9 @@ TEST_F(SameFolder, ProgressAndDispatchFollowTheClock) {
     trace.clear();
     runSameFolder(state, files, ui, entry, ".log", fakeClock);
 
-    EXPECT_EQ(ui.titles, (Names{blank + "L7", blank + "doing 0/10", blank + "doing 3/10",
-                                blank + "doing 6/10", blank + "doing 9/10", blank + "L9"}));
+    EXPECT_EQ(ui.titles, (Names{blank + fakeLine(text::statusCollecting), blank + "doing 0/10",
+                                blank + "doing 3/10", blank + "doing 6/10", blank + "doing 9/10",
+                                blank + fakeLine(text::statusFinished)}));
     int yields = 0;
     for (const auto& e : trace) {
         EXPECT_NE(e, "pause");

@@ -2,19 +2,28 @@
 // The application state the engine tests run with.
 
 #include "core/app/app_state.h"
+#include "core/app/texts.h"
 
+#include <cstddef>
 #include <string>
 
 namespace kaeru::testing_support {
 
-// The message table built from recognisable lines: line k reads "Lk", so
-// message 13 is "L6", message 41 "L21" and message 40 "C:\k\L20".
+// What the test state's text resource holds at `line`: "L" and the line's
+// number, so that a text shown can be told apart from every other.
+inline std::string fakeLine(std::size_t line) {
+    return "L" + std::to_string(line);
+}
+
+// The message table built from those recognisable lines: message 13 is
+// fakeLine(text::pathNotFound), message 40 "C:\k\" and
+// fakeLine(text::reportFileName).
 inline AppState makeEngineState() {
-    std::string text;
-    for (int k = 0; k <= 56; ++k)
-        text += "L" + std::to_string(k) + "\r\n";
+    std::string resource;
+    for (std::size_t k = 0; k < text::lineCount; ++k)
+        resource += fakeLine(k) + "\r\n";
     AppState state;
-    setTextState(state, text, "C:\\k");
+    setTextState(state, resource, "C:\\k");
     return state;
 }
 

@@ -25,7 +25,7 @@ inline const std::string hyo = "\x95\x5C";    // 表, its trail byte is a backsl
 inline const std::string so = "\x83\x5C";     // ソ, likewise
 
 // The report's path in the state of makeEngineState.
-inline const std::string reportPath = "C:\\k\\L20";
+inline const std::string reportPath = "C:\\k\\" + fakeLine(text::reportFileName);
 
 // The engine against the scripted files and answers; the program's folder
 // C:\k is there and current, as when the program has just started.

@@ -18,8 +18,8 @@ using namespace kaeru::testing_support;
 
 namespace {
 
-const std::string journalFile = "C:\\k\\L46";
-const std::string header = "L45\r\n";
+const std::string journalFile = "C:\\k\\" + fakeLine(text::journalFileName);
+const std::string header = fakeLine(text::journalHeader) + "\r\n";
 
 std::string pair(const std::string& from, const std::string& to) {
     return from + "\t" + to + "\r\n";
@@ -64,11 +64,15 @@ TEST_F(Journal, MarksARenameThatFailed) {
 // The journal is one of the program's own paths: a run never renames an
 // entry onto it, even while it is absent.
 TEST_F(Journal, ItsNameIsNeverGivenToAnEntry) {
-    files.addFile("C:\\k\\L46.old");
+    files.addFile("C:\\k\\" + fakeLine(text::journalFileName) + ".old");
     ui.answers = {answerYes}; // to the question about the missing dot
-    run("C:\\k\\L46.old", "");
-    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\k\\L46.old > C:\\k\\L46(2)"});
-    EXPECT_EQ(files.appended[journalFile], header + pair("C:\\k\\L46.old", "C:\\k\\L46(2)"));
+    run("C:\\k\\" + fakeLine(text::journalFileName) + ".old", "");
+    EXPECT_EQ(files.renames,
+              std::vector<std::string>{"C:\\k\\" + fakeLine(text::journalFileName) +
+                                       ".old > C:\\k\\" + fakeLine(text::journalFileName) + "(2)"});
+    EXPECT_EQ(files.appended[journalFile],
+              header + pair("C:\\k\\" + fakeLine(text::journalFileName) + ".old",
+                            "C:\\k\\" + fakeLine(text::journalFileName) + "(2)"));
 }
 
 TEST_F(Journal, HoldsTheLastRunOnly) {
@@ -82,7 +86,8 @@ TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
     ui.answers = {answerNo};
     run("C:\\data\\a.txt", ".log");
     EXPECT_TRUE(files.renames.empty());
-    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L51", "", styleYesNo}, {"L4", "", styleOk}}));
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::journalUnwritable), "", styleYesNo},
+                                          {fakeLine(text::changeCancelled), "", styleOk}}));
     EXPECT_TRUE(files.written.empty()); // no report
     EXPECT_TRUE(ui.resets.empty());     // the request stays in the fields
     EXPECT_EQ(state.pathText, "C:\\data\\a.txt");
@@ -94,7 +99,8 @@ TEST_F(Journal, ThatCannotBeWrittenAsksAndYesGoesOnWithoutIt) {
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a.log"});
-    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L51", "", styleYesNo}, {"L21", "", styleOk}}));
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::journalUnwritable), "", styleYesNo},
+                                          {fakeLine(text::runFinished), "", styleOk}}));
     EXPECT_TRUE(files.appended.empty());
 }
 
@@ -121,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                   header + pair("C:\\a.txt", "C:\\a.log") + pair("C:\\b", "C:\\b.x"),
                   {{"C:\\a.txt", "C:\\a.log"}, {"C:\\b", "C:\\b.x"}}},
         ParseCase{"NoHeader", pair("C:\\a.txt", "C:\\a.log"), {}},
-        ParseCase{"AnotherFirstLine", "L44\r\n" + pair("C:\\a.txt", "C:\\a.log"), {}},
+        ParseCase{"AnotherFirstLine",
+                  fakeLine(text::spare44) + "\r\n" + pair("C:\\a.txt", "C:\\a.log"),
+                  {}},
         ParseCase{"LastLineCutShort",
                   header + pair("C:\\a.txt", "C:\\a.log") + "C:\\b.txt\tC:\\b",
                   {{"C:\\a.txt", "C:\\a.log"}}},
@@ -205,16 +213,21 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
                                              "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
                                              "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
                                              "a.log\r\n" + blank + "a.txt\r\n\r\n");
-    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL544L32\r\nL550L32", "", styleOk}));
+    EXPECT_EQ(ui.boxes.back(),
+              (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "4" +
+                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
+                       "0" + fakeLine(text::countUnit),
+                   "", styleOk}));
     EXPECT_EQ(files.appended[journalFile], header);
 }
 
 TEST_F(Undo, AsksHowManyAndFromWhichExtensionBackToWhich) {
     undo(answerNo);
     EXPECT_EQ(ui.boxes,
-              (std::vector<Box>{
-                  {"L49\r\n\x81\x6D.log\x81\x6E\x81\xA8\x81\x6D.txt\x81\x6E" + blank + "4L32", "",
-                   styleYesNo}}));
+              (std::vector<Box>{{fakeLine(text::undoQuestion) +
+                                     "\r\n\x81\x6D.log\x81\x6E\x81\xA8\x81\x6D.txt\x81\x6E" +
+                                     blank + "4" + fakeLine(text::countUnit),
+                                 "", styleYesNo}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_EQ(readJournal(state, files), runEntries);
@@ -240,7 +253,11 @@ TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
     EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
     const std::string& report = files.written[reportPath];
     EXPECT_NE(report.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << report;
-    EXPECT_EQ(ui.boxes.back(), (Box{"L53\r\nL543L32\r\nL551L32", "", styleOk | styleWarningIcon}));
+    EXPECT_EQ(ui.boxes.back(),
+              (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "3" +
+                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
+                       "1" + fakeLine(text::countUnit),
+                   "", styleOk | styleWarningIcon}));
     EXPECT_EQ(files.appended[journalFile], header);
 }
 
@@ -274,7 +291,7 @@ TEST_F(Undo, AfterUndoThereIsNothingToUndo) {
     files.written.clear();
     runUndo(state, files, ui);
     EXPECT_TRUE(files.renames.empty());
-    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"L52", "", styleOk}}));
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::nothingToUndo), "", styleOk}}));
     EXPECT_TRUE(files.written.empty());
 }
 

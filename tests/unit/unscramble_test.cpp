@@ -76,6 +76,25 @@ TEST(Unscramble, ScrambleRoundTrips) {
     EXPECT_EQ(decode(chunks, 128, 0x5A), bytes);
 }
 
+// Odd lengths cut a byte's two digits across two chunks.
+TEST(Unscramble, IsTheInverseOfScrambleForEveryChunkLength) {
+    for (int length = 1; length <= 9; ++length) {
+        for (std::size_t count = 1; count <= 20; ++count) {
+            std::vector<unsigned char> bytes;
+            for (std::size_t i = 0; i < count; ++i)
+                bytes.push_back(static_cast<unsigned char>(i * 37 + 11));
+            EXPECT_EQ(decode(kaeru::scramble(bytes, length, 0xA7), length, 0xA7), bytes)
+                << "chunk length " << length << ", " << count << " bytes";
+        }
+    }
+}
+
+TEST(Unscramble, ReadsALastChunkLongerThanTheRestWhole) {
+    EXPECT_EQ(decode({"0102", "030405"}, 4, 0),
+              (std::vector<unsigned char>{0x01, 0x02, 0x03, 0x04, 0x05}));
+    EXPECT_EQ(decode({"010", "20304"}, 3, 0), (std::vector<unsigned char>{0x01, 0x02, 0x03, 0x04}));
+}
+
 // The chunk sets the program is built from never drift from their sources.
 TEST(CommittedResources, TextChunksDecodeToTheMessages) {
     auto expected = readFile(KAERU_MESSAGES_CP932);
