@@ -23,17 +23,23 @@ std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
     }
 }
 
-// One try at `to`, recorded in the journal first. A failure at a name that
-// has appeared meanwhile counts as taken.
-Try journaledTry(RenamePass& pass, const std::string& from, const std::string& to) {
+// The one journaled try: the pair is recorded before `attempt` renames
+// `from` to `to`, and a failure after it.
+template <typename Attempt>
+Try journaled(RenamePass& pass, const std::string& from, const std::string& to, Attempt attempt) {
     if (!journalRename(pass.state, pass.files, pass.ui, pass.journal, from, to))
         return Try::refused;
-    if (pass.files.rename(from, to)) {
-        pass.names.moved(from, to);
-        return Try::renamed;
-    }
+    if (attempt()) return Try::renamed;
     journalFailedRename(pass.state, pass.files, pass.journal, from, to);
-    if (!pass.files.exists(to)) return Try::failed;
+    return Try::failed;
+}
+
+// A rename to another name. A failure at a name that has appeared meanwhile
+// counts as taken.
+Try tryRename(RenamePass& pass, const std::string& from, const std::string& to) {
+    const Try t = journaled(pass, from, to, [&] { return pass.files.rename(from, to); });
+    if (t == Try::renamed) pass.names.moved(from, to);
+    if (t != Try::failed || !pass.files.exists(to)) return t;
     pass.names.found(to);
     return Try::taken;
 }
@@ -42,24 +48,19 @@ Try journaledTry(RenamePass& pass, const std::string& from, const std::string& t
 // accept such a rename and keep the old spelling; the entry then goes
 // through a free name. `nameLeft` is where the entry stands when it could be
 // put back neither way.
-Try inPlaceTry(RenamePass& pass, const std::string& source, const std::string& target,
-               std::string& nameLeft) {
+bool renameSpelling(RenamePass& pass, const std::string& source, const std::string& target,
+                    std::string& nameLeft) {
     FileSystem& files = pass.files;
-    if (!journalRename(pass.state, files, pass.ui, pass.journal, source, target))
-        return Try::refused;
-    if (files.rename(source, target)) {
-        if (files.storedName(target) == pathName(target)) return Try::renamed;
-        const std::string temp = freeTemporaryPath(files, source);
-        if (files.rename(source, temp)) {
-            if (files.rename(temp, target)) return Try::renamed;
-            if (!files.rename(temp, source)) {
-                nameLeft = temp;
-                pass.names.moved(source, temp);
-            }
-        }
+    if (!files.rename(source, target)) return false;
+    if (files.storedName(target) == pathName(target)) return true;
+    const std::string temp = freeTemporaryPath(files, source);
+    if (!files.rename(source, temp)) return false;
+    if (files.rename(temp, target)) return true;
+    if (!files.rename(temp, source)) {
+        nameLeft = temp;
+        pass.names.moved(source, temp);
     }
-    journalFailedRename(pass.state, files, pass.journal, source, target);
-    return Try::failed;
+    return false;
 }
 
 // The first numbered name that is free and can be taken. `name` is the last
@@ -70,7 +71,7 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
     for (long long n = 2; n <= lastNumber; ++n) {
         name = numberedPath(pass.state.messageTable, source, n, newExt);
         if (pass.names.taken(name)) continue;
-        const Try t = journaledTry(pass, source, name);
+        const Try t = tryRename(pass, source, name);
         if (t != Try::taken) return t;
     }
     reason = pass.state.resourceLines.line(text::noFreeNumber);
@@ -142,9 +143,10 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     std::string reason;
     Try t;
     if (renamesInPlace(pass.files, source, target)) {
-        t = inPlaceTry(pass, source, target, name);
+        t = journaled(pass, source, target,
+                      [&] { return renameSpelling(pass, source, target, name); });
     } else {
-        t = pass.names.taken(target) ? Try::taken : journaledTry(pass, source, target);
+        t = pass.names.taken(target) ? Try::taken : tryRename(pass, source, target);
         if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
     }
     if (t == Try::refused) return EntryOutcome::refused;
