@@ -42,6 +42,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     setFixedState(state);
     setTextState(state, asText(unscramble(textResource)), win::programFolder());
+    state.programFile = win::programFile();
 
     win::WinFileSystem files;
     win::WinUserInterface ui(state);

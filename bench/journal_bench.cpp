@@ -72,7 +72,7 @@ double timedRun(kaeru::AppState& state, kaeru::FileSystem& disk, kaeru::UserInte
         entries.push_back(folder + "\\f" + std::to_string(i) + ".txt");
     const double start = nowMs();
     if (journal) {
-        kaeru::runOverList(state, disk, ui, entries, ".log", 0);
+        kaeru::runOverList(state, disk, ui, entries, ".log", kaeru::RunCounts{});
     } else {
         kaeru::RunJournal notKept;
         kaeru::ListedNames names(state, disk);

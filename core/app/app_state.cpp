@@ -49,6 +49,7 @@ void setTextState(AppState& state, const std::string& decodedText,
     state.commaCode = ',';
 
     state.messageTable = buildMessageTable(lines, programFolder);
+    state.programFolder = programFolder;
     state.reportFailureText = lines.line(text::reportNotWritten);
     state.resourceLines = lines;
 

@@ -118,6 +118,15 @@ struct AppState {
     // The decoded text resource by line, for the texts that have no entry in
     // the message table.
     TextLines resourceLines{std::string()};
+    // The folder of the program file, where the report and the journal are
+    // written; no trailing backslash except at a drive root.
+    std::string programFolder;
+    // The full path of the running program file; empty where none is known.
+    std::string programFile;
+    // True once a run could not replace the journal of an earlier run: what
+    // that journal records is not the last run's, and no undo may use it
+    // until a later run has replaced it.
+    bool journalOutdated = false;
 
     std::string& currentTitle() { return titleText[currentTitleSlot]; }
     std::string& baseTitle() { return titleText[baseTitleSlot]; }

@@ -46,6 +46,9 @@ ClosingNotice sameFolderNotice(const AppState& state, const RunCounts& counts) {
     text += "\r\n" + fillIn(lines.line(text::sameFolderCounts),
                             {std::to_string(counts.renamed), std::to_string(counts.unchanged),
                              std::to_string(counts.failed)});
+    if (counts.unhandled > 0)
+        text += "\r\n" +
+                fillIn(lines.line(text::unhandledNamesLeft), {std::to_string(counts.unhandled)});
     text += "\r\n" + lines.line(text::sameFolderReport);
     return {text, "", closingStyle(counts), closingStatus(state, counts)};
 }

@@ -17,6 +17,7 @@ struct RunCounts {
     std::size_t renamed = 0;
     std::size_t failed = 0;
     std::size_t unchanged = 0; // already carried the new extension (same-folder mode)
+    std::size_t unhandled = 0; // names the program cannot handle, left as they are
     bool stopped = false;      // a close request ended the run early
 };
 

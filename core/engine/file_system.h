@@ -2,6 +2,7 @@
 // The file system as start-up and the extension change engine see it. The
 // Win32 layer answers it on a real disk; tests script it in memory.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,17 @@ namespace kaeru {
 
 // What a folder listing returns: entries that are not folders, or folders.
 enum class EntryKind { files, folders };
+
+// Which entry a path names, as the file system tells entries apart: the
+// serial number of its volume and its index there. It stays with the entry
+// through a rename in its folder, and no other spelling of the path changes
+// it.
+struct EntryId {
+    std::uint32_t volume = 0;
+    std::uint64_t index = 0;
+    bool operator==(const EntryId& o) const { return volume == o.volume && index == o.index; }
+    bool operator!=(const EntryId& o) const { return !(*this == o); }
+};
 
 class FileSystem {
   public:
@@ -22,8 +34,11 @@ class FileSystem {
     virtual int countFolders(const std::string& pattern) = 0;
     // Names (last components only) of the entries of one kind whose names
     // match the wildcard `pattern`, in the system's order; "." and ".." never,
-    // hidden and system entries included. Empty when the search fails.
-    virtual std::vector<std::string> listNames(const std::string& pattern, EntryKind kind) = 0;
+    // hidden and system entries included. Empty when the search fails. A name
+    // that code page 932 cannot hold exactly is left out and, with
+    // `unhandled`, counted there.
+    virtual std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
+                                               std::size_t* unhandled = nullptr) = 0;
     // Makes `path` (relative to the current folder) the current folder.
     virtual bool changeFolder(const std::string& path) = 0;
     // `path` resolved against the current folder; empty when it cannot be.
@@ -32,6 +47,8 @@ class FileSystem {
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     // True when both paths name one and the same existing entry.
     virtual bool sameEntry(const std::string& a, const std::string& b) = 0;
+    // The identity of the entry at `path`; false when none can be read there.
+    virtual bool identify(const std::string& path, EntryId& id) = 0;
     // True when any entry (file or folder) stands at `path`.
     virtual bool exists(const std::string& path) = 0;
     // The spelling of the last component of `path` as stored; empty when absent.

@@ -17,12 +17,66 @@ bool goOnWithoutJournal(const AppState& state, UserInterface& ui, RunJournal& jo
            answerYes;
 }
 
-// The pair of a rename line, or of a failure line without its mark.
+// A path as a journal may hold it: not empty, and no control character
+// (a tab, CR or LF would break the line apart). Control characters are
+// single bytes below every trail byte, so a byte scan is safe.
+bool plainPath(const std::string& path) {
+    if (path.empty()) return false;
+    for (unsigned char c : path) {
+        if (c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool parseHex(const std::string& text, std::uint64_t& value) {
+    if (text.empty() || text.size() > 16) return false;
+    value = 0;
+    for (char c : text) {
+        const int v = hexValue(c);
+        if (v < 0) return false;
+        value = value * 16 + static_cast<unsigned>(v);
+    }
+    return true;
+}
+
+std::string hexText(std::uint64_t value, int digits) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        out[static_cast<std::size_t>(i)] = hex[value & 15];
+    return out;
+}
+
+bool parseId(const std::string& text, EntryId& id) {
+    const std::size_t colon = text.find(':');
+    std::uint64_t volume = 0;
+    if (colon != 8 || !parseHex(text.substr(0, colon), volume) ||
+        !parseHex(text.substr(colon + 1), id.index))
+        return false;
+    id.volume = static_cast<std::uint32_t>(volume);
+    return true;
+}
+
+// A rename line, or a failure line without its mark: the pair, and the
+// identity where the line has one.
 bool splitPair(const std::string& text, JournalEntry& entry) {
     const std::size_t tab = text.find('\t');
-    if (tab == std::string::npos || text.find('\t', tab + 1) != std::string::npos) return false;
-    entry = {text.substr(0, tab), text.substr(tab + 1)};
-    return !entry.oldPath.empty() && !entry.newPath.empty();
+    if (tab == std::string::npos) return false;
+    const std::size_t second = text.find('\t', tab + 1);
+    entry = JournalEntry{};
+    entry.oldPath = text.substr(0, tab);
+    entry.newPath = text.substr(tab + 1, second - tab - 1);
+    if (second != std::string::npos) {
+        if (!parseId(text.substr(second + 1), entry.id)) return false;
+        entry.identified = true;
+    }
+    return plainPath(entry.oldPath) && plainPath(entry.newPath);
 }
 
 } // namespace
@@ -36,13 +90,16 @@ std::string journalHeader(const AppState& state) {
     return state.resourceLines.line(text::journalHeader) + lineEnd;
 }
 
-std::string journalRenameLine(const std::string& oldPath, const std::string& newPath) {
-    return oldPath + "\t" + newPath + lineEnd;
+std::string journalRenameLine(const JournalEntry& entry) {
+    std::string line = entry.oldPath + "\t" + entry.newPath;
+    if (entry.identified)
+        line += "\t" + hexText(entry.id.volume, 8) + ":" + hexText(entry.id.index, 16);
+    return line + lineEnd;
 }
 
 std::string journalFailureLine(const MessageTable& m, const std::string& oldPath,
                                const std::string& newPath) {
-    return m[msg::failedMark] + "\t" + journalRenameLine(oldPath, newPath);
+    return m[msg::failedMark] + "\t" + oldPath + "\t" + newPath + lineEnd;
 }
 
 std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes) {
@@ -60,7 +117,7 @@ std::vector<JournalEntry> parseJournal(const AppState& state, const std::string&
         JournalEntry entry;
         if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) {
             if (splitPair(line.substr(failurePrefix.size()), entry) && !entries.empty() &&
-                entries.back() == entry)
+                entries.back().oldPath == entry.oldPath && entries.back().newPath == entry.newPath)
                 entries.pop_back();
         } else if (splitPair(line, entry)) {
             entries.push_back(entry);
@@ -80,16 +137,46 @@ bool emptyJournal(const AppState& state, FileSystem& files) {
     return files.removeFile(path) && files.appendFile(path, journalHeader(state));
 }
 
-bool startJournal(const AppState& state, FileSystem& files, UserInterface& ui,
-                  RunJournal& journal) {
+bool rewriteJournal(const AppState& state, FileSystem& files,
+                    const std::vector<JournalEntry>& entries) {
+    std::string text = journalHeader(state);
+    for (const JournalEntry& entry : entries)
+        text += journalRenameLine(entry);
+    return files.writeFile(journalPath(state), text);
+}
+
+bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal) {
     journal.keeping = emptyJournal(state, files);
-    return journal.keeping || goOnWithoutJournal(state, ui, journal);
+    if (journal.keeping) {
+        state.journalOutdated = false;
+        return true;
+    }
+    if (!goOnWithoutJournal(state, ui, journal)) return false;
+    // The journal of an earlier run is left where it cannot pass for this
+    // run's after a restart: moved to a free name beside it (a rename needs
+    // no write to the file itself), or, where even that fails, known to be
+    // outdated for as long as the program runs.
+    state.journalOutdated = true;
+    const std::string path = journalPath(state);
+    if (files.exists(path)) {
+        for (int k = 1; k <= 99; ++k) {
+            const std::string aside = path + "~" + std::to_string(k);
+            if (files.exists(aside)) continue;
+            files.rename(path, aside);
+            break;
+        }
+    }
+    return true;
 }
 
 bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
                    const std::string& oldPath, const std::string& newPath) {
     if (!journal.keeping) return true;
-    if (files.appendFile(journalPath(state), journalRenameLine(oldPath, newPath))) return true;
+    JournalEntry entry;
+    entry.oldPath = oldPath;
+    entry.newPath = newPath;
+    entry.identified = files.identify(oldPath, entry.id);
+    if (files.appendFile(journalPath(state), journalRenameLine(entry))) return true;
     return goOnWithoutJournal(state, ui, journal);
 }
 

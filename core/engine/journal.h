@@ -6,12 +6,18 @@
 //
 // Its text is CP932 with CR LF lines: a first line that identifies it, then
 // one line per rename, the old and the new full path separated by a tab
-// (no file name can hold one). A rename that then failed is followed by a
-// line of the failed mark, a tab and the same pair.
+// (no file name can hold one) and, after another tab, the identity of the
+// entry renamed (volume serial and file index in hexadecimal, "VVVVVVVV:II…"),
+// so that an undo puts back only the entry the run renamed. A rename that
+// then failed is followed by a line of the failed mark, a tab and the same
+// pair. Journals written before identities were recorded have lines of the
+// pair alone; they are read as they are.
 
 #include "core/app/app_state.h"
+#include "core/engine/file_system.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kaeru {
@@ -20,10 +26,17 @@ class FileSystem;
 class UserInterface;
 
 struct JournalEntry {
+    JournalEntry() = default;
+    JournalEntry(std::string from, std::string to)
+        : oldPath(std::move(from)), newPath(std::move(to)) {}
+
     std::string oldPath;
     std::string newPath;
+    bool identified = false; // false for a line of the earlier format
+    EntryId id;
     bool operator==(const JournalEntry& o) const {
-        return oldPath == o.oldPath && newPath == o.newPath;
+        return oldPath == o.oldPath && newPath == o.newPath && identified == o.identified &&
+               (!identified || id == o.id);
     }
 };
 
@@ -32,7 +45,7 @@ std::string journalPath(const AppState& state);
 
 // The journal's first line, CR LF included.
 std::string journalHeader(const AppState& state);
-std::string journalRenameLine(const std::string& oldPath, const std::string& newPath);
+std::string journalRenameLine(const JournalEntry& entry);
 std::string journalFailureLine(const MessageTable& messages, const std::string& oldPath,
                                const std::string& newPath);
 
@@ -47,18 +60,24 @@ std::vector<JournalEntry> readJournal(const AppState& state, FileSystem& files);
 // Replaces the journal by one without renames.
 bool emptyJournal(const AppState& state, FileSystem& files);
 
+// Replaces the journal by one that records `entries`, whole or not at all.
+bool rewriteJournal(const AppState& state, FileSystem& files,
+                    const std::vector<JournalEntry>& entries);
+
 // The journal of the run under way.
 struct RunJournal {
     bool keeping = false; // false once the user chose to go on without it
 };
 
 // Called when a run starts renaming: replaces the journal. When it cannot be
-// written, asks whether to go on without a way back; false on No.
-bool startJournal(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal);
+// written, asks whether to go on without a way back; false on No. On Yes the
+// journal of the earlier run is moved out of the way where it can be, and
+// marked outdated in the state, so that no undo puts back an earlier run.
+bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal);
 
-// Records a rename about to be tried. When the line cannot be written, asks
-// once whether to go on without a way back; false on No: the rename must not
-// be tried.
+// Records a rename about to be tried, with the identity of the entry at
+// `oldPath`. When the line cannot be written, asks once whether to go on
+// without a way back; false on No: the rename must not be tried.
 bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
                    const std::string& oldPath, const std::string& newPath);
 

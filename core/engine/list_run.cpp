@@ -14,32 +14,37 @@ long long steadyMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+RunProgress::RunProgress(const AppState& state, UserInterface& ui, std::size_t total, MsClock clock)
+    : state_(state), ui_(ui), total_(std::to_string(total)), clock_(clock) {
+    show(0);
+    lastShown_ = clock_();
+}
+
+void RunProgress::entryDone(std::size_t done) {
+    if (clock_() - lastShown_ < dispatchEveryMs) return;
+    show(done);
+    lastShown_ = clock_();
+}
+
+void RunProgress::show(std::size_t done) {
+    ui_.setStatusTitle(
+        state_.messageTable[msg::statusPrefix] +
+        fillIn(state_.resourceLines.line(text::progress), {std::to_string(done), total_}));
+    ui_.shortYield();
+}
+
 bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
                 const std::string& newExt, MsClock clock) {
-    const MessageTable& m = pass.state.messageTable;
-    UserInterface& ui = pass.ui;
-    const std::string total = std::to_string(entries.size());
-    auto showProgress = [&](std::size_t done) {
-        ui.setStatusTitle(
-            m[msg::statusPrefix] +
-            fillIn(pass.state.resourceLines.line(text::progress), {std::to_string(done), total}));
-        ui.shortYield();
-    };
-    showProgress(0);
-    long long lastDispatch = clock();
-
+    RunProgress progress(pass.state, pass.ui, entries.size(), clock);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (ui.closeRequested()) {
+        if (pass.ui.closeRequested()) {
             pass.logs.counts.stopped = true;
             break;
         }
         const std::string& source = entries[i];
         if (renameEntry(pass, source, targetPath(source, newExt), &newExt) == EntryOutcome::refused)
             return i > 0;
-        if (clock() - lastDispatch >= dispatchEveryMs) {
-            showProgress(i + 1);
-            lastDispatch = clock();
-        }
+        progress.entryDone(i + 1);
     }
     return true;
 }

@@ -19,6 +19,25 @@ long long steadyMs();
 // (and updates of the progress title), short of the entry under way.
 constexpr long long dispatchEveryMs = 25;
 
+// The progress of a run in the status title ("3 / 10"): shown when the run
+// starts, then after an entry whenever dispatchEveryMs have passed, each
+// time with a short yield that dispatches window events.
+class RunProgress {
+  public:
+    RunProgress(const AppState& state, UserInterface& ui, std::size_t total, MsClock clock);
+    // Called after each entry with the count done so far.
+    void entryDone(std::size_t done);
+
+  private:
+    void show(std::size_t done);
+
+    const AppState& state_;
+    UserInterface& ui_;
+    std::string total_;
+    MsClock clock_;
+    long long lastShown_;
+};
+
 // Renames `entries` (full paths) in order, each to its target with `newExt`
 // or to a free numbered name. Stops before the next entry once a close
 // request has arrived (counted as stopped), or when the journal could not

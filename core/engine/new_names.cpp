@@ -14,4 +14,8 @@ std::string numberedPath(const MessageTable& m, const std::string& source, long 
            m[msg::numberClose] + newExt;
 }
 
+bool fitsPathLimit(const std::string& path) {
+    return path.size() <= longestPath && pathName(path).size() <= longestName;
+}
+
 } // namespace kaeru

@@ -16,4 +16,13 @@ std::string targetPath(const std::string& source, const std::string& newExt);
 std::string numberedPath(const MessageTable& messages, const std::string& source, long long n,
                          const std::string& newExt);
 
+// The longest full path and the longest name (last component) the program's
+// calls accept, in bytes: a rename past them could make a name that the same
+// calls cannot rename back.
+constexpr std::size_t longestPath = 259; // MAX_PATH less its terminating zero
+constexpr std::size_t longestName = 255;
+
+// True when a rename may give `path`: not past either limit.
+bool fitsPathLimit(const std::string& path);
+
 } // namespace kaeru

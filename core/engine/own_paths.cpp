@@ -7,21 +7,33 @@
 namespace kaeru {
 
 std::vector<std::string> ownPaths(const AppState& state) {
-    return {state.messageTable[msg::reportPath], journalPath(state)};
+    std::vector<std::string> own{state.messageTable[msg::reportPath], journalPath(state)};
+    if (!state.programFile.empty()) own.push_back(state.programFile);
+    return own;
 }
 
-bool samePath(FileSystem& files, const std::string& a, const std::string& b) {
-    const std::string fullA = files.fullPath(a);
-    const std::string fullB = files.fullPath(b);
-    return !fullA.empty() && foldCase(fullA) == foldCase(fullB);
+bool isProgramFolder(const AppState& state, FileSystem& files, const std::string& folder) {
+    return !folder.empty() && files.sameEntry(folder, state.programFolder);
+}
+
+bool isOwnName(const AppState& state, const std::string& name) {
+    const std::string folded = foldCase(name);
+    for (const std::string& own : ownPaths(state)) {
+        if (foldCase(pathName(own)) == folded) return true;
+    }
+    return false;
+}
+
+bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path) {
+    // The text comparison of names comes first: it costs no probe, and only
+    // a name that matches needs the folder's identity.
+    if (!isOwnName(state, pathName(path))) return false;
+    const std::string full = files.fullPath(path);
+    return !full.empty() && isProgramFolder(state, files, containingFolder(full));
 }
 
 bool nameTaken(const AppState& state, FileSystem& files, const std::string& path) {
-    if (files.exists(path)) return true;
-    for (const std::string& own : ownPaths(state)) {
-        if (samePath(files, path, own)) return true;
-    }
-    return false;
+    return files.exists(path) || isOwnFile(state, files, path);
 }
 
 } // namespace kaeru

@@ -1,8 +1,12 @@
 #pragma once
-// Paths the program keeps for itself (the report, and any other file it
-// writes beside it). A rename never takes one of them, even while nothing
-// stands there yet, so the program never writes over an entry it has just
-// renamed.
+// The program's own files: the report, the journal and the running program
+// file, all in the program folder. A rename never takes one of their names,
+// even while nothing stands there yet, so the program never writes over an
+// entry it has just renamed; and a run never renames one of them. Whether a
+// path is one of them is the file system's question: its folder is the
+// program folder by identity (however it is spelled: a link, a mapped drive,
+// the short name, another letter case), and its name is one of theirs as the
+// file system compares names.
 
 #include "core/app/app_state.h"
 
@@ -13,15 +17,22 @@ namespace kaeru {
 
 class FileSystem;
 
-// Every path the program writes to, as full paths.
+// Every own file, as full paths: the report, the journal, the program file.
 std::vector<std::string> ownPaths(const AppState& state);
 
-// True when `a` and `b` resolve to the same full path, letters compared
-// without regard to case (double-byte characters whole).
-bool samePath(FileSystem& files, const std::string& a, const std::string& b);
+// True when `folder` is the program folder, however it is spelled.
+bool isProgramFolder(const AppState& state, FileSystem& files, const std::string& folder);
+
+// True when `name` (a last component) is the name of one of the own files,
+// as the file system compares names.
+bool isOwnName(const AppState& state, const std::string& name);
+
+// True when `path` (full, or relative to the current folder) is one of the
+// own files, whether or not it exists.
+bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path);
 
 // A name is taken when any entry stands there (a file, a folder, a file that
-// is locked or cannot be read) or when it is one of the program's own paths.
+// is locked or cannot be read) or when it is one of the program's own files.
 bool nameTaken(const AppState& state, FileSystem& files, const std::string& path);
 
 } // namespace kaeru

@@ -39,7 +39,23 @@ std::size_t charLength(const std::string& text, std::size_t pos) {
 std::string foldCase(const std::string& text) {
     std::string out = text;
     for (std::size_t i = 0; i < out.size(); i += charLength(out, i)) {
-        if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+            continue;
+        }
+        if (charLength(out, i) != 2) continue;
+        const unsigned char t = static_cast<unsigned char>(out[i + 1]);
+        unsigned char upper = t;
+        if (c == 0x82 && t >= 0x81 && t <= 0x9A)
+            upper = t - 0x21; // full-width a-z
+        else if (c == 0x83 && t >= 0xBF && t <= 0xD6)
+            upper = t - 0x20; // Greek
+        else if (c == 0x84 && t >= 0x70 && t <= 0x7E)
+            upper = t - 0x30; // Cyrillic а-н
+        else if (c == 0x84 && t >= 0x80 && t <= 0x91)
+            upper = t - 0x31; // Cyrillic о-я
+        out[i + 1] = static_cast<char>(upper);
     }
     return out;
 }

@@ -18,8 +18,10 @@ std::size_t charLength(const std::string& text, std::size_t pos);
 
 // From the last "." of the last component to the end, dot included; empty
 // when the last component has no dot. ".profile" is all extension.
-// `text` with its ASCII letters upper-cased, double-byte characters left
-// whole: names as a file system that ignores letter case compares them.
+// `text` with its letters upper-cased as Windows folds names: ASCII, and the
+// full-width Latin, Greek and Cyrillic letters of code page 932 (ａ to Ａ);
+// other double-byte characters are left whole. Names as a file system that
+// ignores letter case compares them.
 std::string foldCase(const std::string& text);
 
 std::string pathExtension(const std::string& path);

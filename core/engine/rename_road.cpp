@@ -70,6 +70,11 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
     pass.names.startSearch();
     for (long long n = 2; n <= lastNumber; ++n) {
         name = numberedPath(pass.state.messageTable, source, n, newExt);
+        if (!fitsPathLimit(name)) {
+            // Every later number is as long or longer.
+            reason = pass.state.resourceLines.line(text::pathTooLong);
+            return Try::failed;
+        }
         if (pass.names.taken(name)) continue;
         const Try t = tryRename(pass, source, name);
         if (t != Try::taken) return t;
@@ -113,8 +118,9 @@ std::unordered_set<std::string>& ListedNames::namesOf(const std::string& folder)
     }
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
-    for (const std::string& own : ownPaths(state_)) {
-        if (foldCase(pathFolder(own)) == key) names.insert(foldCase(pathName(own)));
+    if (isProgramFolder(state_, files_, containingFolder(folder))) {
+        for (const std::string& own : ownPaths(state_))
+            names.insert(foldCase(pathName(own)));
     }
     return names;
 }
@@ -139,10 +145,17 @@ bool renamesInPlace(FileSystem& files, const std::string& source, const std::str
 
 EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,
                          const std::string* newExt) {
+    const TextLines& lines = pass.state.resourceLines;
     std::string name = target;
     std::string reason;
     Try t;
-    if (renamesInPlace(pass.files, source, target)) {
+    if (pathName(target).empty()) {
+        t = Try::failed;
+        reason = lines.line(text::emptyName);
+    } else if (!fitsPathLimit(target)) {
+        t = Try::failed;
+        reason = lines.line(text::pathTooLong);
+    } else if (renamesInPlace(pass.files, source, target)) {
         t = journaled(pass, source, target,
                       [&] { return renameSpelling(pass, source, target, name); });
     } else {

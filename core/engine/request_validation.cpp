@@ -2,6 +2,9 @@
 
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
+#include "core/engine/journal.h"
+#include "core/engine/new_names.h"
+#include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
 
@@ -15,6 +18,26 @@ namespace {
 // one is reported.
 const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 
+// `full` with its last component in the letter case the file system stores,
+// so that the rename changes the extension alone and the stem keeps its
+// spelling. Only the case is taken over: a name matched through a wildcard
+// or a short name stays as typed.
+std::string storedSpelling(FileSystem& files, const std::string& full) {
+    const std::string typed = pathName(full);
+    if (typed.empty()) return full;
+    const std::string stored = files.storedName(full);
+    if (stored.empty() || foldCase(stored) != foldCase(typed)) return full;
+    return pathFolder(full) + stored;
+}
+
+// The journal and the running program file: the report may be renamed (it
+// is then written anew), these two may not.
+bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
+    if (!isOwnFile(state, files, entry)) return false;
+    const std::string name = foldCase(pathName(entry));
+    return name != foldCase(pathName(state.messageTable[msg::reportPath]));
+}
+
 // Sets `oldExt` and `folderMode` and makes the folder that holds the entry
 // current. Returns the entry's full path; empty when `path` names no readable
 // file and no folder that can be entered.
@@ -22,7 +45,7 @@ std::string enterEntryFolder(AppState& state, FileSystem& files, const std::stri
     // Relative paths are resolved before the current folder moves, so that
     // they keep naming the entry the user meant.
     if (files.probeSize(path) != -1) {
-        const std::string full = files.fullPath(path);
+        const std::string full = storedSpelling(files, files.fullPath(path));
         if (full.empty()) return {};
         const std::string folder = pathFolder(full);
         if (!folder.empty() && !files.changeFolder(folder)) return {};
@@ -33,7 +56,7 @@ std::string enterEntryFolder(AppState& state, FileSystem& files, const std::stri
     const std::string question(1, static_cast<char>(state.questionCode));
     if (findAtCharBoundary(path, question) != std::string::npos) return {};
     if (files.countFolders(path) < 1) return {};
-    const std::string full = files.fullPath(path);
+    const std::string full = storedSpelling(files, files.fullPath(path));
     if (full.empty()) return {};
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
@@ -89,6 +112,12 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
         return {};
     }
 
+    if (isRefusedOwnFile(state, files, entry)) {
+        ui.messageBox(state.resourceLines.line(text::ownFileRefused), "", styleOk);
+        endRequest(state);
+        return {};
+    }
+
     const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
     if (!invalid.empty()) {
         const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
@@ -109,6 +138,18 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
 
     if (newExt == state.oldExt) {
         ui.messageBox(m[msg::sameExtension], caption, styleOk);
+        endRequest(state);
+        return {};
+    }
+
+    // A name that would be left empty, or a path past the limit of the
+    // program's calls, is refused before anything changes.
+    const std::string target = targetPath(entry, newExt);
+    const std::size_t unusable = pathName(target).empty() ? text::emptyName
+                                 : !fitsPathLimit(target) ? text::pathTooLong
+                                                          : 0;
+    if (unusable != 0) {
+        ui.messageBox(state.resourceLines.line(unusable), caption, styleOk);
         endRequest(state);
         return {};
     }

@@ -5,6 +5,7 @@
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
 #include "core/engine/new_names.h"
+#include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
@@ -37,8 +38,10 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     const std::string folder = pathFolder(entry);
 
     SameFolderList list;
-    for (const std::string& name : files.listNames(pattern, kind)) {
+    const bool programFolder = isProgramFolder(state, files, containingFolder(entry));
+    for (const std::string& name : files.listNames(pattern, kind, &list.unhandled)) {
         if (name.empty() || !carriesOldExt(state, name)) continue;
+        if (programFolder && isOwnName(state, name)) continue;
         std::string full = folder + name;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
@@ -49,8 +52,9 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     return list;
 }
 
-std::string countQuestion(const AppState& state, const std::vector<std::string>& toChange,
+std::string countQuestion(const AppState& state, const SameFolderList& list,
                           const std::string& newExt) {
+    const std::vector<std::string>& toChange = list.toChange;
     const MessageTable& m = state.messageTable;
     const TextLines& lines = state.resourceLines;
     auto bracketed = [&](const std::string& ext) {
@@ -65,6 +69,9 @@ std::string countQuestion(const AppState& state, const std::vector<std::string>&
     if (toChange.size() > namesShown)
         text += "\r\n" +
                 fillIn(lines.line(text::moreNames), {std::to_string(toChange.size() - namesShown)});
+    if (list.unhandled > 0)
+        text += "\r\n\r\n" +
+                fillIn(lines.line(text::unhandledNamesSkipped), {std::to_string(list.unhandled)});
     text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }
@@ -81,18 +88,21 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
     }
 
     // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(countQuestion(state, list.toChange, newExt),
-                      extChangeCaption(m, state.oldExt, newExt), styleYesNo) != answerYes) {
+    if (ui.messageBox(countQuestion(state, list, newExt), extChangeCaption(m, state.oldExt, newExt),
+                      styleYesNo) != answerYes) {
         ui.messageBox(m[msg::changeCancelled], "", styleOk);
         endRequest(state);
         return;
     }
-    runOverList(state, files, ui, list.toChange, newExt, list.unchanged, clock);
+    RunCounts counted;
+    counted.unchanged = list.unchanged;
+    counted.unhandled = list.unhandled;
+    runOverList(state, files, ui, list.toChange, newExt, counted, clock);
 }
 
 void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                  const std::vector<std::string>& entries, const std::string& newExt,
-                 std::size_t unchanged, MsClock clock) {
+                 const RunCounts& counted, MsClock clock) {
     const MessageTable& m = state.messageTable;
     // When the user would rather not rename without a way back, or chose to
     // stop before the first rename, nothing was changed and the fields keep
@@ -100,7 +110,7 @@ void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
     RunJournal journal;
     ListedNames names(state, files);
     RenamePass pass{state, files, ui, journal, names, {}};
-    pass.logs.counts.unchanged = unchanged;
+    pass.logs.counts = counted;
     if (!startJournal(state, files, ui, journal) || !renameList(pass, entries, newExt, clock)) {
         ui.messageBox(m[msg::changeCancelled], "", styleOk);
         endRequest(state);

@@ -16,18 +16,20 @@ class UserInterface;
 struct SameFolderList {
     std::vector<std::string> toChange; // full paths, in the listing's order
     std::size_t unchanged = 0;         // entries whose name the change would not alter
+    std::size_t unhandled = 0;         // names code page 932 cannot hold: left as they are
 };
 
 // Lists the current folder, the one that holds `entry`, for the entries of
 // the request's kind (files, or folders in folder mode) that carry `oldExt`
 // as their real extension (letter case aside), or no extension at all when
-// `oldExt` is empty.
+// `oldExt` is empty. The program's own files are never listed.
 SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
                                  const std::string& newExt);
 
 // The question before anything changes: how many entries, from which
-// extension to which, the first few names.
-std::string countQuestion(const AppState& state, const std::vector<std::string>& toChange,
+// extension to which, the first few names, and how many are left as they are
+// because their names hold characters the program cannot handle.
+std::string countQuestion(const AppState& state, const SameFolderList& list,
                           const std::string& newExt);
 
 // How many names the count question shows before "and N more".
@@ -41,9 +43,9 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
 // The renames of a run over `entries` (full paths) once the user agreed: the
 // journal, each entry on the one road with the names its folder's listing
 // shows taken, the progress, the report and the closing notice with the
-// counts (`unchanged` entries already carried the new extension).
+// counts, starting from `counted` (the entries left out before the run).
 void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                  const std::vector<std::string>& entries, const std::string& newExt,
-                 std::size_t unchanged, MsClock clock = steadyMs);
+                 const RunCounts& counted, MsClock clock = steadyMs);
 
 } // namespace kaeru

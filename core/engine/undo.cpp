@@ -17,14 +17,43 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-ClosingNotice undoNotice(const AppState& state, const RunCounts& counts) {
+// The notice follows the counts: all back, some left, none back, or
+// stopped by a close request; with the warning icon whenever an entry was
+// left where it is.
+ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::size_t notReached) {
     const TextLines& lines = state.resourceLines;
     const MessageTable& m = state.messageTable;
-    return {lines.line(text::undoFinished) + "\r\n" + lines.line(text::undoneCountLabel) +
-                countText(state, counts.renamed) + "\r\n" + lines.line(text::notUndoneCountLabel) +
-                countText(state, counts.failed),
-            "", counts.failed ? styleOk | styleWarningIcon : styleOk,
-            m[msg::statusPrefix] + m[msg::statusFinished]};
+    const std::size_t left = counts.failed + notReached;
+    const std::string counted = "\r\n" + lines.line(text::undoneCountLabel) +
+                                countText(state, counts.renamed) + "\r\n" +
+                                lines.line(text::notUndoneCountLabel) + countText(state, left);
+    if (left == 0)
+        return {lines.line(text::undoFinished) + counted, "", styleOk,
+                m[msg::statusPrefix] + m[msg::statusFinished]};
+    const std::size_t lead = counts.stopped        ? text::undoStopped
+                             : counts.renamed == 0 ? text::undoNoneBack
+                                                   : text::undoSomeLeft;
+    return {lines.line(lead) + counted + "\r\n" + lines.line(text::sameFolderReport), "",
+            styleOk | styleWarningIcon, m[msg::statusPrefix] + lines.line(text::undoLeftStatus)};
+}
+
+// Puts one entry back; true when it has its old name again.
+bool putBack(RenamePass& pass, const JournalEntry& entry) {
+    FileSystem& files = pass.files;
+    const MessageTable& m = pass.state.messageTable;
+    if (!files.exists(entry.newPath)) {
+        // Moved or deleted since.
+        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath);
+        return false;
+    }
+    EntryId now;
+    if (entry.identified && (!files.identify(entry.newPath, now) || now != entry.id)) {
+        // Another entry took the name since: it is not the run's to move.
+        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
+                    pass.state.resourceLines.line(text::notTheRenamedEntry));
+        return false;
+    }
+    return renameEntry(pass, entry.newPath, entry.oldPath, nullptr) == EntryOutcome::renamed;
 }
 
 } // namespace
@@ -53,36 +82,49 @@ std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>&
            m[msg::newNameIndent] + countText(state, entries.size());
 }
 
-void runUndo(AppState& state, FileSystem& files, UserInterface& ui) {
-    const MessageTable& m = state.messageTable;
-    const std::vector<JournalEntry> entries = readJournal(state, files);
+std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files) {
+    if (state.journalOutdated) return {};
+    return readJournal(state, files);
+}
+
+bool canUndo(const AppState& state, FileSystem& files) {
+    return !undoableRenames(state, files).empty();
+}
+
+void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
+    const std::vector<JournalEntry> entries = undoableRenames(state, files);
     if (entries.empty()) {
         ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);
         return;
     }
     if (ui.messageBox(undoQuestion(state, entries), "", styleYesNo) != answerYes) return;
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
-    // Each entry goes back to its old name, last rename first, when it still
-    // stands under its new name and its old name is free: an undo takes no
-    // numbered name and records nothing of its own.
+    // An undo takes no numbered name and records nothing of its own: what it
+    // could not put back stays in the journal as it was.
     RunJournal noJournal;
     ProbedNames names(state, files, ui);
     RenamePass pass{state, files, ui, noJournal, names, {}};
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (files.exists(entry->newPath)) {
-            renameEntry(pass, entry->newPath, entry->oldPath, nullptr);
-        } else {
-            // Moved or deleted since.
-            appendToLog(m, pass.logs, entry->newPath, false, entry->oldPath);
+    RunProgress progress(state, ui, entries.size(), clock);
+    std::vector<bool> back(entries.size(), false);
+    std::size_t done = 0;
+    for (; done < entries.size(); ++done) {
+        if (ui.closeRequested()) {
+            pass.logs.counts.stopped = true;
+            break;
         }
+        const std::size_t i = entries.size() - 1 - done; // last rename first
+        back[i] = putBack(pass, entries[i]);
         countStep(state, ui);
+        progress.entryDone(done + 1);
     }
 
-    // Whatever could not go back now, cannot later either: the journal is
-    // emptied so that a second undo has nothing to do.
-    emptyJournal(state, files);
-    reportAndTell(state, files, ui, pass.logs, undoNotice(state, pass.logs.counts));
+    std::vector<JournalEntry> left;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!back[i]) left.push_back(entries[i]);
+    }
+    rewriteJournal(state, files, left);
+    reportAndTell(state, files, ui, pass.logs,
+                  undoNotice(state, pass.logs.counts, entries.size() - done));
 }
 
 } // namespace kaeru

@@ -1,12 +1,14 @@
 #pragma once
 // Undoing the last run from its journal, also in a later start of the
 // program: each entry goes back to its old name, last rename first, when it
-// still stands under its new name and its old name is free. Nothing is ever
-// overwritten; an entry that cannot go back stays where it is and is listed
-// in the report.
+// still stands under its new name, is still the entry the run renamed (by
+// its identity) and its old name is free. Nothing is ever overwritten; an
+// entry that cannot go back stays where it is, is listed in the report and
+// stays in the journal for a later undo to try again.
 
 #include "core/app/app_state.h"
 #include "core/engine/journal.h"
+#include "core/engine/list_run.h"
 
 #include <string>
 #include <vector>
@@ -24,9 +26,17 @@ std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>&
 // name's stem, without the number of a numbered name.
 std::string appliedExtension(const MessageTable& messages, const JournalEntry& entry);
 
-// Asks, puts the names back, writes the undo's own report in place of the
-// run's, empties the journal and tells the counts. With nothing to undo it
-// only says so.
-void runUndo(AppState& state, FileSystem& files, UserInterface& ui);
+// What an undo would put back: the journal's renames, none while the journal
+// is known to be outdated.
+std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files);
+
+// True when there is something to undo.
+bool canUndo(const AppState& state, FileSystem& files);
+
+// Asks, puts the names back with their progress in the status title, writes
+// the undo's own report in place of the run's, keeps in the journal what was
+// not put back and tells the counts. A close request stops it after the
+// entry under way. With nothing to undo it only says so.
+void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock = steadyMs);
 
 } // namespace kaeru

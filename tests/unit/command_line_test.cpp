@@ -43,8 +43,11 @@ class IntakeFileSystem : public FileSystem {
         return (changes.empty() ? "C:\\k\\" : "C:\\moved\\") + p;
     }
     bool rename(const std::string&, const std::string&) override { return false; }
-    std::vector<std::string> listNames(const std::string&, EntryKind) override { return {}; }
+    std::vector<std::string> listNames(const std::string&, EntryKind, std::size_t*) override {
+        return {};
+    }
     bool sameEntry(const std::string&, const std::string&) override { return false; }
+    bool identify(const std::string&, EntryId&) override { return false; }
     bool exists(const std::string&) override { return false; }
     std::string storedName(const std::string&) override { return {}; }
     bool writeFile(const std::string&, const std::string&) override { return false; }

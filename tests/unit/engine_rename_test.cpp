@@ -1,5 +1,6 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
+#include "core/engine/path_parts.h"
 #include "core/engine/rename_road.h"
 
 #include "tests/unit/engine_test.h"
@@ -163,6 +164,7 @@ class ReportPathTaken : public EngineRename, public testing::WithParamInterface<
 TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
     const ReportPathCase& c = GetParam();
     state.messageTable[msg::reportPath] = c.reportPath;
+    state.programFolder = containingFolder(c.reportPath);
     for (const auto& f : c.present)
         files.addFile(f);
     run(c.path, c.newExt);

@@ -219,9 +219,14 @@ TEST_F(SameFolder, EveryRenameIsJournaled) {
     files.addFile("C:\\data\\b.log");
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(readJournal(state, files),
-              (std::vector<JournalEntry>{{"C:\\data\\a.txt", "C:\\data\\a.log"},
-                                         {"C:\\data\\b.txt", "C:\\data\\b(2).log"}}));
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const JournalEntry& e : readJournal(state, files)) {
+        EXPECT_TRUE(e.identified) << e.oldPath;
+        pairs.emplace_back(e.oldPath, e.newPath);
+    }
+    EXPECT_EQ(pairs, (std::vector<std::pair<std::string, std::string>>{
+                         {"C:\\data\\a.txt", "C:\\data\\a.log"},
+                         {"C:\\data\\b.txt", "C:\\data\\b(2).log"}}));
 }
 
 TEST_F(SameFolder, EntriesThatAlreadyCarryTheNewExtensionAreLeftAlone) {

@@ -7,6 +7,7 @@
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -28,6 +29,9 @@ class FakeFileSystem : public FileSystem {
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
     // Listings answered by pattern instead of from the entries.
     std::map<std::string, std::vector<std::string>> scriptedListings;
+    // How many names outside code page 932 each listing of the folder (full,
+    // without a trailing separator) meets and leaves out.
+    std::map<std::string, std::size_t> unhandledNames;
     // When set, every probe (of a size or of an existence) is recorded here
     // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
@@ -39,12 +43,32 @@ class FakeFileSystem : public FileSystem {
     void addFile(const std::string& path, long long size = 1) { add(path, false, size); }
     void addFolder(const std::string& path) { add(path, true, 0); }
     void lockFolder(const std::string& path) { locked_.insert(fold(path)); }
+    // Another spelling of a folder, as a link, a junction or a mapped drive
+    // gives it: every path below `alias` names the entry below `real`.
+    void addAlias(const std::string& alias, const std::string& real) {
+        aliases_[fold(alias)] = real;
+    }
+    // A new entry in place of the one at `path`: the same name, another
+    // identity, as when a file is deleted and another made under its name.
+    void replace(const std::string& path) {
+        const Entry* e = find(path);
+        if (e) entries_[fold(e->path)].id = ++lastId_;
+    }
 
     // --- What happened -------------------------------------------------------
     std::vector<std::string> renames; // "from > to", " failed" appended on failure
 
     std::map<std::string, std::string> written;
     std::map<std::string, std::string> appended; // files grown by appendFile
+
+    // What the file written or grown at `path` holds now; empty when none.
+    std::string textOf(const std::string& path) const {
+        for (const auto* files : {&appended, &written}) {
+            const auto it = files->find(path);
+            if (it != files->end()) return it->second;
+        }
+        return {};
+    }
 
     bool isFile(const std::string& path) const {
         const Entry* e = find(path);
@@ -77,7 +101,8 @@ class FakeFileSystem : public FileSystem {
         return count;
     }
 
-    std::vector<std::string> listNames(const std::string& pattern, EntryKind kind) override {
+    std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
+                                       std::size_t* unhandled = nullptr) override {
         if (trace)
             trace->push_back("list " + pattern +
                              (kind == EntryKind::folders ? " folders" : " files"));
@@ -88,6 +113,8 @@ class FakeFileSystem : public FileSystem {
         const std::string folderPart = pathFolder(pattern);
         const Entry* parent = find(folderPart.empty() ? "." : folderPart);
         if (name.empty() || !parent || !parent->folder) return names;
+        const auto skipped = unhandledNames.find(parent->path);
+        if (unhandled && skipped != unhandledNames.end()) *unhandled += skipped->second;
         for (const auto& [key, e] : entries_) {
             if (key != "C:\\" && e.folder == (kind == EntryKind::folders) &&
                 parentOf(key) == fold(parent->path) &&
@@ -118,6 +145,13 @@ class FakeFileSystem : public FileSystem {
         return ea && ea == find(b);
     }
 
+    bool identify(const std::string& path, EntryId& id) override {
+        const Entry* e = find(path);
+        if (!e) return false;
+        id = {0x5A000000u, e->id};
+        return true;
+    }
+
     bool exists(const std::string& path) override {
         if (trace) trace->push_back("probe " + path);
         return find(path) != nullptr;
@@ -130,12 +164,18 @@ class FakeFileSystem : public FileSystem {
 
     bool writeFile(const std::string& path, const std::string& bytes) override {
         if (failWrites) return false;
+        appended.erase(path);
         written[path] = bytes;
         return true;
     }
 
     bool appendFile(const std::string& path, const std::string& bytes) override {
         if (failAppends) return false;
+        const auto whole = written.find(path);
+        if (whole != written.end()) {
+            appended[path] = whole->second;
+            written.erase(whole);
+        }
         appended[path] += bytes;
         return true;
     }
@@ -163,19 +203,16 @@ class FakeFileSystem : public FileSystem {
     struct Entry {
         std::string path; // full, as stored
         bool folder;
-        long long size; // -1: cannot be opened
+        long long size;       // -1: cannot be opened
+        std::uint64_t id = 0; // its file index, kept through renames
     };
     std::map<std::string, Entry> entries_; // by folded full path
     std::set<std::string> locked_;
+    std::map<std::string, std::string> aliases_; // folded alias to the real folder
+    std::uint64_t lastId_ = 0;
 
-    // Upper-cases ASCII letters, leaving double-byte characters whole.
-    static std::string fold(const std::string& s) {
-        std::string out = s;
-        for (std::size_t i = 0; i < out.size(); i += charLength(out, i)) {
-            if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
-        }
-        return out;
-    }
+    // Letters folded as Windows folds names, full-width ones included.
+    static std::string fold(const std::string& s) { return foldCase(s); }
 
     static std::string parentOf(const std::string& full) {
         std::string folder = pathFolder(full);
@@ -233,9 +270,20 @@ class FakeFileSystem : public FileSystem {
         return full;
     }
 
+    // The path through the real folder where it starts with an alias.
+    std::string unaliased(const std::string& full) const {
+        const std::string folded = fold(full);
+        for (const auto& [alias, real] : aliases_) {
+            if (folded == alias) return real;
+            if (folded.compare(0, alias.size() + 1, alias + "\\") == 0)
+                return real + full.substr(alias.size());
+        }
+        return full;
+    }
+
     // A separator at the end names only a folder.
     const Entry* find(const std::string& path) const {
-        std::string full = resolve(path);
+        std::string full = unaliased(resolve(path));
         if (full.empty()) return nullptr;
         const bool folderOnly = full.size() > 3 && pathName(full).empty();
         if (folderOnly) full.pop_back();
@@ -247,7 +295,7 @@ class FakeFileSystem : public FileSystem {
     void add(const std::string& path, bool folder, long long size) {
         const std::string parent = parentOf(path);
         if (!find(parent)) addFolder(parent);
-        entries_[fold(path)] = {path, folder, size};
+        entries_[fold(path)] = {path, folder, size, ++lastId_};
     }
 
     bool doRename(const std::string& from, const std::string& to) {

@@ -113,3 +113,25 @@ TEST(SplitAtCharBoundary, SplitsOnlyAtWholeCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+// Names as Windows compares them: a folder ｋａｅｒｕ is found as ＫＡＥＲＵ.
+TEST(FoldCase, FoldsTheLettersWindowsFoldsAndNothingElse) {
+    const struct {
+        std::string text, folded;
+    } cases[] = {
+        {"abc.Txt", "ABC.TXT"},
+        {"\x82\x8B\x82\x81\x82\x85\x82\x92\x82\x95", "\x82\x6A\x82\x60\x82\x64\x82\x71\x82\x74"},
+        {"\x82\x81\x82\x9A", "\x82\x60\x82\x79"},                                 // ａ ｚ
+        {"\x83\xBF\x83\xD6", "\x83\x9F\x83\xB6"},                                 // α ω
+        {"\x84\x70\x84\x7E\x84\x80\x84\x91", "\x84\x40\x84\x4E\x84\x4F\x84\x60"}, // а н о я
+        {"\x95\x5C\x83\x5C", "\x95\x5C\x83\x5C"}, // 表ソ: trail bytes stay
+        {"\x82\x60\x82\x9F", "\x82\x60\x82\x9F"}, // Ａ and ぁ stay
+        {"\x82\x61", "\x82\x61"},                 // Ｂ stays
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kaeru::foldCase(c.text), c.folded) << c.text;
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,21 @@ namespace {
 const std::string journalFile = "C:\\k\\" + fakeLine(text::journalFileName);
 const std::string header = fakeLine(text::journalHeader) + "\r\n";
 
+// A journal line of the earlier format: the pair alone.
 std::string pair(const std::string& from, const std::string& to) {
     return from + "\t" + to + "\r\n";
+}
+
+// A journal line as a run writes it: the pair and the identity of the entry,
+// read where the entry stands now.
+std::string pair(const std::string& from, const std::string& to, FakeFileSystem& files,
+                 const std::string& now) {
+    EntryId id;
+    EXPECT_TRUE(files.identify(now, id)) << now;
+    char idText[32];
+    std::snprintf(idText, sizeof idText, "%08X:%016llX", static_cast<unsigned>(id.volume),
+                  static_cast<unsigned long long>(id.index));
+    return from + "\t" + to + "\t" + idText + "\r\n";
 }
 
 class Journal : public EngineTest {
@@ -43,21 +57,23 @@ TEST_F(Journal, RecordsEachRenameBeforeItIsTried) {
     files.addFile("C:\\data\\a.log");
     std::vector<std::string> atRename;
     files.refuseRename = [&](const std::string&, const std::string&) {
-        atRename.push_back(files.appended[journalFile]);
+        atRename.push_back(files.textOf(journalFile));
         return false;
     };
     run("C:\\data\\a.txt", ".log");
-    const std::string numbered = pair("C:\\data\\a.txt", "C:\\data\\a(2).log");
+    const std::string numbered =
+        pair("C:\\data\\a.txt", "C:\\data\\a(2).log", files, "C:\\data\\a(2).log");
     EXPECT_EQ(atRename, std::vector<std::string>{header + numbered});
-    EXPECT_EQ(files.appended[journalFile], header + numbered);
+    EXPECT_EQ(files.textOf(journalFile), header + numbered);
     EXPECT_TRUE(files.isFile("C:\\data\\a(2).log"));
 }
 
 TEST_F(Journal, MarksARenameThatFailed) {
     files.refuseRename = [](const std::string&, const std::string&) { return true; };
     run("C:\\data\\" + hyo + ".txt", ".log");
-    const std::string p = pair("C:\\data\\" + hyo + ".txt", "C:\\data\\" + hyo + ".log");
-    EXPECT_EQ(files.appended[journalFile], header + p + cross + "\t" + p);
+    const std::string from = "C:\\data\\" + hyo + ".txt", to = "C:\\data\\" + hyo + ".log";
+    EXPECT_EQ(files.textOf(journalFile),
+              header + pair(from, to, files, from) + cross + "\t" + pair(from, to));
     EXPECT_TRUE(readJournal(state, files).empty());
 }
 
@@ -70,15 +86,17 @@ TEST_F(Journal, ItsNameIsNeverGivenToAnEntry) {
     EXPECT_EQ(files.renames,
               std::vector<std::string>{"C:\\k\\" + fakeLine(text::journalFileName) +
                                        ".old > C:\\k\\" + fakeLine(text::journalFileName) + "(2)"});
-    EXPECT_EQ(files.appended[journalFile],
-              header + pair("C:\\k\\" + fakeLine(text::journalFileName) + ".old",
-                            "C:\\k\\" + fakeLine(text::journalFileName) + "(2)"));
+    const std::string numbered = "C:\\k\\" + fakeLine(text::journalFileName) + "(2)";
+    EXPECT_EQ(files.textOf(journalFile),
+              header + pair("C:\\k\\" + fakeLine(text::journalFileName) + ".old", numbered, files,
+                            numbered));
 }
 
 TEST_F(Journal, HoldsTheLastRunOnly) {
     run("C:\\data\\a.txt", ".log");
     run("C:\\data\\a.log", ".md");
-    EXPECT_EQ(files.appended[journalFile], header + pair("C:\\data\\a.log", "C:\\data\\a.md"));
+    EXPECT_EQ(files.textOf(journalFile),
+              header + pair("C:\\data\\a.log", "C:\\data\\a.md", files, "C:\\data\\a.md"));
 }
 
 TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
@@ -218,7 +236,7 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
                        fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
                        "0" + fakeLine(text::countUnit),
                    "", styleOk}));
-    EXPECT_EQ(files.appended[journalFile], header);
+    EXPECT_EQ(files.textOf(journalFile), header);
 }
 
 TEST_F(Undo, AsksHowManyAndFromWhichExtensionBackToWhich) {
@@ -253,12 +271,15 @@ TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
     EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
     const std::string& report = files.written[reportPath];
     EXPECT_NE(report.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << report;
+    // Some back, one left: the notice says so, and the journal keeps the
+    // entry left for a later undo.
     EXPECT_EQ(ui.boxes.back(),
-              (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "3" +
+              (Box{fakeLine(text::undoSomeLeft) + "\r\n" + fakeLine(text::undoneCountLabel) + "3" +
                        fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
-                       "1" + fakeLine(text::countUnit),
+                       "1" + fakeLine(text::countUnit) + "\r\n" +
+                       fakeLine(text::sameFolderReport),
                    "", styleOk | styleWarningIcon}));
-    EXPECT_EQ(files.appended[journalFile], header);
+    EXPECT_EQ(files.textOf(journalFile), header + pair("C:\\data\\b.txt", "C:\\data\\b(2).log"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,7 +56,7 @@ inline AppState freshState(const std::string& programFolder) {
 // report and one closing notice.
 inline void runOverEntries(AppState& state, FileSystem& files, UserInterface& ui,
                            const std::vector<std::string>& sources, const std::string& newExt) {
-    runOverList(state, files, ui, sources, newExt, 0);
+    runOverList(state, files, ui, sources, newExt, RunCounts{});
 }
 
 // What a program started afresh in `programFolder` works with: its state,

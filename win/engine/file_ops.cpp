@@ -76,7 +76,8 @@ int countFolders(const std::string& pattern) {
     return folders;
 }
 
-std::vector<std::string> listNames(const std::string& pattern, bool folders) {
+std::vector<std::string> listNames(const std::string& pattern, bool folders,
+                                   std::size_t* unhandled) {
     std::vector<std::string> names;
     const std::wstring widePattern = wideFromAnsi(pattern);
     if (widePattern.empty()) return names;
@@ -89,7 +90,10 @@ std::vector<std::string> listNames(const std::string& pattern, bool folders) {
     do {
         const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (folder != folders) continue;
-        if (!exactAnsi(found.cFileName, name)) continue;
+        if (!exactAnsi(found.cFileName, name)) {
+            if (unhandled) ++*unhandled;
+            continue;
+        }
         if (name == "." || name == "..") continue;
         names.push_back(name);
     } while (FindNextFileW(search.get(), &found));
@@ -121,19 +125,21 @@ bool renameEntry(const std::string& from, const std::string& to) {
     return MoveFileA(from.c_str(), to.c_str()) != 0;
 }
 
+bool identify(const std::string& path, EntryId& id) {
+    if (path.empty()) return false;
+    ScopedHandle entry = openForInfo(path);
+    if (!entry) return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(entry.get(), &info)) return false;
+    id.volume = info.dwVolumeSerialNumber;
+    id.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return true;
+}
+
 bool sameEntry(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    ScopedHandle first = openForInfo(a);
-    if (!first) return false;
-    ScopedHandle second = openForInfo(b);
-    if (!second) return false;
-    BY_HANDLE_FILE_INFORMATION one;
-    BY_HANDLE_FILE_INFORMATION two;
-    if (!GetFileInformationByHandle(first.get(), &one) ||
-        !GetFileInformationByHandle(second.get(), &two))
-        return false;
-    return one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
-           one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
+    EntryId one;
+    EntryId two;
+    return identify(a, one) && identify(b, two) && one == two;
 }
 
 bool entryExists(const std::string& path) {

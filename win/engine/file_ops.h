@@ -5,6 +5,8 @@
 
 #include "win/runtime/scoped_win.h"
 
+#include "core/engine/file_system.h"
+
 #include <string>
 #include <vector>
 
@@ -25,7 +27,8 @@ int countFolders(const std::string& pattern);
 // never, hidden and system entries included. A name that code page 932
 // cannot spell exactly is left out: its nearest spelling could name another
 // entry.
-std::vector<std::string> listNames(const std::string& pattern, bool folders);
+std::vector<std::string> listNames(const std::string& pattern, bool folders,
+                                   std::size_t* unhandled = nullptr);
 
 // Makes `path` the current folder; false when it cannot.
 bool changeFolder(const std::string& path);
@@ -40,6 +43,8 @@ bool renameEntry(const std::string& from, const std::string& to);
 // True when `a` and `b` both name one existing file or folder (same volume,
 // same file index), whatever their spellings.
 bool sameEntry(const std::string& a, const std::string& b);
+// The volume serial and file index of the entry at `path`, file or folder.
+bool identify(const std::string& path, EntryId& id);
 
 // True when a file or folder stands at `path`.
 bool entryExists(const std::string& path);

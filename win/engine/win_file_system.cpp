@@ -10,8 +10,9 @@ long long WinFileSystem::probeSize(const std::string& path) {
 int WinFileSystem::countFolders(const std::string& pattern) {
     return win::countFolders(pattern);
 }
-std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, EntryKind kind) {
-    return win::listNames(pattern, kind == EntryKind::folders);
+std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, EntryKind kind,
+                                                  std::size_t* unhandled) {
+    return win::listNames(pattern, kind == EntryKind::folders, unhandled);
 }
 bool WinFileSystem::changeFolder(const std::string& path) {
     return win::changeFolder(path);
@@ -24,6 +25,10 @@ bool WinFileSystem::rename(const std::string& from, const std::string& to) {
 }
 bool WinFileSystem::sameEntry(const std::string& a, const std::string& b) {
     return win::sameEntry(a, b);
+}
+
+bool WinFileSystem::identify(const std::string& path, EntryId& id) {
+    return win::identify(path, id);
 }
 bool WinFileSystem::exists(const std::string& path) {
     return entryExists(path);

@@ -21,9 +21,10 @@ constexpr int optionToolWindow = 4; // no caption bar, no frame, not in the task
 
 // Registers the window class once and makes the program's folder current.
 void initPlatform(HINSTANCE instance);
-// Folder of the program file, without a trailing backslash except at a drive
-// root. Stops with the error report when the program's own name cannot be had
-// whole.
+// The full path of the program file, and its folder, without a trailing
+// backslash except at a drive root. Both stop with the error report when the
+// program's own name cannot be had whole.
+std::string programFile();
 std::string programFolder();
 
 // Surfaces. A new surface has a white image, position (0,0), black colour and

@@ -1,4 +1,4 @@
-// The folder of the program file: where the report is written and the
+// The program file, and its folder: where the report is written and the
 // folder made current at start.
 
 #include "core/engine/path_parts.h"
@@ -6,13 +6,17 @@
 
 namespace kaeru::win {
 
-std::string programFolder() {
+std::string programFile() {
     char buffer[MAX_PATH * 2] = {};
     const DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
     // A result that fills the buffer is a truncated name, whose folder could
     // be any other.
     if (length == 0 || length >= sizeof buffer) errorStop("GetModuleFileName");
-    return containingFolder(std::string(buffer, length));
+    return std::string(buffer, length);
+}
+
+std::string programFolder() {
+    return containingFolder(programFile());
 }
 
 } // namespace kaeru::win
