@@ -44,8 +44,15 @@ fi
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-"$KAERU_ROOT/tools/messages_to_cp932.sh" "$readme" "$stage/readme.txt"
-"$KAERU_ROOT/tools/messages_to_cp932.sh" "$KAERU_ROOT/LICENSE" "$stage/LICENSE"
+# The texts as Windows users read them: code page 932 with CR LF.
+to_cp932() {
+    "$KAERU_ROOT/tools/messages_to_cp932.sh" "$KAERU_ROOT/$1" "$stage/$2" || {
+        kaeru_log "$1 holds a character code page 932 has not (iconv names its byte offset)"
+        exit 1
+    }
+}
+to_cp932 docs/readme.txt readme.txt
+to_cp932 LICENSE LICENSE
 mkdir -p "$out"
 zip="$out/kaeru-$version.zip"
 /usr/bin/python3 "$KAERU_ROOT/tools/release_zip.py" "$zip" "$seconds" \

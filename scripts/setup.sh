@@ -16,15 +16,11 @@ need_locale=0
 locale -a 2>/dev/null | grep -qix 'ja_JP.utf8' || need_locale=1
 ((${#missing[@]} || need_locale)) || exit 0
 
-# What a root shell would have to run, for the message when it cannot be run here.
-by_hand() {
-    ((${#missing[@]})) && echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
-    ((need_locale)) && echo "  localedef -i ja_JP -f UTF-8 ja_JP.UTF-8"
-    return 0
-}
+# Ends with the reason and what a root shell would have to run instead.
 cannot() {
-    kaeru_log "$1; run as root:"
-    by_hand >&2
+    kaeru_log "$1; as root, these commands install what is missing:"
+    ((${#missing[@]})) && echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    ((need_locale)) && echo "  localedef -i ja_JP -f UTF-8 ja_JP.UTF-8" >&2
     exit 1
 }
 
@@ -35,7 +31,7 @@ elif command -v sudo >/dev/null 2>&1; then
     as_root=(sudo)
     how="through sudo"
 else
-    cannot "not root and no sudo: cannot install what is missing"
+    cannot "not root, and no sudo"
 fi
 
 if ((${#missing[@]})); then
