@@ -13,9 +13,7 @@ case "${CI:-}" in
     *) werror=ON ;;
 esac
 
-cmake -S "$KAERU_ROOT" -B "$KAERU_BUILD/win" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$KAERU_ROOT/cmake/mingw-w64-x86_64.cmake" \
-    -DKAERU_WARNINGS_AS_ERRORS=$werror >/dev/null
+kaeru_configure_win $werror
 cmake --build "$KAERU_BUILD/win" -j "$jobs"
 [ "${1:-}" = win ] && exit 0
 

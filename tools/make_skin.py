@@ -8,7 +8,8 @@ Run from anywhere with Debian's Python, which has PIL (python3-pil):
 
 The output is the same bytes on every run: nothing here reads the clock or
 a random source, the skin goes through PIL's plain 24-bit BMP writer and
-the icon is laid out field by field here.  The version in the footer is the
+the icon (16 to 64 px as 32-bit bitmaps, 256 px as PNG) is laid out field
+by field here.  The version in the footer is the
 project version of the top-level CMakeLists.txt; resources/skin.version
 records which one was drawn, and a unit test compares the two.  After running
 it, run tools/regen_resources.sh so the committed chunk set in
@@ -23,6 +24,7 @@ import os
 import re
 import struct
 import sys
+import zlib
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -349,7 +351,9 @@ def frog_face(size):
                 cx * s + rx * s + g, cy * s + ry * s + g]
 
     outline = max(1.0, size / 28.0)
-    head = (0.5, 0.63, 0.47, 0.33)
+    # The head is as wide as the picture allows: its dark edge stays inside
+    # the square at every size instead of being cut off at the sides.
+    head = (0.5, 0.63, min(0.47, 0.5 - outline / size), 0.33)
     eyes = [(0.27, 0.33, 0.19, 0.19), (0.73, 0.33, 0.19, 0.19)]
 
     # dark silhouette first, then the green body inset by the outline width
@@ -436,13 +440,49 @@ def ico_entry(img):
     return header + bytes(xor) + bytes(mask)
 
 
-def make_icon(sizes=(16, 32, 48)):
-    images = [ico_entry(frog_16() if n == 16 else frog_face(n))
-              for n in sizes]
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(
+        ">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png_entry(img):
+    """One PNG-compressed icon image (the form Windows takes for 256 px):
+    8-bit RGBA, every row unfiltered, and no chunk that varies between
+    runs, so the same drawing gives the same bytes."""
+    w, h = img.size
+    px = img.load()
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            r, g, b, a = px[x, y]
+            raw += bytes((r, g, b, a) if a else (0, 0, 0, 0))
+    return (b"\x89PNG\r\n\x1a\n"
+            + png_chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + png_chunk(b"IEND", b""))
+
+
+# Every size Windows picks from at the usual scalings: 16 to 32 for lists,
+# title bars and the taskbar, 40 to 64 for the larger views, 256 for the
+# biggest icons of Explorer.  Images from 256 px on are stored as PNG.
+ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+PNG_FROM = 256
+
+
+def make_icon(sizes=ICON_SIZES):
+    images = []
+    for n in sizes:
+        picture = frog_16() if n == 16 else frog_face(n)
+        images.append(png_entry(picture) if n >= PNG_FROM
+                      else ico_entry(picture))
     out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
     offset = 6 + 16 * len(images)
     for n, data in zip(sizes, images):
-        out += struct.pack("<BBBBHHII", n, n, 0, 0, 1, 32, len(data), offset)
+        # A width or height of 256 is written as 0.
+        out += struct.pack("<BBBBHHII", n % 256, n % 256, 0, 0, 1, 32,
+                           len(data), offset)
         offset += len(data)
     for data in images:
         out += data
