@@ -210,6 +210,36 @@ TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
     EXPECT_EQ(state.pathText, "");
 }
 
+// Names outside code page 932 are left as they are; the question and the
+// notice say how many, since the report cannot name them.
+TEST_F(SameFolder, NamesTheProgramCannotHandleAreCountedInTheQuestionAndTheNotice) {
+    files.addFile("C:\\data\\a.txt");
+    files.unhandledNames["C:\\data"] = 2;
+    ui.answers = {answerYes};
+    run("C:\\data\\a.txt", ".log");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text, "count 1 " + bracketed(".txt") + " " + bracketed(".log") +
+                                    "\r\n\r\na.txt\r\n\r\n" +
+                                    fakeLine(text::unhandledNamesSkipped) + "\r\n\r\nask");
+    EXPECT_EQ(ui.boxes[1].text,
+              "done\r\nr1 u0 f0\r\n" + fakeLine(text::unhandledNamesLeft) + "\r\nreport");
+}
+
+// An entry whose new path would be past the limit fails with the reason;
+// the others of the run go on.
+TEST_F(SameFolder, AnEntryPastThePathLimitFailsWithItsReason) {
+    const std::string folder = "C:\\" + std::string(240, 'd') + "\\";
+    const std::string longStem = std::string(259 - folder.size() - 4, 'n');
+    files.addFile(folder + "a.txt");
+    files.addFile(folder + longStem + ".txt");
+    ui.answers = {answerYes};
+    run(folder + "a.txt", ".logs");
+    EXPECT_EQ(files.renames, Names{folder + "a.txt > " + folder + "a.logs"});
+    EXPECT_EQ(report(), entryLines(circle, "a.txt", "a.logs") + "\r\n" +
+                            entryLines(cross, longStem + ".txt", longStem + ".logs") + blank +
+                            fakeLine(text::pathTooLong) + "\r\n\r\n");
+}
+
 // ----------------------------------------------------------- the renaming
 
 // The way back covers a same-folder run as it covers a single entry.

@@ -27,6 +27,14 @@ std::string pair(const std::string& from, const std::string& to) {
     return from + "\t" + to + "\r\n";
 }
 
+JournalEntry identified(const std::string& from, const std::string& to, std::uint32_t volume,
+                        std::uint64_t index) {
+    JournalEntry entry(from, to);
+    entry.identified = true;
+    entry.id = {volume, index};
+    return entry;
+}
+
 // A journal line as a run writes it: the pair and the identity of the entry,
 // read where the entry stands now.
 std::string pair(const std::string& from, const std::string& to, FakeFileSystem& files,
@@ -161,7 +169,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"C:\\" + hyo + "\\" + hyo + ".txt", "C:\\" + hyo + "\\" + hyo + ".log"}}},
         ParseCase{"LinesWithoutAPairIgnored",
                   header + "\r\nC:\\a.txt\r\n" + pair("C:\\a", "C:\\b"),
-                  {{"C:\\a", "C:\\b"}}}));
+                  {{"C:\\a", "C:\\b"}}},
+        ParseCase{"WithTheEntrysIdentity",
+                  header + "C:\\a.txt\tC:\\a.log\t5A000000:00000000000000FF\r\n",
+                  {identified("C:\\a.txt", "C:\\a.log", 0x5A000000u, 0xFF)}},
+        ParseCase{"AMalformedIdentityIsNotTaken",
+                  header + "C:\\a.txt\tC:\\a.log\t5A00:FF\r\n" +
+                      "C:\\b.txt\tC:\\b.log\t5A000000:xyz\r\n" + pair("C:\\c", "C:\\d"),
+                  {{"C:\\c", "C:\\d"}}},
+        ParseCase{"PathsWithControlCharactersAreNotTaken",
+                  header + pair("C:\\a\x01.txt", "C:\\a.log") + pair("C:\\b.txt", "C:\\b\x1f") +
+                      "C:\\c.txt\rC:\\x\tC:\\c.log\r\n" + pair("C:\\e", "C:\\f"),
+                  {{"C:\\e", "C:\\f"}}}));
 
 struct ExtensionCase {
     const char* name;
@@ -276,8 +295,7 @@ TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
     EXPECT_EQ(ui.boxes.back(),
               (Box{fakeLine(text::undoSomeLeft) + "\r\n" + fakeLine(text::undoneCountLabel) + "3" +
                        fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
-                       "1" + fakeLine(text::countUnit) + "\r\n" +
-                       fakeLine(text::sameFolderReport),
+                       "1" + fakeLine(text::countUnit) + "\r\n" + fakeLine(text::sameFolderReport),
                    "", styleOk | styleWarningIcon}));
     EXPECT_EQ(files.textOf(journalFile), header + pair("C:\\data\\b.txt", "C:\\data\\b(2).log"));
 }
@@ -344,6 +362,81 @@ TEST_F(Undo, PausesAfterEveryTenthEntry) {
     EXPECT_EQ(pauses, 2);
     EXPECT_TRUE(files.isFile("C:\\many\\0.txt"));
     EXPECT_TRUE(files.isFile("C:\\many\\24.txt"));
+}
+
+} // namespace
+
+namespace {
+
+// The file the run renamed was deleted and another made under its name: the
+// undo leaves the newcomer, lists it with the reason, and keeps it in the
+// journal.
+TEST_F(Journal, AnUndoLeavesAnEntryThatTookTheRenamedOnesNameSince) {
+    run("C:\\data\\a.txt", ".log");
+    const std::string line = pair("C:\\data\\a.txt", "C:\\data\\a.log", files, "C:\\data\\a.log");
+    files.replace("C:\\data\\a.log");
+    ui.answers = {answerYes};
+    ui.boxes.clear();
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
+    EXPECT_FALSE(files.isFile("C:\\data\\a.txt"));
+    EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
+                                             fakeLine(text::notTheRenamedEntry) + "\r\n\r\n");
+    EXPECT_EQ(files.textOf(journalFile), header + line);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1],
+              (Box{fakeLine(text::undoNoneBack) + "\r\n" + fakeLine(text::undoneCountLabel) + "0" +
+                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
+                       "1" + fakeLine(text::countUnit) + "\r\n" + fakeLine(text::sameFolderReport),
+                   "", styleOk | styleWarningIcon}));
+}
+
+// A run that went on without a journal: the journal of the run before it no
+// longer counts, so no undo puts back a name that run never touched.
+TEST_F(Journal, AfterARunWithoutItsJournalNothingOfAnEarlierRunIsUndone) {
+    files.addFile("C:\\data\\b.txt");
+    run("C:\\data\\a.txt", ".log");
+    ASSERT_TRUE(canUndo(state, files));
+    files.failAppends = true;
+    ui.answers = {answerYes};
+    run("C:\\data\\b.txt", ".log");
+    files.failAppends = false;
+    EXPECT_FALSE(canUndo(state, files));
+    ui.boxes.clear();
+    runUndo(state, files, ui);
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::nothingToUndo), "", styleOk}}));
+    EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
+
+    // A later run with a journal again can be undone.
+    files.addFile("C:\\data\\c.txt");
+    run("C:\\data\\c.txt", ".log");
+    EXPECT_TRUE(canUndo(state, files));
+}
+
+// A close request during an undo: it stops after the entry under way, and
+// what was not put back stays in the journal.
+TEST_F(Undo, StopsOnACloseRequestAndKeepsTheRestInTheJournal) {
+    files.keepSpellingOnCaseRename = true;
+    int asked = 0;
+    ui.closeWhen = [&] { return ++asked > 2; };
+    undo();
+    EXPECT_TRUE(files.isFolder("C:\\data\\photos"));
+    EXPECT_EQ(files.storedName("C:\\data\\c.txt"), "C.TXT");
+    EXPECT_TRUE(files.isFile("C:\\data\\b(2).log"));
+    EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
+    EXPECT_EQ(files.textOf(journalFile), header + pair("C:\\data\\a.txt", "C:\\data\\a.log") +
+                                             pair("C:\\data\\b.txt", "C:\\data\\b(2).log"));
+    EXPECT_EQ(ui.boxes.back().text.substr(0, fakeLine(text::undoStopped).size()),
+              fakeLine(text::undoStopped));
+    EXPECT_EQ(ui.boxes.back().style, styleOk | styleWarningIcon);
+}
+
+TEST_F(Undo, ShowsItsProgressInTheStatusTitle) {
+    files.keepSpellingOnCaseRename = true;
+    undo();
+    ASSERT_GE(ui.titles.size(), 2u);
+    EXPECT_EQ(ui.titles.front(), blank + fakeLine(text::progress));
+    EXPECT_EQ(ui.titles.back(), blank + fakeLine(text::statusFinished));
 }
 
 } // namespace

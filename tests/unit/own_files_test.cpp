@@ -1,0 +1,206 @@
+// The program's own files (the report, the journal, the program file) are
+// told by the identity of the program folder and by their names as Windows
+// compares them, never by the text of a path.
+
+#include "core/engine/extension_change.h"
+#include "core/engine/own_paths.h"
+#include "core/engine/undo.h"
+
+#include "tests/unit/engine_test.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kaeru;
+using namespace kaeru::testing_support;
+
+namespace {
+
+const std::string reportName = fakeLine(text::reportFileName);
+const std::string journalName = fakeLine(text::journalFileName);
+// ｋａｅｒｕ and ＫＡＥＲＵ
+const std::string lowerKaeru = "\x82\x8B\x82\x81\x82\x85\x82\x92\x82\x95";
+const std::string upperKaeru = "\x82\x6A\x82\x60\x82\x64\x82\x71\x82\x74";
+
+class OwnFiles : public EngineTest {
+  protected:
+    void SetUp() override {
+        state.programFile = "C:\\k\\kaeru.exe";
+        files.addFile("C:\\k\\kaeru.exe");
+        files.addFolder("C:\\data");
+        files.addAlias("C:\\link", "C:\\k");
+    }
+
+    // The program started from `folder` (full, no trailing separator but at
+    // the root), with `reportPath` as its report's path.
+    void programIn(const std::string& folder, const std::string& reportPath) {
+        state.programFolder = folder;
+        state.messageTable[msg::reportPath] = reportPath;
+        state.programFile =
+            reportPath.substr(0, reportPath.size() - reportName.size()) + "kaeru.exe";
+    }
+};
+
+struct SpellingCase {
+    const char* name;
+    std::string path;
+    bool own;
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OwnFileSpellings : public OwnFiles, public testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(OwnFileSpellings, AreToldByTheFoldersIdentity) {
+    EXPECT_EQ(isOwnFile(state, files, GetParam().path), GetParam().own) << GetParam().path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OwnFileSpellings,
+    testing::Values(SpellingCase{"Report", "C:\\k\\" + reportName, true},
+                    SpellingCase{"OtherLetterCase", "c:\\K\\l20", true},
+                    SpellingCase{"ThroughALink", "C:\\link\\" + reportName, true},
+                    SpellingCase{"JournalThroughALink", "C:\\LINK\\" + journalName, true},
+                    SpellingCase{"ProgramFile", "C:\\link\\KAERU.EXE", true},
+                    SpellingCase{"RelativeToTheProgramFolder", reportName, true},
+                    SpellingCase{"SameNameElsewhere", "C:\\data\\" + reportName, false},
+                    SpellingCase{"OtherName", "C:\\k\\" + reportName + "x", false},
+                    SpellingCase{"FolderAbsent", "C:\\gone\\" + reportName, false}));
+
+TEST_F(OwnFiles, FullWidthLettersOfTheFolderFoldAsWindowsFoldsThem) {
+    files.addFolder("C:\\" + lowerKaeru);
+    programIn("C:\\" + lowerKaeru, "C:\\" + lowerKaeru + "\\" + reportName);
+    EXPECT_TRUE(isOwnFile(state, files, "C:\\" + upperKaeru + "\\" + reportName));
+    EXPECT_FALSE(isOwnFile(state, files, "C:\\data\\" + reportName));
+}
+
+TEST_F(OwnFiles, AtADriveRootTheDoubledSeparatorStillMatches) {
+    programIn("C:\\", "C:\\\\" + reportName);
+    EXPECT_TRUE(isOwnFile(state, files, "C:\\" + reportName));
+    EXPECT_TRUE(isOwnFile(state, files, "C:\\" + journalName));
+    EXPECT_FALSE(isOwnFile(state, files, "C:\\k\\" + reportName));
+}
+
+// The user's reportName-named file is given through a link to the program
+// folder: the renamed file takes a numbered name, so the reportName written
+// after it replaces nothing.
+TEST_F(OwnFiles, AFileTakingTheReportsNameThroughALinkGetsANumberedName) {
+    files.addFile("C:\\k\\" + reportName + ".log", 9);
+    ui.answers = {answerYes}; // the question about the missing dot
+    run("C:\\link\\" + reportName + ".log", "");
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\link\\" + reportName +
+                                                      ".log > C:\\link\\" + reportName + "(2)"});
+    EXPECT_TRUE(files.isFile("C:\\k\\" + reportName + "(2)"));
+}
+
+// A same-folder run in the program folder leaves the program's files out:
+// they are neither renamed nor counted.
+TEST_F(OwnFiles, ARunInTheProgramFolderLeavesTheProgramsFilesAlone) {
+    files.addFile("C:\\k\\other.exe");
+    state.sameFolderAll = 1;
+    ui.answers = {answerYes};
+    run("C:\\link\\other.exe", ".bak");
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\link\\other.exe > C:\\link\\other.bak"});
+    EXPECT_TRUE(files.isFile("C:\\k\\kaeru.exe"));
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.front().text.find("kaeru.exe"), std::string::npos);
+}
+
+TEST_F(OwnFiles, ARunOfNamesWithoutExtensionLeavesTheReportAndTheJournalAlone) {
+    files.addFile("C:\\k\\" + reportName);
+    files.addFile("C:\\k\\" + journalName);
+    files.addFile("C:\\k\\README");
+    state.sameFolderAll = 1;
+    ui.answers = {answerYes};
+    run("C:\\k\\README", ".txt");
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\k\\README > C:\\k\\README.txt"});
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string path;
+    std::string newExt;
+    std::string notice; // empty: the request goes on
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OwnFileRequests : public OwnFiles, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(OwnFileRequests, TheJournalAndTheProgramFileAreRefused) {
+    const RefusedCase& c = GetParam();
+    files.addFile("C:\\k\\" + journalName, 3);
+    files.addFile("C:\\k\\" + reportName, 3);
+    ui.answers = {answerYes, answerYes};
+    run(c.path, c.newExt);
+    if (c.notice.empty()) {
+        EXPECT_EQ(files.renames.size(), 1u);
+        return;
+    }
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{c.notice, "", styleOk})});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwnFileRequests,
+                         testing::Values(RefusedCase{"Journal", "C:\\link\\" + journalName, ".bak",
+                                                     fakeLine(text::ownFileRefused)},
+                                         RefusedCase{"ProgramFile", "C:\\K\\Kaeru.exe", ".bak",
+                                                     fakeLine(text::ownFileRefused)},
+                                         RefusedCase{"TheReportMayBeRenamed",
+                                                     "C:\\k\\" + reportName, ".old", ""}));
+
+// ------------------------------------------------- what a request may ask
+
+class RequestLimits : public EngineTest {};
+
+TEST_F(RequestLimits, AChangeThatLeavesNoNameIsRefused) {
+    files.addFile("C:\\data\\.profile");
+    run("C:\\data\\.profile", "");
+    EXPECT_TRUE(files.renames.empty());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, fakeLine(text::emptyName));
+}
+
+TEST_F(RequestLimits, APathPastTheLimitIsRefusedAndOneAtItIsRenamed) {
+    const std::string folder = "C:\\" + std::string(240, 'd') + "\\";
+    const std::string stem = std::string(259 - folder.size() - 4, 'n');
+    files.addFile(folder + stem + ".txt");
+    run(folder + stem + ".txt", ".logs"); // one byte past the limit
+    EXPECT_TRUE(files.renames.empty());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, fakeLine(text::pathTooLong));
+
+    ui.boxes.clear();
+    run(folder + stem + ".txt", ".log"); // at the limit
+    EXPECT_EQ(files.renames,
+              std::vector<std::string>{folder + stem + ".txt > " + folder + stem + ".log"});
+}
+
+// A numbered name past the limit is not tried: the entry fails with the
+// reason, and the undo can always rename back what a run renamed.
+TEST_F(RequestLimits, ANumberedNamePastTheLimitFailsWithItsReason) {
+    const std::string folder = "C:\\" + std::string(240, 'd') + "\\";
+    const std::string stem = std::string(259 - folder.size() - 4, 'n');
+    files.addFile(folder + stem + ".txt");
+    files.addFile(folder + stem + ".log");
+    run(folder + stem + ".txt", ".log");
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_EQ(report(), cross + stem + ".txt\r\n" + blank + stem + "(2).log\r\n" + blank +
+                            fakeLine(text::pathTooLong) + "\r\n\r\n");
+}
+
+TEST_F(RequestLimits, TheStemKeepsItsStoredLetterCase) {
+    files.addFile("C:\\data\\Report.TXT");
+    run("C:\\data\\report.txt", ".log");
+    EXPECT_EQ(files.renames,
+              std::vector<std::string>{"C:\\data\\Report.TXT > C:\\data\\Report.log"});
+    EXPECT_EQ(report(), circle + "Report.TXT\r\n" + blank + "Report.log\r\n\r\n");
+}
+
+} // namespace
