@@ -1,6 +1,7 @@
 #include "core/app/command_line.h"
 
 #include "core/engine/file_system.h"
+#include "core/engine/selection.h"
 
 namespace kaeru {
 
@@ -20,7 +21,56 @@ template <typename Text> Text argumentsAfterName(const Text& commandLine) {
     return commandLine.substr(i);
 }
 
+// Windows' rules; a backslash, a quote and a blank are single bytes below
+// every trail byte of code page 932, so the narrow text splits the same way.
+template <typename Text> std::vector<Text> splitBy(const Text& arguments) {
+    std::vector<Text> parts;
+    Text current;
+    bool inArgument = false;
+    bool quoted = false;
+    std::size_t backslashes = 0;
+    for (const auto c : arguments) {
+        if (c == '\\') {
+            ++backslashes;
+            inArgument = true;
+            continue;
+        }
+        if (c == '"') {
+            current.append(backslashes / 2, '\\');
+            if (backslashes % 2 == 1) {
+                current.push_back(c);
+            } else {
+                quoted = !quoted;
+            }
+            backslashes = 0;
+            inArgument = true;
+            continue;
+        }
+        current.append(backslashes, '\\');
+        backslashes = 0;
+        if ((c == ' ' || c == '\t') && !quoted) {
+            if (inArgument) parts.push_back(current);
+            current.clear();
+            inArgument = false;
+            continue;
+        }
+        current.push_back(c);
+        inArgument = true;
+    }
+    current.append(backslashes, '\\');
+    if (inArgument) parts.push_back(current);
+    return parts;
+}
+
 } // namespace
+
+std::vector<std::wstring> splitArguments(const std::wstring& arguments) {
+    return splitBy(arguments);
+}
+
+std::vector<std::string> splitArguments(const std::string& arguments) {
+    return splitBy(arguments);
+}
 
 std::string commandLineArguments(const std::string& commandLine) {
     return argumentsAfterName(commandLine);
@@ -54,6 +104,20 @@ std::string takeCommandLinePath(const std::string& arguments, const MessageTable
     if (!files.changeFolder(full)) return {};
     files.changeFolder(messages[msg::parentFolder]);
     return full;
+}
+
+std::string takeCommandLineText(const std::string& whole, const std::vector<std::string>& arguments,
+                                const MessageTable& messages, FileSystem& files) {
+    const std::string single = takeCommandLinePath(whole, messages, files);
+    if (!single.empty() || arguments.size() < 2) return single;
+    std::vector<std::string> named;
+    for (const std::string& argument : arguments) {
+        if (argument.empty() || !files.exists(argument)) continue;
+        const std::string full = files.fullPath(argument);
+        if (!full.empty()) named.push_back(full);
+    }
+    if (named.size() == 1) return takeCommandLinePath(named.front(), messages, files);
+    return named.size() >= 2 ? selectionText(named) : std::string();
 }
 
 } // namespace kaeru

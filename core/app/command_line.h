@@ -4,6 +4,7 @@
 #include "core/app/message_table.h"
 
 #include <string>
+#include <vector>
 
 namespace kaeru {
 
@@ -20,5 +21,21 @@ std::wstring commandLineArguments(const std::wstring& commandLine);
 // current folder moves), or an empty text when the command line is ignored.
 std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
                                 FileSystem& files);
+
+// The arguments after the program's name, split as Windows splits a command
+// line: blanks and tabs separate them outside double quotes; 2n backslashes
+// before a quote give n backslashes and the quote opens or closes, 2n+1 give
+// n and a quote of the text; other backslashes are kept. Explorer quotes
+// only the paths that hold blanks.
+std::vector<std::wstring> splitArguments(const std::wstring& arguments);
+std::vector<std::string> splitArguments(const std::string& arguments);
+
+// What the command line puts in the path field. When the whole text after
+// the program's name names an entry, that one path (as takeCommandLinePath
+// takes it, an unquoted path with blanks too). Otherwise the `arguments`
+// that name an entry: two or more are a selection, one is taken as a single
+// path; those that name nothing are left out. Empty when nothing is named.
+std::string takeCommandLineText(const std::string& whole, const std::vector<std::string>& arguments,
+                                const MessageTable& messages, FileSystem& files);
 
 } // namespace kaeru

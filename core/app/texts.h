@@ -78,10 +78,13 @@ constexpr std::size_t emptyName = 64;             // the change would leave no n
 constexpr std::size_t pathTooLong = 65;           // the new path is past the limit
 constexpr std::size_t unhandledNamesSkipped = 66; // count question: %1 names left out
 constexpr std::size_t unhandledNamesLeft = 67;    // notice: %1 names left out
+constexpr std::size_t selectionCount = 68;          // %1 selected entries to %2
+constexpr std::size_t selectionWithSameFolder = 69; // a selection with the same-folder box
+constexpr std::size_t selectionMissing = 70;        // these entries are gone: nothing changed
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 68;
+constexpr std::size_t lineCount = 71;
 
 } // namespace kaeru::text

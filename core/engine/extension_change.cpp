@@ -6,6 +6,7 @@
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/same_folder.h"
+#include "core/engine/selection.h"
 #include "core/engine/user_interface.h"
 
 #include <string>
@@ -32,6 +33,12 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const std::string newExt = state.newExtText;
     const bool sameFolder = state.sameFolderAll == 1;
     state.progressCount = 0;
+
+    std::vector<std::string> selection;
+    if (parseSelection(path, selection)) {
+        runSelection(state, files, ui, selection, newExt, sameFolder);
+        return;
+    }
 
     const std::string entry = validateRequest(state, files, ui, path, newExt);
     if (entry.empty()) return;

@@ -18,26 +18,6 @@ namespace {
 // one is reported.
 const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 
-// `full` with its last component in the letter case the file system stores,
-// so that the rename changes the extension alone and the stem keeps its
-// spelling. Only the case is taken over: a name matched through a wildcard
-// or a short name stays as typed.
-std::string storedSpelling(FileSystem& files, const std::string& full) {
-    const std::string typed = pathName(full);
-    if (typed.empty()) return full;
-    const std::string stored = files.storedName(full);
-    if (stored.empty() || foldCase(stored) != foldCase(typed)) return full;
-    return pathFolder(full) + stored;
-}
-
-// The journal and the running program file: the report may be renamed (it
-// is then written anew), these two may not.
-bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
-    if (!isOwnFile(state, files, entry)) return false;
-    const std::string name = foldCase(pathName(entry));
-    return name != foldCase(pathName(state.messageTable[msg::reportPath]));
-}
-
 // Sets `oldExt` and `folderMode` and makes the folder that holds the entry
 // current. Returns the entry's full path; empty when `path` names no readable
 // file and no folder that can be entered.
@@ -70,6 +50,20 @@ std::string enterEntryFolder(AppState& state, FileSystem& files, const std::stri
 
 } // namespace
 
+std::string storedSpelling(FileSystem& files, const std::string& full) {
+    const std::string typed = pathName(full);
+    if (typed.empty()) return full;
+    const std::string stored = files.storedName(full);
+    if (stored.empty() || foldCase(stored) != foldCase(typed)) return full;
+    return pathFolder(full) + stored;
+}
+
+bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
+    if (!isOwnFile(state, files, entry)) return false;
+    const std::string name = foldCase(pathName(entry));
+    return name != foldCase(pathName(state.messageTable[msg::reportPath]));
+}
+
 std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
     const std::vector<std::string> chars =
         splitAtCharBoundary(invalidExtChars, static_cast<char>(commaCode));
@@ -96,6 +90,35 @@ std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
            m[msg::openBracket] + newExt + m[msg::closeBracket];
 }
 
+bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::string& newExt,
+                        const std::string& caption) {
+    const MessageTable& m = state.messageTable;
+    const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
+    if (!invalid.empty()) {
+        const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
+        ui.messageBox(m[msg::invalidCharWarning],
+                      m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket],
+                      styleOk);
+        return false;
+    }
+    const std::size_t refusal = changedByFileSystemLine(newExt);
+    if (refusal != 0) {
+        ui.messageBox(state.resourceLines.line(refusal), caption, styleOk);
+        return false;
+    }
+    return true;
+}
+
+bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& newExt,
+                          const std::string& caption) {
+    const MessageTable& m = state.messageTable;
+    if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) == 0) return true;
+    // Only a Yes goes on: a question that could not be shown is no consent.
+    if (ui.messageBox(m[msg::noLeadingDotQuestion], caption, styleYesNo) == answerYes) return true;
+    ui.messageBox(m[msg::changeCancelled], "", styleOk);
+    return false;
+}
+
 void endRequest(AppState& state) {
     state.oldExt.clear();
     state.folderMode = 0;
@@ -118,20 +141,8 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
         return {};
     }
 
-    const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
-    if (!invalid.empty()) {
-        const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
-        ui.messageBox(m[msg::invalidCharWarning],
-                      m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket],
-                      styleOk);
-        endRequest(state);
-        return {};
-    }
-
     const std::string caption = extChangeCaption(m, state.oldExt, newExt);
-    const std::size_t refusal = changedByFileSystemLine(newExt);
-    if (refusal != 0) {
-        ui.messageBox(state.resourceLines.line(refusal), caption, styleOk);
+    if (!newExtensionUsable(state, ui, newExt, caption)) {
         endRequest(state);
         return {};
     }
@@ -154,13 +165,9 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
         return {};
     }
 
-    if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) != 0) {
-        // Only a Yes goes on: a question that could not be shown is no consent.
-        if (ui.messageBox(m[msg::noLeadingDotQuestion], caption, styleYesNo) != answerYes) {
-            ui.messageBox(m[msg::changeCancelled], "", styleOk);
-            endRequest(state);
-            return {};
-        }
+    if (!agreesToNoLeadingDot(state, ui, newExt, caption)) {
+        endRequest(state);
+        return {};
     }
     return entry;
 }

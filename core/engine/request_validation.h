@@ -18,6 +18,27 @@ class UserInterface;
 std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
                             const std::string& path, const std::string& newExt);
 
+// The checks of the new extension alone: no forbidden character, nothing
+// the file system would change or refuse. Shows the refusal and answers
+// false when it cannot be used.
+bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::string& newExt,
+                        const std::string& caption);
+
+// Asks whether to go on when `newExt` does not start with a dot; true when it
+// does, or on Yes. After a No, says that nothing was changed.
+bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& newExt,
+                          const std::string& caption);
+
+// `full` with its last component in the letter case the file system stores,
+// so that the rename changes the extension alone and the stem keeps its
+// spelling. Only the case is taken over: a name matched through a wildcard or
+// a short name stays as typed.
+std::string storedSpelling(FileSystem& files, const std::string& full);
+
+// True for the journal and the running program file, which no request may
+// rename; the report may be renamed (it is then written anew).
+bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry);
+
 // Forgets what validation derived from the request (`oldExt`, `folderMode`):
 // every request that ends without renaming anything ends here.
 void endRequest(AppState& state);

@@ -1,0 +1,160 @@
+#include "core/engine/selection.h"
+
+#include "core/app/texts.h"
+#include "core/engine/closing_notice.h"
+#include "core/engine/file_system.h"
+#include "core/engine/new_names.h"
+#include "core/engine/path_parts.h"
+#include "core/engine/request_validation.h"
+#include "core/engine/same_folder.h"
+#include "core/engine/user_interface.h"
+
+namespace kaeru {
+
+namespace {
+
+// A double quote and a blank are single bytes below every trail byte of
+// code page 932, so a byte scan never takes half a character for them.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// True when an entry the program can rename stands at `path`: a file that
+// can be opened, one held open by another program, or a folder.
+bool names(FileSystem& files, const std::string& path) {
+    return files.exists(path);
+}
+
+void refuse(AppState& state, UserInterface& ui, const std::string& text) {
+    ui.messageBox(text, "", styleOk);
+    endRequest(state);
+}
+
+} // namespace
+
+bool parseSelection(const std::string& text, std::vector<std::string>& paths) {
+    std::vector<std::string> parts;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (i == text.size()) break;
+        if (text[i] != '"') return false;
+        const std::size_t close = text.find('"', i + 1);
+        if (close == std::string::npos) return false;
+        if (close > i + 1) parts.push_back(text.substr(i + 1, close - i - 1));
+        i = close + 1;
+        if (i < text.size() && !isBlank(text[i])) return false;
+    }
+    if (parts.size() < 2) return false;
+    paths = std::move(parts);
+    return true;
+}
+
+std::string selectionText(const std::vector<std::string>& paths) {
+    std::string text;
+    for (const std::string& path : paths)
+        text += (text.empty() ? "\"" : " \"") + path + "\"";
+    return text;
+}
+
+SelectionList collectSelection(const AppState& state, FileSystem& files,
+                               const std::vector<std::string>& paths, const std::string& newExt) {
+    SelectionList list;
+    std::vector<EntryId> seen;
+    for (const std::string& path : paths) {
+        const std::string full = storedSpelling(files, files.fullPath(path));
+        if (full.empty() || !names(files, full)) {
+            list.missing.push_back(path);
+            continue;
+        }
+        if (isRefusedOwnFile(state, files, full)) list.ownFile = true;
+        EntryId id;
+        if (files.identify(full, id)) {
+            bool twice = false;
+            for (const EntryId& other : seen)
+                twice = twice || other == id;
+            if (twice) continue;
+            seen.push_back(id);
+        }
+        if (targetPath(full, newExt) == full) {
+            ++list.unchanged;
+        } else {
+            list.toChange.push_back(full);
+        }
+    }
+    return list;
+}
+
+std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
+                              const std::string& newExt) {
+    const MessageTable& m = state.messageTable;
+    const TextLines& lines = state.resourceLines;
+    std::string text = fillIn(
+        lines.line(text::selectionCount),
+        {std::to_string(toChange.size()), m[msg::openBracket] + newExt + m[msg::closeBracket]});
+    text += "\r\n";
+    for (std::size_t i = 0; i < toChange.size() && i < namesShown; ++i)
+        text += "\r\n" + pathName(toChange[i]);
+    if (toChange.size() > namesShown)
+        text += "\r\n" +
+                fillIn(lines.line(text::moreNames), {std::to_string(toChange.size() - namesShown)});
+    text += "\r\n\r\n" + lines.line(text::changeThem);
+    return text;
+}
+
+void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
+                  const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
+                  MsClock clock) {
+    const MessageTable& m = state.messageTable;
+    const TextLines& lines = state.resourceLines;
+    if (sameFolder) {
+        refuse(state, ui, lines.line(text::selectionWithSameFolder));
+        return;
+    }
+    const std::string caption = m[msg::openBracket] + newExt + m[msg::closeBracket];
+    if (!newExtensionUsable(state, ui, newExt, caption)) {
+        endRequest(state);
+        return;
+    }
+
+    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    const SelectionList list = collectSelection(state, files, paths, newExt);
+    if (!list.missing.empty()) {
+        std::string text = lines.line(text::selectionMissing) + "\r\n";
+        for (std::size_t i = 0; i < list.missing.size() && i < namesShown; ++i)
+            text += "\r\n" + list.missing[i];
+        if (list.missing.size() > namesShown)
+            text += "\r\n" + fillIn(lines.line(text::moreNames),
+                                    {std::to_string(list.missing.size() - namesShown)});
+        refuse(state, ui, text);
+        return;
+    }
+    if (list.ownFile) {
+        refuse(state, ui, lines.line(text::ownFileRefused));
+        return;
+    }
+    if (list.toChange.empty()) {
+        ui.messageBox(m[msg::sameExtension], caption, styleOk);
+        endRequest(state);
+        return;
+    }
+    if (!agreesToNoLeadingDot(state, ui, newExt, caption)) {
+        endRequest(state);
+        return;
+    }
+    // Only a Yes goes on: a question that could not be shown is no consent.
+    if (ui.messageBox(selectionQuestion(state, list.toChange, newExt), caption, styleYesNo) !=
+        answerYes) {
+        refuse(state, ui, m[msg::changeCancelled]);
+        return;
+    }
+    // A folder of the selection cannot be renamed while it is the current
+    // folder: the current folder moves next to the first entry.
+    files.changeFolder(containingFolder(list.toChange.front()));
+    RunCounts counted;
+    counted.unchanged = list.unchanged;
+    runOverList(state, files, ui, list.toChange, newExt, counted, clock);
+}
+
+} // namespace kaeru

@@ -1,0 +1,54 @@
+#pragma once
+// A selection: several entries named at once (dropped on the icon or the
+// window, sent to the program, picked in the dialog, typed or pasted). The
+// path field holds it as full paths, each in double quotes, separated by one
+// blank, the form the open-file dialog uses for several names:
+//   "C:\a\x.txt" "C:\b\y.csv"
+// A path text with two or more quoted parts is a selection; one quoted part
+// is a single path. The change runs over the whole selection as one run.
+
+#include "core/app/app_state.h"
+#include "core/engine/list_run.h"
+
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+class FileSystem;
+class UserInterface;
+
+// The paths of a selection, in order; false when `text` is not one (fewer
+// than two quoted parts, or anything outside the quotes but blanks). Empty
+// quoted parts are passed over.
+bool parseSelection(const std::string& text, std::vector<std::string>& paths);
+
+// The text the path field shows for `paths`.
+std::string selectionText(const std::vector<std::string>& paths);
+
+// The entries of a selection the run renames, and those it leaves.
+struct SelectionList {
+    std::vector<std::string> toChange; // full paths, stored spelling, each entry once
+    std::vector<std::string> missing;  // paths that name no entry now
+    std::size_t unchanged = 0;         // entries that already carry the new extension
+    bool ownFile = false;              // the journal or the program file is among them
+};
+
+// Resolves and checks every path: missing ones, the program's own files,
+// one entry named twice (by its identity) taken once.
+SelectionList collectSelection(const AppState& state, FileSystem& files,
+                               const std::vector<std::string>& paths, const std::string& newExt);
+
+// The question before anything changes: how many entries, to which
+// extension, the first few names.
+std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
+                              const std::string& newExt);
+
+// A change over a selection: the new extension checked once, the entries
+// checked, the question, then one run with its journal, report and notice.
+// Refused with the same-folder box ticked. Nothing changes before Yes.
+void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
+                  const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
+                  MsClock clock = steadyMs);
+
+} // namespace kaeru
