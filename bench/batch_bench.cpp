@@ -58,8 +58,9 @@ class BatchUi : public kaeru::UserInterface {
     }
     void setStatusTitle(const std::string&) override {}
     void pause() override { kaeru::win::pause(1); }
-    void shortYield() override { kaeru::win::shortYield(); }
+    void shortYield() override { kaeru::win::shortYield(lastYieldEnd); }
     void resetFields(const std::string&) override {}
+    long long lastYieldEnd = 0;
 };
 
 std::string tempRoot() {

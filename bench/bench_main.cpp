@@ -107,11 +107,12 @@ class TimingUi : public kaeru::UserInterface {
         timed([] { kaeru::win::pause(1); });
     }
     void shortYield() override {
-        timed([] { kaeru::win::shortYield(); });
+        timed([this] { kaeru::win::shortYield(lastYieldEnd_); });
     }
     void resetFields(const std::string&) override {}
 
   private:
+    long long lastYieldEnd_ = 0;
     template <typename F> void timed(F f) {
         const double t0 = nowMs();
         f();

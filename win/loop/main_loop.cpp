@@ -54,7 +54,7 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
         ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);
     const bool paused = countPass(state.loopPacer);
     if (paused) pause(1);
-    restAfterPass(paused, windowOf(state, surface::closeButton));
+    restAfterPass(state.idleRest, paused, windowOf(state, surface::closeButton));
     return PassEnd::next;
 }
 

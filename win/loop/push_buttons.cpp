@@ -38,14 +38,15 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
         // A close request during the run waits for its report and notice. The
         // run reads the same-folder box once at its start; it stays as it was
         // until the run is over.
-        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+        startHeldRun(state.heldClose,
+                     reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
                      state.resourceLines.line(text::finishingRun));
         useSurface(surface::panel);
         enableControl(control::sameFolderBox, false);
         runExtensionChange(state, files, ui);
         useSurface(surface::panel);
         enableControl(control::sameFolderBox, true);
-        finishHeldRun();
+        finishHeldRun(state.heldClose);
         return PassEnd::reenter;
     }
     if (answer == answerNo) {

@@ -18,7 +18,7 @@ namespace {
 
 void takeDrop(AppState& state) {
     std::wstring wide;
-    if (!takeDroppedPath(wide)) return;
+    if (!takeDroppedPath(state, wide)) return;
     std::string path;
     if (!toAnsiExactly(wide, path)) {
         messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
@@ -44,13 +44,14 @@ void openReport(const AppState& state) {
 
 PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui) {
     takeDrop(state);
-    switch (takeWindowMenuCommand()) {
+    switch (takeWindowMenuCommand(state)) {
     case undoCommand:
         // An undo is a run: a close request waits for its report and notice.
-        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+        startHeldRun(state.heldClose,
+                     reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
                      state.resourceLines.line(text::finishingRun));
         runUndo(state, files, ui);
-        finishHeldRun();
+        finishHeldRun(state.heldClose);
         return PassEnd::reenter;
     case openReportCommand:
         openReport(state);

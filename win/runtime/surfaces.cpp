@@ -107,7 +107,7 @@ void createWindow(int id, int x, int y, int width, int height, int option) {
     Surface& s = allSurfaces[id];
     DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     DWORD exStyle = 0;
-    if (option & optionToolWindow) {
+    if (option & windowOption::toolWindow) {
         exStyle |= WS_EX_TOOLWINDOW;
     } else {
         style |= WS_SYSMENU | WS_MINIMIZEBOX;
@@ -116,7 +116,7 @@ void createWindow(int id, int x, int y, int width, int height, int option) {
     s.hwnd = CreateWindowExA(exStyle, windowClassName, "", style, x, y, width, height, nullptr,
                              nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!s.hwnd) errorStop("CreateWindowEx");
-    if (!(option & optionHidden)) {
+    if (!(option & windowOption::hidden)) {
         ShowWindow(s.hwnd, SW_SHOW);
         SetForegroundWindow(s.hwnd);
     }

@@ -10,9 +10,6 @@ using namespace kaeru::win;
 
 namespace {
 
-// closePressed is the only state of the close button kept from pass to pass.
-bool closePressed = false;
-
 void drawStrip(AppState& state, std::size_t look) {
     useSurface(surface::titleStrip);
     moveTo(0, 0);
@@ -81,16 +78,16 @@ void pollCloseButton(AppState& state) {
     CloseInput in{};
     in.overButton = insideCloseArea(r.left, r.top, right, bottom, pointer.x, pointer.y);
     in.buttonDown = state.keyStates[keyState::leftButton] == 1;
-    in.pressedBefore = closePressed;
+    in.pressedBefore = state.closePressed;
     in.foregroundIsOurs = isOwnWindow(state.foregroundWindow, state.windowHandles);
     // Only a release needs to know what lies under the pointer.
     in.pointerOnOurWindow =
-        in.overButton && !in.buttonDown && closePressed && pointerOnOurWindow(state, pointer);
+        in.overButton && !in.buttonDown && state.closePressed && pointerOnOurWindow(state, pointer);
 
     const CloseDecision d = decideClose(in);
     for (CloseLook look : d.looks)
         copyCloseLook(state, look);
-    closePressed = d.pressed;
+    state.closePressed = d.pressed;
     if (d.endProgram) endProgram(0);
 }
 

@@ -23,7 +23,7 @@ void WinUserInterface::pause() {
 }
 
 void WinUserInterface::shortYield() {
-    win::shortYield();
+    win::shortYield(state_.lastYieldEnd);
     moveIfStripHeld(state_);
 }
 
@@ -35,7 +35,7 @@ void WinUserInterface::resetFields(const std::string& pathPrompt) {
 }
 
 bool WinUserInterface::closeRequested() {
-    return closeRequestedDuringRun();
+    return closeRequestedDuringRun(state_.heldClose);
 }
 
 } // namespace kaeru::win

@@ -16,10 +16,6 @@ using namespace kaeru::win;
 
 namespace {
 
-unsigned chosenCommand = 0;
-bool dropWaiting = false;
-std::wstring droppedPath;
-
 HWND windowOf(const AppState& state, int id) {
     return reinterpret_cast<HWND>(state.windowHandles[id]);
 }
@@ -37,9 +33,9 @@ void greyUnlessAvailable(const AppState& state, HMENU menu) {
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
 }
 
-bool noteCommand(UINT command) {
+bool noteCommand(AppState& state, UINT command) {
     if (command != undoCommand && command != openReportCommand) return false;
-    chosenCommand = command;
+    state.menuCommand = command;
     return true;
 }
 
@@ -59,14 +55,13 @@ void openMenuAt(const AppState& state, HWND clicked, POINT screen) {
     if (command) PostMessageA(main, WM_SYSCOMMAND, command, MAKELPARAM(screen.x, screen.y));
 }
 
-void noteDrop(HDROP drop) {
+void noteDrop(AppState& state, HDROP drop) {
     const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
     if (length == 0) return;
     std::wstring path(length + 1, L'\0');
     if (DragQueryFileW(drop, 0, &path[0], length + 1) != length) return;
     path.resize(length);
-    droppedPath = path;
-    dropWaiting = true;
+    state.droppedPath = path;
 }
 
 } // namespace
@@ -84,21 +79,20 @@ void installWindowMenu(AppState& state) {
         DragAcceptFiles(windowOf(state, id), TRUE);
 
     WindowHooks hooks;
-    hooks.systemCommand = [](HWND, UINT command) { return noteCommand(command); };
+    hooks.systemCommand = [&state](HWND, UINT command) { return noteCommand(state, command); };
     hooks.menuOpening = [&state](HMENU opening) { greyUnlessAvailable(state, opening); };
     hooks.rightClick = [&state](HWND clicked, POINT screen) { openMenuAt(state, clicked, screen); };
-    hooks.filesDropped = noteDrop;
+    hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
     setWindowHooks(std::move(hooks));
 }
 
-unsigned takeWindowMenuCommand() {
-    return std::exchange(chosenCommand, 0u);
+unsigned takeWindowMenuCommand(AppState& state) {
+    return std::exchange(state.menuCommand, 0u);
 }
 
-bool takeDroppedPath(std::wstring& path) {
-    if (!dropWaiting) return false;
-    dropWaiting = false;
-    path = std::move(droppedPath);
+bool takeDroppedPath(AppState& state, std::wstring& path) {
+    if (state.droppedPath.empty()) return false;
+    path = std::exchange(state.droppedPath, std::wstring());
     return true;
 }
 

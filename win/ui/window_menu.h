@@ -23,10 +23,10 @@ constexpr unsigned openReportCommand = 0x0120;
 void installWindowMenu(AppState& state);
 
 // The item chosen since the last call; 0 when none was.
-unsigned takeWindowMenuCommand();
+unsigned takeWindowMenuCommand(AppState& state);
 
 // The first path of the last drop since the last call, as the system gave
 // it; false when nothing was dropped.
-bool takeDroppedPath(std::wstring& path);
+bool takeDroppedPath(AppState& state, std::wstring& path);
 
 } // namespace kaeru
