@@ -3,6 +3,7 @@
 #include "core/engine/path_parts.h"
 
 #include "win/runtime/scoped_win.h"
+#include "win/runtime/wide_path.h"
 
 #include <windows.h>
 
@@ -18,30 +19,6 @@ ScopedHandle openForInfo(const std::string& path) {
     return ScopedHandle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-}
-
-std::wstring wideFromAnsi(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(),
-                                           static_cast<int>(text.size()), nullptr, 0);
-    if (length <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                        wide.data(), length);
-    return wide;
-}
-
-// The ANSI spelling of `wide`, or false when some character has none: the
-// conversion would put a look-alike or "?" in its place.
-bool exactAnsi(const wchar_t* wide, std::string& out) {
-    BOOL replaced = FALSE;
-    const int length =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0, nullptr, &replaced);
-    if (length <= 0 || replaced) return false;
-    out.assign(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, out.data(), length, nullptr,
-                        &replaced);
-    out.resize(static_cast<std::size_t>(length) - 1);
-    return !replaced;
 }
 
 } // namespace
@@ -89,7 +66,7 @@ std::vector<std::string> listNames(const std::string& pattern, bool folders) {
     do {
         const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (folder != folders) continue;
-        if (!exactAnsi(found.cFileName, name)) continue;
+        if (!toAnsiExactly(found.cFileName, name)) continue;
         if (name == "." || name == "..") continue;
         names.push_back(name);
     } while (FindNextFileW(search.get(), &found));

@@ -6,18 +6,11 @@
 #include "win/runtime/platform.h"
 #include "win/ui/window_move.h"
 #include "win/ui/title_strip.h"
+#include "win/ui/window_of.h"
 
 namespace kaeru {
 
 using namespace kaeru::win;
-
-namespace {
-
-HWND windowOf(const AppState& state, int id) {
-    return reinterpret_cast<HWND>(state.windowHandles[id]);
-}
-
-} // namespace
 
 void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     installMoveTrigger(state);

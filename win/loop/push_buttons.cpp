@@ -4,6 +4,7 @@
 #include "win/loop/main_loop.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
+#include "win/ui/window_of.h"
 
 namespace kaeru {
 
@@ -38,8 +39,7 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
         // A close request during the run waits for its report and notice. The
         // run reads the same-folder box once at its start; it stays as it was
         // until the run is over.
-        startHeldRun(state.heldClose,
-                     reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+        startHeldRun(state.heldClose, windowOf(state, surface::mainWindow),
                      state.resourceLines.line(text::finishingRun));
         useSurface(surface::panel);
         enableControl(control::sameFolderBox, false);

@@ -7,6 +7,7 @@
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 #include "win/ui/window_menu.h"
+#include "win/ui/window_of.h"
 
 #include <shellapi.h>
 
@@ -32,9 +33,8 @@ void takeDrop(AppState& state) {
 // With the program the user has for text files.
 void openReport(const AppState& state) {
     const std::string& report = state.messageTable[msg::reportPath];
-    const HINSTANCE started =
-        ShellExecuteA(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]), "open",
-                      report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE started = ShellExecuteA(windowOf(state, surface::mainWindow), "open",
+                                            report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
         messageBox(state.resourceLines.line(text::reportNotOpened) + "\r\n" + report, "", styleOk);
@@ -47,8 +47,7 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
     switch (takeWindowMenuCommand(state)) {
     case undoCommand:
         // An undo is a run: a close request waits for its report and notice.
-        startHeldRun(state.heldClose,
-                     reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+        startHeldRun(state.heldClose, windowOf(state, surface::mainWindow),
                      state.resourceLines.line(text::finishingRun));
         runUndo(state, files, ui);
         finishHeldRun(state.heldClose);

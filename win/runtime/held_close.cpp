@@ -1,6 +1,7 @@
 #include "win/runtime/held_close.h"
 
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_path.h"
 
 namespace kaeru::win {
 
@@ -29,12 +30,7 @@ void answerClosesFrom(HeldClose& held) {
 void startHeldRun(HeldClose& held, HWND owner, const std::string& reason) {
     beginRun(held.hold);
     held.reasonOwner = reinterpret_cast<std::intptr_t>(owner);
-    const int length =
-        MultiByteToWideChar(CP_ACP, 0, reason.data(), static_cast<int>(reason.size()), nullptr, 0);
-    held.reason.assign(length > 0 ? static_cast<std::size_t>(length) : 0, L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_ACP, 0, reason.data(), static_cast<int>(reason.size()),
-                            &held.reason[0], length);
+    held.reason = wideFromAnsi(reason);
 }
 
 void finishHeldRun(HeldClose& held) {

@@ -5,6 +5,7 @@
 #include "win/engine/file_ops.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/window_hooks.h"
+#include "win/ui/window_of.h"
 
 #include <shellapi.h>
 
@@ -15,10 +16,6 @@ namespace kaeru {
 using namespace kaeru::win;
 
 namespace {
-
-HWND windowOf(const AppState& state, int id) {
-    return reinterpret_cast<HWND>(state.windowHandles[id]);
-}
 
 bool journalHasRenames(const AppState& state) {
     std::string bytes;

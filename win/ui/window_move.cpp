@@ -1,16 +1,13 @@
 #include "win/ui/window_move.h"
 
 #include "win/runtime/platform.h"
+#include "win/ui/window_of.h"
 
 namespace kaeru {
 
 using namespace kaeru::win;
 
 namespace {
-
-HWND windowOf(const AppState& state, int id) {
-    return reinterpret_cast<HWND>(state.windowHandles[id]);
-}
 
 bool leftButtonDown() {
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
