@@ -50,11 +50,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     state.pathText =
         takeCommandLinePath(win::exactCommandLineArguments(), state.messageTable, files);
 
-    createSkinBuffer(state);
-    loadSkinImage(unscramble(imageResource));
-    createWindowSet(state);
-    createPanelControls(state);
-    installWindowMenu(state);
-    showWindowSet(state);
-    enterMainLoop(state, files, ui);
+    win::createSkinBuffer(state);
+    win::loadSkinImage(unscramble(imageResource));
+    win::createWindowSet(state);
+    win::createPanelControls(state);
+    win::installWindowMenu(state);
+    win::showWindowSet(state);
+    win::enterMainLoop(state, files, ui);
 }

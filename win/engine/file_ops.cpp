@@ -53,7 +53,7 @@ int countFolders(const std::string& pattern) {
     return folders;
 }
 
-std::vector<std::string> listNames(const std::string& pattern, bool folders) {
+std::vector<std::string> listNames(const std::string& pattern, EntryKind kind) {
     std::vector<std::string> names;
     const std::wstring widePattern = wideFromAnsi(pattern);
     if (widePattern.empty()) return names;
@@ -65,7 +65,7 @@ std::vector<std::string> listNames(const std::string& pattern, bool folders) {
     std::string name;
     do {
         const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (folder != folders) continue;
+        if (folder != (kind == EntryKind::folders)) continue;
         if (!toAnsiExactly(found.cFileName, name)) continue;
         if (name == "." || name == "..") continue;
         names.push_back(name);
@@ -91,7 +91,7 @@ std::string fullPath(const std::string& path) {
     }
 }
 
-bool renameEntry(const std::string& from, const std::string& to) {
+bool rename(const std::string& from, const std::string& to) {
     if (from.empty() || to.empty()) return false;
     // MoveFileA never replaces an existing target (that needs MoveFileExA
     // with MOVEFILE_REPLACE_EXISTING) and renames folders as well as files.
@@ -113,7 +113,7 @@ bool sameEntry(const std::string& a, const std::string& b) {
            one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
 }
 
-bool entryExists(const std::string& path) {
+bool exists(const std::string& path) {
     return !path.empty() && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
@@ -146,7 +146,7 @@ bool writeAll(HANDLE file, const std::string& bytes) {
 
 } // namespace
 
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
+bool writeFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
     // A free name beside the file, created new so no other entry is touched.
     std::string temp;
@@ -199,7 +199,7 @@ void FileAppender::close() {
     path_.clear();
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
+bool readFile(const std::string& path, std::string& bytes) {
     if (path.empty()) return false;
     ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -218,8 +218,7 @@ bool removeFile(const std::string& path) {
     if (path.empty()) return false;
     if (DeleteFileA(path.c_str())) return true;
     const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? !entryExists(path)
-                                                                          : false;
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? !exists(path) : false;
 }
 
 } // namespace kaeru::win

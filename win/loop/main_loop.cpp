@@ -8,9 +8,7 @@
 #include "win/ui/title_strip.h"
 #include "win/ui/window_of.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     installMoveTrigger(state);
@@ -51,4 +49,4 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     return PassEnd::next;
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -4,9 +4,11 @@
 #include "core/app/app_state.h"
 
 namespace kaeru {
-
 class FileSystem;
 class UserInterface;
+} // namespace kaeru
+
+namespace kaeru::win {
 
 // How a pass ends: on to the next pass, or back to the loop's entry (a
 // request finished or was refused, whatever it left behind is dropped).
@@ -23,4 +25,4 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui);
 // Takes the latch of the browse or change button and acts on it.
 PassEnd pollPushButton(AppState& state, FileSystem& files, UserInterface& ui, int button);
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -6,9 +6,7 @@
 #include "win/runtime/platform.h"
 #include "win/ui/window_of.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
@@ -70,4 +68,4 @@ PassEnd pollPushButton(AppState& state, FileSystem& files, UserInterface& ui, in
     return PassEnd::next;
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

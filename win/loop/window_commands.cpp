@@ -11,9 +11,7 @@
 
 #include <shellapi.h>
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
@@ -60,4 +58,4 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
     }
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

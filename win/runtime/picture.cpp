@@ -23,7 +23,7 @@ constexpr long long largestPictureFile = 64 << 20;
 
 bool readPictureFile(const std::string& name, std::string& bytes) {
     const long long size = probeSize(name);
-    return size >= 0 && size <= largestPictureFile && readWholeFile(name, bytes);
+    return size >= 0 && size <= largestPictureFile && readFile(name, bytes);
 }
 
 } // namespace

@@ -4,9 +4,7 @@
 #include "core/ui/close_button.h"
 #include "win/ui/panel_controls.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
@@ -98,4 +96,4 @@ void setStatusTitle(AppState& state, const std::string& text) {
     drawStripForForeground(state);
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

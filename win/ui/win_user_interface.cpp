@@ -12,7 +12,7 @@ int WinUserInterface::messageBox(const std::string& text, const std::string& cap
 }
 
 void WinUserInterface::setStatusTitle(const std::string& title) {
-    kaeru::setStatusTitle(state_, title);
+    win::setStatusTitle(state_, title);
 }
 
 // Both waits dispatch the window's events; a press on the strip among them

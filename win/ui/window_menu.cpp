@@ -11,21 +11,19 @@
 
 #include <utility>
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
 bool journalHasRenames(const AppState& state) {
     std::string bytes;
-    return readWholeFile(journalPath(state), bytes) && !parseJournal(state, bytes).empty();
+    return readFile(journalPath(state), bytes) && !parseJournal(state, bytes).empty();
 }
 
 void greyUnlessAvailable(const AppState& state, HMENU menu) {
     if (menu != GetSystemMenu(windowOf(state, surface::mainWindow), FALSE)) return;
     const bool canUndo = journalHasRenames(state);
-    const bool hasReport = entryExists(state.messageTable[msg::reportPath]);
+    const bool hasReport = exists(state.messageTable[msg::reportPath]);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (canUndo ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
 }
@@ -93,4 +91,4 @@ bool takeDroppedPath(AppState& state, std::wstring& path) {
     return true;
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace kaeru {
+namespace kaeru::win {
 
 // Ids of the items, as WM_SYSCOMMAND carries them: below the system's own
 // (0xF000 and up) and with the low four bits clear, which are the system's.
@@ -29,4 +29,4 @@ unsigned takeWindowMenuCommand(AppState& state);
 // it; false when nothing was dropped.
 bool takeDroppedPath(AppState& state, std::wstring& path);
 
-} // namespace kaeru
+} // namespace kaeru::win

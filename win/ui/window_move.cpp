@@ -3,9 +3,7 @@
 #include "win/runtime/platform.h"
 #include "win/ui/window_of.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
@@ -62,4 +60,4 @@ void moveIfStripHeld(AppState& state) {
     if (leftButtonDown()) runMoveLoop(state);
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

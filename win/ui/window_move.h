@@ -5,7 +5,7 @@
 
 #include "core/app/app_state.h"
 
-namespace kaeru {
+namespace kaeru::win {
 
 // Notes presses on the program's windows: one on the strip may start a move,
 // one anywhere else hands the foreground to the main window.
@@ -20,4 +20,4 @@ void dragWindow(AppState& state);
 // window at once. The run waits while the window is moved.
 void moveIfStripHeld(AppState& state);
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -5,10 +5,10 @@
 
 #include <windows.h>
 
-namespace kaeru {
+namespace kaeru::win {
 
 inline HWND windowOf(const AppState& state, int surfaceId) {
     return reinterpret_cast<HWND>(state.windowHandles[surfaceId]);
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -4,9 +4,7 @@
 #include "core/ui/layout.h"
 #include "win/ui/window_of.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
@@ -119,4 +117,4 @@ void showWindowSet(AppState& state) {
     setUpdate(true);
 }
 
-} // namespace kaeru
+} // namespace kaeru::win
