@@ -54,7 +54,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::loadSkinImage(unscramble(imageResource));
     win::createWindowSet(state);
     win::createPanelControls(state);
-    win::installWindowMenu(state);
+    win::installWindowMenu(state, files);
     win::showWindowSet(state);
     win::enterMainLoop(state, files, ui);
 }

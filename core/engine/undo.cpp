@@ -85,4 +85,8 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui) {
     reportAndTell(state, files, ui, pass.logs, undoNotice(state, pass.logs.counts));
 }
 
+bool canUndo(const AppState& state, FileSystem& files) {
+    return !readJournal(state, files).empty();
+}
+
 } // namespace kaeru

@@ -29,4 +29,7 @@ std::string appliedExtension(const MessageTable& messages, const JournalEntry& e
 // only says so.
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui);
 
+// True when the journal holds a rename to put back.
+bool canUndo(const AppState& state, FileSystem& files);
+
 } // namespace kaeru

@@ -6,6 +6,7 @@
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
+#include "win/ui/file_drop.h"
 #include "win/ui/window_menu.h"
 #include "win/ui/window_of.h"
 
