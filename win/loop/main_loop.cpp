@@ -36,10 +36,8 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
         state.lastForeground = state.foregroundWindow;
         drawStripForForeground(state);
     }
-    if (pollPushButton(state, files, ui, control::browseButton) == PassEnd::reenter)
-        return PassEnd::reenter;
-    if (pollPushButton(state, files, ui, control::changeButton) == PassEnd::reenter)
-        return PassEnd::reenter;
+    pollBrowseButton(state);
+    if (pollChangeButton(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (pollWindowCommands(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, surface::mainWindow)))
         ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);

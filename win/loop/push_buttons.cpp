@@ -56,16 +56,13 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
 
 } // namespace
 
-PassEnd pollPushButton(AppState& state, FileSystem& files, UserInterface& ui, int button) {
-    if (button == control::browseButton) {
-        if (takeLatch(state, control::browseButton)) browse(state);
-        return PassEnd::next;
-    }
-    if (button == control::changeButton) {
-        if (takeLatch(state, control::changeButton)) return confirmChange(state, files, ui);
-        return PassEnd::next;
-    }
-    return PassEnd::next;
+void pollBrowseButton(AppState& state) {
+    if (takeLatch(state, control::browseButton)) browse(state);
+}
+
+PassEnd pollChangeButton(AppState& state, FileSystem& files, UserInterface& ui) {
+    if (!takeLatch(state, control::changeButton)) return PassEnd::next;
+    return confirmChange(state, files, ui);
 }
 
 } // namespace kaeru::win
