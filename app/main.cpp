@@ -7,6 +7,7 @@
 #include "core/app/unscramble.h"
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
+#include "win/runtime/held_close.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
@@ -41,6 +42,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::initPlatform(instance);
 
     setFixedState(state);
+    win::answerClosesFrom(state.heldClose);
     setTextState(state, asText(unscramble(textResource)), win::programFolder());
     state.programFile = win::programFile();
 
@@ -49,11 +51,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     state.pathText =
         takeCommandLinePath(win::exactCommandLineArguments(), state.messageTable, files);
 
-    createSkinBuffer(state);
-    loadSkinImage(unscramble(imageResource));
-    createWindowSet(state);
-    createPanelControls(state);
-    installWindowMenu(state);
-    showWindowSet(state);
-    enterMainLoop(state, files, ui);
+    win::createSkinBuffer(state);
+    win::loadSkinImage(unscramble(imageResource));
+    win::createWindowSet(state);
+    win::createPanelControls(state);
+    win::installWindowMenu(state, files);
+    win::showWindowSet(state);
+    win::enterMainLoop(state, files, ui);
 }

@@ -58,8 +58,9 @@ class BatchUi : public kaeru::UserInterface {
     }
     void setStatusTitle(const std::string&) override {}
     void pause() override { kaeru::win::pause(1); }
-    void shortYield() override { kaeru::win::shortYield(); }
+    void shortYield() override { kaeru::win::shortYield(lastYieldEnd); }
     void resetFields(const std::string&) override {}
+    long long lastYieldEnd = 0;
 };
 
 std::string tempRoot() {
@@ -72,7 +73,7 @@ std::string tempRoot() {
 }
 
 void removeFolder(const std::string& folder) {
-    for (const std::string& name : kaeru::win::listNames(folder + "\\*", false))
+    for (const std::string& name : kaeru::win::listNames(folder + "\\*", kaeru::EntryKind::files))
         DeleteFileA((folder + "\\" + name).c_str());
     RemoveDirectoryA(folder.c_str());
 }
@@ -81,7 +82,7 @@ void removeFolder(const std::string& folder) {
 std::string makeFolder(const std::string& path, const std::vector<std::string>& names) {
     CreateDirectoryA(path.c_str(), nullptr);
     for (const std::string& name : names)
-        kaeru::win::writeWholeFile(path + "\\" + name, "x");
+        kaeru::win::writeFile(path + "\\" + name, "x");
     return path;
 }
 
@@ -95,7 +96,8 @@ std::vector<std::string> fileNames(int count, const char* ext) {
 // Renames in the listing's order, as kaeru does: each .txt to `to(name)`.
 template <typename To> double bareLoop(const std::string& folder, To to) {
     std::vector<std::string> sources;
-    for (const std::string& name : kaeru::win::listNames(folder + "\\*.txt", false))
+    for (const std::string& name :
+         kaeru::win::listNames(folder + "\\*.txt", kaeru::EntryKind::files))
         sources.push_back(name);
     const double t0 = nowMs();
     int failed = 0;
@@ -140,7 +142,7 @@ Figures measure(const std::string& root, const std::vector<std::string>& names, 
             f.bare += bareLoop(folder, to) / 2;
         } else {
             f.kaeru += kaeruRun(folder, names.front(), state) / 2;
-            f.done = f.done && kaeru::win::entryExists(folder + "\\" + last);
+            f.done = f.done && kaeru::win::exists(folder + "\\" + last);
         }
         removeFolder(folder);
     }

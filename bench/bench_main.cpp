@@ -107,11 +107,12 @@ class TimingUi : public kaeru::UserInterface {
         timed([] { kaeru::win::pause(1); });
     }
     void shortYield() override {
-        timed([] { kaeru::win::shortYield(); });
+        timed([this] { kaeru::win::shortYield(lastYieldEnd_); });
     }
     void resetFields(const std::string&) override {}
 
   private:
+    long long lastYieldEnd_ = 0;
     template <typename F> void timed(F f) {
         const double t0 = nowMs();
         f();
@@ -120,7 +121,7 @@ class TimingUi : public kaeru::UserInterface {
 };
 
 void touch(const std::string& path) {
-    kaeru::win::writeWholeFile(path, "x");
+    kaeru::win::writeFile(path, "x");
 }
 
 void printEngine() {
@@ -148,7 +149,7 @@ void printEngine() {
     kaeru::runExtensionChange(state, files, ui);
     double whole = nowMs() - t0;
     const double cpu = cpuMs() - cpu0;
-    const bool renamed = kaeru::win::entryExists(folder + "\\a(1001).log");
+    const bool renamed = kaeru::win::exists(folder + "\\a(1001).log");
     std::printf("number search over 1,000 taken names: %.0f ms wall, %.0f ms CPU of the process "
                 "(%.0f ms wall outside the pauses and yields)%s\n",
                 whole, cpu, whole - ui.waitMs, renamed ? "" : " (rename FAILED)");

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     const double start = nowMs();
     kaeru::runUndo(state, disk, ui);
     const double undo = nowMs() - start;
-    const bool back = kaeru::win::entryExists(kept + "\\f0.txt");
+    const bool back = kaeru::win::exists(kept + "\\f0.txt");
     std::printf("the undo of that run: %.1f ms%s\n", undo, back ? "" : " (undo FAILED)");
 
     removeFolder(plain);

@@ -2,7 +2,7 @@
 //   make_chunks INPUT KEY CHUNK_LENGTH SYMBOL OUTPUT.cpp
 // KEY is a byte (decimal or 0x..). The output defines `const HexChunkSet SYMBOL`.
 
-#include "core/app/unscramble.h"
+#include "tools/scramble.h"
 
 #include <cstdio>
 #include <cstdlib>

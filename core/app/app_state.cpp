@@ -3,6 +3,7 @@
 #include "core/app/texts.h"
 
 #include "core/app/text_lines.h"
+#include "core/ui/window_options.h"
 
 namespace kaeru {
 
@@ -54,9 +55,9 @@ void setTextState(AppState& state, const std::string& decodedText,
     state.resourceLines = lines;
 
     state.questionCode = '?';
-    // The option the strip, the close button and the panel are created with:
-    // hidden (2) tool windows (4), which have no frame and no task-bar button.
-    state.windowMode = 6;
+    // The strip, the close button and the panel start hidden, as tool windows
+    // with no frame and no task-bar button.
+    state.windowMode = windowOption::hidden | windowOption::toolWindow;
 }
 
 } // namespace kaeru

@@ -5,6 +5,8 @@
 
 #include "core/app/message_table.h"
 #include "core/app/text_lines.h"
+#include "core/loop/close_hold.h"
+#include "core/loop/idle_wait.h"
 
 #include <array>
 #include <cstddef>
@@ -89,29 +91,53 @@ constexpr std::size_t currentTitleSlot = 1; // drawn on the strip; status texts 
 constexpr std::size_t baseTitleSlot = 3;    // the program title, restored on each loop entry
 
 struct AppState {
+    // The grey level drawn as white: strip text, panel inside.
     int whiteLevel = 0;
+    // The grey level drawn as black: the panel's pen, the cleared skin.
     int blackLevel = 0;
+    // Window and picture sizes, by layoutSize slot.
     std::array<int, 8> layoutSizes{};
+    // Top-left corners of the skin pieces, by skinPiece.
     std::array<int, 14> skinCoords{};
+    // Points inside the title strip, by stripPosition.
     std::array<int, 4> stripPositions{};
+    // Each surface's window, by surface id.
     std::array<WindowHandle, 10> windowHandles{};
+    // The keys sampled at the start of a pass, by keyState.
     std::array<int, 10> keyStates{};
+    // The foreground window sampled by this pass.
     WindowHandle foregroundWindow = 0;
+    // The foreground window the strip was last drawn for.
     WindowHandle lastForeground = 0;
+    // The main loop's pause pacing, by pacer slot.
     std::array<int, 10> loopPacer{};
+    // The panel's border, by rgb slot.
     std::array<int, 3> panelBorderColour{};
+    // The title texts: currentTitleSlot, baseTitleSlot.
     std::array<std::string, 10> titleText;
+    // The texts and paths of the message slots (msg::).
     MessageTable messageTable;
+    // Bound to both latching buttons; the loop reads their check state.
     int pushButtonState = 0;
+    // Each panel control's window, by control index.
     std::array<WindowHandle, 10> controlHandles{};
+    // 1 while the same-folder box is ticked.
     int sameFolderAll = 0;
+    // The requested entry's extension, as validation found it.
     std::string oldExt;
+    // 1 when the requested entry is a folder, else 0.
     int folderMode = 0;
+    // The path field's text.
     std::string pathText;
+    // The extension field's text.
     std::string newExtText;
+    // The character that separates the invalid extension characters.
     int commaCode = 0;
+    // The one-character wildcard, refused in a requested path.
     int questionCode = 0;
+    // The windowOption bits the strip, close button and panel are made with.
     int windowMode = 0;
+    // Steps of a run (renames, taken numbered names) since its last pause.
     int progressCount = 0;
     // Text of the notice shown when the report file could not be written.
     std::string reportFailureText;
@@ -127,6 +153,23 @@ struct AppState {
     // that journal records is not the last run's, and no undo may use it
     // until a later run has replaced it.
     bool journalOutdated = false;
+
+    // Carried by the main loop from one pass to the next:
+    //
+    // The close button was pressed and not yet released.
+    bool closePressed = false;
+    // A press on the strip, noted for the next pass to act on.
+    bool stripPressPending = false;
+    // The program's own window-menu item chosen and not yet taken; 0 when none.
+    unsigned menuCommand = 0;
+    // The first path of the last drop not yet taken, as the system gave it.
+    std::wstring droppedPath;
+    // The hold on close requests while a run is under way.
+    HeldClose heldClose;
+    // What the rest after a pass hands to the next rest.
+    IdleRest idleRest;
+    // When the run's last short yield ended, in performance-counter ticks.
+    long long lastYieldEnd = 0;
 
     std::string& currentTitle() { return titleText[currentTitleSlot]; }
     std::string& baseTitle() { return titleText[baseTitleSlot]; }

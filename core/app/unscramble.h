@@ -19,9 +19,4 @@ struct HexChunkSet {
 // counts as the digit 0; an odd last digit is dropped.
 std::vector<unsigned char> unscramble(const HexChunkSet& set);
 
-// The stored form of `bytes`: hex digits (0-9, A-F) of each byte xor key, cut
-// into chunks of `chunkLength` characters.
-std::vector<std::string> scramble(const std::vector<unsigned char>& bytes, int chunkLength,
-                                  unsigned char key);
-
 } // namespace kaeru

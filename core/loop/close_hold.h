@@ -5,6 +5,9 @@
 // request is held: the run finishes the entry under way, writes its report
 // and shows its closing notice, and the program ends after that.
 
+#include <cstdint>
+#include <string>
+
 namespace kaeru {
 
 struct CloseHold {
@@ -26,5 +29,13 @@ void beginRun(CloseHold& hold);
 // The run has written its report and shown its notice: true when the program
 // is to end now because a close request was held.
 bool endRun(CloseHold& hold);
+
+// The hold together with what the session is told while it waits for a run.
+struct HeldClose {
+    CloseHold hold;
+    std::intptr_t reasonOwner = 0; // the window that tells the session why (0: none yet)
+    std::wstring reason;           // why the session must wait, as the system shows it
+    bool reasonShown = false;      // the session has been given the reason
+};
 
 } // namespace kaeru

@@ -30,4 +30,10 @@ struct AfterPass {
 // pointer position read just before it left, and the next pass puts it right.
 int idleWaitMs(const AfterPass& pass);
 
+// What one rest hands on to the rest after the next pass.
+struct IdleRest {
+    bool inputWaiting = false;   // input was seen in the queue since the last pause
+    bool pointerWasOnIt = false; // the pointer was on the close button when last looked at
+};
+
 } // namespace kaeru

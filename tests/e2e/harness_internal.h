@@ -5,6 +5,9 @@
 
 namespace e2e {
 
+// The window class of every window of the program.
+constexpr char programClass[] = "Tavlo:WindowClass";
+
 // An environment variable as UTF-8; empty when unset.
 std::string environment(const char* name);
 // The path up to its last backslash, that excluded; empty without one.

@@ -138,6 +138,38 @@ TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
 }
 
+// The menu asks whether there is something to undo by reading the journal,
+// which the run under way holds open: the run must keep writing it whole.
+TEST_F(WindowMenu, OpenedDuringARunTheJournalStaysWhole) {
+    // Many taken numbers: the number search yields and pauses for a while.
+    data.file("a.log", "taken");
+    for (int n = 2; n <= 600; ++n)
+        data.file("a(" + std::to_string(n) + ").log", "taken");
+    const std::string file = data.file("a.txt", "mine");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_TRUE(openWindowMenu(k)) << "no menu during the run";
+    EXPECT_TRUE(k.dialogs().empty()) << "the run was over before the menu opened";
+    closeWindowMenu(k);
+    Box notice = k.waitForBox(20000);
+    ASSERT_TRUE(notice) << "no notice at the end of the run";
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+    ASSERT_TRUE(notice.answer(idOk));
+    ASSERT_TRUE(k.waitForStripLook(StripLook::active));
+    EXPECT_EQ(readFile(data.path() + "\\a(601).log"), "mine");
+
+    ASSERT_TRUE(openWindowMenu(k));
+    pressKey('U');
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "nothing to undo after the run";
+    ASSERT_TRUE(question.answer(idYes));
+    Box done = k.waitForBox(10000);
+    ASSERT_TRUE(done) << "no notice after the undo";
+    ASSERT_TRUE(done.answer(idOk));
+    EXPECT_EQ(readFile(data.path() + "\\a.txt"), "mine");
+    EXPECT_FALSE(fileExists(data.path() + "\\a(601).log"));
+}
+
 TEST_F(WindowMenu, OpenTheReportShowsItInTheTextEditor) {
     auto& k = start();
     // No run yet, so no report: the item is greyed.

@@ -1,5 +1,6 @@
 #include "core/app/unscramble.h"
 #include "resources/resources.h"
+#include "tools/scramble.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     kaeru::AppState state;
     kaeru::setFixedState(state);
     kaeru::win::initPlatform(instance);
-    kaeru::createSkinBuffer(state);
+    kaeru::win::createSkinBuffer(state);
     const char junk[] = "not a picture";
-    kaeru::loadSkinImage(std::vector<std::uint8_t>(junk, junk + sizeof junk));
+    kaeru::win::loadSkinImage(std::vector<std::uint8_t>(junk, junk + sizeof junk));
     return 0; // not reached
 }

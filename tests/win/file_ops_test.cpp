@@ -136,10 +136,10 @@ TEST_F(FileOps, RenameEntryRenamesFilesAndFoldersInPlace) {
     makeFile("folder\\inner.txt", "three");
     makeFolder(so);
 
-    EXPECT_TRUE(renameEntry(at("a.txt"), at("a.md")));
-    EXPECT_TRUE(renameEntry(at(hyouji + ".txt"), at(nou + ".bak")));
-    EXPECT_TRUE(renameEntry(at("folder"), at("folder.old")));
-    EXPECT_TRUE(renameEntry(at(so), at(sofuto + ".d")));
+    EXPECT_TRUE(rename(at("a.txt"), at("a.md")));
+    EXPECT_TRUE(rename(at(hyouji + ".txt"), at(nou + ".bak")));
+    EXPECT_TRUE(rename(at("folder"), at("folder.old")));
+    EXPECT_TRUE(rename(at(so), at(sofuto + ".d")));
 
     EXPECT_EQ(contentOf(at("a.md")), "one");
     EXPECT_EQ(contentOf(at(nou + ".bak")), "two");
@@ -147,21 +147,21 @@ TEST_F(FileOps, RenameEntryRenamesFilesAndFoldersInPlace) {
     EXPECT_TRUE(isFolder(at(sofuto + ".d")));
     for (const std::string& old :
          {std::string("a.txt"), hyouji + ".txt", std::string("folder"), so})
-        EXPECT_FALSE(entryExists(at(old))) << old;
+        EXPECT_FALSE(exists(at(old))) << old;
 }
 
 TEST_F(FileOps, RenameEntryNeverReplacesAnExistingEntry) {
     makeFile("a.txt", "one");
     makeFile("b.txt", "two");
     makeFolder("folder");
-    EXPECT_FALSE(renameEntry(at("a.txt"), at("b.txt")));
-    EXPECT_FALSE(renameEntry(at("a.txt"), at("folder")));
-    EXPECT_FALSE(renameEntry(at("folder"), at("b.txt")));
-    EXPECT_FALSE(renameEntry(at("missing.txt"), at("c.txt")));
+    EXPECT_FALSE(rename(at("a.txt"), at("b.txt")));
+    EXPECT_FALSE(rename(at("a.txt"), at("folder")));
+    EXPECT_FALSE(rename(at("folder"), at("b.txt")));
+    EXPECT_FALSE(rename(at("missing.txt"), at("c.txt")));
     EXPECT_EQ(contentOf(at("a.txt")), "one");
     EXPECT_EQ(contentOf(at("b.txt")), "two");
     EXPECT_TRUE(isFolder(at("folder")));
-    EXPECT_FALSE(entryExists(at("c.txt")));
+    EXPECT_FALSE(exists(at("c.txt")));
 }
 
 TEST_F(FileOps, SameEntryComparesIdentityNotSpelling) {
@@ -195,12 +195,12 @@ TEST_F(FileOps, EntryExistsForFilesAndFolders) {
     makeFile("a.txt", "");
     makeFolder(hyouji);
     makeFile(so, "");
-    EXPECT_TRUE(entryExists(at("a.txt")));
-    EXPECT_TRUE(entryExists(at("A.TXT")));
-    EXPECT_TRUE(entryExists(at(hyouji)));
-    EXPECT_TRUE(entryExists(at(so)));
-    EXPECT_FALSE(entryExists(at("b.txt")));
-    EXPECT_FALSE(entryExists(""));
+    EXPECT_TRUE(exists(at("a.txt")));
+    EXPECT_TRUE(exists(at("A.TXT")));
+    EXPECT_TRUE(exists(at(hyouji)));
+    EXPECT_TRUE(exists(at(so)));
+    EXPECT_FALSE(exists(at("b.txt")));
+    EXPECT_FALSE(exists(""));
 }
 
 TEST_F(FileOps, StoredNameGivesTheSpellingOnDisk) {
@@ -219,14 +219,14 @@ TEST_F(FileOps, StoredNameGivesTheSpellingOnDisk) {
 TEST_F(FileOps, CaseOnlyRenameAndTheDetourThroughAFreeName) {
     makeFile("photo.jpg", "x");
     makeFolder("album.d");
-    EXPECT_TRUE(renameEntry(at("photo.jpg"), at("photo.JPG")));
-    EXPECT_TRUE(renameEntry(at("album.d"), at("album.D")));
+    EXPECT_TRUE(rename(at("photo.jpg"), at("photo.JPG")));
+    EXPECT_TRUE(rename(at("album.d"), at("album.D")));
     EXPECT_EQ(storedName(at("photo.jpg")), underWine() ? "photo.jpg" : "photo.JPG");
     EXPECT_EQ(storedName(at("album.d")), underWine() ? "album.d" : "album.D");
 
     makeFile("clip.mov", "y");
-    ASSERT_TRUE(renameEntry(at("clip.mov"), at("clip.tmp")));
-    ASSERT_TRUE(renameEntry(at("clip.tmp"), at("clip.MOV")));
+    ASSERT_TRUE(rename(at("clip.mov"), at("clip.tmp")));
+    ASSERT_TRUE(rename(at("clip.tmp"), at("clip.MOV")));
     EXPECT_EQ(storedName(at("clip.mov")), "clip.MOV");
     EXPECT_EQ(contentOf(at("clip.MOV")), "y");
 }
@@ -235,15 +235,15 @@ TEST_F(FileOps, WriteWholeFileWritesExactlyTheBytes) {
     makeFolder(hyouji);
     const std::string bytes = hyouji + "\r\n" + so + std::string(1, '\0') + "end\r\n";
     const std::string path = at(hyouji + "\\" + so + ".txt");
-    ASSERT_TRUE(writeWholeFile(path, bytes));
+    ASSERT_TRUE(writeFile(path, bytes));
     EXPECT_EQ(contentOf(path), bytes);
 }
 
 TEST_F(FileOps, WriteWholeFileReplacesEarlierContentEntirely) {
     makeFile("list.txt", "a much longer earlier content\r\n");
-    ASSERT_TRUE(writeWholeFile(at("list.txt"), "ab"));
+    ASSERT_TRUE(writeFile(at("list.txt"), "ab"));
     EXPECT_EQ(contentOf(at("list.txt")), "ab");
-    ASSERT_TRUE(writeWholeFile(at("list.txt"), ""));
+    ASSERT_TRUE(writeFile(at("list.txt"), ""));
     EXPECT_EQ(contentOf(at("list.txt")), "");
 }
 
@@ -264,7 +264,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
 TEST_F(FileOps, WriteWholeFileLeavesNoTemporaryFile) {
     makeFile("list.txt", "old");
     makeFile("list.txt.tmp1", "someone else's");
-    ASSERT_TRUE(writeWholeFile(at("list.txt"), "new"));
+    ASSERT_TRUE(writeFile(at("list.txt"), "new"));
     EXPECT_EQ(contentOf(at("list.txt")), "new");
     EXPECT_EQ(contentOf(at("list.txt.tmp1")), "someone else's");
     EXPECT_EQ(namesIn(root_), (std::vector<std::string>{"list.txt", "list.txt.tmp1"}));
@@ -278,7 +278,7 @@ TEST_F(FileOps, AFailedWriteLeavesTheOldFileWhole) {
         ScopedHandle held(CreateFileA(at("list.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(held);
-        EXPECT_FALSE(writeWholeFile(at("list.txt"), "new"));
+        EXPECT_FALSE(writeFile(at("list.txt"), "new"));
     }
     EXPECT_EQ(contentOf(at("list.txt")), "old report\r\n");
     EXPECT_EQ(namesIn(root_), std::vector<std::string>{"list.txt"});
@@ -286,12 +286,12 @@ TEST_F(FileOps, AFailedWriteLeavesTheOldFileWhole) {
 
 TEST_F(FileOps, WriteWholeFileFailsWhereNoFileCanStand) {
     makeFolder("folder");
-    EXPECT_FALSE(writeWholeFile(at("folder"), "x"));
+    EXPECT_FALSE(writeFile(at("folder"), "x"));
     EXPECT_TRUE(isFolder(at("folder")));
     EXPECT_EQ(namesIn(root_), std::vector<std::string>{"folder"});
-    EXPECT_FALSE(writeWholeFile(at("missing\\a.txt"), "x"));
-    EXPECT_FALSE(entryExists(at("missing")));
-    EXPECT_FALSE(writeWholeFile("", "x"));
+    EXPECT_FALSE(writeFile(at("missing\\a.txt"), "x"));
+    EXPECT_FALSE(exists(at("missing")));
+    EXPECT_FALSE(writeFile("", "x"));
 }
 
 // The appender keeps the file open between appends; meanwhile the program can
@@ -299,7 +299,7 @@ TEST_F(FileOps, WriteWholeFileFailsWhereNoFileCanStand) {
 TEST_F(FileOps, FileAppenderAppendsWhileOthersReadAndRemoveTheFile) {
     const auto read = [](const std::string& path) {
         std::string bytes;
-        return readWholeFile(path, bytes) ? bytes : std::string("<absent>");
+        return readFile(path, bytes) ? bytes : std::string("<absent>");
     };
     FileAppender appender;
     const std::string path = at(so + ".log");

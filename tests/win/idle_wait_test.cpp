@@ -111,8 +111,9 @@ TEST_F(IdleWait, InputAlreadySeenStillCountsAsWaiting) {
 
 TEST_F(IdleWait, APassWithInputWaitingDoesNotRest) {
     PostMessageA(window, probeMessage, 0, 0);
+    kaeru::IdleRest rest;
     for (bool paused : {false, true})
-        EXPECT_FALSE(restAfterPass(paused, window)) << paused;
+        EXPECT_FALSE(restAfterPass(rest, paused, window)) << paused;
     EXPECT_TRUE(probeQueued());
     EXPECT_FALSE(handled);
 }

@@ -86,7 +86,8 @@ TEST_F(Runtime, FillIncludesBothEndsAndCopyClipsToTheSource) {
 }
 
 TEST_F(Runtime, FieldsAndCheckboxesKeepTheirBoundValues) {
-    createWindow(scratch, 0, 0, 200, 60, optionHidden | optionToolWindow);
+    createWindow(scratch, 0, 0, 200, 60,
+                 kaeru::windowOption::hidden | kaeru::windowOption::toolWindow);
     setFont("MS Gothic", 12, 0);
     setDefaultControlSize(100, 16);
     std::string text = "start";

@@ -31,8 +31,8 @@ Names sorted(Names names) {
 
 class Listing : public TempFolderTest {
   protected:
-    Names list(const std::string& pattern, bool folders) {
-        return sorted(listNames(at(pattern), folders));
+    Names list(const std::string& pattern, kaeru::EntryKind kind) {
+        return sorted(listNames(at(pattern), kind));
     }
 };
 
@@ -42,12 +42,12 @@ TEST_F(Listing, FilesOrFoldersNeverTheDotEntries) {
     makeFile("b.log", "");
     makeFolder("sub.txt");
     makeFolder(so);
-    EXPECT_EQ(list("*", false), sorted({"a.txt", "b.log", hyouji + ".txt"}));
-    EXPECT_EQ(list("*", true), sorted({"sub.txt", so}));
-    EXPECT_EQ(list("*.txt", false), sorted({"a.txt", hyouji + ".txt"}));
-    EXPECT_EQ(list("*.txt", true), Names{"sub.txt"});
-    EXPECT_TRUE(list("*.zip", false).empty());
-    EXPECT_TRUE(listNames("", false).empty());
+    EXPECT_EQ(list("*", kaeru::EntryKind::files), sorted({"a.txt", "b.log", hyouji + ".txt"}));
+    EXPECT_EQ(list("*", kaeru::EntryKind::folders), sorted({"sub.txt", so}));
+    EXPECT_EQ(list("*.txt", kaeru::EntryKind::files), sorted({"a.txt", hyouji + ".txt"}));
+    EXPECT_EQ(list("*.txt", kaeru::EntryKind::folders), Names{"sub.txt"});
+    EXPECT_TRUE(list("*.zip", kaeru::EntryKind::files).empty());
+    EXPECT_TRUE(listNames("", kaeru::EntryKind::files).empty());
 }
 
 TEST_F(Listing, HiddenAndSystemEntriesAreListed) {
@@ -58,8 +58,8 @@ TEST_F(Listing, HiddenAndSystemEntriesAreListed) {
     ASSERT_TRUE(SetFileAttributesA(at("system.txt").c_str(), FILE_ATTRIBUTE_SYSTEM));
     ASSERT_TRUE(
         SetFileAttributesA(at("hidden").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY));
-    EXPECT_EQ(list("*.txt", false), (Names{"hidden.txt", "system.txt"}));
-    EXPECT_EQ(list("*", true), Names{"hidden"});
+    EXPECT_EQ(list("*.txt", kaeru::EntryKind::files), (Names{"hidden.txt", "system.txt"}));
+    EXPECT_EQ(list("*", kaeru::EntryKind::folders), Names{"hidden"});
 }
 
 // A name with a character code page 932 lacks would come back as a look-alike
@@ -72,7 +72,7 @@ TEST_F(Listing, ANameTheCodePageCannotSpellIsLeftOut) {
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file);
     }
-    EXPECT_EQ(list("*.txt", false), Names{"plain.txt"});
+    EXPECT_EQ(list("*.txt", kaeru::EntryKind::files), Names{"plain.txt"});
 }
 
 // Answers every question Yes (or No when told) and records the boxes.
@@ -123,7 +123,7 @@ class SameFolderOnDisk : public TempFolderTest {
     std::string data(const std::string& name = "") const {
         return at("data") + (name.empty() ? "" : "\\" + name);
     }
-    Names namesInData() { return sorted(listNames(data("*"), false)); }
+    Names namesInData() { return sorted(listNames(data("*"), kaeru::EntryKind::files)); }
     std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
 };
 
@@ -192,7 +192,7 @@ TEST_F(SameFolderOnDisk, FoldersInFolderMode) {
     makeFile("data\\photos\\frog.jpg", "jpeg");
     makeFile("data\\notes", "a file without extension");
     run(data("photos"), ".old");
-    EXPECT_EQ(sorted(listNames(data("*"), true)),
+    EXPECT_EQ(sorted(listNames(data("*"), kaeru::EntryKind::folders)),
               sorted({"music.old", "old.2019", "photos.old", hyouji + ".old"}));
     EXPECT_EQ(contentOf(data("photos.old\\frog.jpg")), "jpeg");
     EXPECT_EQ(contentOf(data("notes")), "a file without extension");

@@ -3,6 +3,7 @@
 #include "core/engine/path_parts.h"
 
 #include "win/runtime/scoped_win.h"
+#include "win/runtime/wide_path.h"
 
 #include <windows.h>
 
@@ -18,30 +19,6 @@ ScopedHandle openForInfo(const std::string& path) {
     return ScopedHandle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-}
-
-std::wstring wideFromAnsi(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(),
-                                           static_cast<int>(text.size()), nullptr, 0);
-    if (length <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                        wide.data(), length);
-    return wide;
-}
-
-// The ANSI spelling of `wide`, or false when some character has none: the
-// conversion would put a look-alike or "?" in its place.
-bool exactAnsi(const wchar_t* wide, std::string& out) {
-    BOOL replaced = FALSE;
-    const int length =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0, nullptr, &replaced);
-    if (length <= 0 || replaced) return false;
-    out.assign(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, out.data(), length, nullptr,
-                        &replaced);
-    out.resize(static_cast<std::size_t>(length) - 1);
-    return !replaced;
 }
 
 } // namespace
@@ -76,7 +53,7 @@ int countFolders(const std::string& pattern) {
     return folders;
 }
 
-std::vector<std::string> listNames(const std::string& pattern, bool folders,
+std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                    std::size_t* unhandled) {
     std::vector<std::string> names;
     const std::wstring widePattern = wideFromAnsi(pattern);
@@ -89,8 +66,8 @@ std::vector<std::string> listNames(const std::string& pattern, bool folders,
     std::string name;
     do {
         const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (folder != folders) continue;
-        if (!exactAnsi(found.cFileName, name)) {
+        if (folder != (kind == EntryKind::folders)) continue;
+        if (!toAnsiExactly(found.cFileName, name)) {
             if (unhandled) ++*unhandled;
             continue;
         }
@@ -118,7 +95,7 @@ std::string fullPath(const std::string& path) {
     }
 }
 
-bool renameEntry(const std::string& from, const std::string& to) {
+bool rename(const std::string& from, const std::string& to) {
     if (from.empty() || to.empty()) return false;
     // MoveFileA never replaces an existing target (that needs MoveFileExA
     // with MOVEFILE_REPLACE_EXISTING) and renames folders as well as files.
@@ -142,7 +119,7 @@ bool sameEntry(const std::string& a, const std::string& b) {
     return identify(a, one) && identify(b, two) && one == two;
 }
 
-bool entryExists(const std::string& path) {
+bool exists(const std::string& path) {
     return !path.empty() && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
@@ -175,7 +152,7 @@ bool writeAll(HANDLE file, const std::string& bytes) {
 
 } // namespace
 
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
+bool writeFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
     // A free name beside the file, created new so no other entry is touched.
     std::string temp;
@@ -228,7 +205,7 @@ void FileAppender::close() {
     path_.clear();
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
+bool readFile(const std::string& path, std::string& bytes) {
     if (path.empty()) return false;
     ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -247,8 +224,7 @@ bool removeFile(const std::string& path) {
     if (path.empty()) return false;
     if (DeleteFileA(path.c_str())) return true;
     const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? !entryExists(path)
-                                                                          : false;
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? !exists(path) : false;
 }
 
 } // namespace kaeru::win

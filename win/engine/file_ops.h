@@ -3,9 +3,8 @@
 // Win32 calls, so paths are bytes in the process's code page (932 here).
 // None of them throws; failures come back as -1, 0, false or "".
 
-#include "win/runtime/scoped_win.h"
-
 #include "core/engine/file_system.h"
+#include "win/runtime/scoped_win.h"
 
 #include <string>
 #include <vector>
@@ -22,12 +21,11 @@ long long probeSize(const std::string& path);
 // (empty text, a trailing backslash, a drive root).
 int countFolders(const std::string& pattern);
 
-// Names of the entries that match `pattern` (folders only when `folders`,
-// else every entry that is not a folder), in the system's order; "." and ".."
+// Names of the entries of one kind that match `pattern`, in the system's order; "." and ".."
 // never, hidden and system entries included. A name that code page 932
 // cannot spell exactly is left out: its nearest spelling could name another
 // entry.
-std::vector<std::string> listNames(const std::string& pattern, bool folders,
+std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                    std::size_t* unhandled = nullptr);
 
 // Makes `path` the current folder; false when it cannot.
@@ -38,7 +36,7 @@ std::string fullPath(const std::string& path);
 
 // Renames a file or folder in place; fails rather than replace an existing
 // entry at `to`.
-bool renameEntry(const std::string& from, const std::string& to);
+bool rename(const std::string& from, const std::string& to);
 
 // True when `a` and `b` both name one existing file or folder (same volume,
 // same file index), whatever their spellings.
@@ -47,7 +45,7 @@ bool sameEntry(const std::string& a, const std::string& b);
 bool identify(const std::string& path, EntryId& id);
 
 // True when a file or folder stands at `path`.
-bool entryExists(const std::string& path);
+bool exists(const std::string& path);
 
 // The last component of `path` spelled as the file system stores it; "" when
 // nothing stands there.
@@ -57,7 +55,7 @@ std::string storedName(const std::string& path);
 // bytes go to a new file beside it, which then replaces the old one. False
 // when any step fails; the old file is then left as it was and no temporary
 // file stays behind.
-bool writeWholeFile(const std::string& path, const std::string& bytes);
+bool writeFile(const std::string& path, const std::string& bytes);
 
 // Appends all of the bytes at the end of a file, creating it when absent.
 // Keeps one file open between appends, so a run that appends a line per
@@ -75,7 +73,7 @@ class FileAppender {
 };
 
 // The whole content of the file at `path`; false when it cannot be read.
-bool readWholeFile(const std::string& path, std::string& bytes);
+bool readFile(const std::string& path, std::string& bytes);
 
 // Deletes the file at `path`; true also when nothing stands there.
 bool removeFile(const std::string& path);

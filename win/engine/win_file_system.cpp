@@ -12,7 +12,7 @@ int WinFileSystem::countFolders(const std::string& pattern) {
 }
 std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, EntryKind kind,
                                                   std::size_t* unhandled) {
-    return win::listNames(pattern, kind == EntryKind::folders, unhandled);
+    return win::listNames(pattern, kind, unhandled);
 }
 bool WinFileSystem::changeFolder(const std::string& path) {
     return win::changeFolder(path);
@@ -21,24 +21,23 @@ std::string WinFileSystem::fullPath(const std::string& path) {
     return win::fullPath(path);
 }
 bool WinFileSystem::rename(const std::string& from, const std::string& to) {
-    return renameEntry(from, to);
+    return win::rename(from, to);
 }
 bool WinFileSystem::sameEntry(const std::string& a, const std::string& b) {
     return win::sameEntry(a, b);
 }
-
 bool WinFileSystem::identify(const std::string& path, EntryId& id) {
     return win::identify(path, id);
 }
 bool WinFileSystem::exists(const std::string& path) {
-    return entryExists(path);
+    return win::exists(path);
 }
 std::string WinFileSystem::storedName(const std::string& path) {
     return win::storedName(path);
 }
 bool WinFileSystem::writeFile(const std::string& path, const std::string& bytes) {
     appender_.close();
-    return writeWholeFile(path, bytes);
+    return win::writeFile(path, bytes);
 }
 
 bool WinFileSystem::appendFile(const std::string& path, const std::string& bytes) {
@@ -47,7 +46,7 @@ bool WinFileSystem::appendFile(const std::string& path, const std::string& bytes
 
 bool WinFileSystem::readFile(const std::string& path, std::string& bytes) {
     appender_.close();
-    return readWholeFile(path, bytes);
+    return win::readFile(path, bytes);
 }
 
 bool WinFileSystem::removeFile(const std::string& path) {

@@ -6,18 +6,9 @@
 #include "win/runtime/platform.h"
 #include "win/ui/window_move.h"
 #include "win/ui/title_strip.h"
+#include "win/ui/window_of.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
-
-namespace {
-
-HWND windowOf(const AppState& state, int id) {
-    return reinterpret_cast<HWND>(state.windowHandles[id]);
-}
-
-} // namespace
+namespace kaeru::win {
 
 void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     installMoveTrigger(state);
@@ -45,17 +36,15 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
         state.lastForeground = state.foregroundWindow;
         drawStripForForeground(state);
     }
-    if (pollPushButton(state, files, ui, control::browseButton) == PassEnd::reenter)
-        return PassEnd::reenter;
-    if (pollPushButton(state, files, ui, control::changeButton) == PassEnd::reenter)
-        return PassEnd::reenter;
+    pollBrowseButton(state);
+    if (pollChangeButton(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (pollWindowCommands(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, surface::mainWindow)))
         ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);
     const bool paused = countPass(state.loopPacer);
     if (paused) pause(1);
-    restAfterPass(paused, windowOf(state, surface::closeButton));
+    restAfterPass(state.idleRest, paused, windowOf(state, surface::closeButton));
     return PassEnd::next;
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -4,9 +4,11 @@
 #include "core/app/app_state.h"
 
 namespace kaeru {
-
 class FileSystem;
 class UserInterface;
+} // namespace kaeru
+
+namespace kaeru::win {
 
 // How a pass ends: on to the next pass, or back to the loop's entry (a
 // request finished or was refused, whatever it left behind is dropped).
@@ -20,7 +22,10 @@ enum class PassEnd { next, reenter };
 // One pass: sample the button and the foreground, poll the close button and
 // the push buttons, pace.
 PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui);
-// Takes the latch of the browse or change button and acts on it.
-PassEnd pollPushButton(AppState& state, FileSystem& files, UserInterface& ui, int button);
+// Takes the latch of the browse button and opens the file dialog.
+void pollBrowseButton(AppState& state);
+// Takes the latch of the change button and asks to confirm the change, which
+// then runs.
+PassEnd pollChangeButton(AppState& state, FileSystem& files, UserInterface& ui);
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -4,10 +4,9 @@
 #include "win/loop/main_loop.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
+#include "win/ui/window_of.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
@@ -38,14 +37,14 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
         // A close request during the run waits for its report and notice. The
         // run reads the same-folder box once at its start; it stays as it was
         // until the run is over.
-        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+        startHeldRun(state.heldClose, windowOf(state, surface::mainWindow),
                      state.resourceLines.line(text::finishingRun));
         useSurface(surface::panel);
         enableControl(control::sameFolderBox, false);
         runExtensionChange(state, files, ui);
         useSurface(surface::panel);
         enableControl(control::sameFolderBox, true);
-        finishHeldRun();
+        finishHeldRun(state.heldClose);
         return PassEnd::reenter;
     }
     if (answer == answerNo) {
@@ -57,16 +56,13 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
 
 } // namespace
 
-PassEnd pollPushButton(AppState& state, FileSystem& files, UserInterface& ui, int button) {
-    if (button == control::browseButton) {
-        if (takeLatch(state, control::browseButton)) browse(state);
-        return PassEnd::next;
-    }
-    if (button == control::changeButton) {
-        if (takeLatch(state, control::changeButton)) return confirmChange(state, files, ui);
-        return PassEnd::next;
-    }
-    return PassEnd::next;
+void pollBrowseButton(AppState& state) {
+    if (takeLatch(state, control::browseButton)) browse(state);
 }
 
-} // namespace kaeru
+PassEnd pollChangeButton(AppState& state, FileSystem& files, UserInterface& ui) {
+    if (!takeLatch(state, control::changeButton)) return PassEnd::next;
+    return confirmChange(state, files, ui);
+}
+
+} // namespace kaeru::win

@@ -6,19 +6,19 @@
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
+#include "win/ui/file_drop.h"
 #include "win/ui/window_menu.h"
+#include "win/ui/window_of.h"
 
 #include <shellapi.h>
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
 void takeDrop(AppState& state) {
     std::wstring wide;
-    if (!takeDroppedPath(wide)) return;
+    if (!takeDroppedPath(state, wide)) return;
     std::string path;
     if (!toAnsiExactly(wide, path)) {
         messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
@@ -32,9 +32,8 @@ void takeDrop(AppState& state) {
 // With the program the user has for text files.
 void openReport(const AppState& state) {
     const std::string& report = state.messageTable[msg::reportPath];
-    const HINSTANCE started =
-        ShellExecuteA(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]), "open",
-                      report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE started = ShellExecuteA(windowOf(state, surface::mainWindow), "open",
+                                            report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
         messageBox(state.resourceLines.line(text::reportNotOpened) + "\r\n" + report, "", styleOk);
@@ -44,13 +43,13 @@ void openReport(const AppState& state) {
 
 PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui) {
     takeDrop(state);
-    switch (takeWindowMenuCommand()) {
+    switch (takeWindowMenuCommand(state)) {
     case undoCommand:
         // An undo is a run: a close request waits for its report and notice.
-        startHeldRun(reinterpret_cast<HWND>(state.windowHandles[surface::mainWindow]),
+        startHeldRun(state.heldClose, windowOf(state, surface::mainWindow),
                      state.resourceLines.line(text::finishingRun));
         runUndo(state, files, ui);
-        finishHeldRun();
+        finishHeldRun(state.heldClose);
         return PassEnd::reenter;
     case openReportCommand:
         openReport(state);
@@ -60,4 +59,4 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
     }
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -7,12 +7,14 @@
 #include "win/loop/main_loop.h"
 
 namespace kaeru {
-
 class FileSystem;
 class UserInterface;
+} // namespace kaeru
+
+namespace kaeru::win {
 
 // Fills the path field from a drop, opens the report, or runs the undo. An
 // undo is a run of its own: the loop is entered afresh after it.
 PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui);
 
-} // namespace kaeru
+} // namespace kaeru::win

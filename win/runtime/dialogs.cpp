@@ -18,13 +18,12 @@ FilePick openFileDialog(std::string& path) {
     static const char filterAnsi[] =
         "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b"
         " (*.*)\0*.*\0";
-    wchar_t filter[64] = {};
-    MultiByteToWideChar(CP_ACP, 0, filterAnsi, sizeof filterAnsi, filter, 63);
+    const std::wstring filter = wideFromAnsi(std::string(filterAnsi, sizeof filterAnsi));
     wchar_t buffer[MAX_PATH] = {};
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = surfaceWindow(currentSurface());
-    ofn.lpstrFilter = filter;
+    ofn.lpstrFilter = filter.c_str();
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = buffer;
     ofn.nMaxFile = MAX_PATH;

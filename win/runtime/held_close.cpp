@@ -1,54 +1,59 @@
 #include "win/runtime/held_close.h"
 
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_path.h"
 
 namespace kaeru::win {
 
 namespace {
 
-CloseHold hold;
-HWND reasonOwner = nullptr;
-std::wstring reasonText;
-bool reasonShown = false;
+// Bound once at start-up; the window procedure has no other way to the
+// program's state. Until then no run can be under way, so a request with no
+// record is never held.
+HeldClose* bound = nullptr;
 
-void withdrawReason() {
-    if (reasonShown) ShutdownBlockReasonDestroy(reasonOwner);
-    reasonShown = false;
+HWND ownerOf(const HeldClose& held) {
+    return reinterpret_cast<HWND>(held.reasonOwner);
+}
+
+void withdrawReason(HeldClose& held) {
+    if (held.reasonShown) ShutdownBlockReasonDestroy(ownerOf(held));
+    held.reasonShown = false;
 }
 
 } // namespace
 
-void startHeldRun(HWND owner, const std::string& reason) {
-    beginRun(hold);
-    reasonOwner = owner;
-    const int length =
-        MultiByteToWideChar(CP_ACP, 0, reason.data(), static_cast<int>(reason.size()), nullptr, 0);
-    reasonText.assign(length > 0 ? static_cast<std::size_t>(length) : 0, L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_ACP, 0, reason.data(), static_cast<int>(reason.size()),
-                            &reasonText[0], length);
+void answerClosesFrom(HeldClose& held) {
+    bound = &held;
 }
 
-void finishHeldRun() {
-    const bool end = endRun(hold);
-    withdrawReason();
+void startHeldRun(HeldClose& held, HWND owner, const std::string& reason) {
+    beginRun(held.hold);
+    held.reasonOwner = reinterpret_cast<std::intptr_t>(owner);
+    held.reason = wideFromAnsi(reason);
+}
+
+void finishHeldRun(HeldClose& held) {
+    const bool end = endRun(held.hold);
+    withdrawReason(held);
     if (end) endProgram(0);
 }
 
-bool closeRequestedDuringRun() {
-    return hold.requested;
+bool closeRequestedDuringRun(const HeldClose& held) {
+    return held.hold.requested;
 }
 
 bool holdCloseForRun() {
-    return holdCloseRequest(hold);
+    return bound && holdCloseRequest(bound->hold);
 }
 
 LRESULT answerQueryEndSession(HWND hwnd) {
-    if (sessionMayEnd(hold)) return TRUE;
+    if (!bound || sessionMayEnd(bound->hold)) return TRUE;
+    HeldClose& held = *bound;
     // The session waits, and says why, until the run has written its report.
-    if (!reasonShown) {
-        if (!reasonOwner) reasonOwner = hwnd;
-        reasonShown = ShutdownBlockReasonCreate(reasonOwner, reasonText.c_str()) != 0;
+    if (!held.reasonShown) {
+        if (!held.reasonOwner) held.reasonOwner = reinterpret_cast<std::intptr_t>(hwnd);
+        held.reasonShown = ShutdownBlockReasonCreate(ownerOf(held), held.reason.c_str()) != 0;
     }
     return FALSE;
 }
@@ -57,7 +62,7 @@ bool sessionEndMayEndNow(bool ending) {
     if (!ending) return false;
     // Ending anyway (the user chose to): the run under way keeps going for
     // as long as the system lets it, and ends the program after its report.
-    return !holdCloseRequest(hold);
+    return !bound || !holdCloseRequest(bound->hold);
 }
 
 } // namespace kaeru::win

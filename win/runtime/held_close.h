@@ -1,6 +1,8 @@
 #pragma once
-// The program's one hold on close requests while a run is under way (see
-// core/loop/close_hold.h), and its answers to the window system.
+// The program's hold on close requests while a run is under way (see
+// core/loop/close_hold.h), and its answers to the window system. The record
+// lives in the program's state; the window procedure reaches it through the
+// binding made once at start-up.
 
 #include "core/loop/close_hold.h"
 
@@ -10,13 +12,17 @@
 
 namespace kaeru::win {
 
+// Makes `held` the record the window procedure's close requests are answered
+// from. Called once, before the windows exist.
+void answerClosesFrom(HeldClose& held);
+
 // From the confirmed change to the closing notice. `owner` is the window that
 // tells the session why it must wait, with `reason` (code page 932).
-void startHeldRun(HWND owner, const std::string& reason);
+void startHeldRun(HeldClose& held, HWND owner, const std::string& reason);
 // Ends the program here when a close request was held during the run.
-void finishHeldRun();
+void finishHeldRun(HeldClose& held);
 
-bool closeRequestedDuringRun();
+bool closeRequestedDuringRun(const HeldClose& held);
 
 // WM_CLOSE: true when the request is held for the run under way.
 bool holdCloseForRun();

@@ -1,6 +1,5 @@
 #include "win/runtime/idle_wait.h"
 
-#include "core/loop/idle_wait.h"
 #include "core/ui/close_button.h"
 
 namespace kaeru::win {
@@ -23,21 +22,19 @@ bool waitForInput(DWORD ms) {
            WAIT_OBJECT_0;
 }
 
-bool restAfterPass(bool paused, HWND closeButton) {
+bool restAfterPass(IdleRest& rest, bool paused, HWND closeButton) {
     // Input seen in the queue stays there until the pause dispatches it, so
     // the passes before the pause need not wait for it again.
-    static bool inputWaiting = false;
-    static bool pointerWasOnIt = false;
-    if (paused) inputWaiting = false;
-    AfterPass pass{paused, inputWaiting, false, pointerWasOnIt};
-    if (!paused && !inputWaiting) {
+    if (paused) rest.inputWaiting = false;
+    AfterPass pass{paused, rest.inputWaiting, false, rest.pointerWasOnIt};
+    if (!paused && !rest.inputWaiting) {
         pass.pointerOnCloseButton = pointerOn(closeButton);
-        pointerWasOnIt = pass.pointerOnCloseButton;
+        rest.pointerWasOnIt = pass.pointerOnCloseButton;
     }
     const int ms = idleWaitMs(pass);
     if (ms <= 0) return false;
-    inputWaiting = waitForInput(static_cast<DWORD>(ms));
-    return !inputWaiting;
+    rest.inputWaiting = waitForInput(static_cast<DWORD>(ms));
+    return !rest.inputWaiting;
 }
 
 } // namespace kaeru::win

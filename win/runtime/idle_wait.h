@@ -2,6 +2,8 @@
 // The main loop's rest between two passes on the window system: it dispatches
 // nothing and ends as soon as input arrives for the thread.
 
+#include "core/loop/idle_wait.h"
+
 #include <windows.h>
 
 namespace kaeru::win {
@@ -14,8 +16,8 @@ bool waitForInput(DWORD ms);
 // The rest after a pass (`paused`: the pass ended with the pacing pause;
 // `closeButton`: the close button's window): none while input is waiting,
 // after the pause or while the pointer is on the close button, else until
-// input arrives or the interval has passed.
-// True when the whole interval passed without input.
-bool restAfterPass(bool paused, HWND closeButton);
+// input arrives or the interval has passed. `rest` carries what one rest
+// saw on to the next. True when the whole interval passed without input.
+bool restAfterPass(IdleRest& rest, bool paused, HWND closeButton);
 
 } // namespace kaeru::win

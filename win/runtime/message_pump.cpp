@@ -16,8 +16,9 @@ void dispatchPending() {
     }
 }
 
+// The counter's frequency is fixed at system start, so it is read once.
 LONGLONG ticksPerMs() {
-    static LONGLONG perMs = [] {
+    static const LONGLONG perMs = [] {
         LARGE_INTEGER f;
         QueryPerformanceFrequency(&f);
         return f.QuadPart / 1000;
@@ -54,8 +55,9 @@ void pause(int units) {
 // on Windows, which would stretch the thousand yields of a search through a
 // thousand taken names from about one second to about sixteen. Where the
 // system has no such timer the yield spins on the counter as before.
-void shortYield() {
-    static LONGLONG lastEnd = 0;
+// The timer is made once and kept for the process: it holds no value from
+// one yield to the next, each yield sets it afresh.
+void shortYield(long long& lastEnd) {
     // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION; older SDK headers lack the name.
     constexpr DWORD highResolution = 0x00000002;
     static const HANDLE timer =

@@ -1,10 +1,10 @@
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
 #include "core/ui/bmp_picture.h"
+#include "win/engine/file_ops.h"
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace kaeru::win {
 
@@ -18,18 +18,12 @@ bool isMemoryName(const std::string& name) {
                                               "MEM:", 4) == CSTR_EQUAL;
 }
 
-bool readWholeFile(const std::string& name, std::vector<std::uint8_t>& bytes) {
-    ScopedHandle file(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return false;
-    LARGE_INTEGER size{};
-    // No picture the program reads comes near 64 MiB; a larger file is not read.
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > (64 << 20)) return false;
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    DWORD got = 0;
-    return bytes.empty() ||
-           (ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) &&
-            got == bytes.size());
+// No picture the program reads comes near 64 MiB; a larger file is not read.
+constexpr long long largestPictureFile = 64 << 20;
+
+bool readPictureFile(const std::string& name, std::string& bytes) {
+    const long long size = probeSize(name);
+    return size >= 0 && size <= largestPictureFile && readFile(name, bytes);
 }
 
 } // namespace
@@ -40,14 +34,14 @@ void setMemoryFile(const std::uint8_t* data, std::size_t size) {
 }
 
 bool loadPicture(const std::string& name, int option) {
-    std::vector<std::uint8_t> fileBytes;
+    std::string fileBytes;
     const std::uint8_t* data = nullptr;
     std::size_t size = 0;
     if (isMemoryName(name)) {
         data = memoryData;
         size = memorySize;
-    } else if (readWholeFile(name, fileBytes)) {
-        data = fileBytes.data();
+    } else if (readPictureFile(name, fileBytes)) {
+        data = reinterpret_cast<const std::uint8_t*>(fileBytes.data());
         size = fileBytes.size();
     }
     auto picture = decodePicture(data, size);

@@ -4,6 +4,8 @@
 // Everything runs on the one UI thread; window events are dispatched only
 // inside pause(), shortYield() and the modal calls (message boxes, dialogs).
 
+#include "core/ui/window_options.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -14,10 +16,6 @@ namespace kaeru::win {
 
 constexpr int maxSurfaces = 10;
 extern const char windowClassName[];
-
-// Creation options of surfaces.
-constexpr int optionHidden = 2;     // starts hidden
-constexpr int optionToolWindow = 4; // no caption bar, no frame, not in the task bar
 
 // Registers the window class once and makes the program's folder current.
 void initPlatform(HINSTANCE instance);
@@ -30,6 +28,7 @@ std::string programFolder();
 // Surfaces. A new surface has a white image, position (0,0), black colour and
 // its update mode on; it becomes the current surface.
 void createImage(int id, int width, int height);
+// `option`: windowOption bits.
 void createWindow(int id, int x, int y, int width, int height, int option);
 void useSurface(int id);
 // Shows the surface's window, activates it and puts it in the non-topmost band.
@@ -78,8 +77,8 @@ void setPressHandler(std::function<void(int surfaceId)> handler);
 // Paced waits that dispatch window events.
 void pause(int units); // units of 10 ms
 // Dispatches pending events; returns once at least 1 ms has passed since the
-// previous short yield ended.
-void shortYield();
+// previous short yield ended, at `lastEnd` (counter ticks), which it moves on.
+void shortYield(long long& lastEnd);
 [[noreturn]] void endProgram(int status);
 [[noreturn]] void errorStop(const std::string& what);
 

@@ -1,9 +1,9 @@
 #pragma once
 // Internal to the runtime: the record behind each surface id.
 
+#include "win/runtime/backing_image.h"
 #include "win/runtime/scoped_win.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,32 +15,6 @@ struct Control {
     std::string* text = nullptr; // bound text of a field
     int* value = nullptr;        // bound integer of a checkbox
     ScopedFont font;
-};
-
-// A 32-bit top-down DIB selected into a memory DC.
-class BackingImage {
-  public:
-    BackingImage() = default;
-    BackingImage(int width, int height);
-    ~BackingImage();
-    BackingImage(const BackingImage&) = delete;
-    BackingImage& operator=(const BackingImage&) = delete;
-    BackingImage(BackingImage&& other) noexcept;
-    BackingImage& operator=(BackingImage&& other) noexcept;
-
-    HDC dc() const { return dc_.get(); }
-    std::uint32_t* row(int y) const { return bits_ + static_cast<std::size_t>(y) * width_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-  private:
-    void release();
-    ScopedMemoryDc dc_;
-    ScopedBitmap bitmap_;
-    HGDIOBJ previous_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
 };
 
 struct Surface {

@@ -6,6 +6,16 @@
 
 namespace kaeru::win {
 
+std::wstring wideFromAnsi(const std::string& ansi) {
+    const int ansiLength = static_cast<int>(ansi.size());
+    const int length =
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), ansiLength, nullptr, 0);
+    if (length <= 0) return {};
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), ansiLength, &wide[0], length);
+    return wide;
+}
+
 bool toAnsiExactly(const std::wstring& wide, std::string& ansi) {
     ansi.clear();
     if (wide.empty()) return true;
@@ -20,11 +30,7 @@ bool toAnsiExactly(const std::wstring& wide, std::string& ansi) {
         usedDefault)
         return false;
     // The bytes must read back as the very same characters.
-    std::wstring back(wide.size(), L'\0');
-    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), length, &back[0],
-                            wideLength) != wideLength ||
-        back != wide)
-        return false;
+    if (wideFromAnsi(bytes) != wide) return false;
     ansi = bytes;
     return true;
 }

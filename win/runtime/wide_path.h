@@ -11,8 +11,13 @@
 namespace kaeru::win {
 
 // `wide` in the ANSI code page, without best-fit look-alikes. False, with
-// `ansi` emptied, when any character could not be held exactly.
+// `ansi` emptied, when any character could not be held exactly: the bytes
+// must read back as the very same characters.
 bool toAnsiExactly(const std::wstring& wide, std::string& ansi);
+
+// `ansi` (ANSI code page bytes) in its wide form; empty when the bytes are
+// not valid in the code page.
+std::wstring wideFromAnsi(const std::string& ansi);
 
 // The command line after the program's name and the single blank after it,
 // read wide; empty when it does not convert exactly, so that such a path is

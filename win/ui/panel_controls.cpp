@@ -3,9 +3,7 @@
 #include "win/runtime/platform.h"
 #include "core/ui/layout.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 const char panelFontFace[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
 
@@ -69,4 +67,4 @@ void createPanelControls(AppState& state) {
     focusControl(ext);
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

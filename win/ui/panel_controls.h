@@ -3,7 +3,7 @@
 
 #include "core/app/app_state.h"
 
-namespace kaeru {
+namespace kaeru::win {
 
 // Window style of the latching buttons: child, visible, first of a group,
 // push-like automatic radio button. A click latches it; only the program
@@ -15,4 +15,4 @@ extern const char panelFontFace[];
 
 void createPanelControls(AppState& state);
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -4,14 +4,9 @@
 #include "core/ui/close_button.h"
 #include "win/ui/panel_controls.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
-
-// closePressed is the only state of the close button kept from pass to pass.
-bool closePressed = false;
 
 void drawStrip(AppState& state, std::size_t look) {
     useSurface(surface::titleStrip);
@@ -81,16 +76,16 @@ void pollCloseButton(AppState& state) {
     CloseInput in{};
     in.overButton = insideCloseArea(r.left, r.top, right, bottom, pointer.x, pointer.y);
     in.buttonDown = state.keyStates[keyState::leftButton] == 1;
-    in.pressedBefore = closePressed;
+    in.pressedBefore = state.closePressed;
     in.foregroundIsOurs = isOwnWindow(state.foregroundWindow, state.windowHandles);
     // Only a release needs to know what lies under the pointer.
     in.pointerOnOurWindow =
-        in.overButton && !in.buttonDown && closePressed && pointerOnOurWindow(state, pointer);
+        in.overButton && !in.buttonDown && state.closePressed && pointerOnOurWindow(state, pointer);
 
     const CloseDecision d = decideClose(in);
     for (CloseLook look : d.looks)
         copyCloseLook(state, look);
-    closePressed = d.pressed;
+    state.closePressed = d.pressed;
     if (d.endProgram) endProgram(0);
 }
 
@@ -101,4 +96,4 @@ void setStatusTitle(AppState& state, const std::string& text) {
     drawStripForForeground(state);
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

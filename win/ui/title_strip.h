@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace kaeru {
+namespace kaeru::win {
 
 // Draws the strip's active or inactive look with currentTitle on it.
 void drawActiveStrip(AppState& state);
@@ -19,4 +19,4 @@ void pollCloseButton(AppState& state);
 // Shows `text` as the main window's caption and on the strip.
 void setStatusTitle(AppState& state, const std::string& text);
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -12,7 +12,7 @@ int WinUserInterface::messageBox(const std::string& text, const std::string& cap
 }
 
 void WinUserInterface::setStatusTitle(const std::string& title) {
-    kaeru::setStatusTitle(state_, title);
+    win::setStatusTitle(state_, title);
 }
 
 // Both waits dispatch the window's events; a press on the strip among them
@@ -23,7 +23,7 @@ void WinUserInterface::pause() {
 }
 
 void WinUserInterface::shortYield() {
-    win::shortYield();
+    win::shortYield(state_.lastYieldEnd);
     moveIfStripHeld(state_);
 }
 
@@ -35,7 +35,7 @@ void WinUserInterface::resetFields(const std::string& pathPrompt) {
 }
 
 bool WinUserInterface::closeRequested() {
-    return closeRequestedDuringRun();
+    return closeRequestedDuringRun(state_.heldClose);
 }
 
 } // namespace kaeru::win

@@ -1,105 +1,58 @@
 #include "win/ui/window_menu.h"
 
-#include "core/engine/journal.h"
 #include "core/app/texts.h"
-#include "win/engine/file_ops.h"
-#include "win/runtime/platform.h"
+#include "core/engine/file_system.h"
+#include "core/engine/undo.h"
 #include "win/runtime/window_hooks.h"
-
-#include <shellapi.h>
+#include "win/ui/file_drop.h"
+#include "win/ui/strip_menu.h"
+#include "win/ui/window_of.h"
 
 #include <utility>
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
-unsigned chosenCommand = 0;
-bool dropWaiting = false;
-std::wstring droppedPath;
-
-HWND windowOf(const AppState& state, int id) {
-    return reinterpret_cast<HWND>(state.windowHandles[id]);
-}
-
-bool journalHasRenames(const AppState& state) {
-    std::string bytes;
-    return readWholeFile(journalPath(state), bytes) && !parseJournal(state, bytes).empty();
-}
-
-void greyUnlessAvailable(const AppState& state, HMENU menu) {
+// The engine answers both through the file system: the journal it reads is
+// the one a run keeps open, which it closes first.
+void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
     if (menu != GetSystemMenu(windowOf(state, surface::mainWindow), FALSE)) return;
-    const bool canUndo = journalHasRenames(state);
-    const bool hasReport = entryExists(state.messageTable[msg::reportPath]);
-    EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (canUndo ? MF_ENABLED : MF_GRAYED));
+    const bool undoable = canUndo(state, files);
+    const bool hasReport = files.exists(state.messageTable[msg::reportPath]);
+    EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (undoable ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
 }
 
-bool noteCommand(UINT command) {
+bool noteCommand(AppState& state, UINT command) {
     if (command != undoCommand && command != openReportCommand) return false;
-    chosenCommand = command;
+    state.menuCommand = command;
     return true;
-}
-
-// The strip has no caption bar for the system to open the menu from, so a
-// right click on it opens the menu here; what is chosen goes the usual way,
-// as a system command to the main window.
-void openMenuAt(const AppState& state, HWND clicked, POINT screen) {
-    if (clicked != windowOf(state, surface::titleStrip) &&
-        clicked != windowOf(state, surface::closeButton))
-        return;
-    const HWND main = windowOf(state, surface::mainWindow);
-    // Without the foreground the menu would not close on a click elsewhere.
-    SetForegroundWindow(main);
-    const UINT command = static_cast<UINT>(TrackPopupMenu(GetSystemMenu(main, FALSE),
-                                                          TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x,
-                                                          screen.y, 0, main, nullptr));
-    if (command) PostMessageA(main, WM_SYSCOMMAND, command, MAKELPARAM(screen.x, screen.y));
-}
-
-void noteDrop(HDROP drop) {
-    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
-    if (length == 0) return;
-    std::wstring path(length + 1, L'\0');
-    if (DragQueryFileW(drop, 0, &path[0], length + 1) != length) return;
-    path.resize(length);
-    droppedPath = path;
-    dropWaiting = true;
 }
 
 } // namespace
 
-void installWindowMenu(AppState& state) {
+void installWindowMenu(AppState& state, FileSystem& files) {
     const HMENU menu = GetSystemMenu(windowOf(state, surface::mainWindow), FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(text::undoMenuItem).c_str());
     AppendMenuA(menu, MF_STRING, openReportCommand,
                 state.resourceLines.line(text::openReportMenuItem).c_str());
 
-    // The strip, the close button and the panel are popups of their own,
-    // re-parented, so each takes drops itself.
-    for (int id : {surface::mainWindow, surface::titleStrip, surface::closeButton, surface::panel})
-        DragAcceptFiles(windowOf(state, id), TRUE);
+    acceptDrops(state);
 
     WindowHooks hooks;
-    hooks.systemCommand = [](HWND, UINT command) { return noteCommand(command); };
-    hooks.menuOpening = [&state](HMENU opening) { greyUnlessAvailable(state, opening); };
+    hooks.systemCommand = [&state](HWND, UINT command) { return noteCommand(state, command); };
+    hooks.menuOpening = [&state, &files](HMENU opening) {
+        greyUnlessAvailable(state, files, opening);
+    };
     hooks.rightClick = [&state](HWND clicked, POINT screen) { openMenuAt(state, clicked, screen); };
-    hooks.filesDropped = noteDrop;
+    hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
     setWindowHooks(std::move(hooks));
 }
 
-unsigned takeWindowMenuCommand() {
-    return std::exchange(chosenCommand, 0u);
+unsigned takeWindowMenuCommand(AppState& state) {
+    return std::exchange(state.menuCommand, 0u);
 }
 
-bool takeDroppedPath(std::wstring& path) {
-    if (!dropWaiting) return false;
-    dropWaiting = false;
-    path = std::move(droppedPath);
-    return true;
-}
-
-} // namespace kaeru
+} // namespace kaeru::win

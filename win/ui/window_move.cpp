@@ -1,24 +1,11 @@
 #include "win/ui/window_move.h"
 
 #include "win/runtime/platform.h"
+#include "win/ui/window_of.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
-
-HWND windowOf(const AppState& state, int id) {
-    return reinterpret_cast<HWND>(state.windowHandles[id]);
-}
-
-// A press on the strip makes it the foreground window, which is what starts
-// a move. The window system may hand the foreground back to the main window
-// while it processes the same click, so the press is only noted here and
-// acted on when the next pass samples the button; a press anywhere else on
-// the program gives the foreground to the main window, so it never starts a
-// move.
-bool stripPressPending = false;
 
 bool leftButtonDown() {
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
@@ -35,21 +22,27 @@ void runMoveLoop(const AppState& state) {
 
 } // namespace
 
-void installMoveTrigger(const AppState& state) {
+// A press on the strip makes it the foreground window, which is what starts
+// a move. The window system may hand the foreground back to the main window
+// while it processes the same click, so the press is only noted here and
+// acted on when the next pass samples the button; a press anywhere else on
+// the program gives the foreground to the main window, so it never starts a
+// move.
+void installMoveTrigger(AppState& state) {
     const HWND main = windowOf(state, surface::mainWindow);
-    setPressHandler([main](int id) {
+    setPressHandler([&state, main](int id) {
         if (id == surface::titleStrip) {
-            stripPressPending = true;
+            state.stripPressPending = true;
         } else {
-            stripPressPending = false;
+            state.stripPressPending = false;
             SetForegroundWindow(main);
         }
     });
 }
 
-void takeStripPress(const AppState& state) {
-    if (!stripPressPending) return;
-    stripPressPending = false;
+void takeStripPress(AppState& state) {
+    if (!state.stripPressPending) return;
+    state.stripPressPending = false;
     if (state.keyStates[keyState::leftButton] == 1)
         SetForegroundWindow(windowOf(state, surface::titleStrip));
 }
@@ -61,10 +54,10 @@ void dragWindow(AppState& state) {
     runMoveLoop(state);
 }
 
-void moveIfStripHeld(const AppState& state) {
-    if (!stripPressPending) return;
-    stripPressPending = false;
+void moveIfStripHeld(AppState& state) {
+    if (!state.stripPressPending) return;
+    state.stripPressPending = false;
     if (leftButtonDown()) runMoveLoop(state);
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -5,19 +5,19 @@
 
 #include "core/app/app_state.h"
 
-namespace kaeru {
+namespace kaeru::win {
 
 // Notes presses on the program's windows: one on the strip may start a move,
 // one anywhere else hands the foreground to the main window.
-void installMoveTrigger(const AppState& state);
+void installMoveTrigger(AppState& state);
 // Acts on a noted strip press while the button is still down: the strip
 // becomes the foreground window, which the next drag check takes as a move.
-void takeStripPress(const AppState& state);
+void takeStripPress(AppState& state);
 // Runs the window system's move loop while the strip is the foreground window
 // and the button is down; returns on release.
 void dragWindow(AppState& state);
 // During a run: a noted strip press with the button still down moves the
 // window at once. The run waits while the window is moved.
-void moveIfStripHeld(const AppState& state);
+void moveIfStripHeld(AppState& state);
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -2,10 +2,9 @@
 
 #include "win/runtime/platform.h"
 #include "core/ui/layout.h"
+#include "win/ui/window_of.h"
 
-namespace kaeru {
-
-using namespace kaeru::win;
+namespace kaeru::win {
 
 namespace {
 
@@ -24,8 +23,7 @@ constexpr SkinPicture dividerPicture{0, 93, 22, 20, 70, 54};
 // strip is the foreground window (see the main loop). Giving them WS_CHILD
 // would break dragging the program by its strip.
 void reparent(const AppState& state, int child, int parent) {
-    SetParent(reinterpret_cast<HWND>(state.windowHandles[child]),
-              reinterpret_cast<HWND>(state.windowHandles[parent]));
+    SetParent(windowOf(state, child), windowOf(state, parent));
 }
 
 WindowHandle handleOf(int id) {
@@ -119,4 +117,4 @@ void showWindowSet(AppState& state) {
     setUpdate(true);
 }
 
-} // namespace kaeru
+} // namespace kaeru::win

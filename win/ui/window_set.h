@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kaeru {
+namespace kaeru::win {
 
 void createSkinBuffer(AppState& state);
 // Loads the decoded skin picture into skinBuffer through the in-memory file;
@@ -15,4 +15,4 @@ void loadSkinImage(std::vector<std::uint8_t> imageBytes);
 void createWindowSet(AppState& state);
 void showWindowSet(AppState& state);
 
-} // namespace kaeru
+} // namespace kaeru::win

@@ -1,0 +1,92 @@
+// Starting a copy of kaeru.exe in a program folder of its own, and its end.
+
+#include "tests/e2e/harness_internal.h"
+
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+// The job ends every program the driver started when the driver itself ends,
+// however it ends.
+HANDLE startedProgramsJob() {
+    static HANDLE job = [] {
+        HANDLE j = CreateJobObjectW(nullptr, nullptr);
+        if (j) {
+            JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+            limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+            SetInformationJobObject(j, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        }
+        return j;
+    }();
+    return job;
+}
+
+std::string driverFolder() {
+    wchar_t buffer[MAX_PATH * 2];
+    const DWORD n = GetModuleFileNameW(nullptr, buffer, MAX_PATH * 2);
+    return parentOf(utf8FromWide(std::wstring(buffer, n)));
+}
+
+std::string fullPath(const std::string& path) {
+    wchar_t buffer[MAX_PATH * 2];
+    const DWORD n = GetFullPathNameW(wideFromUtf8(path).c_str(), MAX_PATH * 2, buffer, nullptr);
+    return n ? utf8FromWide(std::wstring(buffer, n)) : path;
+}
+
+std::string programFile() {
+    const std::string given = environment("KAERU_E2E_EXE");
+    if (!given.empty()) return given;
+    return fullPath(driverFolder() + "\\..\\..\\app\\kaeru.exe");
+}
+
+} // namespace
+
+Kaeru::Kaeru(const std::string& commandLine, const std::string& folderName)
+    : folder_(std::make_unique<TempFolder>("program")),
+      programFolder_(folderName.empty() ? folder_->path() : folder_->folder(folderName)) {
+    const std::string exe = programFolder_ + "\\kaeru.exe";
+    if (!CopyFileW(wideFromUtf8(programFile()).c_str(), wideFromUtf8(exe).c_str(), FALSE))
+        throw std::runtime_error("cannot copy " + programFile());
+    std::wstring line = L"\"" + wideFromUtf8(exe) + L"\"";
+    if (!commandLine.empty()) line += L" " + wideFromUtf8(commandLine);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(wideFromUtf8(exe).c_str(), line.data(), nullptr, nullptr, FALSE,
+                        CREATE_SUSPENDED, nullptr, wideFromUtf8(programFolder_).c_str(), &si, &pi))
+        throw std::runtime_error("cannot start " + exe);
+    process_ = pi.hProcess;
+    thread_ = pi.hThread;
+    pid_ = pi.dwProcessId;
+    AssignProcessToJobObject(startedProgramsJob(), process_);
+    ResumeThread(thread_);
+    // Up once the main loop has drawn the close button.
+    ready_ = waitUntil([&] { return findWindows() && closeLook() != CloseLook::none; }, 20000);
+}
+
+Kaeru::~Kaeru() {
+    if (process_) {
+        if (running()) TerminateProcess(process_, 99);
+        WaitForSingleObject(process_, 10000);
+        CloseHandle(process_);
+        CloseHandle(thread_);
+    }
+    settle(inputGap);
+    folder_.reset();
+}
+
+bool Kaeru::running() const {
+    return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+bool Kaeru::waitForExit(DWORD* status, DWORD timeoutMs) {
+    if (!waitUntil([&] { return !running(); }, timeoutMs)) return false;
+    DWORD code = 0;
+    GetExitCodeProcess(process_, &code);
+    if (status) *status = code;
+    return true;
+}
+
+} // namespace e2e

@@ -1,0 +1,16 @@
+#pragma once
+// The strip has no caption bar for the system to open the window menu from,
+// so a right click on it, or on its close button, opens the menu here.
+
+#include "core/app/app_state.h"
+
+#include <windows.h>
+
+namespace kaeru::win {
+
+// Opens the main window's menu at `screen` when `clicked` is the strip or the
+// close button; what is chosen goes the usual way, as a system command to the
+// main window.
+void openMenuAt(const AppState& state, HWND clicked, POINT screen);
+
+} // namespace kaeru::win
