@@ -28,8 +28,8 @@ struct ClosingNotice {
     std::string statusTitle;
 };
 
-// After a single request: message 41 and status 18 when the entry was
-// renamed; otherwise a notice with the warning icon that says how many
+// After a single request: the notice that the change is over and its report
+// written, and the finished status, when the entry was renamed; otherwise a notice with the warning icon that says how many
 // entries were renamed, how many were not and where the report is, and a
 // status title that says so.
 ClosingNotice closingNotice(const AppState& state, const RunCounts& counts);

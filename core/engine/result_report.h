@@ -17,7 +17,7 @@ class UserInterface;
 // line; a block without lines is left out.
 std::string buildReportText(const RunLogs& logs);
 
-// Shows the notice's status title, writes the report to message 40 and shows
+// Shows the notice's status title, writes the report to its path in the program folder and shows
 // the notice; when the report cannot be written, says so and where it should
 // have been instead. Every run and every undo ends here.
 void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,

@@ -3,9 +3,12 @@
 #include "core/app/message_table.h"
 #include "core/app/text_lines.h"
 
+#include "tests/unit/engine_state.h"
+
 #include <gtest/gtest.h>
 
 using namespace kaeru;
+using kaeru::testing_support::fakeLine;
 
 TEST(TextLines, SplitsAtCarriageReturns) {
     TextLines lines("a\r\nb\rc\nd\r\n\r\nlast");
@@ -31,18 +34,19 @@ TEST(MessageTable, EmptyTextGivesEmptyLinesAndBareLiterals) {
 }
 
 TEST(MessageTable, JoinsLinesAndBuildsTheReportPath) {
-    std::string text;
-    for (int i = 0; i <= 22; ++i)
-        text += "L" + std::to_string(i) + "\r\n";
-    MessageTable m = buildMessageTable(TextLines(text), "C:\\Program Files\\kaeru");
-    EXPECT_EQ(m[msg::pathPrompt], "L1");
-    EXPECT_EQ(m[msg::confirmChange], "L5");
-    EXPECT_EQ(m[msg::pathNotFound], "L6");
-    EXPECT_EQ(m[msg::tabName], "L11");
-    EXPECT_EQ(m[msg::noLeadingDotQuestion], "L15\r\nL16");
-    EXPECT_EQ(m[msg::nothingToChange], "L17");
-    EXPECT_EQ(m[msg::reportPath], "C:\\Program Files\\kaeru\\L20");
-    EXPECT_EQ(m[msg::runFinished], "L21");
+    std::string resource;
+    for (std::size_t i = 0; i < text::lineCount; ++i)
+        resource += fakeLine(i) + "\r\n";
+    MessageTable m = buildMessageTable(TextLines(resource), "C:\\Program Files\\kaeru");
+    EXPECT_EQ(m[msg::pathPrompt], fakeLine(text::pathPrompt));
+    EXPECT_EQ(m[msg::confirmChange], fakeLine(text::confirmChange));
+    EXPECT_EQ(m[msg::pathNotFound], fakeLine(text::pathNotFound));
+    EXPECT_EQ(m[msg::tabName], fakeLine(text::tabName));
+    EXPECT_EQ(m[msg::noLeadingDotQuestion],
+              fakeLine(text::noLeadingDot) + "\r\n" + fakeLine(text::goOnAnyway));
+    EXPECT_EQ(m[msg::nothingToChange], fakeLine(text::nothingToChange));
+    EXPECT_EQ(m[msg::reportPath], "C:\\Program Files\\kaeru\\" + fakeLine(text::reportFileName));
+    EXPECT_EQ(m[msg::runFinished], fakeLine(text::runFinished));
     EXPECT_EQ(m[msg::statusPrefix], "\x81\x40");
     EXPECT_EQ(m[msg::statusPrefix], m[msg::newNameIndent]);
     EXPECT_EQ(m[msg::openBracket] + m[msg::closeBracket] + m[msg::arrow],

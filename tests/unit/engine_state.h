@@ -15,9 +15,9 @@ inline std::string fakeLine(std::size_t line) {
     return "L" + std::to_string(line);
 }
 
-// The message table built from those recognisable lines: message 13 is
-// fakeLine(text::pathNotFound), message 40 "C:\k\" and
-// fakeLine(text::reportFileName).
+// The message table built from those recognisable lines: the notice of a
+// path not found is fakeLine(text::pathNotFound), the report's path "C:\k\"
+// and fakeLine(text::reportFileName).
 inline AppState makeEngineState() {
     std::string resource;
     for (std::size_t k = 0; k < text::lineCount; ++k)
