@@ -29,8 +29,8 @@ struct ClosingNotice {
 };
 
 // After a single request: the notice that the change is over and its report
-// written, and the finished status, when the entry was renamed; otherwise a notice with the warning icon that says how many
-// entries were renamed, how many were not and where the report is, and a
+// written, and the finished status, when the entry was renamed; otherwise a notice with the warning
+// icon that says how many entries were renamed, how many were not and where the report is, and a
 // status title that says so.
 ClosingNotice closingNotice(const AppState& state, const RunCounts& counts);
 

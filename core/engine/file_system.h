@@ -22,6 +22,13 @@ struct EntryId {
     bool operator!=(const EntryId& o) const { return !(*this == o); }
 };
 
+// One entry of a folder's listing, with its identity.
+struct FolderEntry {
+    std::string name; // the last component, as stored
+    EntryId id;
+    bool folder = false;
+};
+
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
@@ -39,6 +46,10 @@ class FileSystem {
     // `unhandled`, counted there.
     virtual std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                                std::size_t* unhandled = nullptr) = 0;
+    // Every entry of the folder `folder` (full, with its trailing separator)
+    // with its identity, in one listing: "." and ".." never, names that code
+    // page 932 cannot hold exactly left out. False when it cannot be listed.
+    virtual bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) = 0;
     // Makes `path` (relative to the current folder) the current folder.
     virtual bool changeFolder(const std::string& path) = 0;
     // `path` resolved against the current folder; empty when it cannot be.

@@ -170,12 +170,15 @@ bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJour
 }
 
 bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
-                   const std::string& oldPath, const std::string& newPath) {
+                   const std::string& oldPath, const std::string& newPath, const EntryId* id) {
     if (!journal.keeping) return true;
     JournalEntry entry;
     entry.oldPath = oldPath;
     entry.newPath = newPath;
-    entry.identified = files.identify(oldPath, entry.id);
+    if (id) {
+        entry.identified = true;
+        entry.id = *id;
+    }
     if (files.appendFile(journalPath(state), journalRenameLine(entry))) return true;
     return goOnWithoutJournal(state, ui, journal);
 }

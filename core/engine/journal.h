@@ -76,10 +76,11 @@ struct RunJournal {
 bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal);
 
 // Records a rename about to be tried, with the identity of the entry at
-// `oldPath`. When the line cannot be written, asks once whether to go on
-// without a way back; false on No: the rename must not be tried.
+// `oldPath` where it is known. When the line cannot be written, asks once
+// whether to go on without a way back; false on No: the rename must not be
+// tried.
 bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
-                   const std::string& oldPath, const std::string& newPath);
+                   const std::string& oldPath, const std::string& newPath, const EntryId* id);
 
 // Records that the rename just recorded did not happen.
 void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& journal,

@@ -23,11 +23,14 @@ std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
     }
 }
 
-// The one journaled try: the pair is recorded before `attempt` renames
-// `from` to `to`, and a failure after it.
+// The one journaled try: the pair, with the identity of the entry, is
+// recorded before `attempt` renames `from` to `to`, and a failure after it.
 template <typename Attempt>
 Try journaled(RenamePass& pass, const std::string& from, const std::string& to, Attempt attempt) {
-    if (!journalRename(pass.state, pass.files, pass.ui, pass.journal, from, to))
+    EntryId id;
+    const bool identified = pass.journal.keeping && pass.names.identityOf(from, id);
+    if (!journalRename(pass.state, pass.files, pass.ui, pass.journal, from, to,
+                       identified ? &id : nullptr))
         return Try::refused;
     if (attempt()) return Try::renamed;
     journalFailedRename(pass.state, pass.files, pass.journal, from, to);
@@ -107,20 +110,27 @@ bool ProbedNames::taken(const std::string& path) {
     return isTaken;
 }
 
-std::unordered_set<std::string>& ListedNames::namesOf(const std::string& folder) {
+bool ProbedNames::identityOf(const std::string& path, EntryId& id) {
+    return files_.identify(path, id);
+}
+
+ListedNames::Names& ListedNames::namesOf(const std::string& folder) {
     const std::string key = foldCase(folder);
     const auto known = folders_.find(key);
     if (known != folders_.end()) return known->second;
-    std::unordered_set<std::string>& names = folders_[key];
-    for (EntryKind kind : {EntryKind::files, EntryKind::folders}) {
-        for (const std::string& name : files_.listNames(folder + "*", kind))
-            names.insert(foldCase(name));
-    }
+    Names& names = folders_[key];
+    // A folder that cannot be listed leaves every name to the renames
+    // themselves: a rename never replaces, so a name thought free that is
+    // taken only sends the entry on.
+    std::vector<FolderEntry> entries;
+    files_.listFolder(folder, entries);
+    for (const FolderEntry& entry : entries)
+        names[foldCase(entry.name)] = {true, entry.id};
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {
         for (const std::string& own : ownPaths(state_))
-            names.insert(foldCase(pathName(own)));
+            names.emplace(foldCase(pathName(own)), Name{});
     }
     return names;
 }
@@ -130,12 +140,26 @@ bool ListedNames::taken(const std::string& path) {
 }
 
 void ListedNames::moved(const std::string& from, const std::string& to) {
-    namesOf(pathFolder(from)).erase(foldCase(pathName(from)));
-    found(to);
+    Names& source = namesOf(pathFolder(from));
+    const auto entry = source.find(foldCase(pathName(from)));
+    Name moving;
+    if (entry != source.end()) {
+        moving = entry->second;
+        source.erase(entry);
+    }
+    namesOf(pathFolder(to))[foldCase(pathName(to))] = moving;
 }
 
 void ListedNames::found(const std::string& path) {
-    namesOf(pathFolder(path)).insert(foldCase(pathName(path)));
+    namesOf(pathFolder(path)).emplace(foldCase(pathName(path)), Name{});
+}
+
+bool ListedNames::identityOf(const std::string& path, EntryId& id) {
+    Names& names = namesOf(pathFolder(path));
+    const auto entry = names.find(foldCase(pathName(path)));
+    if (entry == names.end() || !entry->second.identified) return files_.identify(path, id);
+    id = entry->second.id;
+    return true;
 }
 
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {

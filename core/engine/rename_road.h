@@ -6,12 +6,12 @@
 // other name that is taken sends the entry on to a numbered name.
 
 #include "core/app/app_state.h"
+#include "core/engine/file_system.h"
 #include "core/engine/journal.h"
 #include "core/engine/run_log.h"
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace kaeru {
 
@@ -35,6 +35,9 @@ class TakenNames {
     }
     // A try found `path` taken although it was thought free.
     virtual void found(const std::string& path) { (void)path; }
+    // The identity of the entry at `path`, for its journal line; false when
+    // it cannot be told.
+    virtual bool identityOf(const std::string& path, EntryId& id) = 0;
 };
 
 // Asks the file system about every name, one probe each. The number search
@@ -46,6 +49,7 @@ class ProbedNames : public TakenNames {
         : state_(state), files_(files), ui_(ui) {}
     void startSearch() override;
     bool taken(const std::string& path) override;
+    bool identityOf(const std::string& path, EntryId& id) override;
 
   private:
     AppState& state_;
@@ -54,24 +58,31 @@ class ProbedNames : public TakenNames {
     bool searching_ = false;
 };
 
-// The names each folder of the run holds, read from one listing of the
-// folder when the run first renames there and kept up to date by the run's
-// own renames, so that a name taken earlier in the run is never handed to a
-// later entry and a free name costs no probe.
+// The names each folder of the run holds, with the identities of their
+// entries, read from one listing of the folder when the run first renames
+// there and kept up to date by the run's own renames: a name taken earlier in
+// the run is never handed to a later entry, a free name costs no probe, and
+// an entry's identity costs no query of its own.
 class ListedNames : public TakenNames {
   public:
     ListedNames(const AppState& state, FileSystem& files) : state_(state), files_(files) {}
     bool taken(const std::string& path) override;
     void moved(const std::string& from, const std::string& to) override;
     void found(const std::string& path) override;
+    bool identityOf(const std::string& path, EntryId& id) override;
 
   private:
-    std::unordered_set<std::string>& namesOf(const std::string& folder);
+    struct Name {
+        bool identified = false;
+        EntryId id;
+    };
+    using Names = std::unordered_map<std::string, Name>; // by folded name
+    Names& namesOf(const std::string& folder);
 
     const AppState& state_;
     FileSystem& files_;
-    // Folder (as the run spells it, case folded) to the folded names in it.
-    std::unordered_map<std::string, std::unordered_set<std::string>> folders_;
+    // Folder (as the run spells it, case folded) to the names in it.
+    std::unordered_map<std::string, Names> folders_;
 };
 
 // What one pass of renames carries from entry to entry.

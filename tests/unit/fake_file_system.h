@@ -124,6 +124,26 @@ class FakeFileSystem : public FileSystem {
         return names;
     }
 
+    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
+        entries.clear();
+        if (trace) trace->push_back("list " + folder);
+        const Entry* parent = find(folder);
+        if (!parent || !parent->folder) return false;
+        const auto scripted = scriptedListings.find(folder + "*");
+        if (scripted != scriptedListings.end()) {
+            for (const std::string& name : scripted->second) {
+                const Entry* e = find(folder + name);
+                entries.push_back({name, {0x5A000000u, e ? e->id : 0}, e && e->folder});
+            }
+            return true;
+        }
+        for (const auto& [key, e] : entries_) {
+            if (key != "C:\\" && parentOf(key) == fold(parent->path))
+                entries.push_back({pathName(e.path), {0x5A000000u, e.id}, e.folder});
+        }
+        return true;
+    }
+
     bool changeFolder(const std::string& path) override {
         if (path.find_first_of("*?") != std::string::npos) return false;
         const Entry* e = find(path);

@@ -321,3 +321,35 @@ TEST_F(FileOps, FileAppenderAppendsWhileOthersReadAndRemoveTheFile) {
 
 } // namespace
 } // namespace kaeru::win
+
+namespace kaeru::win {
+namespace {
+
+// One listing gives every entry with the identity each would give alone;
+// a name code page 932 cannot hold is left out.
+TEST_F(FileOps, ListFolderGivesEachEntryWithItsIdentity) {
+    makeFile("a.txt", "");
+    makeFile(hyouji + ".txt", "");
+    makeFolder("sub");
+    const std::wstring wideRoot(root_.begin(), root_.end());
+    CloseHandle(CreateFileW((wideRoot + L"\\caf\u00E9.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, 0, nullptr));
+    std::vector<FolderEntry> entries;
+    ASSERT_TRUE(listFolder(root_ + "\\", entries));
+    std::vector<std::string> names;
+    for (const FolderEntry& e : entries) {
+        names.push_back(e.name);
+        EntryId alone;
+        ASSERT_TRUE(identify(at(e.name), alone)) << e.name;
+        EXPECT_EQ(e.id, alone) << e.name;
+        EXPECT_EQ(e.folder, e.name == "sub") << e.name;
+    }
+    std::vector<std::string> expected{"a.txt", "sub", hyouji + ".txt"};
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_FALSE(listFolder(at("missing") + "\\", entries));
+}
+
+} // namespace
+} // namespace kaeru::win

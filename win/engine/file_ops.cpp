@@ -77,6 +77,41 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
     return names;
 }
 
+bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+    entries.clear();
+    if (folder.empty()) return false;
+    ScopedHandle handle(CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle) return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle.get(), &info)) return false;
+    // 8-byte aligned, as the records in it are.
+    std::vector<unsigned long long> buffer(64 * 1024 / sizeof(unsigned long long));
+    const DWORD bufferBytes = static_cast<DWORD>(buffer.size() * sizeof buffer[0]);
+    FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+    std::string name;
+    while (GetFileInformationByHandleEx(handle.get(), kind, buffer.data(), bufferBytes)) {
+        kind = FileIdBothDirectoryInfo;
+        const char* at = reinterpret_cast<const char*>(buffer.data());
+        for (;;) {
+            const auto* record = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(at);
+            const std::wstring wide(record->FileName, record->FileNameLength / sizeof(WCHAR));
+            if (wide != L"." && wide != L".." && toAnsiExactly(wide, name)) {
+                FolderEntry entry;
+                entry.name = name;
+                entry.id.volume = info.dwVolumeSerialNumber;
+                entry.id.index = static_cast<std::uint64_t>(record->FileId.QuadPart);
+                entry.folder = (record->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+                entries.push_back(std::move(entry));
+            }
+            if (record->NextEntryOffset == 0) break;
+            at += record->NextEntryOffset;
+        }
+    }
+    return GetLastError() == ERROR_NO_MORE_FILES;
+}
+
 bool changeFolder(const std::string& path) {
     return !path.empty() && SetCurrentDirectoryA(path.c_str()) != 0;
 }

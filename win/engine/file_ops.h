@@ -28,6 +28,11 @@ int countFolders(const std::string& pattern);
 std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                    std::size_t* unhandled = nullptr);
 
+// Every entry of `folder` with its identity: one enumeration of the folder
+// that carries each entry's file index, and the folder's volume serial, read
+// once (asking each entry for its identity costs a volume query each).
+bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+
 // Makes `path` the current folder; false when it cannot.
 bool changeFolder(const std::string& path);
 

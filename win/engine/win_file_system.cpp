@@ -14,6 +14,9 @@ std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, En
                                                   std::size_t* unhandled) {
     return win::listNames(pattern, kind, unhandled);
 }
+bool WinFileSystem::listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+    return win::listFolder(folder, entries);
+}
 bool WinFileSystem::changeFolder(const std::string& path) {
     return win::changeFolder(path);
 }
