@@ -37,11 +37,20 @@ ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::si
             styleOk | styleWarningIcon, m[msg::statusPrefix] + lines.line(text::undoLeftStatus)};
 }
 
+// True when the run's entry never left its old name: the journal took the
+// rename and the process ended before it was done.
+bool neverRenamed(FileSystem& files, const JournalEntry& entry) {
+    EntryId there;
+    return entry.identified && files.identify(entry.oldPath, there) && there == entry.id;
+}
+
 // Puts one entry back; true when it has its old name again.
 bool putBack(RenamePass& pass, const JournalEntry& entry) {
     FileSystem& files = pass.files;
     const MessageTable& m = pass.state.messageTable;
     if (!files.exists(entry.newPath)) {
+        // Nothing to put back and nothing to tell: the entry has its name.
+        if (neverRenamed(files, entry)) return true;
         // Moved or deleted since.
         appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath);
         return false;

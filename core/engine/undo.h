@@ -4,7 +4,9 @@
 // still stands under its new name, is still the entry the run renamed (by
 // its identity) and its old name is free. Nothing is ever overwritten; an
 // entry that cannot go back stays where it is, is listed in the report and
-// stays in the journal for a later undo to try again.
+// stays in the journal for a later undo to try again. An entry that still
+// stands under its old name, its rename recorded but never done (the process
+// ended between the two), has nothing to go back and leaves the journal.
 
 #include "core/app/app_state.h"
 #include "core/engine/journal.h"

@@ -90,6 +90,80 @@ std::string TempFolder::folder(const std::string& relative) {
     return path;
 }
 
+std::string unixPathOf(const std::string& windowsPath) {
+    using Convert = char*(CDECL*)(LPCWSTR);
+    static const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!convert) return {};
+    char* unix = convert(wideFromUtf8(windowsPath).c_str());
+    if (!unix) return {};
+    std::string path = unix;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return path;
+}
+
+namespace {
+
+std::wstring quoted(const std::string& text) {
+    return L"\"" + wideFromUtf8(text) + L"\"";
+}
+
+// Makes the Unix symbolic link and waits until `seenAs` (a Windows path
+// through it) names an entry.
+bool makeLink(const std::string& unixTarget, const std::string& unixLink,
+              const std::string& seenAs) {
+    if (unixTarget.empty() || unixLink.empty()) return false;
+    if (!runUnix(L"/bin/ln -sfn " + quoted(unixTarget) + L" " + quoted(unixLink))) return false;
+    return waitUntil([&] { return fileExists(seenAs); }, 5000);
+}
+
+void removeLink(const std::string& unixLink, const std::string& seenAs) {
+    if (!runUnix(L"/bin/rm -f " + quoted(unixLink))) return;
+    waitUntil([&] { return !fileExists(seenAs); }, 5000);
+}
+
+std::string trimmedSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+FolderLink::FolderLink(const std::string& target, const std::string& link) : link_(link) {
+    const std::string unixFolder = unixPathOf(parentOf(link));
+    if (unixFolder.empty()) return;
+    unixLink_ = trimmedSlash(unixFolder) + link.substr(link.find_last_of('\\'));
+    std::replace(unixLink_.begin(), unixLink_.end(), '\\', '/');
+    made_ = makeLink(trimmedSlash(unixPathOf(target)), unixLink_, link);
+    if (!made_) unixLink_.clear();
+}
+
+FolderLink::~FolderLink() {
+    if (!unixLink_.empty()) removeLink(unixLink_, link_);
+}
+
+MappedDrive::MappedDrive(char letter, const std::string& folder) {
+    root_ = std::string(1, letter) + ":\\";
+    // The drive letters are links in the prefix's dosdevices folder; C: is
+    // one of them (or, resolved, the drive_c beside that folder).
+    const std::string driveC = trimmedSlash(unixPathOf("C:\\"));
+    const std::size_t cut = driveC.find_last_of('/');
+    if (cut == std::string::npos || fileExists(root_)) return;
+    std::string devices = driveC.substr(0, cut);
+    const std::string name = "/dosdevices";
+    if (devices.size() < name.size() ||
+        devices.compare(devices.size() - name.size(), name.size(), name) != 0)
+        devices += name;
+    unixLink_ = devices + "/" + static_cast<char>(letter | 0x20) + ":";
+    made_ = makeLink(trimmedSlash(unixPathOf(folder)), unixLink_, root_);
+    if (!made_) unixLink_.clear();
+}
+
+MappedDrive::~MappedDrive() {
+    if (!unixLink_.empty()) removeLink(unixLink_, root_);
+}
+
 bool fileExists(const std::string& path) {
     return GetFileAttributesW(wideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }

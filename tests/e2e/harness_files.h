@@ -29,6 +29,45 @@ class TempFolder {
     std::string path_;
 };
 
+// Other spellings of one folder, made in the Unix file system under Wine as
+// Windows users make them with a junction or a mapped drive. Each waits until
+// Wine sees it and is taken away when the object goes.
+
+// The Unix path Wine maps a Windows path onto; empty when there is none.
+std::string unixPathOf(const std::string& windowsPath);
+
+// A symbolic link at `link` (a Windows path where nothing stands) to the
+// folder `target`.
+class FolderLink {
+  public:
+    FolderLink(const std::string& target, const std::string& link);
+    ~FolderLink();
+    FolderLink(const FolderLink&) = delete;
+    FolderLink& operator=(const FolderLink&) = delete;
+    bool made() const { return made_; }
+
+  private:
+    std::string link_;
+    std::string unixLink_;
+    bool made_ = false;
+};
+
+// The drive `letter` mapped onto `folder`: its root "K:\\" names the folder.
+class MappedDrive {
+  public:
+    MappedDrive(char letter, const std::string& folder);
+    ~MappedDrive();
+    MappedDrive(const MappedDrive&) = delete;
+    MappedDrive& operator=(const MappedDrive&) = delete;
+    bool made() const { return made_; }
+    const std::string& root() const { return root_; }
+
+  private:
+    std::string root_;
+    std::string unixLink_;
+    bool made_ = false;
+};
+
 bool fileExists(const std::string& path);
 // Names in a folder as stored on disk (letter case included), sorted.
 std::vector<std::string> namesIn(const std::string& folder);

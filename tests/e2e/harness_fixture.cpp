@@ -15,12 +15,26 @@ void KaeruTest::TearDown() {
     app.reset();
 }
 
-Kaeru& KaeruTest::start(const std::string& commandLine, const std::string& folderName) {
+Kaeru& KaeruTest::start(const std::string& commandLine, const std::string& folderName,
+                        const FolderSpelling& spelling) {
     app.reset();
-    app = std::make_unique<Kaeru>(commandLine, folderName);
+    app = std::make_unique<Kaeru>(commandLine, folderName, spelling);
     if (!app->started())
         throw std::runtime_error("kaeru did not come up: no window of its main loop on the screen");
     return *app;
+}
+
+bool waitForProgress(const Kaeru& k, int total, std::string& seen) {
+    const std::string line = messageLine(text::progress);
+    const std::string progress = "　" + line.substr(0, line.find('%'));
+    const std::string of = " / " + std::to_string(total);
+    return waitUntil(
+        [&] {
+            seen = windowText(k.main());
+            return seen.compare(0, progress.size(), progress) == 0 &&
+                   seen.find(of) != std::string::npos;
+        },
+        20000);
 }
 
 void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {

@@ -133,8 +133,29 @@ namespace {
 
 const wchar_t xdotool[] = L"/usr/bin/xdotool";
 
-// Wine starts a Unix program from CreateProcess; its handle cannot be waited
-// for, so callers watch for the effects instead.
+std::wstring xy(POINT p) {
+    return std::to_wstring(p.x) + L" " + std::to_wstring(p.y);
+}
+
+bool leftDown() {
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
+}
+
+} // namespace
+
+void rightClick(POINT p) {
+    pointerTo(p);
+    settle(100);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(1, &inputs[0], sizeof(INPUT));
+    settle(100);
+    SendInput(1, &inputs[1], sizeof(INPUT));
+    settle(100);
+}
+
 bool runUnix(const std::wstring& commandLine) {
     std::wstring line = commandLine;
     STARTUPINFOW si{};
@@ -147,16 +168,6 @@ bool runUnix(const std::wstring& commandLine) {
     CloseHandle(pi.hProcess);
     return true;
 }
-
-std::wstring xy(POINT p) {
-    return std::to_wstring(p.x) + L" " + std::to_wstring(p.y);
-}
-
-bool leftDown() {
-    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
-}
-
-} // namespace
 
 bool physicalInputAvailable() {
     return GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;

@@ -15,6 +15,7 @@ POINT pointer();
 void pressLeft();
 void releaseLeft();
 void click(POINT p);
+void rightClick(POINT p);
 // Moves with the left button held, in small steps, as a hand would.
 void glideTo(POINT to, int steps = 10);
 void typeText(const std::string& text); // Unicode key events, one per character

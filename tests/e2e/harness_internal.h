@@ -16,6 +16,9 @@ std::string parentOf(const std::string& path);
 void pump();
 // SendMessageTimeout with a 5-second limit; `ok` tells whether it was answered.
 LRESULT sendTimed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool* ok = nullptr);
+// Starts a Unix program (Wine runs one from CreateProcess). Its handle
+// cannot be waited for, so callers watch for its effects instead.
+bool runUnix(const std::wstring& commandLine);
 // Top-level windows of a process with the given class.
 std::vector<HWND> topLevels(DWORD pid, const std::string& className);
 

@@ -43,36 +43,66 @@ std::string programFile() {
 
 } // namespace
 
-Kaeru::Kaeru(const std::string& commandLine, const std::string& folderName)
+Kaeru::Kaeru(const std::string& commandLine, const std::string& folderName,
+             const FolderSpelling& spelling)
     : folder_(std::make_unique<TempFolder>("program")),
-      programFolder_(folderName.empty() ? folder_->path() : folder_->folder(folderName)) {
+      programFolder_(folderName.empty() ? folder_->path() : folder_->folder(folderName)),
+      commandLine_(commandLine) {
     const std::string exe = programFolder_ + "\\kaeru.exe";
     if (!CopyFileW(wideFromUtf8(programFile()).c_str(), wideFromUtf8(exe).c_str(), FALSE))
         throw std::runtime_error("cannot copy " + programFile());
-    std::wstring line = L"\"" + wideFromUtf8(exe) + L"\"";
-    if (!commandLine.empty()) line += L" " + wideFromUtf8(commandLine);
+    startFolder_ = spelling ? spelling(programFolder_) : programFolder_;
+    ready_ = launch();
+}
+
+bool Kaeru::launch() {
+    std::string folder = startFolder_;
+    if (folder.empty() || folder.back() != '\\') folder += "\\";
+    const std::wstring exe = wideFromUtf8(folder + "kaeru.exe");
+    std::wstring line = L"\"" + exe + L"\"";
+    if (!commandLine_.empty()) line += L" " + wideFromUtf8(commandLine_);
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(wideFromUtf8(exe).c_str(), line.data(), nullptr, nullptr, FALSE,
-                        CREATE_SUSPENDED, nullptr, wideFromUtf8(programFolder_).c_str(), &si, &pi))
-        throw std::runtime_error("cannot start " + exe);
+    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, wideFromUtf8(folder).c_str(), &si, &pi))
+        throw std::runtime_error("cannot start " + utf8FromWide(exe));
     process_ = pi.hProcess;
     thread_ = pi.hThread;
     pid_ = pi.dwProcessId;
     AssignProcessToJobObject(startedProgramsJob(), process_);
     ResumeThread(thread_);
     // Up once the main loop has drawn the close button.
-    ready_ = waitUntil([&] { return findWindows() && closeLook() != CloseLook::none; }, 20000);
+    return waitUntil([&] { return findWindows() && closeLook() != CloseLook::none; }, 20000);
+}
+
+void Kaeru::endProcess() {
+    if (!process_) return;
+    if (running()) TerminateProcess(process_, 99);
+    WaitForSingleObject(process_, 10000);
+    CloseHandle(process_);
+    CloseHandle(thread_);
+    process_ = thread_ = nullptr;
+}
+
+void Kaeru::kill() {
+    TerminateProcess(process_, 9);
+    WaitForSingleObject(process_, 10000);
+}
+
+bool Kaeru::restart() {
+    if (running()) {
+        PostMessageW(main_, WM_SYSCOMMAND, SC_CLOSE, 0);
+        waitForExit(nullptr);
+    }
+    endProcess();
+    settle(inputGap);
+    ready_ = launch();
+    return ready_;
 }
 
 Kaeru::~Kaeru() {
-    if (process_) {
-        if (running()) TerminateProcess(process_, 99);
-        WaitForSingleObject(process_, 10000);
-        CloseHandle(process_);
-        CloseHandle(thread_);
-    }
+    endProcess();
     settle(inputGap);
     folder_.reset();
 }

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,13 +64,18 @@ class FileDialog {
     HWND hwnd_;
 };
 
+// Given the program folder, the spelling of it the program is started from
+// (a link, a mapped drive's root): its program folder is then spelled so.
+using FolderSpelling = std::function<std::string(const std::string& folder)>;
+
 // A running copy of kaeru.exe in a fresh program folder of its own, named
 // `folderName` (UTF-8) when one is given. Starting waits until the main loop
 // draws; the destructor ends the process if it still runs and removes the
 // folder.
 class Kaeru {
   public:
-    explicit Kaeru(const std::string& commandLine = "", const std::string& folderName = "");
+    explicit Kaeru(const std::string& commandLine = "", const std::string& folderName = "",
+                   const FolderSpelling& spelling = {});
     ~Kaeru();
     Kaeru(const Kaeru&) = delete;
     Kaeru& operator=(const Kaeru&) = delete;
@@ -103,7 +109,21 @@ class Kaeru {
     // program to the front without touching a control.
     void activate();
 
+    // The window menu, opened by a right click on the title strip; true
+    // once it is up. Closing it presses Escape.
+    bool openWindowMenu();
+    bool windowMenuOpen() const;
+    RECT windowMenuRect() const;
+    void closeWindowMenu();
+    // Chooses "元に戻す" in the window menu and returns the question it asks.
+    Box askToUndo();
+
     bool running() const;
+    // Closes the program as a user would and starts it again in the same
+    // folder, the same way; true once it is up again.
+    bool restart();
+    // Ends the process at once, as a crash or the task manager would.
+    void kill();
     // Waits for the end of the process; its exit status in `status`.
     bool waitForExit(DWORD* status, DWORD timeoutMs = 5000);
 
@@ -129,9 +149,13 @@ class Kaeru {
     std::size_t stackInUse(int samples = 1) const;
 
   private:
+    bool launch();
+    void endProcess();
     bool findWindows();
     std::unique_ptr<TempFolder> folder_;
     std::string programFolder_;
+    std::string commandLine_;
+    std::string startFolder_; // the program folder as the program is started from
     HANDLE process_ = nullptr;
     HANDLE thread_ = nullptr;
     DWORD pid_ = 0;
@@ -147,9 +171,14 @@ class KaeruTest : public ::testing::Test {
     void TearDown() override;
     // Starts the program and returns it; throws (failing the test) when it
     // does not come up.
-    Kaeru& start(const std::string& commandLine = "", const std::string& folderName = "");
+    Kaeru& start(const std::string& commandLine = "", const std::string& folderName = "",
+                 const FolderSpelling& spelling = {});
     std::unique_ptr<Kaeru> app;
 };
+
+// Waits until the main window's caption shows the progress of a run or an
+// undo over `total` entries; `seen` is the caption last read.
+bool waitForProgress(const Kaeru& k, int total, std::string& seen);
 
 // Types the request into the two fields, clicks the change button and answers
 // the confirmation with Yes.

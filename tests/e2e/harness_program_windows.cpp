@@ -1,4 +1,4 @@
-// The program's windows and controls, and places on them.
+// The program's windows and controls, places on them, and its window menu.
 
 #include "tests/e2e/harness_internal.h"
 
@@ -58,6 +58,36 @@ void Kaeru::typeInto(int field, const std::string& text) {
 void Kaeru::activate() {
     click(onPanel(274, 47));
     waitUntil([&] { return ownsForeground(); }, 2000);
+}
+
+bool Kaeru::windowMenuOpen() const {
+    for (HWND h : topLevels(pid_, "#32768"))
+        if (IsWindowVisible(h)) return true;
+    return false;
+}
+
+RECT Kaeru::windowMenuRect() const {
+    for (HWND h : topLevels(pid_, "#32768"))
+        if (IsWindowVisible(h)) return rectOf(h);
+    return RECT{};
+}
+
+bool Kaeru::openWindowMenu() {
+    rightClick(onStrip(120, 8));
+    return waitUntil([&] { return windowMenuOpen(); });
+}
+
+void Kaeru::closeWindowMenu() {
+    for (int i = 0; i < 3 && windowMenuOpen(); ++i) {
+        pressKey(VK_ESCAPE);
+        waitUntil([&] { return !windowMenuOpen(); }, 1000);
+    }
+}
+
+Box Kaeru::askToUndo() {
+    if (!openWindowMenu()) return Box();
+    pressKey('U');
+    return waitForBox();
 }
 
 } // namespace e2e

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -17,5 +18,8 @@ std::string utf8FromWide(const std::wstring& wide);
 
 // A line of resources/messages.txt, named by its constant in kaeru::text.
 std::string messageLine(std::size_t line);
+
+// `text` with "%1", "%2", ... replaced by `values`.
+std::string filled(std::string text, const std::vector<std::string>& values);
 
 } // namespace e2e

@@ -11,31 +11,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// `text` with "%1", "%2", ... replaced by `values`.
-std::string filled(std::string text, const Names& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "%" + std::to_string(i + 1);
-        const std::size_t at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, mark.size(), values[i]);
-    }
-    return text;
-}
-
-// Waits until the main window's caption shows the progress of a run over
-// `total` entries.
-bool waitForProgress(const Kaeru& k, int total, std::string& seen) {
-    const std::string line = messageLine(text::progress);
-    const std::string progress = "　" + line.substr(0, line.find('%'));
-    const std::string of = " / " + std::to_string(total);
-    return waitUntil(
-        [&] {
-            seen = windowText(k.main());
-            return seen.compare(0, progress.size(), progress) == 0 &&
-                   seen.find(of) != std::string::npos;
-        },
-        20000);
-}
-
 class SameFolderMode : public KaeruTest {
   protected:
     TempFolder data{"same"};

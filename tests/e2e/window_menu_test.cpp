@@ -32,41 +32,19 @@ std::vector<HWND> visibleTopLevels(DWORD pid, const std::string& className) {
     return search.found;
 }
 
-// A right click with the real pointer.
-void rightClick(POINT p) {
-    pointerTo(p);
-    settle(100);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    SendInput(1, &inputs[0], sizeof(INPUT));
-    settle(100);
-    SendInput(1, &inputs[1], sizeof(INPUT));
-    settle(100);
-}
-
-bool menuOpen(const Kaeru& k) {
-    return !visibleTopLevels(k.processId(), "#32768").empty();
-}
-
 // Opens the window menu by a right click on the title strip; true once it is
 // up, at the pointer.
 bool openWindowMenu(Kaeru& k) {
+    if (!k.openWindowMenu()) return false;
     const POINT at = k.onStrip(120, 8);
-    rightClick(at);
-    if (!waitUntil([&] { return menuOpen(k); })) return false;
-    const RECT menu = rectOf(visibleTopLevels(k.processId(), "#32768").front());
+    const RECT menu = k.windowMenuRect();
     EXPECT_LE(std::abs(menu.left - at.x), 2);
     EXPECT_LE(std::abs(menu.top - at.y), 2);
     return true;
 }
 
 void closeWindowMenu(Kaeru& k) {
-    for (int i = 0; i < 3 && menuOpen(k); ++i) {
-        pressKey(VK_ESCAPE);
-        waitUntil([&] { return !menuOpen(k); }, 1000);
-    }
+    k.closeWindowMenu();
 }
 
 void changeAndAcknowledge(Kaeru& k, const std::string& path, const std::string& ext) {

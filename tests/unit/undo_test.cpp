@@ -391,6 +391,29 @@ TEST_F(Journal, AnUndoLeavesAnEntryThatTookTheRenamedOnesNameSince) {
                    "", styleOk | styleWarningIcon}));
 }
 
+// The process ended after the journal took a rename and before the rename
+// was done: the entry still stands under its old name, and the undo leaves it
+// there without calling it left, nor keeps it for every later undo.
+TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
+    run("C:\\data\\" + hyo + ".txt", ".log");
+    files.appended[journalFile] +=
+        pair("C:\\data\\a.txt", "C:\\data\\a.log", files, "C:\\data\\a.txt");
+    ui.answers = {answerYes};
+    ui.boxes.clear();
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
+    EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + ".txt"));
+    EXPECT_EQ(files.written[reportPath], circle + hyo + ".log\r\n" + blank + hyo + ".txt\r\n\r\n");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1],
+              (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "1" +
+                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
+                       "0" + fakeLine(text::countUnit),
+                   "", styleOk}));
+    EXPECT_EQ(files.textOf(journalFile), header);
+    EXPECT_FALSE(canUndo(state, files));
+}
+
 // A run that went on without a journal: the journal of the run before it no
 // longer counts, so no undo puts back a name that run never touched.
 TEST_F(Journal, AfterARunWithoutItsJournalNothingOfAnEarlierRunIsUndone) {

@@ -191,6 +191,94 @@ TEST_F(FileOps, SameEntryComparesIdentityNotSpelling) {
         EXPECT_EQ(sameEntry(c.a, c.b), c.same) << c.a << " | " << c.b;
 }
 
+// The Unix path Wine maps a Windows path onto.
+std::string unixPath(const std::string& path) {
+    using Convert = char*(CDECL*)(LPCWSTR);
+    const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    wchar_t wide[MAX_PATH * 2] = {};
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH * 2);
+    char* converted = convert ? convert(wide) : nullptr;
+    const std::string text = converted ? converted : "";
+    if (converted) HeapFree(GetProcessHeap(), 0, converted);
+    return text;
+}
+
+// Runs a Unix command (Wine starts one from CreateProcess) and waits until
+// `present` says whether `path` stands there.
+bool runUnixUntil(std::string line, const std::string& path, bool present) {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                        &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    // A Unix program's handle cannot be waited for: watch for its effect.
+    auto stands = [&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+    for (int i = 0; i < 500 && stands() != present; ++i)
+        Sleep(10);
+    return stands() == present;
+}
+
+// A symbolic link at `link` to the folder `target`, the way Wine sees a
+// junction or a link made on Windows, and gone when the object goes.
+class UnixLink {
+  public:
+    UnixLink(const std::string& target, const std::string& link)
+        : link_(link), unixLink_(unixPath(link.substr(0, link.rfind('\\'))) + "/" +
+                                 link.substr(link.rfind('\\') + 1)) {
+        made_ = runUnixUntil("/bin/ln -s \"" + unixPath(target) + "\" \"" + unixLink_ + "\"", link_,
+                             true);
+    }
+    ~UnixLink() { runUnixUntil("/bin/rm -f \"" + unixLink_ + "\"", link_, false); }
+    bool made() const { return made_; }
+
+  private:
+    std::string link_, unixLink_;
+    bool made_ = false;
+};
+
+TEST_F(FileOps, IdentifyNamesEachEntryHoweverItIsReached) {
+    makeFile("a.txt", "x");
+    makeFile("b.txt", "x");
+    makeFolder(hyouji);
+    EntryId file, again, other, folder, root;
+    ASSERT_TRUE(identify(at("a.txt"), file));
+    ASSERT_TRUE(identify(at("A.TXT"), again));
+    EXPECT_EQ(file, again);
+    ASSERT_TRUE(identify(at("b.txt"), other));
+    EXPECT_NE(file, other);
+    ASSERT_TRUE(identify(at(hyouji), folder)); // a folder, by its backup semantics
+    EXPECT_NE(folder, file);
+    // A rename in its folder keeps the identity.
+    ASSERT_TRUE(rename(at("a.txt"), at("a.log")));
+    ASSERT_TRUE(identify(at("a.log"), again));
+    EXPECT_EQ(file, again);
+    // A drive root is a folder like the others.
+    const std::string drive = root_.substr(0, 3);
+    ASSERT_TRUE(identify(drive, root)) << drive;
+    EXPECT_NE(root, folder);
+    EXPECT_TRUE(sameEntry(drive, drive.substr(0, 2) + "\\."));
+    EXPECT_FALSE(identify(at("missing"), again));
+    EXPECT_FALSE(identify("", again));
+}
+
+TEST_F(FileOps, IdentifyGivesTheSameEntryThroughALink) {
+    if (!underWine()) GTEST_SKIP() << "the link is made with the Unix ln";
+    makeFolder("real");
+    makeFile("real\\a.txt", "x");
+    const UnixLink link(at("real"), at("link"));
+    ASSERT_TRUE(link.made());
+    EntryId real, linked;
+    ASSERT_TRUE(identify(at("real"), real));
+    ASSERT_TRUE(identify(at("link"), linked));
+    EXPECT_EQ(real, linked);
+    EXPECT_TRUE(sameEntry(at("real\\a.txt"), at("link\\A.TXT")));
+    EXPECT_FALSE(sameEntry(at("real"), root_));
+}
+
 TEST_F(FileOps, EntryExistsForFilesAndFolders) {
     makeFile("a.txt", "");
     makeFolder(hyouji);

@@ -73,6 +73,18 @@ TEST_F(Listing, ANameTheCodePageCannotSpellIsLeftOut) {
         ASSERT_TRUE(file);
     }
     EXPECT_EQ(list("*.txt", kaeru::EntryKind::files), Names{"plain.txt"});
+    // Counted where the caller asks; only the kind listed is counted.
+    makeFolder("sub");
+    std::size_t unhandled = 0;
+    EXPECT_EQ(sorted(listNames(at("*.txt"), kaeru::EntryKind::files, &unhandled)),
+              Names{"plain.txt"});
+    EXPECT_EQ(unhandled, 3u);
+    unhandled = 0;
+    EXPECT_EQ(listNames(at("*"), kaeru::EntryKind::folders, &unhandled), Names{"sub"});
+    EXPECT_EQ(unhandled, 0u);
+    unhandled = 0;
+    EXPECT_TRUE(listNames(at("*.zip"), kaeru::EntryKind::files, &unhandled).empty());
+    EXPECT_EQ(unhandled, 0u);
 }
 
 // Answers every question Yes (or No when told) and records the boxes.

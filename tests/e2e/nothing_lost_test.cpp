@@ -1,0 +1,469 @@
+// The edges of the same-folder mode, the journal and the undo, as a user
+// meets them with the real disk looked at afterwards: the program's own files
+// however their folder is spelled, a journal that cannot be replaced, an
+// entry that took a renamed name, paths at the length limit, names the code
+// page cannot hold, an empty name, the stored spelling of a name, and a close
+// request during a long undo.
+
+#include "tests/e2e/harness.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string reportName() {
+    return messageLine(text::reportFileName);
+}
+std::string journalName() {
+    return messageLine(text::journalFileName);
+}
+
+std::string countOf(std::size_t n) {
+    return std::to_string(n) + messageLine(text::countUnit);
+}
+
+// The undo's notice: its first line, and the counts put back and left.
+std::string undoNotice(std::size_t lead, std::size_t back, std::size_t left) {
+    std::string text = messageLine(lead) + "\r\n" + messageLine(text::undoneCountLabel) +
+                       countOf(back) + "\r\n" + messageLine(text::notUndoneCountLabel) +
+                       countOf(left);
+    if (left > 0) text += "\r\n" + messageLine(text::sameFolderReport);
+    return text;
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find("\r\n"));
+}
+
+// The notice at the end of a run, answered OK; its text.
+std::string acknowledge(Kaeru& k, DWORD timeoutMs = 10000) {
+    Box notice = k.waitForBox(timeoutMs);
+    if (!notice) return "<no notice>";
+    const std::string text = notice.text();
+    notice.answer(idOk);
+    k.waitForStripLook(StripLook::active);
+    return text;
+}
+
+// A single request confirmed with Yes; the notice that follows, answered.
+std::string changeOne(Kaeru& k, const std::string& path, const std::string& ext) {
+    requestChange(k, path, ext);
+    return acknowledge(k);
+}
+
+// A same-folder run over the folder of `path`: the count question's text,
+// answered Yes; `notice` gets the closing notice, answered OK.
+std::string changeAll(Kaeru& k, const std::string& path, const std::string& ext,
+                      std::string* notice = nullptr, DWORD timeoutMs = 20000) {
+    const HWND box = k.control(sameFolderBox);
+    if (checkState(box) != 1) k.clickControl(sameFolderBox);
+    if (!waitUntil([&] { return checkState(box) == 1; })) return "<the box is not ticked>";
+    requestChange(k, path, ext);
+    Box count = k.waitForBox();
+    if (!count) return "<no count>";
+    const std::string text = count.text();
+    count.answer(idYes);
+    const std::string end = acknowledge(k, timeoutMs);
+    if (notice) *notice = end;
+    return text;
+}
+
+// Chooses the undo, answers its question with Yes; the notice, answered.
+std::string undo(Kaeru& k, std::string* question = nullptr) {
+    Box asked = k.askToUndo();
+    if (!asked) return "<no question>";
+    if (question) *question = asked.text();
+    if (asked.text() == messageLine(text::nothingToUndo)) {
+        asked.answer(idOk);
+        return asked.text();
+    }
+    asked.answer(idYes);
+    return acknowledge(k, 30000);
+}
+
+// Nothing to undo: the menu's item is greyed (its key does nothing) or the
+// undo says there is nothing.
+bool offersNoUndo(Kaeru& k) {
+    if (!k.openWindowMenu()) return false;
+    pressKey('U');
+    Box box = k.waitForBox(1000);
+    k.closeWindowMenu();
+    if (!box) return true;
+    const bool nothing = box.text() == messageLine(text::nothingToUndo);
+    box.answer(box.hasButton(idOk) ? idOk : idNo);
+    return nothing;
+}
+
+std::size_t linesOf(const std::string& bytes) {
+    std::size_t n = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+         at = bytes.find("\r\n", at + 2))
+        ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- own files
+
+// The user's 変更結果.log in the program folder, changed to .txt through
+// another spelling of that folder before any report exists: it takes the
+// next number, keeps its contents, and the report gets its own name.
+struct Spelling {
+    const char* name;
+    bool sameFolder; // a same-folder run rather than a single request
+    // Starts the program; returns the program folder as the user types it.
+    std::string (*begin)(class OwnFilesSpelled& test);
+};
+
+void PrintTo(const Spelling& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OwnFilesSpelled : public KaeruTest, public testing::WithParamInterface<Spelling> {
+  public:
+    // The link goes before the folder that holds it.
+    TempFolder links{"links"};
+    std::unique_ptr<FolderLink> link;
+    std::unique_ptr<MappedDrive> drive;
+    Kaeru& begin(const std::string& folderName = "", const FolderSpelling& spelling = {}) {
+        return start("", folderName, spelling);
+    }
+};
+
+std::string throughALink(OwnFilesSpelled& t) {
+    Kaeru& k = t.begin();
+    t.link = std::make_unique<FolderLink>(k.folder(), t.links.path() + "\\link");
+    return t.link->made() ? t.links.path() + "\\link" : "";
+}
+
+std::string inTheOtherCaseOfFullWidthLetters(OwnFilesSpelled& t) {
+    Kaeru& k = t.begin("ｋａｅｒｕ");
+    return k.folder().substr(0, k.folder().rfind('\\')) + "\\ＫＡＥＲＵ";
+}
+
+std::string fromADriveRoot(OwnFilesSpelled& t) {
+    t.begin("", [&](const std::string& folder) {
+        t.drive = std::make_unique<MappedDrive>('K', folder);
+        return t.drive->made() ? t.drive->root() : folder;
+    });
+    return t.drive->made() ? "K:" : "";
+}
+
+std::string throughAMappedDrive(OwnFilesSpelled& t) {
+    Kaeru& k = t.begin();
+    t.drive = std::make_unique<MappedDrive>('K', k.folder());
+    return t.drive->made() ? "K:" : "";
+}
+
+std::string byItsShortName(OwnFilesSpelled& t) {
+    Kaeru& k = t.begin();
+    wchar_t shortName[MAX_PATH];
+    const DWORD n = GetShortPathNameW(wideFromUtf8(k.folder()).c_str(), shortName, MAX_PATH);
+    const std::string spelled = utf8FromWide(std::wstring(shortName, n));
+    return n && spelled != k.folder() ? spelled : "";
+}
+
+TEST_P(OwnFilesSpelled, TheUsersFileKeepsItsContentsBesideTheReport) {
+    const std::string typed = GetParam().begin(*this);
+    ASSERT_FALSE(typed.empty()) << "the other spelling could not be made";
+    Kaeru& k = *app;
+    const std::string stem = reportName().substr(0, reportName().rfind('.'));
+    {
+        TempFolder scratch;
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.file("f", "the user's own")).c_str(),
+                              wideFromUtf8(k.folder() + "\\" + stem + ".log").c_str()));
+    }
+    const std::string path = typed + "\\" + stem + ".log";
+    ASSERT_TRUE(fileExists(path)) << path;
+    std::string notice;
+    if (GetParam().sameFolder) {
+        const std::string count = changeAll(k, path, ".txt", &notice);
+        EXPECT_EQ(firstLine(count),
+                  filled(messageLine(text::sameFolderCount), {"1", "［.log］", "［.txt］"}));
+        EXPECT_EQ(firstLine(notice), messageLine(text::sameFolderFinished));
+    } else {
+        notice = changeOne(k, path, ".txt");
+        EXPECT_EQ(notice, messageLine(text::runFinished));
+    }
+    EXPECT_EQ(readFile(k.folder() + "\\" + stem + "(2).txt"), "the user's own");
+    const std::string report = readFile(k.folder() + "\\" + reportName());
+    EXPECT_NE(report.find(cp932FromUtf8("○" + stem + ".log\r\n")), std::string::npos) << report;
+    EXPECT_NE(report.find(cp932FromUtf8(stem + "(2).txt\r\n")), std::string::npos) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, OwnFilesSpelled,
+    testing::Values(Spelling{"ThroughALink", false, throughALink},
+                    Spelling{"InTheOtherCaseOfFullWidthLetters", true,
+                             inTheOtherCaseOfFullWidthLetters},
+                    Spelling{"FromADriveRoot", true, fromADriveRoot},
+                    Spelling{"ThroughAMappedDrive", false, throughAMappedDrive},
+                    Spelling{"ByItsShortName", false, byItsShortName}),
+    [](const testing::TestParamInfo<Spelling>& info) { return std::string(info.param.name); });
+
+// A same-folder run in the program folder, with the report and the journal
+// of an earlier run beside kaeru.exe: they and the program are left out, and
+// the run can be undone afterwards; a single request for the journal or the
+// program is refused.
+struct OwnFolderRun {
+    const char* name;
+    const char* file; // the file named, in the program folder
+    const char* ext;
+    const char* renamed;
+    const char* refused; // a single request for it is refused
+};
+
+void PrintTo(const OwnFolderRun& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunInTheProgramFolder : public KaeruTest, public testing::WithParamInterface<OwnFolderRun> {
+  protected:
+    TempFolder data{"own"};
+};
+
+TEST_P(RunInTheProgramFolder, LeavesTheProgramsFilesAndCanBeUndone) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("earlier.txt"), ".log"), messageLine(text::runFinished));
+    const std::string file = GetParam().file;
+    {
+        TempFolder scratch;
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.file("f", "mine")).c_str(),
+                              wideFromUtf8(k.folder() + "\\" + file).c_str()));
+    }
+    const Names before = namesIn(k.folder());
+    ASSERT_EQ(before.size(), 4u); // the file, kaeru.exe, the report, the journal
+    const std::string report = readFile(k.folder() + "\\" + reportName());
+    // Named alone, the journal or the running program is refused before
+    // anything changes.
+    const std::string refused =
+        GetParam().refused == std::string("journal") ? journalName() : GetParam().refused;
+    EXPECT_EQ(changeOne(k, k.folder() + "\\" + refused, ".bak"), messageLine(text::ownFileRefused));
+    EXPECT_EQ(namesIn(k.folder()), before);
+
+    std::string notice;
+    const std::string count = changeAll(k, k.folder() + "\\" + file, GetParam().ext, &notice);
+    const std::string oldExt = file.substr(file.rfind('.'));
+    EXPECT_EQ(firstLine(count),
+              filled(messageLine(text::sameFolderCount),
+                     {"1", "［" + oldExt + "］", "［" + std::string(GetParam().ext) + "］"}));
+    EXPECT_EQ(count.find(reportName()), std::string::npos) << count;
+    EXPECT_EQ(count.find(journalName()), std::string::npos) << count;
+    EXPECT_EQ(count.find("kaeru.exe"), std::string::npos) << count;
+    EXPECT_EQ(firstLine(notice), messageLine(text::sameFolderFinished));
+    EXPECT_TRUE(fileExists(k.folder() + "\\kaeru.exe"));
+    EXPECT_TRUE(fileExists(k.folder() + "\\" + journalName()));
+    EXPECT_EQ(readFile(k.folder() + "\\" + GetParam().renamed), "mine");
+    EXPECT_NE(readFile(k.folder() + "\\" + reportName()), report);
+
+    std::string question;
+    EXPECT_EQ(undo(k, &question), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_NE(question.find(countOf(1)), std::string::npos) << question;
+    EXPECT_EQ(namesIn(k.folder()), before);
+    EXPECT_EQ(readFile(k.folder() + "\\" + file), "mine");
+    EXPECT_TRUE(k.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunInTheProgramFolder,
+    testing::Values(OwnFolderRun{"TextToMarkdown", "a.txt", ".md", "a.md", "journal"},
+                    OwnFolderRun{"ProgramsToBackups", "tool.exe", ".bak", "tool.bak", "kaeru.exe"}),
+    [](const testing::TestParamInfo<OwnFolderRun>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the journal
+
+class Journal : public KaeruTest {
+  protected:
+    TempFolder data{"journal"};
+};
+
+// A run that went on without a way back leaves nothing of the run before it
+// to undo, while the program runs and after a restart.
+TEST_F(Journal, ARunWithoutAWayBackUndoesNothingOfTheEarlierRun) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("a.txt", "a"), ".log"), messageLine(text::runFinished));
+    const std::wstring journal = wideFromUtf8(k.folder() + "\\" + journalName());
+    ASSERT_TRUE(SetFileAttributesW(journal.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    requestChange(k, data.file("b.txt", "b"), ".log");
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question about going on without a way back";
+    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
+    ASSERT_TRUE(question.answer(idYes));
+    EXPECT_EQ(acknowledge(k), messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+
+    EXPECT_TRUE(offersNoUndo(k));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+    ASSERT_TRUE(k.restart());
+    EXPECT_TRUE(offersNoUndo(k));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+}
+
+// Another file that took the renamed name since is not the run's to move.
+TEST_F(Journal, TheUndoLeavesAFileThatTookTheNameSince) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("a.txt", "renamed"), ".log"), messageLine(text::runFinished));
+    // Moved in under that name (a file made anew could take the freed file
+    // index under Wine, which has no sequence numbers in it as NTFS has).
+    const std::string other = data.file("other", "another");
+    ASSERT_TRUE(DeleteFileW(wideFromUtf8(data.path() + "\\a.log").c_str()));
+    ASSERT_TRUE(
+        MoveFileW(wideFromUtf8(other).c_str(), wideFromUtf8(data.path() + "\\a.log").c_str()));
+    EXPECT_EQ(undo(k), undoNotice(text::undoNoneBack, 0, 1));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    EXPECT_EQ(readFile(data.path() + "\\a.log"), "another");
+    const std::string report = readFile(k.folder() + "\\" + reportName());
+    EXPECT_NE(report.find(cp932FromUtf8(messageLine(text::notTheRenamedEntry))), std::string::npos)
+        << utf8FromCp932(report);
+}
+
+// A run cut short by the end of its process leaves a journal of what it did:
+// after a restart the undo puts back every entry it renamed.
+TEST_F(Journal, ARunKilledHalfWayIsUndoneAfterARestart) {
+    const int total = 600;
+    for (int i = 0; i < total; ++i)
+        data.file("n" + std::to_string(i) + ".txt");
+    Kaeru& k = start();
+    k.clickControl(sameFolderBox);
+    ASSERT_TRUE(waitUntil([&] { return checkState(k.control(sameFolderBox)) == 1; }));
+    requestChange(k, data.path() + "\\n0.txt", ".log");
+    Box count = k.waitForBox();
+    ASSERT_TRUE(count) << "no count";
+    ASSERT_TRUE(count.answer(idYes));
+    std::string seen;
+    ASSERT_TRUE(waitForProgress(k, total, seen)) << "the caption shows " << seen;
+    settle(150);
+    k.kill();
+    int renamed = 0;
+    for (const std::string& name : namesIn(data.path()))
+        renamed += name.compare(name.size() - 4, 4, ".log") == 0;
+    ASSERT_GT(renamed, 0);
+    ASSERT_LT(renamed, total);
+
+    ASSERT_TRUE(k.restart());
+    std::string question;
+    EXPECT_EQ(undo(k, &question), undoNotice(text::undoFinished, renamed, 0));
+    for (const std::string& name : namesIn(data.path()))
+        EXPECT_EQ(name.substr(name.size() - 4), ".txt") << name;
+    EXPECT_TRUE(offersNoUndo(k));
+}
+
+// ---------------------------------------------------------------- limits and names
+
+class NamesAndLimits : public KaeruTest {
+  protected:
+    TempFolder data{"names"};
+};
+
+// A folder whose path is 248 bytes: a new name that would pass the limit is
+// refused or fails; one that reaches it exactly is renamed and put back.
+TEST_F(NamesAndLimits, PathsAtTheLimitAreRefusedOrUndoneNeverStranded) {
+    const std::size_t pad = 248 - data.path().size() - 1;
+    const std::string folder = data.folder(std::string(pad, 'x'));
+    ASSERT_EQ(folder.size(), 248u);
+    data.file(std::string(pad, 'x') + "\\a.txt", "a");
+    data.file(std::string(pad, 'x') + "\\abcd.txt", "long");
+    Kaeru& k = start();
+    // 259 bytes, the limit, for a.abcdefgh; 262 for abcd.abcdefgh.
+    const std::string ext = ".abcdefgh";
+    // The field takes 255 bytes: a.txt can be typed, abcd.txt only listed.
+    EXPECT_EQ(changeOne(k, folder + "\\a.txt", ext + "ij"), messageLine(text::pathTooLong));
+    EXPECT_EQ(namesIn(folder), (Names{"a.txt", "abcd.txt"}));
+
+    std::string notice;
+    changeAll(k, folder + "\\a.txt", ext, &notice);
+    EXPECT_EQ(notice.substr(0, notice.find("\r\n", notice.find("\r\n") + 2)),
+              messageLine(text::sameFolderFinished) + "\r\n" +
+                  filled(messageLine(text::sameFolderCounts), {"1", "0", "1"}));
+    EXPECT_EQ(namesIn(folder), (Names{"a.abcdefgh", "abcd.txt"}));
+    const std::string report = readFile(k.folder() + "\\" + reportName());
+    EXPECT_NE(report.find(cp932FromUtf8(messageLine(text::pathTooLong))), std::string::npos);
+
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(namesIn(folder), (Names{"a.txt", "abcd.txt"}));
+}
+
+TEST_F(NamesAndLimits, TheCountAndTheNoticeTellOfNamesTheCodePageCannotHold) {
+    for (const char* name : {"a.txt", "café.txt", "한.txt"})
+        data.file(name, name);
+    Kaeru& k = start();
+    std::string notice;
+    const std::string count = changeAll(k, data.path() + "\\a.txt", ".log", &notice);
+    EXPECT_EQ(firstLine(count),
+              filled(messageLine(text::sameFolderCount), {"1", "［.txt］", "［.log］"}));
+    EXPECT_NE(count.find(filled(messageLine(text::unhandledNamesSkipped), {"2"})),
+              std::string::npos)
+        << count;
+    EXPECT_NE(notice.find(filled(messageLine(text::unhandledNamesLeft), {"2"})), std::string::npos)
+        << notice;
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "café.txt", "한.txt"}));
+}
+
+TEST_F(NamesAndLimits, AChangeThatLeavesNoNameIsRefused) {
+    const std::string file = data.file(".profile", "settings");
+    Kaeru& k = start();
+    EXPECT_EQ(changeOne(k, file, ""), messageLine(text::emptyName));
+    EXPECT_EQ(namesIn(data.path()), Names{".profile"});
+    EXPECT_FALSE(fileExists(k.folder() + "\\" + reportName()));
+}
+
+TEST_F(NamesAndLimits, TheStemKeepsItsStoredSpelling) {
+    data.file("Report.TXT", "r");
+    Kaeru& k = start();
+    EXPECT_EQ(changeOne(k, data.path() + "\\report.txt", ".log"), messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(data.path()), Names{"Report.log"});
+    EXPECT_EQ(readFile(k.folder() + "\\" + reportName()),
+              cp932FromUtf8("○Report.TXT\r\n　Report.log\r\n\r\n"));
+}
+
+// ---------------------------------------------------------------- a long undo
+
+// A close request during the undo of a 1,000-entry run stops it after the
+// entry under way; the journal keeps what was not put back.
+TEST_F(Journal, ACloseRequestStopsALongUndoAndTheJournalKeepsTheRest) {
+    const int total = 1000;
+    for (int i = 0; i < total; ++i)
+        data.file("n" + std::to_string(i) + ".txt");
+    Kaeru& k = start();
+    std::string notice;
+    changeAll(k, data.path() + "\\n0.txt", ".log", &notice, 60000);
+    ASSERT_EQ(firstLine(notice), messageLine(text::sameFolderFinished));
+
+    Box question = k.askToUndo();
+    ASSERT_TRUE(question) << "no undo question";
+    ASSERT_TRUE(question.answer(idYes));
+    std::string seen;
+    ASSERT_TRUE(waitForProgress(k, total, seen)) << "the caption shows " << seen;
+    const ULONGLONG asked = GetTickCount64();
+    ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
+    Box stopped = k.waitForBox(30000);
+    const ULONGLONG took = GetTickCount64() - asked;
+    ASSERT_TRUE(stopped) << "no notice (kaeru " << (k.running() ? "runs" : "has ended") << ")";
+    std::printf("the undo stopped %llu ms after the close request\n", took);
+    EXPECT_LT(took, 5000u);
+    EXPECT_EQ(firstLine(stopped.text()), messageLine(text::undoStopped));
+    ASSERT_TRUE(stopped.answer(idOk));
+    DWORD status = 1234;
+    EXPECT_TRUE(k.waitForExit(&status)) << "kaeru still runs after the undo";
+    EXPECT_EQ(status, 0u);
+
+    int back = 0, left = 0;
+    for (const std::string& name : namesIn(data.path())) {
+        back += name.compare(name.size() - 4, 4, ".txt") == 0;
+        left += name.compare(name.size() - 4, 4, ".log") == 0;
+    }
+    EXPECT_GT(back, 0);
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(back + left, total);
+    // The header and a line for each entry left.
+    EXPECT_EQ(linesOf(readFile(k.folder() + "\\" + journalName())),
+              static_cast<std::size_t>(left) + 1);
+}
+
+} // namespace
+} // namespace e2e
