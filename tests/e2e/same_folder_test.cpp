@@ -183,6 +183,25 @@ TEST_F(SameFolderMode, TheTitleShowsTheProgressWhileTheBoxIsLocked) {
     expectTheLongRunFinished(k, 1500);
 }
 
+// Input made during a run is not acted on after it: the buttons are greyed
+// while it works, a click on the change button and a right click on the
+// strip do nothing, and no question comes after the closing notice.
+TEST_F(SameFolderMode, AClickDuringARunAsksNothingAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(startALongRun(1500));
+    Kaeru& k = *app;
+    EXPECT_FALSE(IsWindowEnabled(k.control(changeButton)));
+    EXPECT_FALSE(IsWindowEnabled(k.control(browseButton)));
+    k.clickControl(changeButton);
+    k.clickControl(browseButton);
+
+    expectTheLongRunFinished(k, 1500);
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(k.control(changeButton)) != 0; }));
+    settle(800);
+    EXPECT_FALSE(k.waitForBox(200)) << "a question came after the run";
+    EXPECT_FALSE(k.waitForFileDialog(200)) << "the dialog came after the run";
+    EXPECT_EQ(checkState(k.control(changeButton)), 0);
+}
+
 // A long run keeps the window movable: a drag on the title strip while the run
 // works moves the window, and the run then goes on to its end.
 TEST_F(SameFolderMode, TheWindowCanBeMovedByItsStripDuringARun) {

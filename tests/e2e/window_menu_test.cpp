@@ -116,9 +116,10 @@ TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
 }
 
-// The menu asks whether there is something to undo by reading the journal,
-// which the run under way holds open: the run must keep writing it whole.
-TEST_F(WindowMenu, OpenedDuringARunTheJournalStaysWhole) {
+// A menu open during a run would hold the run until it closes: while the run
+// works, a right click on the strip opens none, the run goes on to its end
+// and the journal it keeps stays whole for the undo.
+TEST_F(WindowMenu, DuringARunItDoesNotOpenAndTheRunGoesOn) {
     // Many taken numbers: the number search yields and pauses for a while.
     data.file("a.log", "taken");
     for (int n = 2; n <= 600; ++n)
@@ -126,8 +127,7 @@ TEST_F(WindowMenu, OpenedDuringARunTheJournalStaysWhole) {
     const std::string file = data.file("a.txt", "mine");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    ASSERT_TRUE(openWindowMenu(k)) << "no menu during the run";
-    EXPECT_TRUE(k.dialogs().empty()) << "the run was over before the menu opened";
+    EXPECT_FALSE(openWindowMenu(k)) << "a menu opened during the run";
     closeWindowMenu(k);
     Box notice = k.waitForBox(20000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";

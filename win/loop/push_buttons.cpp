@@ -2,7 +2,7 @@
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
 #include "win/loop/main_loop.h"
-#include "win/runtime/held_close.h"
+#include "win/loop/guarded_run.h"
 #include "win/runtime/platform.h"
 #include "win/ui/window_of.h"
 
@@ -34,17 +34,9 @@ void browse(AppState& state) {
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
-        // A close request during the run waits for its report and notice. The
-        // run reads the same-folder box once at its start; it stays as it was
-        // until the run is over.
-        startHeldRun(state.heldClose, windowOf(state, surface::mainWindow),
-                     state.resourceLines.line(text::finishingRun));
-        useSurface(surface::panel);
-        enableControl(control::sameFolderBox, false);
-        runExtensionChange(state, files, ui);
-        useSurface(surface::panel);
-        enableControl(control::sameFolderBox, true);
-        finishHeldRun(state.heldClose);
+        // The run reads the same-folder box once at its start; it stays as it
+        // was until the run is over.
+        runGuarded(state, [&] { runExtensionChange(state, files, ui); });
         return PassEnd::reenter;
     }
     if (answer == answerNo) {

@@ -3,7 +3,7 @@
 #include "core/app/texts.h"
 #include "core/engine/undo.h"
 #include "core/engine/user_interface.h"
-#include "win/runtime/held_close.h"
+#include "win/loop/guarded_run.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 #include "win/ui/file_drop.h"
@@ -46,10 +46,7 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
     switch (takeWindowMenuCommand(state)) {
     case undoCommand:
         // An undo is a run: a close request waits for its report and notice.
-        startHeldRun(state.heldClose, windowOf(state, surface::mainWindow),
-                     state.resourceLines.line(text::finishingRun));
-        runUndo(state, files, ui);
-        finishHeldRun(state.heldClose);
+        runGuarded(state, [&] { runUndo(state, files, ui); });
         return PassEnd::reenter;
     case openReportCommand:
         openReport(state);

@@ -3,6 +3,7 @@
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/undo.h"
+#include "win/loop/guarded_run.h"
 #include "win/runtime/window_hooks.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/strip_menu.h"
@@ -18,13 +19,22 @@ namespace {
 // the one a run keeps open, which it closes first.
 void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
     if (menu != GetSystemMenu(windowOf(state, surface::mainWindow), FALSE)) return;
-    const bool undoable = canUndo(state, files);
-    const bool hasReport = files.exists(state.messageTable[msg::reportPath]);
+    const bool idle = !runUnderWay(state);
+    const bool undoable = idle && canUndo(state, files);
+    const bool hasReport = idle && files.exists(state.messageTable[msg::reportPath]);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (undoable ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
 }
 
 bool noteCommand(AppState& state, UINT command) {
+    if (runUnderWay(state)) {
+        // The window menu opened from the keyboard or the mouse would hold
+        // the run until it closes: it does not open while a run works, and
+        // what was chosen in it is not carried out afterwards.
+        const UINT kind = command & 0xFFF0;
+        return kind == SC_KEYMENU || kind == SC_MOUSEMENU || command == undoCommand ||
+               command == openReportCommand;
+    }
     if (command != undoCommand && command != openReportCommand) return false;
     state.menuCommand = command;
     return true;
@@ -46,7 +56,9 @@ void installWindowMenu(AppState& state, FileSystem& files) {
     hooks.menuOpening = [&state, &files](HMENU opening) {
         greyUnlessAvailable(state, files, opening);
     };
-    hooks.rightClick = [&state](HWND clicked, POINT screen) { openMenuAt(state, clicked, screen); };
+    hooks.rightClick = [&state](HWND clicked, POINT screen) {
+        if (!runUnderWay(state)) openMenuAt(state, clicked, screen);
+    };
     hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
     setWindowHooks(std::move(hooks));
 }
