@@ -4,7 +4,8 @@
 # the engine's number search (CPU beside wall time), start-up, and reaction
 # times seen on the screen.
 #   scripts/bench.sh [IDLE_SECONDS [TRIALS]]
-# KAERU_BENCH_BUILD names another MinGW tree to measure (default build/win).
+# KAERU_BENCH_BUILD names another MinGW tree to measure (default build/win);
+# KAERU_BENCH_ONLY=idle prints the idle figures only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 idle_seconds=${1:-10}
@@ -64,6 +65,39 @@ idle_cpu() {
 echo "idle CPU over $idle_seconds s:"
 idle_cpu "$win/app/kaeru.exe" kaeru.exe
 idle_cpu "$win/bench/minimal_window.exe" minimal_window.exe
+
+# kaeru at rest with the pointer resting on each place of its window, moved
+# there through the X server as a user's hand would, in two orders: whether a
+# place lets the loop rest may depend on where the pointer came from.
+place_seconds=5
+idle_places() {
+    local job pid server places name x y a b sa sb order
+    wine "$win/app/kaeru.exe" &
+    job=$!
+    sleep 3
+    pid=$(prefix_process kaeru.exe)
+    places=$(wine "$win/bench/pointer_places.exe" | tr -d '\r')
+    server=$(prefix_server)
+    for order in "browse-button path-field extension-field change-button same-folder-box title-strip close-button blank-panel outside" \
+        "outside close-button change-button blank-panel same-folder-box title-strip browse-button extension-field path-field"; do
+        echo "idle CPU with the pointer resting on each place, ${place_seconds} s each (kaeru + wineserver):"
+        for name in $order; do
+            read -r x y < <(awk -v n="$name" '$1 == n { print $2, $3 }' <<<"$places")
+            xdotool mousemove "$x" "$y"
+            sleep 1
+            a=$(ticks "$pid"); sa=$(ticks "$server")
+            sleep "$place_seconds"
+            b=$(ticks "$pid"); sb=$(ticks "$server")
+            printf '  %-16s %5s %% + %5s %%\n' "$name" "$(percent $((b - a)) "$place_seconds")" \
+                "$(percent $((sb - sa)) "$place_seconds")"
+        done
+    done
+    kill "$pid" "$job" 2>/dev/null || true
+    wait "$job" 2>/dev/null || true
+    xdotool mousemove 0 0
+}
+idle_places
+[ "${KAERU_BENCH_ONLY:-}" = idle ] && exit 0
 
 # The engine's figures, with the wineserver's share of the run.
 server=$(prefix_server)

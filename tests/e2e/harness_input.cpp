@@ -193,4 +193,22 @@ void physicalDrag(POINT from, POINT to, int steps) {
     settle(inputGap);
 }
 
+bool physicalInput(const std::string& commands) {
+    // A file the shell makes after the last command tells the driver it ended.
+    const std::wstring marker = L"/tmp/kaeru-xdo-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring line = L"/bin/sh -c \"" + std::wstring(xdotool) + L" " +
+                              wideFromUtf8(commands) + L"; touch " + marker + L"\"";
+    const std::wstring markerPath = L"Z:" + marker;
+    DeleteFileW(markerPath.c_str());
+    if (!runUnix(line)) return false;
+    const bool done = waitUntil(
+        [&] { return GetFileAttributesW(markerPath.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
+    DeleteFileW(markerPath.c_str());
+    return done;
+}
+
+std::string xdoPoint(POINT p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
 } // namespace e2e

@@ -29,5 +29,9 @@ void restInput();
 // window moves to it). Runs xdotool from the driver; false without it.
 bool physicalInputAvailable();
 void physicalDrag(POINT from, POINT to, int steps = 12);
+// xdotool commands run as one (for example "mousemove 10 20 click 1 type
+// abc"), as fast as the X server takes them; returns once they have ended.
+bool physicalInput(const std::string& commands);
+std::string xdoPoint(POINT p); // "X Y" for a mousemove
 
 } // namespace e2e

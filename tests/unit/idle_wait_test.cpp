@@ -4,7 +4,7 @@
 
 using namespace kaeru;
 
-TEST(IdleWait, RestsOnlyAfterAQuietPassAwayFromTheCloseButton) {
+TEST(IdleWait, RestsAfterAQuietPassButJustOffTheCloseButton) {
     struct Case {
         bool paused, inputWaiting, onCloseButton, wasOnIt;
         int ms;
@@ -13,12 +13,18 @@ TEST(IdleWait, RestsOnlyAfterAQuietPassAwayFromTheCloseButton) {
         {true, false, false, false, 0},
         {false, true, false, false, 0},
         {true, true, false, false, 0},
-        {false, false, true, false, 0},
-        {false, false, true, true, 0},
-        {false, false, false, true, 0}, // just left it
+        {false, false, true, false, idleIntervalMs},
+        {false, false, true, true, idleIntervalMs}, // resting on it
+        {false, false, false, true, 0},             // just left it
         {true, true, true, true, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(idleWaitMs(AfterPass{c.paused, c.inputWaiting, c.onCloseButton, c.wasOnIt}), c.ms)
             << c.paused << c.inputWaiting << c.onCloseButton << c.wasOnIt;
+}
+
+TEST(IdleWait, LooksAtTheButtonOftenOnlyWhileItIsHeld) {
+    EXPECT_EQ(restLookMs(idleIntervalMs, false), idleIntervalMs);
+    EXPECT_EQ(restLookMs(idleIntervalMs, true), heldButtonLookMs);
+    EXPECT_EQ(restLookMs(3, true), 3);
 }

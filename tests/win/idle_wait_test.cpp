@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace kaeru::win;
 
@@ -116,4 +117,110 @@ TEST_F(IdleWait, APassWithInputWaitingDoesNotRest) {
         EXPECT_FALSE(restAfterPass(rest, paused, window)) << paused;
     EXPECT_TRUE(probeQueued());
     EXPECT_FALSE(handled);
+}
+
+namespace {
+
+// The common controls the program uses (version 6, as its manifest asks),
+// through an activation context made for the test.
+class CommonControls6 {
+  public:
+    CommonControls6() {
+        char folder[MAX_PATH];
+        GetTempPathA(MAX_PATH, folder);
+        path_ = std::string(folder) + "kaeru-idle-wait-" + std::to_string(GetCurrentProcessId()) +
+                ".manifest";
+        const char manifest[] =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+            "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">"
+            "<dependency><dependentAssembly><assemblyIdentity type=\"win32\" "
+            "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" "
+            "processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>"
+            "</dependentAssembly></dependency></assembly>";
+        HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        WriteFile(file, manifest, sizeof manifest - 1, &written, nullptr);
+        CloseHandle(file);
+        ACTCTXA context{};
+        context.cbSize = sizeof context;
+        context.lpSource = path_.c_str();
+        context_ = CreateActCtxA(&context);
+        if (context_ != INVALID_HANDLE_VALUE) ActivateActCtx(context_, &cookie_);
+    }
+    ~CommonControls6() {
+        if (context_ != INVALID_HANDLE_VALUE) {
+            DeactivateActCtx(0, cookie_);
+            ReleaseActCtx(context_);
+        }
+        DeleteFileA(path_.c_str());
+    }
+
+  private:
+    std::string path_;
+    HANDLE context_ = INVALID_HANDLE_VALUE;
+    ULONG_PTR cookie_ = 0;
+};
+
+// Dispatches what arrives for `ms` milliseconds: the control under the
+// pointer sees it arrive and starts tracking it.
+void serve(DWORD ms) {
+    const ULONGLONG end = GetTickCount64() + ms;
+    while (GetTickCount64() < end) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, 0);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
+} // namespace
+
+// Each kind of control the pointer can rest on: a latching push button, a
+// checkbox, a text field. With the pointer still on it the rest lasts its
+// whole interval (the control's hover tracking does not cut it short), and a
+// move of the pointer ends it at once.
+TEST(IdleWaitOnControls, TheRestLastsUnderAStillPointerAndEndsOnItsMove) {
+    CommonControls6 controls;
+    const HWND window = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, 100,
+                                        100, 280, 125, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    struct Kind {
+        const char* name;
+        const char* cls;
+        DWORD style;
+    } kinds[] = {
+        {"latching push button", "BUTTON", BS_PUSHLIKE | BS_AUTORADIOBUTTON},
+        {"checkbox", "BUTTON", BS_AUTOCHECKBOX},
+        {"text field", "EDIT", ES_AUTOHSCROLL},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const HWND control = CreateWindowExA(0, kind.cls, "x", WS_CHILD | WS_VISIBLE | kind.style,
+                                             40, 40, 120, 30, window, nullptr, nullptr, nullptr);
+        ASSERT_NE(control, nullptr);
+        serve(100);
+        SetCursorPos(100 + 100, 100 + 55);
+        serve(300);
+        // A rest may end at once on what the arrival left in the queue; the
+        // pass after it dispatches that, and the next rest is a full one.
+        kaeru::IdleRest rest;
+        restAfterPass(rest, false, nullptr);
+        serve(50);
+        ULONGLONG t0 = GetTickCount64();
+        EXPECT_FALSE(waitForInput(300)) << "the rest ended without input";
+        EXPECT_GE(GetTickCount64() - t0, 250u);
+
+        OtherThread mover([] { SetCursorPos(100 + 101, 100 + 55); });
+        t0 = GetTickCount64();
+        EXPECT_TRUE(waitForInput(longWait)) << "the pointer's move did not end the rest";
+        EXPECT_LT(GetTickCount64() - t0, 1000u);
+        mover.join();
+        DestroyWindow(control);
+        SetCursorPos(2, 2);
+        serve(100);
+    }
+    DestroyWindow(window);
 }

@@ -41,7 +41,7 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     if (pollWindowCommands(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(windowOf(state, surface::mainWindow)))
         ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);
-    const bool paused = countPass(state.loopPacer);
+    const bool paused = countPass(state.loopPacer) || dispatchDue(state.idleRest);
     if (paused) pause(1);
     restAfterPass(state.idleRest, paused, windowOf(state, surface::closeButton));
     return PassEnd::next;

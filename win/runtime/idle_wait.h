@@ -9,15 +9,20 @@
 namespace kaeru::win {
 
 // Waits up to `ms` milliseconds for input for the thread (mouse, keyboard,
-// paint, timers, posted or sent messages); returns at once when input is
+// paint, posted or sent messages; not timers); returns at once when input is
 // already waiting, seen before or not. True when input ended the wait.
 bool waitForInput(DWORD ms);
 
 // The rest after a pass (`paused`: the pass ended with the pacing pause;
 // `closeButton`: the close button's window): none while input is waiting,
-// after the pause or while the pointer is on the close button, else until
-// input arrives or the interval has passed. `rest` carries what one rest
-// saw on to the next. True when the whole interval passed without input.
+// after the pause or just after the pointer left the close button, else
+// until input arrives or the interval has passed. `rest` carries what one
+// rest saw on to the next. True when the whole interval passed without input
+// and no timer fell due.
 bool restAfterPass(IdleRest& rest, bool paused, HWND closeButton);
+
+// True when the last rest ended on input or left a timer due: the pass after
+// it ends with the pause, so that what waits is dispatched at once.
+bool dispatchDue(const IdleRest& rest);
 
 } // namespace kaeru::win

@@ -47,6 +47,14 @@ bool pointerOnOurWindow(const AppState& state, POINT pointer) {
            under == state.windowHandles[surface::titleStrip];
 }
 
+bool pointerInCloseArea(const AppState& state, POINT p) {
+    RECT r{};
+    GetWindowRect(surfaceWindow(surface::closeButton), &r);
+    const int right = r.left + state.layoutSizes[layoutSize::closeButtonWidth];
+    const int bottom = r.top + state.layoutSizes[layoutSize::closeButtonHeight];
+    return insideCloseArea(r.left, r.top, right, bottom, p.x, p.y);
+}
+
 } // namespace
 
 void drawActiveStrip(AppState& state) {
@@ -64,18 +72,25 @@ void drawStripForForeground(AppState& state) {
         drawInactiveStrip(state);
 }
 
+void takeCloseAreaPress(AppState& state) {
+    const DWORD at = GetMessagePos();
+    const POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (pointerInCloseArea(state, p)) state.closePressed = true;
+}
+
 void pollCloseButton(AppState& state) {
     useSurface(surface::closeButton);
-    RECT r{};
-    GetWindowRect(surfaceWindow(surface::closeButton), &r);
-    const int right = r.left + state.layoutSizes[layoutSize::closeButtonWidth];
-    const int bottom = r.top + state.layoutSizes[layoutSize::closeButtonHeight];
     POINT pointer{};
     GetCursorPos(&pointer);
 
     CloseInput in{};
-    in.overButton = insideCloseArea(r.left, r.top, right, bottom, pointer.x, pointer.y);
-    in.buttonDown = state.keyStates[keyState::leftButton] == 1;
+    in.overButton = pointerInCloseArea(state, pointer);
+    // The button state of the thread's own input, as far as the pauses have
+    // taken it from the queue, counts as well: after a press message its
+    // sampled state may still read up for a while (Wine keeps a released
+    // state for up to 50 ms), which would read as the release.
+    in.buttonDown =
+        state.keyStates[keyState::leftButton] == 1 || (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
     in.pressedBefore = state.closePressed;
     in.foregroundIsOurs = isOwnWindow(state.foregroundWindow, state.windowHandles);
     // Only a release needs to know what lies under the pointer.

@@ -16,6 +16,10 @@ void drawStripForForeground(AppState& state);
 // Samples the pointer against the close button and draws its looks; a release
 // on the button ends the program.
 void pollCloseButton(AppState& state);
+// A press message of the strip or the close button: inside the close
+// button's area it counts as the left button seen held over it, so that a
+// click too short for any pass to sample its button state is not lost.
+void takeCloseAreaPress(AppState& state);
 // Shows `text` as the main window's caption and on the strip.
 void setStatusTitle(AppState& state, const std::string& text);
 

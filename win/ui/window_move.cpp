@@ -1,6 +1,7 @@
 #include "win/ui/window_move.h"
 
 #include "win/runtime/platform.h"
+#include "win/ui/title_strip.h"
 #include "win/ui/window_of.h"
 
 namespace kaeru::win {
@@ -31,6 +32,7 @@ void runMoveLoop(const AppState& state) {
 void installMoveTrigger(AppState& state) {
     const HWND main = windowOf(state, surface::mainWindow);
     setPressHandler([&state, main](int id) {
+        if (id == surface::titleStrip || id == surface::closeButton) takeCloseAreaPress(state);
         if (id == surface::titleStrip) {
             state.stripPressPending = true;
         } else {
