@@ -79,6 +79,11 @@ std::string selectionText(const std::vector<std::string>& paths) {
     return text;
 }
 
+std::string fieldTextFor(const std::vector<std::string>& paths) {
+    if (paths.size() == 1) return paths.front();
+    return paths.empty() ? std::string() : selectionText(paths);
+}
+
 SelectionList collectSelection(const AppState& state, FileSystem& files,
                                const std::vector<std::string>& paths, const std::string& newExt) {
     SelectionList list;

@@ -3,6 +3,8 @@
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/undo.h"
+#include "win/runtime/one_copy.h"
+#include "win/runtime/send_to.h"
 #include "win/runtime/window_hooks.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/strip_menu.h"
@@ -22,10 +24,15 @@ void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
     const bool hasReport = files.exists(state.messageTable[msg::reportPath]);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (undoable ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
+    const bool sent = sendToShortcutExists(sendToShortcutName(state));
+    EnableMenuItem(menu, addSendToCommand, MF_BYCOMMAND | (sent ? MF_GRAYED : MF_ENABLED));
+    EnableMenuItem(menu, removeSendToCommand, MF_BYCOMMAND | (sent ? MF_ENABLED : MF_GRAYED));
 }
 
 bool noteCommand(AppState& state, UINT command) {
-    if (command != undoCommand && command != openReportCommand) return false;
+    if (command != undoCommand && command != openReportCommand && command != addSendToCommand &&
+        command != removeSendToCommand)
+        return false;
     state.menuCommand = command;
     return true;
 }
@@ -38,6 +45,11 @@ void installWindowMenu(AppState& state, FileSystem& files) {
     AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(text::undoMenuItem).c_str());
     AppendMenuA(menu, MF_STRING, openReportCommand,
                 state.resourceLines.line(text::openReportMenuItem).c_str());
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, addSendToCommand,
+                state.resourceLines.line(text::addSendToMenuItem).c_str());
+    AppendMenuA(menu, MF_STRING, removeSendToCommand,
+                state.resourceLines.line(text::removeSendToMenuItem).c_str());
 
     acceptDrops(state);
 
@@ -48,7 +60,12 @@ void installWindowMenu(AppState& state, FileSystem& files) {
     };
     hooks.rightClick = [&state](HWND clicked, POINT screen) { openMenuAt(state, clicked, screen); };
     hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
+    hooks.dataArrived = [&state](const COPYDATASTRUCT& data) { return noteHandOver(state, data); };
     setWindowHooks(std::move(hooks));
+}
+
+std::string sendToShortcutName(const AppState& state) {
+    return state.titleText[baseTitleSlot] + ".lnk";
 }
 
 unsigned takeWindowMenuCommand(AppState& state) {
