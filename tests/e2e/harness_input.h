@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -29,5 +30,10 @@ void restInput();
 // window moves to it). Runs xdotool from the driver; false without it.
 bool physicalInputAvailable();
 void physicalDrag(POINT from, POINT to, int steps = 12);
+
+// Drops `files` (Windows paths) at a screen point by a real X drag and drop
+// (tests/e2e/xdnd_drop.py). Wine cannot wait for a Unix program, so the
+// caller watches for the drop's effect.
+bool dropOnto(POINT at, const std::vector<std::string>& files);
 
 } // namespace e2e
