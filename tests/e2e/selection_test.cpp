@@ -58,54 +58,14 @@ std::string reportOf(const Kaeru& k) {
     return readFile(k.folder() + "\\" + messageLine(text::reportFileName));
 }
 
-void rightClick(POINT at) {
-    SetCursorPos(at.x, at.y);
-    settle(100);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    SendInput(1, &inputs[0], sizeof(INPUT));
-    settle(100);
-    SendInput(1, &inputs[1], sizeof(INPUT));
-    settle(100);
-}
-
-std::vector<HWND> visible(const std::vector<HWND>& windows) {
-    std::vector<HWND> shown;
-    for (HWND h : windows)
-        if (IsWindowVisible(h)) shown.push_back(h);
-    return shown;
-}
-
-bool menuOpen(const Kaeru& k) {
-    return !visible(topLevels(k.processId(), "#32768")).empty();
-}
-
-// Chooses the window menu's item with `key` through a right click on the strip.
-bool chooseFromWindowMenu(Kaeru& k, WORD key) {
-    rightClick(k.onStrip(120, 8));
-    if (!waitUntil([&] { return menuOpen(k); })) return false;
-    pressKey(key);
-    return true;
-}
-
 // The 「送る」 items are the menu's last two; their keys S and D are the
-// system's own items' too (サイズ変更(S)), so they are reached from the end.
+// system's own too (S is サイズ変更, the size item), so they are reached from the end.
 bool chooseFromMenuEnd(Kaeru& k, int fromEnd) {
-    rightClick(k.onStrip(120, 8));
-    if (!waitUntil([&] { return menuOpen(k); })) return false;
+    if (!k.openWindowMenu()) return false;
     for (int i = 0; i < fromEnd; ++i)
         pressKey(VK_UP);
     pressKey(VK_RETURN);
     return true;
-}
-
-void closeMenu(Kaeru& k) {
-    for (int i = 0; i < 3 && menuOpen(k); ++i) {
-        pressKey(VK_ESCAPE);
-        waitUntil([&] { return !menuOpen(k); }, 1000);
-    }
 }
 
 // Another start of the kaeru.exe in `folder` with `arguments`; its process.
@@ -192,8 +152,7 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
     EXPECT_NE(report.find(cp932FromUtf8("○b.txt\r\n　b(2).csv\r\n")), std::string::npos) << report;
 
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
-    ASSERT_TRUE(chooseFromWindowMenu(k, 'U'));
-    Box undo = k.waitForBox();
+    Box undo = k.askToUndo();
     ASSERT_TRUE(undo) << "no undo question";
     ASSERT_TRUE(undo.answer(idYes));
     Box undone = k.waitForBox(10000);
@@ -380,7 +339,7 @@ TEST_F(Selection, TheSendToItemsMakeAndRemoveTheShortcut) {
     SetFileAttributesW(wideFromUtf8(shortcut).c_str(), FILE_ATTRIBUTE_READONLY);
     ASSERT_TRUE(chooseFromMenuEnd(k, 2));
     settle(500);
-    closeMenu(k);
+    k.closeWindowMenu();
     EXPECT_TRUE(k.dialogs().empty()) << "adding what is there was offered";
     SetFileAttributesW(wideFromUtf8(shortcut).c_str(), FILE_ATTRIBUTE_NORMAL);
 
@@ -388,7 +347,7 @@ TEST_F(Selection, TheSendToItemsMakeAndRemoveTheShortcut) {
     EXPECT_TRUE(waitUntil([&] { return !fileExists(shortcut); })) << "still there: " << shortcut;
     ASSERT_TRUE(chooseFromMenuEnd(k, 1));
     settle(500);
-    closeMenu(k);
+    k.closeWindowMenu();
     EXPECT_TRUE(k.dialogs().empty()) << "removing what is not there was offered";
     DeleteFileW(wideFromUtf8(shortcut).c_str());
 }
