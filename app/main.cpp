@@ -5,15 +5,18 @@
 #include "core/app/command_line.h"
 #include "core/app/locale_rule.h"
 #include "core/app/unscramble.h"
+#include "core/engine/selection.h"
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/held_close.h"
+#include "win/runtime/one_copy.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 #include "win/ui/panel_controls.h"
 #include "win/ui/win_user_interface.h"
 #include "win/ui/window_menu.h"
+#include "win/ui/window_of.h"
 #include "win/ui/window_set.h"
 
 #include <windows.h>
@@ -34,6 +37,17 @@ std::string asText(const std::vector<unsigned char>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// The paths of the path field's text, wide, as a copy that already runs
+// takes them.
+std::vector<std::wstring> widePaths(const std::string& fieldText) {
+    std::vector<std::string> paths;
+    if (!kaeru::parseSelection(fieldText, paths) && !fieldText.empty()) paths = {fieldText};
+    std::vector<std::wstring> wide;
+    for (const std::string& path : paths)
+        wide.push_back(kaeru::win::wideFromAnsi(path));
+    return wide;
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -48,14 +62,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     win::WinFileSystem files;
     win::WinUserInterface ui(state);
+    const win::ExactCommandLine command = win::exactCommandLine(GetCommandLineW());
     state.pathText =
-        takeCommandLinePath(win::exactCommandLineArguments(), state.messageTable, files);
+        takeCommandLineText(command.whole, command.arguments, state.messageTable, files);
+    if (!win::claimProgramFolder(state.programFolder, widePaths(state.pathText), command.refused))
+        return 0;
+    // Names the code page cannot hold are told at the first pass, once the
+    // window is up, as for a drop.
+    state.droppedRefused = command.refused;
 
     win::createSkinBuffer(state);
     win::loadSkinImage(unscramble(imageResource));
     win::createWindowSet(state);
     win::createPanelControls(state);
     win::installWindowMenu(state, files);
+    win::publishMainWindow(win::windowOf(state, surface::mainWindow));
     win::showWindowSet(state);
     win::enterMainLoop(state, files, ui);
 }

@@ -1,8 +1,10 @@
-// Prints the figures of the same-folder mode on a real folder:
+// Prints the figures of the same-folder mode and of a selection on a real
+// folder:
 //   kaeru_batch_bench [--quick]
 // kaeru's run from the Yes to the count question to the closing notice,
 // beside a bare MoveFileA loop over an identical folder: 2,000 and 10,000
-// files without collisions, 1,000 files whose every target is taken; and the
+// files without collisions, 1,000 files whose every target is taken, a
+// selection of 2,000 files named one by one in the path field; and the
 // memory the process holds before and after a 10,000-entry run. --quick
 // leaves out the 10,000-file figures (each folder of 10,000 costs about a
 // minute to fill and a minute to rename under Wine, and each side runs
@@ -11,6 +13,7 @@
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
 #include "core/engine/extension_change.h"
+#include "core/engine/selection.h"
 #include "core/engine/user_interface.h"
 #include "win/engine/file_ops.h"
 #include "win/engine/win_file_system.h"
@@ -119,6 +122,22 @@ double kaeruRun(const std::string& folder, const std::string& first, kaeru::AppS
     return ui.noticeAt - ui.yesAt;
 }
 
+// kaeru's run over a selection of every .txt of `folder`, in the listing's
+// order, as a drop of them all puts it into the path field.
+double kaeruSelectionRun(const std::string& folder, kaeru::AppState& state) {
+    kaeru::win::WinFileSystem files;
+    BatchUi ui;
+    std::vector<std::string> paths;
+    for (const std::string& name :
+         kaeru::win::listNames(folder + "\\*.txt", kaeru::EntryKind::files))
+        paths.push_back(folder + "\\" + name);
+    state.pathText = kaeru::selectionText(paths);
+    state.newExtText = ".log";
+    state.sameFolderAll = 0;
+    kaeru::runExtensionChange(state, files, ui);
+    return ui.noticeAt - ui.yesAt;
+}
+
 std::string stem(const std::string& name) {
     return name.substr(0, name.rfind('.'));
 }
@@ -134,14 +153,16 @@ struct Figures {
 // from what the disk went through before it. The means.
 template <typename To>
 Figures measure(const std::string& root, const std::vector<std::string>& names, To to,
-                const std::string& last, kaeru::AppState& state) {
+                const std::string& last, kaeru::AppState& state, bool selection = false) {
     Figures f;
     for (int round = 0; round < 4; ++round) {
         const std::string folder = makeFolder(root + "\\round" + std::to_string(round), names);
         if (round == 0 || round == 3) {
             f.bare += bareLoop(folder, to) / 2;
         } else {
-            f.kaeru += kaeruRun(folder, names.front(), state) / 2;
+            f.kaeru += (selection ? kaeruSelectionRun(folder, state)
+                                  : kaeruRun(folder, names.front(), state)) /
+                       2;
             f.done = f.done && kaeru::win::exists(folder + "\\" + last);
         }
         removeFolder(folder);
@@ -168,6 +189,16 @@ void everyTargetTaken(const std::string& root, int count, kaeru::AppState& state
         "f" + std::to_string(count - 1) + "(2).log", state);
     std::printf("%d files whose every target is taken: kaeru %.0f ms, bare MoveFileA loop to the "
                 "same numbered names %.0f ms: %.2f x%s\n",
+                count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
+}
+
+void selectionOf(const std::string& root, int count, kaeru::AppState& state) {
+    const std::vector<std::string> names = fileNames(count, ".txt");
+    const Figures f = measure(
+        root, names, [](const std::string& n) { return stem(n) + ".log"; },
+        "f" + std::to_string(count - 1) + ".log", state, true);
+    std::printf("a selection of %d files .txt to .log: kaeru %.0f ms (Yes to closing notice), "
+                "bare MoveFileA loop over the same names %.0f ms: %.2f x%s\n",
                 count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
 }
 
@@ -200,6 +231,7 @@ int main(int argc, char** argv) {
 
     noCollisions(root, 2000, state);
     everyTargetTaken(root, 1000, state);
+    selectionOf(root, 2000, state);
     memoryAround(root, quick ? 2000 : 10000, state);
     if (!quick) noCollisions(root, 10000, state);
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kaeru {
 
@@ -162,8 +163,13 @@ struct AppState {
     bool stripPressPending = false;
     // The program's own window-menu item chosen and not yet taken; 0 when none.
     unsigned menuCommand = 0;
-    // The first path of the last drop not yet taken, as the system gave it.
-    std::wstring droppedPath;
+    // The paths of the last drop not yet taken, as the system gave them: files
+    // dropped onto a window, or the paths a later copy of the program handed
+    // over. `droppedRefused` counts the names that copy could not take;
+    // `handedOver` asks the window to come to the front.
+    std::vector<std::wstring> droppedPaths;
+    std::size_t droppedRefused = 0;
+    bool handedOver = false;
     // The hold on close requests while a run is under way.
     HeldClose heldClose;
     // What the rest after a pass hands to the next rest.

@@ -1,6 +1,7 @@
 #include "core/app/command_line.h"
 
 #include "core/engine/file_system.h"
+#include "core/engine/path_parts.h"
 #include "core/engine/selection.h"
 
 namespace kaeru {
@@ -21,15 +22,17 @@ template <typename Text> Text argumentsAfterName(const Text& commandLine) {
     return commandLine.substr(i);
 }
 
-// Windows' rules; a backslash, a quote and a blank are single bytes below
-// every trail byte of code page 932, so the narrow text splits the same way.
+// Windows' rules. In the narrow text a double-byte character of code page
+// 932 is copied whole: its trail byte may be 0x5C (表, ソ), which is no
+// backslash and must neither escape a quote nor count before one.
 template <typename Text> std::vector<Text> splitBy(const Text& arguments) {
     std::vector<Text> parts;
     Text current;
     bool inArgument = false;
     bool quoted = false;
     std::size_t backslashes = 0;
-    for (const auto c : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto c = arguments[i];
         if (c == '\\') {
             ++backslashes;
             inArgument = true;
@@ -55,6 +58,10 @@ template <typename Text> std::vector<Text> splitBy(const Text& arguments) {
             continue;
         }
         current.push_back(c);
+        if constexpr (sizeof(c) == 1) {
+            if (isLeadByte(static_cast<unsigned char>(c)) && i + 1 < arguments.size())
+                current.push_back(arguments[++i]);
+        }
         inArgument = true;
     }
     current.append(backslashes, '\\');
@@ -114,7 +121,10 @@ std::string takeCommandLineText(const std::string& whole, const std::vector<std:
     for (const std::string& argument : arguments) {
         if (argument.empty() || !files.exists(argument)) continue;
         const std::string full = files.fullPath(argument);
-        if (!full.empty()) named.push_back(full);
+        // A folder named with a separator at its end, or a drive root, is
+        // left out as the single path leaves it.
+        if (full.empty() || pathName(full).empty()) continue;
+        named.push_back(full);
     }
     if (named.size() == 1) return takeCommandLinePath(named.front(), messages, files);
     return named.size() >= 2 ? selectionText(named) : std::string();

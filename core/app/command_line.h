@@ -34,7 +34,9 @@ std::vector<std::string> splitArguments(const std::string& arguments);
 // the program's name names an entry, that one path (as takeCommandLinePath
 // takes it, an unquoted path with blanks too). Otherwise the `arguments`
 // that name an entry: two or more are a selection, one is taken as a single
-// path; those that name nothing are left out. Empty when nothing is named.
+// path; those that name nothing are left out. An argument the caller could
+// not take (a name the code page cannot hold) is passed empty: it counts as
+// an argument and names nothing. Empty when nothing is named.
 std::string takeCommandLineText(const std::string& whole, const std::vector<std::string>& arguments,
                                 const MessageTable& messages, FileSystem& files);
 

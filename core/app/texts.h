@@ -81,10 +81,14 @@ constexpr std::size_t unhandledNamesLeft = 67;    // notice: %1 names left out
 constexpr std::size_t selectionCount = 68;          // %1 selected entries to %2
 constexpr std::size_t selectionWithSameFolder = 69; // a selection with the same-folder box
 constexpr std::size_t selectionMissing = 70;        // these entries are gone: nothing changed
+constexpr std::size_t addSendToMenuItem = 71;       // window menu: put the shortcut in Send To
+constexpr std::size_t removeSendToMenuItem = 72;    // window menu: take it out again
+constexpr std::size_t sendToNotAdded = 73;          // the shortcut could not be made
+constexpr std::size_t sendToNotRemoved = 74;        // the shortcut could not be deleted
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 71;
+constexpr std::size_t lineCount = 75;
 
 } // namespace kaeru::text

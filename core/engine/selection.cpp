@@ -9,6 +9,8 @@
 #include "core/engine/same_folder.h"
 #include "core/engine/user_interface.h"
 
+#include <algorithm>
+
 namespace kaeru {
 
 namespace {
@@ -20,9 +22,28 @@ bool isBlank(char c) {
 }
 
 // True when an entry the program can rename stands at `path`: a file that
-// can be opened, one held open by another program, or a folder.
+// can be opened, one held open by another program, or a folder. A path
+// whose last component is empty (a separator at its end, a drive root)
+// names none, as a single path of that form names none.
 bool names(FileSystem& files, const std::string& path) {
-    return files.exists(path);
+    return !pathName(path).empty() && files.exists(path);
+}
+
+std::size_t depthOf(const std::string& path) {
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < path.size(); i += charLength(path, i))
+        depth += path[i] == '\\' || path[i] == '/';
+    return depth;
+}
+
+// The order of the renames: an entry below another entry of the selection
+// goes first, while the path to it still holds; otherwise the order given.
+// Renaming an entry never changes the path of one at its depth or above.
+std::vector<std::string> deepestFirst(std::vector<std::string> entries) {
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const std::string& a, const std::string& b) { return depthOf(a) > depthOf(b); });
+    return entries;
 }
 
 void refuse(AppState& state, UserInterface& ui, const std::string& text) {
@@ -56,6 +77,11 @@ std::string selectionText(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         text += (text.empty() ? "\"" : " \"") + path + "\"";
     return text;
+}
+
+std::string fieldTextFor(const std::vector<std::string>& paths) {
+    if (paths.size() == 1) return paths.front();
+    return paths.empty() ? std::string() : selectionText(paths);
 }
 
 SelectionList collectSelection(const AppState& state, FileSystem& files,
@@ -149,12 +175,14 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
         refuse(state, ui, m[msg::changeCancelled]);
         return;
     }
-    // A folder of the selection cannot be renamed while it is the current
-    // folder: the current folder moves next to the first entry.
-    files.changeFolder(containingFolder(list.toChange.front()));
+    // A folder cannot be renamed while it is the current folder or holds it:
+    // the current folder moves next to the shallowest entry, which no entry
+    // of the selection holds.
+    const std::vector<std::string> order = deepestFirst(list.toChange);
+    files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    runOverList(state, files, ui, list.toChange, newExt, counted, clock);
+    runOverList(state, files, ui, order, newExt, counted, clock);
 }
 
 } // namespace kaeru

@@ -23,8 +23,12 @@ class UserInterface;
 // quoted parts are passed over.
 bool parseSelection(const std::string& text, std::vector<std::string>& paths);
 
-// The text the path field shows for `paths`.
+// The text the path field shows for `paths` as a selection.
 std::string selectionText(const std::vector<std::string>& paths);
+
+// The text the path field shows for the entries of a drop or of the dialog:
+// one path as it is, two or more as a selection, empty for none.
+std::string fieldTextFor(const std::vector<std::string>& paths);
 
 // The entries of a selection the run renames, and those it leaves.
 struct SelectionList {

@@ -1,6 +1,7 @@
 // Files dropped onto the window from outside, by a real X drag and drop: a
 // small X client offers the paths as text/uri-list at a point of the window,
-// as a file manager does. The path field takes the first dropped path.
+// as a file manager does. The path field takes one dropped path as it is,
+// several as a selection.
 
 #include "tests/e2e/harness.h"
 
@@ -8,38 +9,6 @@
 
 namespace e2e {
 namespace {
-
-// The Unix form of a Windows path, from Wine itself.
-std::string unixPath(const std::string& windowsPath) {
-    using ToUnix = char*(CDECL*)(LPCWSTR);
-    // Through void (*)(), the cast that says the type is known to differ.
-    static const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix) return {};
-    char* unix = toUnix(wideFromUtf8(windowsPath).c_str());
-    if (!unix) return {};
-    std::string path = unix;
-    HeapFree(GetProcessHeap(), 0, unix);
-    return path;
-}
-
-// Drops the files at a screen point. Wine cannot wait for a Unix program, so
-// the caller watches for the drop's effect.
-bool dropOnto(POINT at, const std::vector<std::string>& files) {
-    std::string line = "/usr/bin/python3 \"" KAERU_SOURCE_DIR "/tests/e2e/xdnd_drop.py\" " +
-                       std::to_string(at.x) + " " + std::to_string(at.y);
-    for (const std::string& f : files)
-        line += " \"" + unixPath(f) + "\"";
-    std::wstring wide = wideFromUtf8(line);
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, &wide[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return false;
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return true;
-}
 
 class FileDrop : public KaeruTest {
   protected:
@@ -71,12 +40,28 @@ TEST_F(FileDrop, OnAnyPartOfTheWindowFillsThePathFieldWithTheFullPath) {
     }
 }
 
-TEST_F(FileDrop, OfSeveralTheFirstIsTakenAndAFolderToo) {
+TEST_F(FileDrop, OfSeveralAllAreTakenAsASelectionAndAFolderToo) {
     const std::string folder = data.folder("写真");
     const std::string file = data.file("b.txt");
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {folder, file}));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == folder; }, 10000))
+    const std::string selection = "\"" + folder + "\" \"" + file + "\"";
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == selection; }, 10000))
+        << "the path field shows " << k.text(pathField);
+}
+
+// A name the code page cannot hold is refused; the rest are still taken.
+TEST_F(FileDrop, OfSeveralANameTheCodePageCannotHoldIsRefusedAndTheRestTaken) {
+    const std::string refused = data.file("café.txt");
+    const std::string a = data.file("a.txt");
+    const std::string b = data.file("b.txt");
+    auto& k = start();
+    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {a, refused, b}));
+    Box refusal = k.waitForBox(10000);
+    ASSERT_TRUE(refusal) << "no refusal";
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == "\"" + a + "\" \"" + b + "\""; }))
         << "the path field shows " << k.text(pathField);
 }
 

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -33,5 +34,10 @@ void physicalDrag(POINT from, POINT to, int steps = 12);
 // abc"), as fast as the X server takes them; returns once they have ended.
 bool physicalInput(const std::string& commands);
 std::string xdoPoint(POINT p); // "X Y" for a mousemove
+
+// Drops `files` (Windows paths) at a screen point by a real X drag and drop
+// (tests/e2e/xdnd_drop.py). Wine cannot wait for a Unix program, so the
+// caller watches for the drop's effect.
+bool dropOnto(POINT at, const std::vector<std::string>& files);
 
 } // namespace e2e

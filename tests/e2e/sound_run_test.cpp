@@ -198,10 +198,15 @@ class NameTheCodePageCannotHold : public KaeruTest {
     TempFolder data{"yen"};
 };
 
-TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsIgnored) {
+// Refused with the notice a drop gives, once the window is up.
+TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsRefusedWithANotice) {
     const std::string yen = data.file("a¥b.txt", "yen");
     const std::string other = data.file("a\\b.txt", "other");
     auto& k = start("\"" + yen + "\"");
+    Box refusal = k.waitForBox();
+    ASSERT_TRUE(refusal) << "no refusal";
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
+    ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
     // The change button with the prompt in the field renames nothing.
     k.typeInto(extField, ".log");

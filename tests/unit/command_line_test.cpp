@@ -3,6 +3,8 @@
 #include "core/app/text_lines.h"
 #include "core/engine/file_system.h"
 
+#include "tests/unit/fake_file_system.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -124,3 +126,134 @@ TEST(CommandLineArguments, TheWideCommandLineIsCutTheSameWay) {
     EXPECT_EQ(commandLineArguments(std::wstring(L"kaeru.exe\tx")), L"x");
     EXPECT_EQ(commandLineArguments(std::wstring(L"kaeru.exe")), L"");
 }
+
+// ------------------------------------------------- several paths at once
+
+namespace {
+
+const std::string hyo = "\x95\x5C"; // 表, its trail byte is a backslash
+const std::string so = "\x83\x5C";  // ソ, likewise
+
+struct SplitCase {
+    const char* name;
+    std::string arguments;
+    std::vector<std::string> parts;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineSplit : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(CommandLineSplit, AsWindowsSplitsIt) {
+    const SplitCase& c = GetParam();
+    EXPECT_EQ(splitArguments(c.arguments), c.parts);
+}
+
+// The wide text splits the same way; ASCII cases only, each byte one
+// character.
+TEST_P(CommandLineSplit, TheWideTextSplitsTheSameWay) {
+    const SplitCase& c = GetParam();
+    for (const char ch : c.arguments)
+        if (static_cast<unsigned char>(ch) >= 0x80) GTEST_SKIP() << "not ASCII";
+    std::vector<std::wstring> wide;
+    for (const std::string& part : c.parts)
+        wide.emplace_back(part.begin(), part.end());
+    EXPECT_EQ(splitArguments(std::wstring(c.arguments.begin(), c.arguments.end())), wide);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineSplit,
+    testing::Values(
+        SplitCase{"Unquoted", "C:\\a.txt C:\\b.txt", {"C:\\a.txt", "C:\\b.txt"}},
+        // Explorer quotes only the paths that hold blanks.
+        SplitCase{"QuotedWithBlanks",
+                  "\"C:\\my files\\a.txt\" C:\\b.txt \"C:\\x y\\c d.txt\"",
+                  {"C:\\my files\\a.txt", "C:\\b.txt", "C:\\x y\\c d.txt"}},
+        SplitCase{"RunsOfBlanksAndTabs", "  a \t  b\t", {"a", "b"}}, SplitCase{"Nothing", "", {}},
+        SplitCase{"OnlyBlanks", "  \t ", {}},
+        SplitCase{"EmptyParts", "a \"\" b \"\"", {"a", "", "b", ""}},
+        SplitCase{"QuotesInsideAnArgument", "C:\\\\\"my files\"\\a.txt", {"C:\\my files\\a.txt"}},
+        SplitCase{"BackslashesNotBeforeAQuoteStay",
+                  "C:\\\\a\\ \\\\server\\s",
+                  {"C:\\\\a\\", "\\\\server\\s"}},
+        SplitCase{"EvenBackslashesBeforeAQuote", "\"C:\\dir\\\\\" x", {"C:\\dir\\", "x"}},
+        SplitCase{"OddBackslashesQuoteTheQuote", "a\\\"b \"c\\\\\\\"d\"", {"a\"b", "c\\\"d"}},
+        SplitCase{"AnUnclosedQuoteRunsToTheEnd", "\"a b", {"a b"}},
+        // A trail byte 0x5C before a quote escapes nothing and doubles nothing.
+        SplitCase{"TrailBytesBeforeAQuote",
+                  "\"C:\\" + so + "\" \"C:\\x y\\" + hyo + "\" C:\\" + hyo + "\\a.txt",
+                  {"C:\\" + so, "C:\\x y\\" + hyo, "C:\\" + hyo + "\\a.txt"}},
+        SplitCase{"TrailByteBeforeBackslashesAndAQuote",
+                  "\"C:\\" + so + "\\\\\" b",
+                  {"C:\\" + so + "\\", "b"}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+
+struct TextCase {
+    const char* name;
+    std::string whole;
+    std::string field;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineText : public testing::TestWithParam<TextCase> {
+  protected:
+    kaeru::testing_support::FakeFileSystem files;
+    MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
+
+    void SetUp() override {
+        files.addFile("C:\\d\\a.txt");
+        files.addFile("C:\\d\\b.txt");
+        files.addFile("C:\\my files\\c d.txt");
+        files.addFile("C:\\d\\a.txt b.txt"); // a name that is also two names
+        files.addFolder("C:\\d\\pics");
+        files.addFile("C:\\" + hyo + "\\" + so + ".txt");
+        files.addFolder("C:\\k");
+        files.currentFolder = "C:\\k";
+    }
+};
+
+TEST_P(CommandLineText, WhatThePathFieldShows) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(takeCommandLineText(c.whole, splitArguments(c.whole), messages, files), c.field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineText,
+    testing::Values(
+        TextCase{"TwoUnquoted", "C:\\d\\a.txt C:\\d\\b.txt", "\"C:\\d\\a.txt\" \"C:\\d\\b.txt\""},
+        TextCase{"QuotedWithBlanksAndAFolder", "\"C:\\my files\\c d.txt\" C:\\d\\pics",
+                 "\"C:\\my files\\c d.txt\" \"C:\\d\\pics\""},
+        TextCase{"RelativeOnesResolved", "..\\d\\a.txt ..\\d\\b.txt",
+                 "\"C:\\d\\a.txt\" \"C:\\d\\b.txt\""},
+        TextCase{"CodePageNames", "C:\\" + hyo + "\\" + so + ".txt C:\\d\\a.txt",
+                 "\"C:\\" + hyo + "\\" + so + ".txt\" \"C:\\d\\a.txt\""},
+        // The whole text naming an entry stays one path, unquoted blanks too.
+        TextCase{"TheWholeTextNamesOne", "C:\\d\\a.txt b.txt", "C:\\d\\a.txt b.txt"},
+        TextCase{"TheWholeQuotedPath", "\"C:\\my files\\c d.txt\"", "C:\\my files\\c d.txt"},
+        TextCase{"OnlyOneNamesAnything", "C:\\d\\a.txt C:\\gone.txt", "C:\\d\\a.txt"},
+        TextCase{"MissingOnesLeftOut", "C:\\gone.txt C:\\d\\a.txt C:\\d\\b.txt",
+                 "\"C:\\d\\a.txt\" \"C:\\d\\b.txt\""},
+        TextCase{"AFolderWithATrailingSeparatorLeftOut", "C:\\d\\pics\\ C:\\d\\a.txt",
+                 "C:\\d\\a.txt"},
+        TextCase{"NothingNamed", "C:\\gone.txt C:\\also.txt", ""},
+        // As before: a leading quote alone keeps the one path from naming anything.
+        TextCase{"OneArgumentWithALeadingQuote", "\"C:\\d\\a.txt", ""}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// An argument the caller could not convert comes empty: the others are taken.
+TEST(CommandLineTextRefused, AnArgumentThatCouldNotBeTakenLeavesTheRest) {
+    kaeru::testing_support::FakeFileSystem files;
+    files.addFile("C:\\d\\a.txt");
+    files.addFile("C:\\d\\b.txt");
+    const MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
+    EXPECT_EQ(takeCommandLineText("", {"", "C:\\d\\a.txt"}, messages, files), "C:\\d\\a.txt");
+    EXPECT_EQ(takeCommandLineText("", {"C:\\d\\a.txt", "", "C:\\d\\b.txt"}, messages, files),
+              "\"C:\\d\\a.txt\" \"C:\\d\\b.txt\"");
+}
+
+} // namespace

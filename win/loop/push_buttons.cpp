@@ -4,6 +4,7 @@
 #include "win/loop/main_loop.h"
 #include "win/loop/guarded_run.h"
 #include "win/runtime/platform.h"
+#include "win/ui/file_drop.h"
 #include "win/ui/window_of.h"
 
 namespace kaeru::win {
@@ -18,17 +19,11 @@ bool takeLatch(const AppState& state, int button) {
     return true;
 }
 
+// The names picked are taken as a drop is: one as a single path, several as
+// a selection.
 void browse(AppState& state) {
-    std::string chosen;
-    const FilePick pick = openFileDialog(chosen);
-    if (pick == FilePick::unusableName) {
-        messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
-        return;
-    }
-    if (pick != FilePick::chosen) return;
-    state.pathText = chosen;
-    useSurface(surface::panel);
-    setControlText(control::pathField, state.pathText);
+    const std::vector<std::wstring> picked = openFileDialog();
+    if (!picked.empty()) putInPathField(state, picked);
 }
 
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {

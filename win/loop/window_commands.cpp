@@ -5,28 +5,30 @@
 #include "core/engine/user_interface.h"
 #include "win/loop/guarded_run.h"
 #include "win/runtime/platform.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/one_copy.h"
+#include "win/runtime/send_to.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/window_menu.h"
 #include "win/ui/window_of.h"
 
 #include <shellapi.h>
 
+#include <utility>
+
 namespace kaeru::win {
 
 namespace {
 
+// A drop, or the paths a later copy handed over: that copy's window is the
+// user's wish to see this one, so it comes to the front.
 void takeDrop(AppState& state) {
-    std::wstring wide;
-    if (!takeDroppedPath(state, wide)) return;
-    std::string path;
-    if (!toAnsiExactly(wide, path)) {
-        messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
-        return;
+    if (state.handedOver) {
+        state.handedOver = false;
+        bringToFront(windowOf(state, surface::mainWindow));
     }
-    state.pathText = path;
-    useSurface(surface::panel);
-    setControlText(control::pathField, state.pathText);
+    if (state.droppedPaths.empty() && state.droppedRefused == 0) return;
+    const std::vector<std::wstring> paths = std::exchange(state.droppedPaths, {});
+    putInPathField(state, paths, std::exchange(state.droppedRefused, 0));
 }
 
 // With the program the user has for text files.
@@ -50,6 +52,14 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
         return PassEnd::reenter;
     case openReportCommand:
         openReport(state);
+        return PassEnd::next;
+    case addSendToCommand:
+        if (!createSendToShortcut(sendToShortcutName(state)))
+            messageBox(state.resourceLines.line(text::sendToNotAdded), "", styleOk);
+        return PassEnd::next;
+    case removeSendToCommand:
+        if (!removeSendToShortcut(sendToShortcutName(state)))
+            messageBox(state.resourceLines.line(text::sendToNotRemoved), "", styleOk);
         return PassEnd::next;
     default:
         return PassEnd::next;

@@ -12,26 +12,46 @@ int messageBox(const std::string& text, const std::string& caption, int style) {
                        static_cast<UINT>(style));
 }
 
-FilePick openFileDialog(std::string& path) {
-    path.clear();
+namespace {
+
+// The dialog's answer for several files: the folder, then each name, each
+// ended by a NUL, and one more NUL at the end. For one file: its full path.
+std::vector<std::wstring> pickedPaths(const std::vector<wchar_t>& buffer) {
+    std::vector<std::wstring> parts;
+    for (std::size_t i = 0; i < buffer.size() && buffer[i] != L'\0';) {
+        std::wstring part(&buffer[i]);
+        i += part.size() + 1;
+        parts.push_back(std::move(part));
+    }
+    if (parts.size() < 2) return parts;
+    std::wstring folder = parts.front();
+    if (folder.back() != L'\\') folder += L'\\';
+    std::vector<std::wstring> paths;
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        paths.push_back(folder + parts[k]);
+    return paths;
+}
+
+} // namespace
+
+std::vector<std::wstring> openFileDialog() {
     // "すべてのファイル (*.*)" in code page 932, then its pattern.
     static const char filterAnsi[] =
         "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b"
         " (*.*)\0*.*\0";
     const std::wstring filter = wideFromAnsi(std::string(filterAnsi, sizeof filterAnsi));
-    wchar_t buffer[MAX_PATH] = {};
+    // Room for a few thousand names picked at once.
+    std::vector<wchar_t> buffer(1 << 18, L'\0');
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = surfaceWindow(currentSurface());
     ofn.lpstrFilter = filter.c_str();
     ofn.nFilterIndex = 1;
-    ofn.lpstrFile = buffer;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_CREATEPROMPT;
-    if (!GetOpenFileNameW(&ofn)) return FilePick::cancelled;
-    // The chosen name is read wide and taken only when it converts exactly.
-    if (!toAnsiExactly(buffer, path)) return FilePick::unusableName;
-    return FilePick::chosen;
+    ofn.lpstrFile = buffer.data();
+    ofn.nMaxFile = static_cast<DWORD>(buffer.size() - 1);
+    ofn.Flags = OFN_HIDEREADONLY | OFN_CREATEPROMPT | OFN_ALLOWMULTISELECT | OFN_EXPLORER;
+    if (!GetOpenFileNameW(&ofn)) return {};
+    return pickedPaths(buffer);
 }
 
 } // namespace kaeru::win

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kaeru::win {
 
@@ -84,9 +85,8 @@ void shortYield(long long& lastEnd);
 
 // Modal boxes, owned by the window of the current surface.
 int messageBox(const std::string& text, const std::string& caption, int style);
-// The open-file dialog. A chosen name that the ANSI code page cannot hold
-// exactly is not handed over (`path` stays empty).
-enum class FilePick { cancelled, chosen, unusableName };
-FilePick openFileDialog(std::string& path);
+// The open-file dialog, where several files may be picked: their full paths,
+// wide as the dialog gives them (one for a single pick); empty on cancel.
+std::vector<std::wstring> openFileDialog();
 
 } // namespace kaeru::win

@@ -35,10 +35,16 @@ bool toAnsiExactly(const std::wstring& wide, std::string& ansi) {
     return true;
 }
 
-std::string exactCommandLineArguments() {
-    std::string arguments;
-    if (!toAnsiExactly(commandLineArguments(std::wstring(GetCommandLineW())), arguments)) return {};
-    return arguments;
+ExactCommandLine exactCommandLine(const std::wstring& commandLine) {
+    ExactCommandLine exact;
+    const std::wstring arguments = commandLineArguments(commandLine);
+    if (!toAnsiExactly(arguments, exact.whole)) exact.whole.clear();
+    for (const std::wstring& wide : splitArguments(arguments)) {
+        std::string argument;
+        if (!toAnsiExactly(wide, argument)) ++exact.refused;
+        exact.arguments.push_back(argument);
+    }
+    return exact;
 }
 
 } // namespace kaeru::win

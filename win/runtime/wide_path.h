@@ -7,6 +7,7 @@
 // exactly is taken.
 
 #include <string>
+#include <vector>
 
 namespace kaeru::win {
 
@@ -19,9 +20,16 @@ bool toAnsiExactly(const std::wstring& wide, std::string& ansi);
 // not valid in the code page.
 std::wstring wideFromAnsi(const std::string& ansi);
 
-// The command line after the program's name and the single blank after it,
-// read wide; empty when it does not convert exactly, so that such a path is
-// ignored like any other that names nothing.
-std::string exactCommandLineArguments();
+// The paths a command line holds after the program's name and the single
+// blank after it, read wide: the whole text, and the arguments split as
+// Windows splits them, each converted exactly. An argument that does not
+// convert is given empty and counted in `refused`; the whole text then is
+// empty too, so that such a path is ignored like any other that names nothing.
+struct ExactCommandLine {
+    std::string whole;
+    std::vector<std::string> arguments;
+    std::size_t refused = 0;
+};
+ExactCommandLine exactCommandLine(const std::wstring& commandLine);
 
 } // namespace kaeru::win

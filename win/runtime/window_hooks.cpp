@@ -37,4 +37,8 @@ LRESULT onDropFiles(HDROP drop) {
     return 0;
 }
 
+LRESULT onCopyData(const COPYDATASTRUCT* data) {
+    return data && hooks.dataArrived && hooks.dataArrived(*data) ? TRUE : FALSE;
+}
+
 } // namespace kaeru::win

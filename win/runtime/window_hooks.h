@@ -20,6 +20,8 @@ struct WindowHooks {
     std::function<void(HWND hwnd, POINT screen)> rightClick;
     // Files dropped onto a window; the drop is finished by the caller.
     std::function<void(HDROP drop)> filesDropped;
+    // Data another process sent with WM_COPYDATA; true when it was taken.
+    std::function<bool(const COPYDATASTRUCT& data)> dataArrived;
 };
 
 void setWindowHooks(WindowHooks hooks);
@@ -29,5 +31,6 @@ bool onSystemCommand(HWND hwnd, WPARAM wParam);
 void onMenuOpening(HMENU menu);
 LRESULT onRightButtonUp(HWND hwnd, LPARAM lParam);
 LRESULT onDropFiles(HDROP drop);
+LRESULT onCopyData(const COPYDATASTRUCT* data);
 
 } // namespace kaeru::win

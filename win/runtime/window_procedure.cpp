@@ -85,6 +85,8 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return onRightButtonUp(hwnd, lParam);
     case WM_DROPFILES:
         return onDropFiles(reinterpret_cast<HDROP>(wParam));
+    case WM_COPYDATA:
+        return onCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     case WM_CLOSE:
         // A close request of the window system ends the program at once,
         // unless a run is under way: then it ends after the run's report.

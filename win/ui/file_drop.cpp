@@ -1,8 +1,11 @@
 #include "win/ui/file_drop.h"
 
+#include "core/app/texts.h"
+#include "core/engine/selection.h"
+#include "core/engine/user_interface.h"
+#include "win/runtime/platform.h"
+#include "win/runtime/wide_path.h"
 #include "win/ui/window_of.h"
-
-#include <utility>
 
 namespace kaeru::win {
 
@@ -14,18 +17,35 @@ void acceptDrops(const AppState& state) {
 }
 
 void noteDrop(AppState& state, HDROP drop) {
-    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
-    if (length == 0) return;
-    std::wstring path(length + 1, L'\0');
-    if (DragQueryFileW(drop, 0, &path[0], length + 1) != length) return;
-    path.resize(length);
-    state.droppedPath = path;
+    std::vector<std::wstring> paths;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+        if (length == 0) continue;
+        std::wstring path(length + 1, L'\0');
+        if (DragQueryFileW(drop, i, &path[0], length + 1) != length) continue;
+        path.resize(length);
+        paths.push_back(path);
+    }
+    if (paths.empty()) return;
+    state.droppedPaths = std::move(paths);
+    state.droppedRefused = 0;
 }
 
-bool takeDroppedPath(AppState& state, std::wstring& path) {
-    if (state.droppedPath.empty()) return false;
-    path = std::exchange(state.droppedPath, std::wstring());
-    return true;
+void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused) {
+    std::vector<std::string> taken;
+    for (const std::wstring& wide : paths) {
+        std::string path;
+        if (!wide.empty() && toAnsiExactly(wide, path))
+            taken.push_back(path);
+        else
+            ++refused;
+    }
+    if (refused > 0) messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
+    if (taken.empty()) return;
+    state.pathText = fieldTextFor(taken);
+    useSurface(surface::panel);
+    setControlText(control::pathField, state.pathText);
 }
 
 } // namespace kaeru::win

@@ -1,7 +1,7 @@
 #pragma once
-// Files dropped onto any of the program's windows offer their first path for
-// the path field. The window procedure only notes the drop; the main loop
-// takes it on its next pass.
+// Files dropped onto any of the program's windows offer their paths for the
+// path field: one as a single path, several as a selection. The window
+// procedure only notes the drop; the main loop takes it on its next pass.
 
 #include "core/app/app_state.h"
 
@@ -10,17 +10,22 @@
 #include <shellapi.h>
 
 #include <string>
+#include <vector>
 
 namespace kaeru::win {
 
 // Lets every window of the set take dropped files.
 void acceptDrops(const AppState& state);
 
-// Notes the first path of `drop` for the next pass.
+// Notes the paths of `drop` for the next pass, in place of any earlier drop
+// not yet taken.
 void noteDrop(AppState& state, HDROP drop);
 
-// The first path of the last drop since the last call, as the system gave
-// it; false when nothing was dropped.
-bool takeDroppedPath(AppState& state, std::wstring& path);
+// Puts `paths` (wide, as the system gave them) into the path field. A name
+// the code page cannot hold exactly is refused with one notice, as are the
+// `refused` ones another part could not take; the rest are still taken.
+// Nothing taken leaves the field as it was.
+void putInPathField(AppState& state, const std::vector<std::wstring>& paths,
+                    std::size_t refused = 0);
 
 } // namespace kaeru::win

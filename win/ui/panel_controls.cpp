@@ -43,7 +43,9 @@ void createPanelControls(AppState& state) {
 
     setFont(panelFontFace, 12, 0);
     moveTo(35, rows.firstRow);
-    const int path = createField(&state.pathText, 235, 20, 255);
+    // A selection of many paths is typed or pasted as one text: the path
+    // field takes as much as the control can hold (0).
+    const int path = createField(&state.pathText, 235, 20, 0);
     state.controlHandles[path] = handleOfControl(path);
 
     moveTo(10, rows.secondRow);

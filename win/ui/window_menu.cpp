@@ -4,6 +4,8 @@
 #include "core/engine/file_system.h"
 #include "core/engine/undo.h"
 #include "win/loop/guarded_run.h"
+#include "win/runtime/one_copy.h"
+#include "win/runtime/send_to.h"
 #include "win/runtime/window_hooks.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/strip_menu.h"
@@ -24,18 +26,23 @@ void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
     const bool hasReport = idle && files.exists(state.messageTable[msg::reportPath]);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (undoable ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
+    const bool sent = sendToShortcutExists(sendToShortcutName(state));
+    EnableMenuItem(menu, addSendToCommand, MF_BYCOMMAND | (idle && !sent ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, removeSendToCommand,
+                   MF_BYCOMMAND | (idle && sent ? MF_ENABLED : MF_GRAYED));
 }
 
 bool noteCommand(AppState& state, UINT command) {
+    const bool ours = command == undoCommand || command == openReportCommand ||
+                      command == addSendToCommand || command == removeSendToCommand;
     if (runUnderWay(state)) {
         // The window menu opened from the keyboard or the mouse would hold
         // the run until it closes: it does not open while a run works, and
         // what was chosen in it is not carried out afterwards.
         const UINT kind = command & 0xFFF0;
-        return kind == SC_KEYMENU || kind == SC_MOUSEMENU || command == undoCommand ||
-               command == openReportCommand;
+        return kind == SC_KEYMENU || kind == SC_MOUSEMENU || ours;
     }
-    if (command != undoCommand && command != openReportCommand) return false;
+    if (!ours) return false;
     state.menuCommand = command;
     return true;
 }
@@ -48,6 +55,11 @@ void installWindowMenu(AppState& state, FileSystem& files) {
     AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(text::undoMenuItem).c_str());
     AppendMenuA(menu, MF_STRING, openReportCommand,
                 state.resourceLines.line(text::openReportMenuItem).c_str());
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, addSendToCommand,
+                state.resourceLines.line(text::addSendToMenuItem).c_str());
+    AppendMenuA(menu, MF_STRING, removeSendToCommand,
+                state.resourceLines.line(text::removeSendToMenuItem).c_str());
 
     acceptDrops(state);
 
@@ -60,7 +72,12 @@ void installWindowMenu(AppState& state, FileSystem& files) {
         if (!runUnderWay(state)) openMenuAt(state, clicked, screen);
     };
     hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
+    hooks.dataArrived = [&state](const COPYDATASTRUCT& data) { return noteHandOver(state, data); };
     setWindowHooks(std::move(hooks));
+}
+
+std::string sendToShortcutName(const AppState& state) {
+    return state.titleText[baseTitleSlot] + ".lnk";
 }
 
 unsigned takeWindowMenuCommand(AppState& state) {

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's menu, with two items of the program's own: undo the last
-// change and open the report, each greyed while there is nothing for it.
+// The main window's menu, with items of the program's own: undo the last
+// change and open the report, each greyed while there is nothing for it, and
+// put the program into the Send To menu or take it out, whichever applies.
 // Installing it also hooks up the right click on the strip (strip_menu.h) and
 // the drops (file_drop.h).
 //
@@ -19,6 +20,12 @@ namespace kaeru::win {
 // (0xF000 and up) and with the low four bits clear, which are the system's.
 constexpr unsigned undoCommand = 0x0110;
 constexpr unsigned openReportCommand = 0x0120;
+constexpr unsigned addSendToCommand = 0x0130;
+constexpr unsigned removeSendToCommand = 0x0140;
+
+// The file name of the program's shortcut in the Send To folder: the
+// program's title.
+std::string sendToShortcutName(const AppState& state);
 
 // Adds the items to the main window's menu and lets every window of the set
 // take dropped files. Called once the window set exists.

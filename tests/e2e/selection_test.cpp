@@ -1,0 +1,356 @@
+// A selection as one run, as users meet it: several files dropped on the
+// program's icon (the command line), on its window, picked in the dialog,
+// handed over by a second start of the program, or sent through 「送る」.
+
+#include "tests/e2e/harness.h"
+#include "tests/e2e/harness_internal.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string quoted(const Names& paths) {
+    std::string text;
+    for (const std::string& p : paths)
+        text += (text.empty() ? "\"" : " \"") + p + "\"";
+    return text;
+}
+
+std::string replaced(std::string text, const std::string& mark, const std::string& by) {
+    const std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), by);
+    return text;
+}
+
+// The count question for `names` (already in the order shown) to `ext`.
+std::string countQuestion(const Names& names, const std::string& ext) {
+    std::string text =
+        replaced(replaced(messageLine(text::selectionCount), "%1", std::to_string(names.size())),
+                 "%2", "［" + ext + "］");
+    text += "\r\n";
+    for (const std::string& n : names)
+        text += "\r\n" + n;
+    return text + "\r\n\r\n" + messageLine(text::changeThem);
+}
+
+// Types the extension, presses the change button, answers the confirmation
+// with Yes and returns the box that follows.
+Box pressChange(Kaeru& k, const std::string& ext) {
+    k.typeInto(extField, ext);
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    EXPECT_TRUE(confirmation) << "no confirmation";
+    if (!confirmation || !confirmation.answer(idYes)) return Box();
+    return k.waitForBox(10000);
+}
+
+std::string reportOf(const Kaeru& k) {
+    return readFile(k.folder() + "\\" + messageLine(text::reportFileName));
+}
+
+// The 「送る」 items are the menu's last two; their keys S and D are the
+// system's own too (S is サイズ変更, the size item), so they are reached from the end.
+bool chooseFromMenuEnd(Kaeru& k, int fromEnd) {
+    if (!k.openWindowMenu()) return false;
+    for (int i = 0; i < fromEnd; ++i)
+        pressKey(VK_UP);
+    pressKey(VK_RETURN);
+    return true;
+}
+
+// Another start of the kaeru.exe in `folder` with `arguments`; its process.
+HANDLE startAgain(const std::string& folder, const std::string& arguments) {
+    const std::wstring exe = wideFromUtf8(folder + "\\kaeru.exe");
+    std::wstring line = L"\"" + exe + L"\" " + wideFromUtf8(arguments);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        wideFromUtf8(folder).c_str(), &si, &pi))
+        return nullptr;
+    CloseHandle(pi.hThread);
+    return pi.hProcess;
+}
+
+// Main windows of the program's class of any process.
+std::vector<HWND> programWindows() {
+    std::vector<HWND> mains;
+    EnumWindows(
+        [](HWND h, LPARAM p) -> BOOL {
+            if (IsWindowVisible(h) && classOf(h) == programClass && !GetParent(h))
+                reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&mains));
+    return mains;
+}
+
+std::string sendToShortcut() {
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_SENDTO, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        return {};
+    return utf8FromWide(folder) + "\\" + messageLine(text::programTitle) + ".lnk";
+}
+
+// Where the shortcut at `path` leads, and its working folder.
+bool resolveShortcut(const std::string& path, std::string& target, std::string& workingFolder) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkW* link = nullptr;
+    bool ok = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_IShellLinkW, reinterpret_cast<void**>(&link)));
+    IPersistFile* file = nullptr;
+    if (ok) ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
+    if (ok) ok = SUCCEEDED(file->Load(wideFromUtf8(path).c_str(), STGM_READ));
+    wchar_t buffer[MAX_PATH] = {};
+    if (ok) ok = SUCCEEDED(link->GetPath(buffer, MAX_PATH, nullptr, 0));
+    if (ok) target = utf8FromWide(buffer);
+    if (ok) ok = SUCCEEDED(link->GetWorkingDirectory(buffer, MAX_PATH));
+    if (ok) workingFolder = utf8FromWide(buffer);
+    if (file) file->Release();
+    if (link) link->Release();
+    CoUninitialize();
+    return ok;
+}
+
+class Selection : public KaeruTest {
+  protected:
+    TempFolder data{"selection"};
+};
+
+// The whole road: from the icon, through the question and the run with a
+// collision, to one report and an undo of both.
+TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
+    const std::string a = data.file("one\\a.txt", "a");
+    const std::string b = data.file("two\\b.txt", "b");
+    data.file("two\\b.csv", "taken");
+    auto& k = start(a + " " + b);
+    EXPECT_EQ(k.text(pathField), quoted({a, b}));
+
+    Box question = pressChange(k, ".csv");
+    ASSERT_TRUE(question) << "no count question";
+    EXPECT_EQ(question.text(), countQuestion({"a.txt", "b.txt"}, ".csv"));
+    ASSERT_TRUE(question.answer(idYes));
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(notice.text().rfind(messageLine(text::sameFolderFinished), 0), 0u) << notice.text();
+    ASSERT_TRUE(notice.answer(idOk));
+
+    EXPECT_EQ(namesIn(data.path() + "\\one"), Names{"a.csv"});
+    EXPECT_EQ(namesIn(data.path() + "\\two"), (Names{"b(2).csv", "b.csv"}));
+    const std::string report = reportOf(k);
+    EXPECT_NE(report.find(cp932FromUtf8("○a.txt\r\n　a.csv\r\n")), std::string::npos) << report;
+    EXPECT_NE(report.find(cp932FromUtf8("○b.txt\r\n　b(2).csv\r\n")), std::string::npos) << report;
+
+    ASSERT_TRUE(k.waitForStripLook(StripLook::active));
+    Box undo = k.askToUndo();
+    ASSERT_TRUE(undo) << "no undo question";
+    ASSERT_TRUE(undo.answer(idYes));
+    Box undone = k.waitForBox(10000);
+    ASSERT_TRUE(undone) << "no notice after the undo";
+    ASSERT_TRUE(undone.answer(idOk));
+    EXPECT_EQ(namesIn(data.path() + "\\one"), Names{"a.txt"});
+    EXPECT_EQ(namesIn(data.path() + "\\two"), (Names{"b.csv", "b.txt"}));
+    EXPECT_EQ(readFile(data.path() + "\\two\\b.txt"), "b");
+}
+
+// Explorer quotes the paths that hold blanks.
+TEST_F(Selection, PathsWithBlanksQuotedOnTheCommandLine) {
+    const std::string a = data.file("my files\\a b.txt");
+    const std::string b = data.file("my files\\c d.txt");
+    const std::string c = data.file("e.txt");
+    auto& k = start("\"" + a + "\" " + c + " \"" + b + "\"");
+    EXPECT_EQ(k.text(pathField), quoted({a, c, b}));
+    Box question = pressChange(k, ".md");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question.text(), countQuestion({"a b.txt", "e.txt", "c d.txt"}, ".md"));
+    ASSERT_TRUE(question.answer(idYes));
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path() + "\\my files"), (Names{"a b.md", "c d.md"}));
+    EXPECT_TRUE(fileExists(data.path() + "\\e.md"));
+}
+
+TEST_F(Selection, ARealDropOfThreeFilesGivesASelectionOfThree) {
+    const Names files{data.file("表示.txt"), data.file("b.txt"), data.folder("写真")};
+    auto& k = start();
+    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), files));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }, 10000))
+        << "the path field shows " << k.text(pathField);
+    EXPECT_TRUE(k.dialogs().empty());
+}
+
+// Far past the 255 bytes of a single path: dropped, or typed by hand.
+TEST_F(Selection, ALongSelectionIsHeldWhole) {
+    Names files;
+    for (int i = 0; i < 12; ++i)
+        files.push_back(
+            data.file("a long name for a file of the selection " + std::to_string(i) + ".txt"));
+    auto& k = start();
+    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), files));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }, 10000))
+        << "the path field shows " << k.text(pathField);
+    const Names typed(files.begin(), files.begin() + 5);
+    k.typeInto(pathField, quoted(typed));
+    EXPECT_EQ(k.text(pathField), quoted(typed));
+    Box question = pressChange(k, ".md");
+    ASSERT_TRUE(question) << "no count question";
+    ASSERT_TRUE(question.answer(idYes));
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(fileExists(data.path() + "\\a long name for a file of the selection 4.md"));
+    EXPECT_TRUE(fileExists(data.path() + "\\a long name for a file of the selection 5.txt"));
+}
+
+TEST_F(Selection, SeveralPickedInTheDialog) {
+    const std::string a = data.file("a.txt");
+    const std::string b = data.file("b.txt");
+    auto& k = start();
+    k.clickControl(browseButton);
+    FileDialog dialog = k.waitForFileDialog();
+    ASSERT_TRUE(dialog) << "no open-file dialog";
+    dialog.typeName(data.path() + "\\"); // Open on a folder goes into it
+    pressKey(VK_RETURN);
+    settle(1000);
+    ASSERT_TRUE(IsWindowVisible(dialog.hwnd()));
+    dialog.typeName("\"a.txt\" \"b.txt\"");
+    ASSERT_TRUE(dialog.open());
+    EXPECT_TRUE(waitUntil([&] {
+        return k.text(pathField) == quoted({a, b});
+    })) << "the path field shows "
+        << k.text(pathField);
+}
+
+TEST_F(Selection, AMissingEntryIsNamedAndNothingChanges) {
+    const std::string a = data.file("a.txt");
+    const std::string gone = data.path() + "\\gone.txt";
+    const std::string b = data.file("b.txt");
+    auto& k = start();
+    k.typeInto(pathField, quoted({a, gone, b}));
+    Box refusal = pressChange(k, ".csv");
+    ASSERT_TRUE(refusal) << "no refusal";
+    EXPECT_EQ(refusal.text(), messageLine(text::selectionMissing) + "\r\n\r\n" + gone);
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(k.text(pathField), quoted({a, gone, b}));
+}
+
+TEST_F(Selection, TheSameFolderBoxWithASelectionIsRefused) {
+    const std::string a = data.file("a.txt");
+    const std::string b = data.file("b.txt");
+    auto& k = start(a + " " + b);
+    k.clickControl(sameFolderBox);
+    ASSERT_TRUE(waitUntil([&] { return checkState(k.control(sameFolderBox)) == 1; }));
+    Box refusal = pressChange(k, ".csv");
+    ASSERT_TRUE(refusal) << "no refusal";
+    EXPECT_EQ(refusal.text(), messageLine(text::selectionWithSameFolder));
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
+}
+
+// A second start from the same folder hands its paths to the first and ends
+// without a window; the first comes to the front with them in its field.
+TEST_F(Selection, ASecondStartFromTheSameFolderHandsItsPathsToTheFirst) {
+    const std::string a = data.file("a.txt");
+    const std::string b = data.file("b c.txt");
+    auto& k = start();
+    ASSERT_EQ(programWindows().size(), 1u);
+
+    HANDLE second = startAgain(k.folder(), "\"" + a + "\"");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(WaitForSingleObject(second, 15000), WAIT_OBJECT_0) << "the second copy runs on";
+    DWORD status = 99;
+    GetExitCodeProcess(second, &status);
+    CloseHandle(second);
+    EXPECT_EQ(status, 0u);
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == a; }))
+        << "the path field shows " << k.text(pathField);
+    EXPECT_EQ(programWindows().size(), 1u);
+    EXPECT_TRUE(waitUntil([&] { return k.ownsForeground(); })) << "the first is not in front";
+
+    // Two paths, as Explorer gives them: a selection.
+    second = startAgain(k.folder(), a + " \"" + b + "\"");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(WaitForSingleObject(second, 15000), WAIT_OBJECT_0);
+    CloseHandle(second);
+    EXPECT_TRUE(waitUntil([&] {
+        return k.text(pathField) == quoted({a, b});
+    })) << "the path field shows "
+        << k.text(pathField);
+    EXPECT_EQ(programWindows().size(), 1u);
+    EXPECT_TRUE(k.running());
+}
+
+// A hand-over while a run's notice is up reaches the field once the run is
+// over; the run renames what it was asked to.
+TEST_F(Selection, AHandOverDuringARunWaitsForItsEnd) {
+    const std::string a = data.file("a.txt");
+    const std::string later = data.file("later.txt");
+    auto& k = start();
+    k.typeInto(pathField, a);
+    Box notice = pressChange(k, ".log");
+    ASSERT_TRUE(notice) << "no closing notice";
+    HANDLE second = startAgain(k.folder(), later);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(WaitForSingleObject(second, 15000), WAIT_OBJECT_0);
+    CloseHandle(second);
+    settle(500);
+    EXPECT_TRUE(IsWindow(notice.hwnd()));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == later; }))
+        << "the path field shows " << k.text(pathField);
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "later.txt"}));
+}
+
+TEST_F(Selection, CopiesFromDifferentFoldersStayIndependent) {
+    auto& k = start();
+    Kaeru other;
+    ASSERT_TRUE(other.started()) << "a copy from another folder did not come up";
+    EXPECT_EQ(programWindows().size(), 2u);
+    EXPECT_TRUE(k.running());
+}
+
+TEST_F(Selection, TheSendToItemsMakeAndRemoveTheShortcut) {
+    const std::string shortcut = sendToShortcut();
+    ASSERT_FALSE(shortcut.empty());
+    DeleteFileW(wideFromUtf8(shortcut).c_str());
+    auto& k = start();
+
+    ASSERT_TRUE(chooseFromMenuEnd(k, 2));
+    EXPECT_TRUE(waitUntil([&] { return fileExists(shortcut); })) << "no " << shortcut;
+    std::string target, workingFolder;
+    ASSERT_TRUE(resolveShortcut(shortcut, target, workingFolder));
+    EXPECT_EQ(target, k.folder() + "\\kaeru.exe");
+    EXPECT_EQ(workingFolder, k.folder());
+
+    // Only the item that applies is enabled: adding again does nothing (a
+    // read-only shortcut would make it fail with a notice).
+    SetFileAttributesW(wideFromUtf8(shortcut).c_str(), FILE_ATTRIBUTE_READONLY);
+    ASSERT_TRUE(chooseFromMenuEnd(k, 2));
+    settle(500);
+    k.closeWindowMenu();
+    EXPECT_TRUE(k.dialogs().empty()) << "adding what is there was offered";
+    SetFileAttributesW(wideFromUtf8(shortcut).c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    ASSERT_TRUE(chooseFromMenuEnd(k, 1));
+    EXPECT_TRUE(waitUntil([&] { return !fileExists(shortcut); })) << "still there: " << shortcut;
+    ASSERT_TRUE(chooseFromMenuEnd(k, 1));
+    settle(500);
+    k.closeWindowMenu();
+    EXPECT_TRUE(k.dialogs().empty()) << "removing what is not there was offered";
+    DeleteFileW(wideFromUtf8(shortcut).c_str());
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,310 @@
+#include "core/app/texts.h"
+#include "core/engine/journal.h"
+#include "core/engine/selection.h"
+#include "core/engine/undo.h"
+
+#include "tests/unit/engine_test.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kaeru;
+using namespace kaeru::testing_support;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// ------------------------------------------------------ the text in the field
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    bool selection;
+    Names paths;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SelectionText : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(SelectionText, TwoOrMoreQuotedPartsAreASelection) {
+    const ParseCase& c = GetParam();
+    Names paths{"untouched"};
+    EXPECT_EQ(parseSelection(c.text, paths), c.selection);
+    EXPECT_EQ(paths, c.selection ? c.paths : Names{"untouched"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectionText,
+    testing::Values(ParseCase{"TwoPaths",
+                              "\"C:\\a\\x.txt\" \"C:\\b\\y.csv\"",
+                              true,
+                              {"C:\\a\\x.txt", "C:\\b\\y.csv"}},
+                    ParseCase{"BlanksInsideAndAround",
+                              "  \"C:\\my files\\x.txt\"   \"C:\\b\\y z.csv\"\t",
+                              true,
+                              {"C:\\my files\\x.txt", "C:\\b\\y z.csv"}},
+                    ParseCase{"TabBetween", "\"a\"\t\"b\"", true, {"a", "b"}},
+                    ParseCase{"EmptyPartsPassedOver", "\"a\" \"\" \"b\"", true, {"a", "b"}},
+                    // 表 and ソ end in 0x5C; the quote after them still closes the part.
+                    ParseCase{"TrailByteBackslash",
+                              "\"C:\\" + hyo + "\" \"C:\\x\\" + so + "\"",
+                              true,
+                              {"C:\\" + hyo, "C:\\x\\" + so}},
+                    ParseCase{"OneQuotedPartIsASinglePath", "\"C:\\a.txt\"", false, {}},
+                    ParseCase{"OneWithAnEmptyPart", "\"\" \"C:\\a.txt\"", false, {}},
+                    ParseCase{"Unquoted", "C:\\a.txt C:\\b.txt", false, {}},
+                    ParseCase{"TextOutsideTheQuotes", "\"C:\\a.txt\" C:\\b.txt", false, {}},
+                    ParseCase{"PartsNotSeparated", "\"a\"\"b\"", false, {}},
+                    ParseCase{"UnclosedQuote", "\"a\" \"b", false, {}},
+                    ParseCase{"Empty", "", false, {}}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+
+TEST(SelectionText, TheFieldsTextReadsBackAsTheSamePaths) {
+    const Names paths{"C:\\my files\\x.txt", "C:\\" + hyo + "\\" + so, "Z:\\b.csv"};
+    const std::string text = selectionText(paths);
+    EXPECT_EQ(text, "\"C:\\my files\\x.txt\" \"C:\\" + hyo + "\\" + so + "\" \"Z:\\b.csv\"");
+    Names back;
+    ASSERT_TRUE(parseSelection(text, back));
+    EXPECT_EQ(back, paths);
+}
+
+// ----------------------------------------------------------------- the run
+
+// Each line reads fakeLine(k), as in makeEngineState, and the lines of a
+// selection's question and notice carry their placeholders.
+AppState makeSelectionState() {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < text::lineCount; ++k)
+        lines.push_back(fakeLine(k));
+    lines[text::selectionCount] = "picked %1 to %2";
+    lines[text::moreNames] = "more %1";
+    lines[text::changeThem] = "ask";
+    lines[text::progress] = "doing %1/%2";
+    lines[text::sameFolderFinished] = "done";
+    lines[text::sameFolderStopped] = "stopped";
+    lines[text::sameFolderCounts] = "r%1 u%2 f%3";
+    lines[text::sameFolderReport] = "report";
+    std::string resource;
+    for (const auto& l : lines)
+        resource += l + "\r\n";
+    AppState state;
+    setTextState(state, resource, "C:\\k");
+    return state;
+}
+
+class Selection : public EngineTest {
+  protected:
+    Selection() : EngineTest(makeSelectionState()) {}
+
+    void runOn(const Names& paths, const std::string& newExt) { run(selectionText(paths), newExt); }
+
+    std::string question(const std::string& count, const std::string& ext,
+                         const std::string& names) {
+        return "picked " + count + " to " + lb + ext + rb + "\r\n" + names + "\r\n\r\nask";
+    }
+};
+
+TEST_F(Selection, YesRenamesEveryEntryInPlaceWithOneReportAndNotice) {
+    files.addFile("C:\\d\\a.txt");
+    files.addFile("C:\\e\\b.txt");
+    files.addFile("C:\\e\\b.csv"); // taken: b gets a numbered name
+    ui.answers = {answerYes};
+    runOn({"C:\\d\\a.txt", "C:\\e\\b.txt"}, ".csv");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\d\\a.txt > C:\\d\\a.csv", "C:\\e\\b.txt > C:\\e\\b(2).csv"}));
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0],
+              (Box{question("2", ".csv", "\r\na.txt\r\nb.txt"), lb + ".csv" + rb, styleYesNo}));
+    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u0 f0\r\nreport", "", styleOk}));
+    const std::string written = report();
+    EXPECT_NE(written.find("a.txt"), std::string::npos) << written;
+    EXPECT_NE(written.find("b(2).csv"), std::string::npos) << written;
+    EXPECT_EQ(ui.resets, Names{fakeLine(text::pathPrompt)});
+    EXPECT_EQ(readJournal(state, files).size(), 2u);
+}
+
+TEST_F(Selection, TheUndoPutsTheWholeSelectionBack) {
+    files.addFile("C:\\d\\a.txt");
+    files.addFolder("C:\\e\\photos");
+    ui.answers = {answerYes};
+    runOn({"C:\\d\\a.txt", "C:\\e\\photos"}, ".old");
+    ASSERT_TRUE(files.isFolder("C:\\e\\photos.old"));
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.isFile("C:\\d\\a.txt"));
+    EXPECT_TRUE(files.isFolder("C:\\e\\photos"));
+    EXPECT_FALSE(files.isFile("C:\\d\\a.old"));
+}
+
+// Names taken earlier in the run count as taken.
+TEST_F(Selection, TwoEntriesOfOneFolderMeetingOnOneNewName) {
+    files.addFile("C:\\d\\a.txt");
+    files.addFile("C:\\d\\a.log");
+    ui.answers = {answerYes};
+    runOn({"C:\\d\\a.txt", "C:\\d\\a.log"}, ".csv");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\d\\a.txt > C:\\d\\a.csv", "C:\\d\\a.log > C:\\d\\a(2).csv"}));
+}
+
+TEST_F(Selection, TheQuestionNamesTheFirstFiveAndCountsTheRest) {
+    Names paths;
+    for (int i = 1; i <= 7; ++i) {
+        paths.push_back("C:\\d\\" + std::to_string(i) + ".txt");
+        files.addFile(paths.back());
+    }
+    ui.answers = {answerNo};
+    runOn(paths, ".md");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text,
+              question("7", ".md", "\r\n1.txt\r\n2.txt\r\n3.txt\r\n4.txt\r\n5.txt\r\nmore 2"));
+    EXPECT_EQ(ui.boxes[1], (Box{fakeLine(text::changeCancelled), "", styleOk}));
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_TRUE(ui.resets.empty()); // the fields keep the request
+}
+
+// Refusals before any question: nothing is renamed, nothing written, and the
+// one box says why.
+struct RefusalCase {
+    const char* name;
+    Names paths;
+    std::string newExt;
+    bool sameFolder;
+    std::string text; // the one box's
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SelectionRefused : public Selection, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SelectionRefused, NothingChanges) {
+    const RefusalCase& c = GetParam();
+    files.addFile("C:\\d\\a.txt");
+    files.addFile("C:\\d\\b.txt");
+    files.addFolder("C:\\d\\sub");
+    files.addFile("C:\\k\\" + fakeLine(text::journalFileName));
+    state.sameFolderAll = c.sameFolder ? 1 : 0;
+    runOn(c.paths, c.newExt);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, c.text);
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_TRUE(files.appended.empty());
+    EXPECT_TRUE(ui.resets.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectionRefused,
+    testing::Values(RefusalCase{"AMissingEntryIsNamed",
+                                {"C:\\d\\a.txt", "C:\\d\\gone.txt", "C:\\d\\b.txt"},
+                                ".csv",
+                                false,
+                                fakeLine(text::selectionMissing) + "\r\n\r\nC:\\d\\gone.txt"},
+                    RefusalCase{"EveryMissingEntryIsNamed",
+                                {"C:\\x.txt", "C:\\d\\a.txt", "y.txt"},
+                                ".csv",
+                                false,
+                                fakeLine(text::selectionMissing) + "\r\n\r\nC:\\x.txt\r\ny.txt"},
+                    // A separator at the end names no entry, as for a single path.
+                    RefusalCase{"AFolderWithATrailingSeparator",
+                                {"C:\\d\\a.txt", "C:\\d\\sub\\"},
+                                ".old",
+                                false,
+                                fakeLine(text::selectionMissing) + "\r\n\r\nC:\\d\\sub\\"},
+                    RefusalCase{"ADriveRoot",
+                                {"C:\\d\\a.txt", "C:\\"},
+                                ".old",
+                                false,
+                                fakeLine(text::selectionMissing) + "\r\n\r\nC:\\"},
+                    RefusalCase{"TheSameFolderBox",
+                                {"C:\\d\\a.txt", "C:\\d\\b.txt"},
+                                ".csv",
+                                true,
+                                fakeLine(text::selectionWithSameFolder)},
+                    RefusalCase{"TheJournal",
+                                {"C:\\d\\a.txt", "C:\\k\\" + fakeLine(text::journalFileName)},
+                                ".csv",
+                                false,
+                                fakeLine(text::ownFileRefused)},
+                    RefusalCase{"EveryEntryAlreadyCarriesIt",
+                                {"C:\\d\\a.txt", "C:\\d\\b.txt"},
+                                ".txt",
+                                false,
+                                fakeLine(text::sameExtension)}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(Selection, AForbiddenCharacterIsToldOnceBeforeTheEntriesAreLookedAt) {
+    runOn({"C:\\gone\\a.txt", "C:\\gone\\b.txt"}, ".c*v");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].caption.find(lb + "*" + rb) != std::string::npos, true)
+        << ui.boxes[0].caption;
+    EXPECT_TRUE(files.renames.empty());
+}
+
+TEST_F(Selection, TheNoDotQuestionIsAskedOnce) {
+    files.addFile("C:\\d\\a.txt");
+    files.addFile("C:\\d\\b.txt");
+    ui.answers = {answerYes, answerYes};
+    runOn({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "csv");
+    ASSERT_EQ(ui.boxes.size(), 3u);
+    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::noLeadingDotQuestion]);
+    EXPECT_EQ(ui.boxes[1].text, question("2", "csv", "\r\na.txt\r\nb.txt"));
+    EXPECT_EQ(files.renames, (Names{"C:\\d\\a.txt > C:\\d\\acsv", "C:\\d\\b.txt > C:\\d\\bcsv"}));
+}
+
+// One entry named twice, through another spelling of its folder or the same
+// text, is renamed once; an entry already carrying the new extension counts
+// as unchanged.
+TEST_F(Selection, OneEntryNamedTwiceIsTakenOnceAndUnchangedOnesAreCounted) {
+    files.addFile("C:\\real\\a.txt");
+    files.addFile("C:\\real\\b.csv");
+    files.addFolder("C:\\real\\pics");
+    files.addAlias("C:\\link", "C:\\real");
+    const Names paths{"C:\\real\\a.txt", "C:\\link\\A.TXT", "c:\\real\\a.txt", "C:\\real\\b.csv",
+                      "C:\\link\\pics"};
+    const SelectionList list = collectSelection(state, files, paths, ".csv");
+    EXPECT_EQ(list.toChange, (Names{"C:\\real\\a.txt", "C:\\link\\pics"}));
+    EXPECT_EQ(list.unchanged, 1u);
+    EXPECT_TRUE(list.missing.empty());
+    EXPECT_FALSE(list.ownFile);
+
+    ui.answers = {answerYes};
+    runOn(paths, ".csv");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\real\\a.txt > C:\\real\\a.csv", "C:\\link\\pics > C:\\link\\pics.csv"}));
+    EXPECT_EQ(ui.boxes.back().text, "done\r\nr2 u1 f0\r\nreport");
+}
+
+// A folder and an entry inside it: the inner one goes first, while its path
+// still holds, and the current folder leaves both.
+TEST_F(Selection, AFolderAndAnEntryInsideIt) {
+    files.addFolder("C:\\d\\sub");
+    files.addFile("C:\\d\\sub\\x.txt");
+    files.currentFolder = "C:\\d\\sub";
+    ui.answers = {answerYes};
+    runOn({"C:\\d\\sub", "C:\\d\\sub\\x.txt"}, ".old");
+    EXPECT_EQ(files.renames,
+              (Names{"C:\\d\\sub\\x.txt > C:\\d\\sub\\x.old", "C:\\d\\sub > C:\\d\\sub.old"}));
+    EXPECT_TRUE(files.isFile("C:\\d\\sub.old\\x.old"));
+}
+
+TEST_F(Selection, ACloseRequestStopsAfterTheEntryUnderWay) {
+    files.addFile("C:\\d\\a.txt");
+    files.addFile("C:\\d\\b.txt");
+    files.addFile("C:\\d\\c.txt");
+    ui.answers = {answerYes};
+    ui.closeWhen = [this] { return files.renames.size() == 1; };
+    runOn({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, ".md");
+    EXPECT_EQ(files.renames, Names{"C:\\d\\a.txt > C:\\d\\a.md"});
+    EXPECT_EQ(ui.boxes.back().text, "stopped\r\nr1 u0 f0\r\nreport");
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "win/runtime/one_copy.h"
+
+#include "core/engine/file_system.h"
+#include "win/engine/file_ops.h"
+
+#include <cstdio>
+
+namespace kaeru::win {
+
+namespace {
+
+// What the copy that holds the folder shares with later ones.
+struct Holder {
+    volatile LONG64 window; // its main window; 0 until it takes messages
+    volatile LONG process;  // its process id
+};
+
+// Tells a hand-over apart from any other WM_COPYDATA: "KAER".
+constexpr ULONG_PTR handOverTag = 0x4B414552;
+
+// How long a later copy waits for the holder's window while that copy is
+// still starting, and for the holder to take the message.
+constexpr DWORD windowWaitMs = 10000;
+constexpr UINT sendWaitMs = 10000;
+
+HANDLE heldMapping = nullptr;
+Holder* holder = nullptr;
+
+// The name of the shared record: the program folder's volume serial and file
+// index, the same for every spelling of the folder.
+bool holderName(const std::string& programFolder, std::wstring& name) {
+    EntryId id;
+    if (!identify(programFolder, id)) return false;
+    wchar_t text[64];
+    std::swprintf(text, 64, L"Local\\kaeru.%08lx.%016llx", static_cast<unsigned long>(id.volume),
+                  static_cast<unsigned long long>(id.index));
+    name = text;
+    return true;
+}
+
+// The hand-over: the count of refused names, then each path ended by a NUL.
+std::wstring handOverText(const std::vector<std::wstring>& paths, std::size_t refused) {
+    std::wstring text(1, static_cast<wchar_t>(refused > 0xFFFF ? 0xFFFF : refused));
+    for (const std::wstring& path : paths)
+        text += path + L'\0';
+    return text;
+}
+
+HWND waitForHolderWindow() {
+    for (DWORD waited = 0; waited < windowWaitMs; waited += 20) {
+        const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(holder->window));
+        if (window && IsWindow(window)) return window;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+bool handOver(const std::vector<std::wstring>& paths, std::size_t refused) {
+    const HWND window = waitForHolderWindow();
+    if (!window) return false;
+    // The holder may take the foreground: the user started this copy.
+    AllowSetForegroundWindow(static_cast<DWORD>(holder->process));
+    const std::wstring text = handOverText(paths, refused);
+    COPYDATASTRUCT data{};
+    data.dwData = handOverTag;
+    data.cbData = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    data.lpData = const_cast<wchar_t*>(text.data());
+    DWORD_PTR taken = 0;
+    return SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
+                               sendWaitMs, &taken) != 0 &&
+           taken == TRUE;
+}
+
+} // namespace
+
+bool claimProgramFolder(const std::string& programFolder, const std::vector<std::wstring>& paths,
+                        std::size_t refused) {
+    std::wstring name;
+    if (!holderName(programFolder, name)) return true;
+    const HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                              sizeof(Holder), name.c_str());
+    if (!mapping) return true;
+    const bool another = GetLastError() == ERROR_ALREADY_EXISTS;
+    holder =
+        static_cast<Holder*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Holder)));
+    if (!holder) {
+        CloseHandle(mapping);
+        return true;
+    }
+    // The mapping is kept open for the rest of the run: while it is, later
+    // copies find it.
+    heldMapping = mapping;
+    if (!another) {
+        holder->process = static_cast<LONG>(GetCurrentProcessId());
+        return true;
+    }
+    // A holder that never shows its window, or does not take the paths, has
+    // ended or hangs: this copy then runs on its own.
+    return !handOver(paths, refused);
+}
+
+void publishMainWindow(HWND mainWindow) {
+    if (!holder) return;
+    holder->process = static_cast<LONG>(GetCurrentProcessId());
+    InterlockedExchange64(&holder->window,
+                          static_cast<LONG64>(reinterpret_cast<INT_PTR>(mainWindow)));
+}
+
+bool noteHandOver(AppState& state, const COPYDATASTRUCT& data) {
+    if (data.dwData != handOverTag || data.cbData < sizeof(wchar_t) || !data.lpData) return false;
+    const wchar_t* text = static_cast<const wchar_t*>(data.lpData);
+    const std::size_t length = data.cbData / sizeof(wchar_t);
+    std::vector<std::wstring> paths;
+    std::size_t start = 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (text[i] != L'\0') continue;
+        if (i > start) paths.emplace_back(text + start, i - start);
+        start = i + 1;
+    }
+    // Like a drop, the last hand-over replaces one not yet taken; one that
+    // names nothing only brings the window to the front.
+    if (!paths.empty() || text[0] != 0) {
+        state.droppedPaths = std::move(paths);
+        state.droppedRefused = text[0];
+    }
+    state.handedOver = true;
+    return true;
+}
+
+void bringToFront(HWND window) {
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+}
+
+} // namespace kaeru::win

@@ -1,0 +1,36 @@
+#pragma once
+// One copy of the program per program folder. Two copies from one folder
+// would share one journal and one report: a second copy's run would delete
+// the journal the first still writes. So a copy started while another runs
+// from the same folder (a second drop on the icon, 「送る」 while the window
+// is open) hands its paths to that one and ends without a window. The folder
+// is known by its identity (volume and file index), not by its text, so two
+// spellings of one folder are one folder; copies from different folders stay
+// independent.
+
+#include "core/app/app_state.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace kaeru::win {
+
+// True when no other copy runs from `programFolder`: this copy then holds it
+// until it ends. Otherwise hands `paths` and the count of the `refused` names
+// to the copy that runs, lets it come to the front, and answers false.
+bool claimProgramFolder(const std::string& programFolder, const std::vector<std::wstring>& paths,
+                        std::size_t refused);
+
+// Lets later copies find `mainWindow`; called once it takes messages.
+void publishMainWindow(HWND mainWindow);
+
+// Notes what a later copy sent as a drop for the next pass; false when
+// `data` is not a hand-over.
+bool noteHandOver(AppState& state, const COPYDATASTRUCT& data);
+
+// Shows `window` and makes it the foreground window.
+void bringToFront(HWND window);
+
+} // namespace kaeru::win

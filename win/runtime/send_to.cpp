@@ -1,0 +1,92 @@
+#include "win/runtime/send_to.h"
+
+#include "win/runtime/wide_path.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+namespace kaeru::win {
+
+namespace {
+
+// Empty when the Send To folder is unknown or the name does not convert.
+std::wstring shortcutPath(const std::string& name) {
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_SENDTO, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        return {};
+    const std::wstring wideName = wideFromAnsi(name);
+    if (wideName.empty()) return {};
+    std::wstring path = folder;
+    if (!path.empty() && path.back() != L'\\') path += L'\\';
+    return path + wideName;
+}
+
+std::wstring runningProgram() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// COM for the one thread while a shortcut is written.
+class ComApartment {
+  public:
+    ComApartment() : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComApartment() {
+        if (ok_) CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+  private:
+    bool ok_;
+};
+
+bool writeShortcut(const std::wstring& at, const std::wstring& target) {
+    ComApartment com;
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return false;
+    const std::wstring folder = target.substr(0, target.find_last_of(L'\\'));
+    bool ok = SUCCEEDED(link->SetPath(target.c_str())) &&
+              SUCCEEDED(link->SetWorkingDirectory(folder.c_str())) &&
+              SUCCEEDED(link->SetIconLocation(target.c_str(), 0));
+    IPersistFile* file = nullptr;
+    if (ok) ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
+    if (ok) {
+        ok = SUCCEEDED(file->Save(at.c_str(), TRUE));
+        file->Release();
+    }
+    link->Release();
+    return ok;
+}
+
+} // namespace
+
+bool sendToShortcutExists(const std::string& name) {
+    const std::wstring path = shortcutPath(name);
+    return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool createSendToShortcut(const std::string& name) {
+    const std::wstring path = shortcutPath(name);
+    const std::wstring program = runningProgram();
+    return !path.empty() && !program.empty() && writeShortcut(path, program);
+}
+
+bool removeSendToShortcut(const std::string& name) {
+    const std::wstring path = shortcutPath(name);
+    return !path.empty() && DeleteFileW(path.c_str()) != 0;
+}
+
+} // namespace kaeru::win
