@@ -52,6 +52,17 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     return list;
 }
 
+std::string firstNames(const AppState& state, const std::vector<std::string>& paths,
+                       bool namesOnly) {
+    std::string text;
+    for (std::size_t i = 0; i < paths.size() && i < namesShown; ++i)
+        text += "\r\n" + (namesOnly ? pathName(paths[i]) : paths[i]);
+    if (paths.size() > namesShown)
+        text += "\r\n" + fillIn(state.resourceLines.line(text::moreNames),
+                                {std::to_string(paths.size() - namesShown)});
+    return text;
+}
+
 std::string countQuestion(const AppState& state, const SameFolderList& list,
                           const std::string& newExt) {
     const std::vector<std::string>& toChange = list.toChange;
@@ -63,12 +74,7 @@ std::string countQuestion(const AppState& state, const SameFolderList& list,
     std::string text =
         fillIn(lines.line(text::sameFolderCount),
                {std::to_string(toChange.size()), bracketed(state.oldExt), bracketed(newExt)});
-    text += "\r\n";
-    for (std::size_t i = 0; i < toChange.size() && i < namesShown; ++i)
-        text += "\r\n" + pathName(toChange[i]);
-    if (toChange.size() > namesShown)
-        text += "\r\n" +
-                fillIn(lines.line(text::moreNames), {std::to_string(toChange.size() - namesShown)});
+    text += "\r\n" + firstNames(state, toChange);
     if (list.unhandled > 0)
         text += "\r\n\r\n" +
                 fillIn(lines.line(text::unhandledNamesSkipped), {std::to_string(list.unhandled)});

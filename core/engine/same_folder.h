@@ -35,6 +35,12 @@ std::string countQuestion(const AppState& state, const SameFolderList& list,
 // How many names the count question shows before "and N more".
 constexpr std::size_t namesShown = 5;
 
+// The first few of `paths`, a line each (their last components alone with
+// `namesOnly`), then "and N more" when there are more; each line starts with
+// CR LF.
+std::string firstNames(const AppState& state, const std::vector<std::string>& paths,
+                       bool namesOnly = true);
+
 // The rest of a same-folder run once the request passed its checks: the
 // listing, the question, the renames, the report and the closing notice.
 void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const std::string& entry,

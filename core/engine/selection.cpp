@@ -119,12 +119,7 @@ std::string selectionQuestion(const AppState& state, const std::vector<std::stri
     std::string text = fillIn(
         lines.line(text::selectionCount),
         {std::to_string(toChange.size()), m[msg::openBracket] + newExt + m[msg::closeBracket]});
-    text += "\r\n";
-    for (std::size_t i = 0; i < toChange.size() && i < namesShown; ++i)
-        text += "\r\n" + pathName(toChange[i]);
-    if (toChange.size() > namesShown)
-        text += "\r\n" +
-                fillIn(lines.line(text::moreNames), {std::to_string(toChange.size() - namesShown)});
+    text += "\r\n" + firstNames(state, toChange);
     text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }
@@ -147,13 +142,9 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
     const SelectionList list = collectSelection(state, files, paths, newExt);
     if (!list.missing.empty()) {
-        std::string text = lines.line(text::selectionMissing) + "\r\n";
-        for (std::size_t i = 0; i < list.missing.size() && i < namesShown; ++i)
-            text += "\r\n" + list.missing[i];
-        if (list.missing.size() > namesShown)
-            text += "\r\n" + fillIn(lines.line(text::moreNames),
-                                    {std::to_string(list.missing.size() - namesShown)});
-        refuse(state, ui, text);
+        refuse(state, ui,
+               lines.line(text::selectionMissing) + "\r\n" +
+                   firstNames(state, list.missing, false));
         return;
     }
     if (list.ownFile) {
