@@ -61,23 +61,23 @@ constexpr std::size_t undoMenuItem = 47;       // window menu: undo the last cha
 constexpr std::size_t openReportMenuItem = 48; // window menu: open the report
 constexpr std::size_t undoQuestion = 49;       // undo the last change?
 constexpr std::size_t spare50 = 50;
-constexpr std::size_t journalUnwritable = 51;     // go on without a way back?
-constexpr std::size_t nothingToUndo = 52;         // the journal lists no rename
-constexpr std::size_t undoFinished = 53;          // the names are back, report written
-constexpr std::size_t undoneCountLabel = 54;      // before the count put back
-constexpr std::size_t notUndoneCountLabel = 55;   // before the count left as it is
-constexpr std::size_t reportNotOpened = 56;       // the report could not be opened
-constexpr std::size_t noFreeNumber = 57;          // every numbered name is taken
-constexpr std::size_t undoSomeLeft = 58;          // undone, some entries left
-constexpr std::size_t undoNoneBack = 59;          // no entry could be put back
-constexpr std::size_t undoStopped = 60;           // a close request stopped the undo
-constexpr std::size_t undoLeftStatus = 61;        // status after such an undo
-constexpr std::size_t notTheRenamedEntry = 62;    // another entry took the name since
-constexpr std::size_t ownFileRefused = 63;        // the program's own file cannot change
-constexpr std::size_t emptyName = 64;             // the change would leave no name
-constexpr std::size_t pathTooLong = 65;           // the new path is past the limit
-constexpr std::size_t unhandledNamesSkipped = 66; // count question: %1 names left out
-constexpr std::size_t unhandledNamesLeft = 67;    // notice: %1 names left out
+constexpr std::size_t journalUnwritable = 51;       // go on without a way back?
+constexpr std::size_t nothingToUndo = 52;           // the journal lists no rename
+constexpr std::size_t undoFinished = 53;            // the names are back, report written
+constexpr std::size_t undoneCountLabel = 54;        // before the count put back
+constexpr std::size_t notUndoneCountLabel = 55;     // before the count left as it is
+constexpr std::size_t reportNotOpened = 56;         // the report could not be opened
+constexpr std::size_t noFreeNumber = 57;            // every numbered name is taken
+constexpr std::size_t undoSomeLeft = 58;            // undone, some entries left
+constexpr std::size_t undoNoneBack = 59;            // no entry could be put back
+constexpr std::size_t undoStopped = 60;             // a close request stopped the undo
+constexpr std::size_t undoLeftStatus = 61;          // status after such an undo
+constexpr std::size_t notTheRenamedEntry = 62;      // another entry took the name since
+constexpr std::size_t ownFileRefused = 63;          // the program's own file cannot change
+constexpr std::size_t emptyName = 64;               // the change would leave no name
+constexpr std::size_t pathTooLong = 65;             // the new path is past the limit
+constexpr std::size_t unhandledNamesSkipped = 66;   // count question: %1 names left out
+constexpr std::size_t unhandledNamesLeft = 67;      // notice: %1 names left out
 constexpr std::size_t selectionCount = 68;          // %1 selected entries to %2
 constexpr std::size_t selectionWithSameFolder = 69; // a selection with the same-folder box
 constexpr std::size_t selectionMissing = 70;        // these entries are gone: nothing changed
@@ -85,10 +85,12 @@ constexpr std::size_t addSendToMenuItem = 71;       // window menu: put the shor
 constexpr std::size_t removeSendToMenuItem = 72;    // window menu: take it out again
 constexpr std::size_t sendToNotAdded = 73;          // the shortcut could not be made
 constexpr std::size_t sendToNotRemoved = 74;        // the shortcut could not be deleted
+constexpr std::size_t numberedNameGiven = 75;       // before the numbered name a run gave
+constexpr std::size_t nameAfterChange = 76;         // before the name the entry will get
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 75;
+constexpr std::size_t lineCount = 77;
 
 } // namespace kaeru::text

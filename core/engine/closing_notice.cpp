@@ -1,6 +1,7 @@
 #include "core/engine/closing_notice.h"
 
 #include "core/app/texts.h"
+#include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
 
 namespace kaeru {
@@ -37,6 +38,12 @@ ClosingNotice closingNotice(const AppState& state, const RunCounts& counts) {
         countText(state, counts.failed) + "\r\n" + lines.line(text::reportWrittenTo) + "\r\n" +
         m[msg::reportPath];
     return {text, "", closingStyle(counts), closingStatus(state, counts)};
+}
+
+std::string otherNameLine(const TextLines& lines, const std::string& askedPath,
+                          const std::string& givenPath) {
+    if (givenPath.empty() || pathName(givenPath) == pathName(askedPath)) return {};
+    return "\r\n" + lines.line(text::numberedNameGiven) + pathName(givenPath);
 }
 
 ClosingNotice sameFolderNotice(const AppState& state, const RunCounts& counts) {

@@ -70,7 +70,13 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
         countStep(state, ui);
     }
 
-    finishRun(state, files, ui, pass.logs);
+    // One entry: when its name is not the one asked for, the notice says
+    // which name it got.
+    ClosingNotice notice = closingNotice(state, pass.logs.counts);
+    if (pass.logs.counts.renamed == 1)
+        notice.text +=
+            otherNameLine(state.resourceLines, targetPath(entry, newExt), pass.logs.lastRenamedTo);
+    finishRunWith(state, files, ui, pass.logs, notice);
 }
 
 } // namespace kaeru

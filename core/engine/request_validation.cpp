@@ -109,12 +109,20 @@ bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::str
     return true;
 }
 
-bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& newExt,
-                          const std::string& caption) {
+std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
+                                 const std::string& newExt) {
+    return state.messageTable[msg::noLeadingDotQuestion] + "\r\n" +
+           state.resourceLines.line(text::nameAfterChange) + pathName(targetPath(entry, newExt));
+}
+
+bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
+                          const std::string& newExt, const std::string& caption) {
     const MessageTable& m = state.messageTable;
     if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) == 0) return true;
+    const std::string question =
+        entry.empty() ? m[msg::noLeadingDotQuestion] : noLeadingDotQuestion(state, entry, newExt);
     // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(m[msg::noLeadingDotQuestion], caption, styleYesNo) == answerYes) return true;
+    if (ui.messageBox(question, caption, styleYesNo) == answerYes) return true;
     ui.messageBox(m[msg::changeCancelled], "", styleOk);
     return false;
 }
@@ -165,7 +173,7 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
         return {};
     }
 
-    if (!agreesToNoLeadingDot(state, ui, newExt, caption)) {
+    if (!agreesToNoLeadingDot(state, ui, entry, newExt, caption)) {
         endRequest(state);
         return {};
     }

@@ -25,9 +25,10 @@ bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::str
                         const std::string& caption);
 
 // Asks whether to go on when `newExt` does not start with a dot; true when it
-// does, or on Yes. After a No, says that nothing was changed.
-bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& newExt,
-                          const std::string& caption);
+// does, or on Yes. After a No, says that nothing was changed. With one
+// `entry` (empty for several) the question names what it will be called.
+bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
+                          const std::string& newExt, const std::string& caption);
 
 // `full` with its last component in the letter case the file system stores,
 // so that the rename changes the extension alone and the stem keeps its
@@ -52,6 +53,12 @@ std::string firstInvalidExtChar(const std::string& newExt, int commaCode);
 // differ from the one reported) or refuse (a control character); 0 when it
 // can be used.
 std::size_t changedByFileSystemLine(const std::string& newExt);
+
+// The question whether to go on with a new extension that does not begin
+// with a dot (message 26), with a line that names what `entry` will be
+// called: "a.txt" with "txt" becomes "atxt".
+std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
+                                 const std::string& newExt);
 
 // "［old］→［new］", the caption of the questions about the extension.
 std::string extChangeCaption(const MessageTable& messages, const std::string& oldExt,

@@ -7,6 +7,7 @@ namespace kaeru {
 void appendToLog(const MessageTable& m, RunLogs& logs, const std::string& source, bool renamed,
                  const std::string& name, const std::string& reason) {
     ++(renamed ? logs.counts.renamed : logs.counts.failed);
+    if (renamed) logs.lastRenamedTo = name;
     std::string& log = renamed ? logs.successLog : logs.failureLog;
     log += (renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
     log += m[msg::newNameIndent] + pathName(name) + "\r\n";

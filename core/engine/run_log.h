@@ -15,6 +15,7 @@ struct RunLogs {
     std::string successLog;
     std::string failureLog;
     RunCounts counts;
+    std::string lastRenamedTo; // the path the last renamed entry was given
 };
 
 // Counts one entry and appends its lines to the success or the failure log:

@@ -156,7 +156,8 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
         endRequest(state);
         return;
     }
-    if (!agreesToNoLeadingDot(state, ui, newExt, caption)) {
+    const std::string onlyEntry = list.toChange.size() == 1 ? list.toChange.front() : "";
+    if (!agreesToNoLeadingDot(state, ui, onlyEntry, newExt, caption)) {
         endRequest(state);
         return;
     }

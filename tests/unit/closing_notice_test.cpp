@@ -1,3 +1,4 @@
+#include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/user_interface.h"
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace kaeru;
 using namespace kaeru::testing_support;
@@ -59,5 +61,25 @@ INSTANTIATE_TEST_SUITE_P(
                    styleOk | styleWarningIcon,
                    failedStatus}),
     [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+
+struct NameCase {
+    const char* asked;
+    const char* given;
+    std::string line;
+};
+
+TEST(OtherNameLine, NamesTheNameGivenWhenItIsNotTheOneAsked) {
+    const AppState state = makeEngineState();
+    const std::string lead = "\r\n" + fakeLine(text::numberedNameGiven);
+    const std::vector<NameCase> table = {
+        {"C:\\d\\a.log", "C:\\d\\a(2).log", lead + "a(2).log"},
+        {"C:\\d\\a.log", "C:\\d\\a.log", ""},
+        {"C:\\d\\atxt", "C:\\d\\a(12)txt", lead + "a(12)txt"},
+        {"C:\\d\\\x95\x5C.log", "C:\\d\\\x95\x5C(2).log", lead + "\x95\x5C(2).log"},
+        {"C:\\d\\a.log", "", ""},
+    };
+    for (const NameCase& c : table)
+        EXPECT_EQ(otherNameLine(state.resourceLines, c.asked, c.given), c.line) << c.given;
+}
 
 } // namespace

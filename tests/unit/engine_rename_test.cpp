@@ -171,7 +171,11 @@ TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
     EXPECT_EQ(files.renames, std::vector<std::string>{c.rename});
     ASSERT_EQ(files.written.size(), 1u);
     EXPECT_EQ(files.written.begin()->first, c.reportPath);
-    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::runFinished), "", styleOk})});
+    // The notice names the numbered name the entry got.
+    const std::string given = c.rename.substr(c.rename.rfind('\\') + 1);
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::runFinished) + "\r\n" +
+                                                  fakeLine(text::numberedNameGiven) + given,
+                                              "", styleOk})});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportPathTaken,

@@ -26,8 +26,8 @@ TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
                                      "a.log\r\n\r\n\x81\x7E"
                                      "b.txt\r\n\x81\x40"
                                      "b.log\r\n\r\n");
-    EXPECT_EQ(buildReportText(RunLogs{"", logs.failureLog, {}}), logs.failureLog + "\r\n");
-    EXPECT_EQ(buildReportText(RunLogs{logs.successLog, "", {}}), logs.successLog + "\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{"", logs.failureLog, {}, {}}), logs.failureLog + "\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{logs.successLog, "", {}, {}}), logs.successLog + "\r\n");
 }
 
 class EngineReport : public EngineTest {
@@ -83,7 +83,10 @@ TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
     EXPECT_EQ(files.written.at("C:\\k\\" + fakeLine(text::reportFileName)),
               "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + "(12).log\r\n\r\n");
-    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::runFinished), "", styleOk})});
+    EXPECT_EQ(ui.boxes,
+              std::vector<Box>{(Box{fakeLine(text::runFinished) + "\r\n" +
+                                        fakeLine(text::numberedNameGiven) + so + "(12).log",
+                                    "", styleOk})});
 }
 
 TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {

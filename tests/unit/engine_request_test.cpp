@@ -1,4 +1,5 @@
 #include "core/engine/extension_change.h"
+#include "core/engine/request_validation.h"
 
 #include "tests/unit/engine_test.h"
 
@@ -28,8 +29,10 @@ Box sameExt(const std::string& oldExt, const std::string& newExt) {
 Box changedOnDisk(std::size_t line, const std::string& oldExt, const std::string& newExt) {
     return {fakeLine(line), lb + oldExt + rb + arrow + lb + newExt + rb, styleOk};
 }
-Box noDot(const std::string& oldExt, const std::string& newExt) {
-    return {fakeLine(text::noLeadingDot) + "\r\n" + fakeLine(text::goOnAnyway),
+// The question names what the entry will be called.
+Box noDot(const std::string& oldExt, const std::string& newExt, const std::string& newName) {
+    return {fakeLine(text::noLeadingDot) + "\r\n" + fakeLine(text::goOnAnyway) + "\r\n" +
+                fakeLine(text::nameAfterChange) + newName,
             lb + oldExt + rb + arrow + lb + newExt + rb, styleYesNo};
 }
 
@@ -303,31 +306,47 @@ INSTANTIATE_TEST_SUITE_P(
                     "C:\\data\\a.txt",
                     "",
                     {answerYes},
-                    {noDot(".txt", ""), done},
+                    {noDot(".txt", "", "a"), done},
                     {"C:\\data\\a.txt > C:\\data\\a"},
                     "C:\\data"},
         RequestCase{"NoLeadingDotYes",
                     "C:\\data\\a.txt",
                     "log",
                     {answerYes},
-                    {noDot(".txt", "log"), done},
+                    {noDot(".txt", "log", "alog"), done},
                     {"C:\\data\\a.txt > C:\\data\\alog"},
                     "C:\\data"},
         RequestCase{"NoLeadingDotNo",
                     "C:\\data\\a.txt",
                     "log",
                     {answerNo},
-                    {noDot(".txt", "log"), abandoned},
+                    {noDot(".txt", "log", "alog"), abandoned},
                     {},
                     "C:\\data"},
         RequestCase{"NoLeadingDotQuestionNotShown",
                     "C:\\data\\a.txt",
                     "log",
                     {0},
-                    {noDot(".txt", "log"), abandoned},
+                    {noDot(".txt", "log", "alog"), abandoned},
                     {},
                     "C:\\data"}),
     [](const testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
+
+TEST(NoLeadingDotQuestion, NamesWhatTheEntryWillBeCalled) {
+    const AppState state = makeEngineState();
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"C:\\data\\a.txt", "txt"},    {"C:\\data\\README", "md"},
+        {"C:\\data\\photos.2019", ""}, {"C:\\data\\" + hyo + ".txt", "log"},
+        {"C:\\data\\a.b.txt", "_old"},
+    };
+    const std::vector<std::string> names = {"atxt", "READMEmd", "photos", hyo + "log", "a.b_old"};
+    const std::string question = fakeLine(text::noLeadingDot) + "\r\n" +
+                                 fakeLine(text::goOnAnyway) + "\r\n" +
+                                 fakeLine(text::nameAfterChange);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(noLeadingDotQuestion(state, table[i].first, table[i].second), question + names[i])
+            << table[i].first;
+}
 
 TEST_F(EngineRequest, ReportsEachForbiddenCharacter) {
     const std::vector<std::pair<std::string, std::string>> table = {
