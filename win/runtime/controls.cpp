@@ -1,6 +1,8 @@
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
 
+#include <algorithm>
+
 namespace kaeru::win {
 
 namespace {
@@ -13,10 +15,68 @@ constexpr int firstControlId = 100;
 // field, and one replacement procedure serves them all.
 WNDPROC editProcedure = nullptr;
 
+// The control that had the keyboard focus last, given it again when one of
+// the program's windows gets the focus back.
+HWND lastFocused = nullptr;
+
+Control* fieldOf(HWND hwnd, Surface*& owner) {
+    const int id = surfaceIdOf(GetParent(hwnd));
+    if (id < 0) return nullptr;
+    owner = &surface(id);
+    for (auto& c : owner->controls)
+        if (c->hwnd == hwnd) return c.get();
+    return nullptr;
+}
+
+bool holdsHint(HWND hwnd, const Control& c) {
+    if (c.hint.empty()) return false;
+    const int length = GetWindowTextLengthA(hwnd);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(
+        static_cast<std::size_t>(std::max(0, GetWindowTextA(hwnd, text.data(), length + 1))));
+    return text == c.hint;
+}
+
+// What a click on a latching button does: it latches, and its parent hears
+// of the click.
+void clickEnterButton(const Surface& s) {
+    if (s.enterButton < 0 || s.enterButton >= static_cast<int>(s.controls.size())) return;
+    const HWND button = s.controls[s.enterButton]->hwnd;
+    if (!IsWindowEnabled(button)) return;
+    SendMessageA(button, BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageA(s.hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
 // Enter and Tab typed into a field insert nothing and make no sound; with no
-// dialog manager in the loop, Tab does not move the focus either.
+// dialog manager in the loop, Tab does not move the focus either. A fresh
+// press of Enter (main or keypad; not its repeat) clicks the surface's Enter
+// button. A click into a field that holds its hint selects all of it, so
+// that what is typed or pasted next replaces the hint instead of joining it.
 LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CHAR && (wParam == '\r' || wParam == '\n' || wParam == '\t')) return 0;
+    Surface* owner = nullptr;
+    switch (message) {
+    case WM_CHAR:
+        if (wParam == '\r' || wParam == '\n' || wParam == '\t') return 0;
+        break;
+    case WM_KEYDOWN:
+        if (wParam != VK_RETURN) break;
+        if (!(lParam & (1 << 30)) && fieldOf(hwnd, owner)) clickEnterButton(*owner);
+        return 0;
+    case WM_SETFOCUS:
+        lastFocused = hwnd;
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) {
+            SetFocus(hwnd);
+            SendMessageA(hwnd, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
     return CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
 }
 
@@ -101,8 +161,30 @@ void focusControl(int index) {
     Control& c = controlAt(index);
     Surface& s = current();
     if (s.hwnd && !IsWindowVisible(s.hwnd)) s.pendingFocus = index; // applied once shown
+    lastFocused = c.hwnd;
     SetFocus(c.hwnd);
     SendMessageA(c.hwnd, EM_SETSEL, 0, -1);
+}
+
+void setFieldHint(int index, const std::string& hint) {
+    controlAt(index).hint = hint;
+}
+
+void setEnterButton(int index) {
+    controlAt(index);
+    current().enterButton = index;
+}
+
+void giveFocusBack(HWND window) {
+    // The top-level window, which the window system activates, and the
+    // surface that holds the control; not the other surfaces, whose own
+    // activation the program reads (the strip's starts a window move).
+    if (!lastFocused || !IsWindow(lastFocused) || !IsWindowVisible(lastFocused) ||
+        !IsWindowEnabled(lastFocused))
+        return;
+    if (GetParent(lastFocused) != window && GetAncestor(window, GA_PARENT) != GetDesktopWindow())
+        return;
+    SetFocus(lastFocused);
 }
 
 void setControlText(int index, const std::string& text) {

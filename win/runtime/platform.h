@@ -69,6 +69,15 @@ int createField(std::string* bound, int width, int height, int limit);
 HWND controlHandle(int index);
 void enableControl(int index, bool enabled);
 void focusControl(int index); // with its whole text selected
+// A field's text at rest: a click into the field while it holds this text
+// selects all of it.
+void setFieldHint(int index, const std::string& hint);
+// The latching button that a press of Enter in any field of the current
+// surface clicks.
+void setEnterButton(int index);
+// A window of the program got the keyboard focus: the top-level window and
+// the surface of the control that had it last hand it on to that control.
+void giveFocusBack(HWND window);
 void setControlText(int index, const std::string& text);
 void setControlCheck(int index, int value);
 

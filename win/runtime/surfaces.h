@@ -14,6 +14,7 @@ struct Control {
     HWND hwnd = nullptr;
     std::string* text = nullptr; // bound text of a field
     int* value = nullptr;        // bound integer of a checkbox
+    std::string hint;            // a field's text that a click selects whole
     ScopedFont font;
 };
 
@@ -32,6 +33,8 @@ struct Surface {
     int defaultWidth = 0;
     int defaultHeight = 0;
     int pendingFocus = -1;
+    int focusedControl = -1; // the control that had the keyboard focus last
+    int enterButton = -1;    // the button that Enter in a field clicks
     std::vector<std::unique_ptr<Control>> controls;
 };
 

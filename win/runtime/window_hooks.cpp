@@ -41,4 +41,14 @@ LRESULT onCopyData(const COPYDATASTRUCT* data) {
     return data && hooks.dataArrived && hooks.dataArrived(*data) ? TRUE : FALSE;
 }
 
+bool takeWindowMenuKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    const bool altSpace = msg.message == WM_SYSKEYDOWN && msg.wParam == VK_SPACE;
+    const bool shiftF10 = msg.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0;
+    const bool menuKey = msg.wParam == VK_APPS;
+    if (!altSpace && !shiftF10 && !menuKey) return false;
+    if (hooks.windowMenuKey) hooks.windowMenuKey();
+    return true;
+}
+
 } // namespace kaeru::win

@@ -22,6 +22,8 @@ struct WindowHooks {
     std::function<void(HDROP drop)> filesDropped;
     // Data another process sent with WM_COPYDATA; true when it was taken.
     std::function<bool(const COPYDATASTRUCT& data)> dataArrived;
+    // A key that opens the window menu: Alt+Space, Shift+F10 or the menu key.
+    std::function<void()> windowMenuKey;
 };
 
 void setWindowHooks(WindowHooks hooks);
@@ -32,5 +34,10 @@ void onMenuOpening(HMENU menu);
 LRESULT onRightButtonUp(HWND hwnd, LPARAM lParam);
 LRESULT onDropFiles(HDROP drop);
 LRESULT onCopyData(const COPYDATASTRUCT* data);
+// Called by the message pump for every message before it is translated: true
+// when it was a key that opens the window menu, which is then handled and
+// goes no further (neither to the field, whose own menu it would open, nor
+// to the system's handling of Alt).
+bool takeWindowMenuKey(const MSG& msg);
 
 } // namespace kaeru::win

@@ -47,6 +47,7 @@ void createPanelControls(AppState& state) {
     // field takes as much as the control can hold (0).
     const int path = createField(&state.pathText, 235, 20, 0);
     state.controlHandles[path] = handleOfControl(path);
+    setFieldHint(path, state.messageTable[msg::pathPrompt]);
 
     moveTo(10, rows.secondRow);
     const int ext = createField(&state.newExtText, 60, 20, 255);
@@ -59,6 +60,8 @@ void createPanelControls(AppState& state) {
         createCheckbox(state.messageTable[msg::changeCaption], &state.pushButtonState);
     state.controlHandles[change] = handleOfControl(change);
     giveLatchingStyle(controlHandle(change));
+    // Enter in either field asks for the change, as a click on the button.
+    setEnterButton(change);
 
     moveTo(10, rows.boxRow);
     setDefaultControlSize(260, 16);

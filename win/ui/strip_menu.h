@@ -1,6 +1,7 @@
 #pragma once
 // The strip has no caption bar for the system to open the window menu from,
-// so a right click on it, or on its close button, opens the menu here.
+// so a right click on it, or on its close button, opens the menu here, and
+// so do Alt+Space, Shift+F10 and the menu key.
 
 #include "core/app/app_state.h"
 
@@ -12,5 +13,9 @@ namespace kaeru::win {
 // close button; what is chosen goes the usual way, as a system command to the
 // main window.
 void openMenuAt(const AppState& state, HWND clicked, POINT screen);
+
+// Opens the menu from the keyboard, where a caption's menu would open: at the
+// window's top left.
+void openMenuFromKeyboard(const AppState& state);
 
 } // namespace kaeru::win

@@ -2,8 +2,8 @@
 // The main window's menu, with items of the program's own: undo the last
 // change and open the report, each greyed while there is nothing for it, and
 // put the program into the Send To menu or take it out, whichever applies.
-// Installing it also hooks up the right click on the strip (strip_menu.h) and
-// the drops (file_drop.h).
+// Installing it also hooks up the right click on the strip and the keys that
+// open the menu (strip_menu.h), and the drops (file_drop.h).
 //
 // The window procedure only notes a chosen item or a drop; the main loop
 // takes it on its next pass, so nothing of it runs while a run is under way.
