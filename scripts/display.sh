@@ -1,5 +1,6 @@
 # Starts a private Xvfb display with openbox; sourced. Sets DISPLAY and
-# registers the clean-up on exit. Usage: kaeru_start_display
+# registers the clean-up on exit. Usage: kaeru_start_display [bare]
+# (bare: no window manager)
 kaeru_start_display() {
     local n=91
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
@@ -15,14 +16,18 @@ kaeru_start_display() {
         kaeru_log "Xvfb did not start on $DISPLAY"
         return 1
     fi
-    openbox >/dev/null 2>&1 &
-    KAERU_WM_PID=$!
-    sleep 0.5
+    if [ "${1:-}" != bare ]; then
+        openbox >/dev/null 2>&1 &
+        KAERU_WM_PID=$!
+        sleep 0.5
+    fi
     trap kaeru_stop_display EXIT
 }
 
 kaeru_stop_display() {
-    wineserver -k 2>/dev/null || true
+    # A bare display serves a few tests within a run whose wineserver is kept
+    # up for the others (test.sh): leave that one alone.
+    [ -n "${KAERU_WM_PID:-}" ] && { wineserver -k 2>/dev/null || true; }
     [ -n "${KAERU_WM_PID:-}" ] && kill "$KAERU_WM_PID" 2>/dev/null || true
     [ -n "${KAERU_XVFB_PID:-}" ] && kill "$KAERU_XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true

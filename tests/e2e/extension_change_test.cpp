@@ -95,7 +95,9 @@ TEST_F(ExtensionChange, TakenNamesGetTheNextFreeNumber) {
     const std::string file = data.file("a.txt", "first");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished) + "\r\n" +
+                                                     messageLine(text::numberedNameGiven) +
+                                                     "a(2).log"));
     expectFieldsReset(k);
     EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a.log"}));
     EXPECT_EQ(readFile(data.path() + "\\a(2).log"), "first");
@@ -105,7 +107,9 @@ TEST_F(ExtensionChange, TakenNamesGetTheNextFreeNumber) {
     data.file("a.txt", "second");
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished) + "\r\n" +
+                                                     messageLine(text::numberedNameGiven) +
+                                                     "a(3).log"));
     expectFieldsReset(k);
     EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a(3).log", "a.log"}));
     EXPECT_EQ(readFile(data.path() + "\\a(3).log"), "second");
@@ -170,8 +174,10 @@ TEST_F(ExtensionChange, ReportThatCannotBeWrittenIsNamedInTheNotice) {
 TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     const std::string file = data.file("a.txt", "plain");
     auto& k = start();
-    const std::string question =
-        messageLine(text::noLeadingDot) + "\r\n" + messageLine(text::goOnAnyway);
+    // The question names what the file will be called.
+    const std::string question = messageLine(text::noLeadingDot) + "\r\n" +
+                                 messageLine(text::goOnAnyway) + "\r\n" +
+                                 messageLine(text::nameAfterChange) + "alog";
     const std::string caption = "［.txt］→［log］";
 
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, "log"));

@@ -3,6 +3,8 @@
 
 #include "tests/e2e/harness_internal.h"
 
+#include <cstring>
+
 namespace e2e {
 
 namespace {
@@ -209,6 +211,37 @@ bool physicalInput(const std::string& commands) {
 
 std::string xdoPoint(POINT p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+bool physicalKeys(std::initializer_list<std::string> steps) {
+    for (const std::string& step : steps)
+        if (!physicalInput(step)) return false;
+    settle(inputGap * 2);
+    return true;
+}
+
+bool physicalClick(POINT p) {
+    const bool done = physicalInput("mousemove " + xdoPoint(p) + " sleep 0.1 click 1");
+    settle(inputGap * 2);
+    return done;
+}
+
+bool putOnClipboard(const std::string& text) {
+    const std::wstring wide = wideFromUtf8(text);
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory) return false;
+    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!put) GlobalFree(memory);
+    return put;
 }
 
 } // namespace e2e

@@ -34,6 +34,16 @@ void physicalDrag(POINT from, POINT to, int steps = 12);
 // abc"), as fast as the X server takes them; returns once they have ended.
 bool physicalInput(const std::string& commands);
 std::string xdoPoint(POINT p); // "X Y" for a mousemove
+// Keys pressed in the X server, as a physical keyboard does, one xdotool
+// command per step ("type" takes every word after it as its text):
+// {"type .log", "key Return"}, {"key shift+F10"}. They reach the window that
+// has the X input focus. Returns once the last step is done.
+bool physicalKeys(std::initializer_list<std::string> steps);
+// A click of the left button in the X server at a screen point.
+bool physicalClick(POINT p);
+
+// Puts a text (UTF-8) on the clipboard, as copying it in another program does.
+bool putOnClipboard(const std::string& text);
 
 // Drops `files` (Windows paths) at a screen point by a real X drag and drop
 // (tests/e2e/xdnd_drop.py). Wine cannot wait for a Unix program, so the

@@ -1,7 +1,7 @@
-// The driver's entry: checks the code page and takes a screenshot on the
-// first failure of every test.
+// The driver's entry: checks the code page, picks the tests for the display
+// it runs on and takes a screenshot on the first failure of every test.
 
-#include "tests/e2e/harness.h"
+#include "tests/e2e/harness_internal.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,10 +24,25 @@ class ShotOnFailure : public ::testing::EmptyTestEventListener {
     }
 };
 
+// The suite BareDisplay needs a display without a window manager. The run on
+// such a display sets KAERU_E2E_BARE_DISPLAY and has that suite alone; every
+// other run, the listing of the tests included, leaves it out.
+void keepBareDisplaySuiteToItsRun() {
+    const std::string suite = "BareDisplay.*";
+    std::string filter = GTEST_FLAG_GET(filter);
+    if (!e2e::environment("KAERU_E2E_BARE_DISPLAY").empty()) {
+        if (filter == "*") GTEST_FLAG_SET(filter, suite);
+        return;
+    }
+    filter += filter.find('-') == std::string::npos ? "-" : ":";
+    GTEST_FLAG_SET(filter, filter + suite);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    keepBareDisplaySuiteToItsRun();
     if (GetACP() != 932) {
         std::fprintf(stderr, "the ANSI code page must be 932: run under the Japanese locale "
                              "(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 for Wine)\n");

@@ -33,6 +33,13 @@ bool Kaeru::ownsForeground() const {
     return fg && (fg == main_ || fg == strip_ || fg == close_ || fg == panel_);
 }
 
+HWND Kaeru::focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
 std::vector<HWND> Kaeru::topLevelWindows() const {
     return topLevels(pid_, programClass);
 }

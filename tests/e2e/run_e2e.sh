@@ -30,7 +30,11 @@ for arg in "$@"; do
     esac
 done
 
-if [ -z "${DISPLAY:-}" ]; then
+# KAERU_E2E_BARE_DISPLAY asks for a private display without a window manager.
+if [ -n "${KAERU_E2E_BARE_DISPLAY:-}" ]; then
+    source "$KAERU_ROOT/scripts/display.sh"
+    kaeru_start_display bare || exit 1
+elif [ -z "${DISPLAY:-}" ]; then
     source "$KAERU_ROOT/scripts/display.sh"
     kaeru_start_display || exit 1
 fi

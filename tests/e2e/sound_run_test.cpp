@@ -37,10 +37,16 @@ bool showsIcon(const Box& box) {
 
 // The notice of a run in which every entry was renamed, answered OK; then the
 // loop takes over with the program title in the strip and the caption.
-void acknowledgeSuccess(Kaeru& k) {
+// `numberedName`: the name the entry got instead of the one asked for, which
+// the notice names.
+void acknowledgeSuccess(Kaeru& k, const std::string& numberedName = "") {
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
-    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+    EXPECT_EQ(notice.text(),
+              messageLine(text::runFinished) +
+                  (numberedName.empty()
+                       ? ""
+                       : "\r\n" + messageLine(text::numberedNameGiven) + numberedName));
     EXPECT_FALSE(showsIcon(notice));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active)) << "shows " << nameOf(k.stripLook());
@@ -65,7 +71,7 @@ TEST_F(SoundRun, TheReportNeverWritesOverTheFileJustRenamed) {
     }
     ASSERT_EQ(readFile(mine), "the user's own");
     ASSERT_NO_FATAL_FAILURE(requestChange(k, mine, ext));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k, stem + "(2)" + ext));
     EXPECT_EQ(readFile(k.folder() + "\\" + stem + "(2)" + ext), "the user's own");
     EXPECT_EQ(readFile(reportPath(k)), reportLines("○", stem + ".log", stem + "(2)" + ext));
 }
@@ -75,7 +81,7 @@ TEST_F(SoundRun, AFolderAtTheNewNameGivesTheNextNumber) {
     const std::string file = data.file("a.txt", "mine");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k, "a(2).log"));
     EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a.log"}));
     EXPECT_EQ(readFile(data.path() + "\\a(2).log"), "mine");
     EXPECT_EQ(readFile(data.path() + "\\a.log\\inner.txt"), "inner");

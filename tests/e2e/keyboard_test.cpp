@@ -1,0 +1,223 @@
+// The keyboard road, with keys pressed in the X server as a physical keyboard
+// presses them: typing straight after the start goes into the extension
+// field, Enter in either field asks for the change as the button does, a
+// click on the path field's hint selects it so that what is typed or pasted
+// replaces it, and Shift+F10 and the menu key open the window menu. Alt+Space
+// is tried on a display without a window manager (BareDisplay below), since
+// the test display's window manager takes that key for its own menu.
+
+#include "tests/e2e/harness.h"
+
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+// The change's question, answered with Yes; then the closing notice, whose
+// text is returned once it is acknowledged.
+std::string confirmAndFinish(Kaeru& k) {
+    Box question = k.waitForBox();
+    if (!question) return "(no question)";
+    EXPECT_EQ(question.text(), messageLine(text::confirmChange));
+    if (!question.answer(idYes)) return "(question not answered)";
+    Box notice = k.waitForBox(10000);
+    if (!notice) return "(no notice)";
+    const std::string text = notice.text();
+    EXPECT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active));
+    return text;
+}
+
+// The change's question, answered with No, and the notice that nothing changed.
+void declineChange(Kaeru& k) {
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question";
+    EXPECT_EQ(question.text(), messageLine(text::confirmChange));
+    ASSERT_TRUE(question.answer(idNo));
+    Box stopped = k.waitForBox();
+    ASSERT_TRUE(stopped) << "no notice after No";
+    EXPECT_EQ(stopped.text(), messageLine(text::changeCancelled));
+    ASSERT_TRUE(stopped.answer(idOk));
+    EXPECT_TRUE(k.waitForStripLook(StripLook::active));
+}
+
+bool waitForText(const Kaeru& k, int field, const std::string& text) {
+    return waitUntil([&] { return k.text(field) == text; }, 3000);
+}
+
+// The window menu is open with its top-left corner at the window's.
+void expectMenuAtTopLeft(const Kaeru& k) {
+    ASSERT_TRUE(waitUntil([&] { return k.openMenu() != nullptr; })) << "no window menu";
+    const RECT menu = rectOf(k.openMenu());
+    const RECT window = rectOf(k.main());
+    EXPECT_LE(std::abs(menu.left - window.left), 2);
+    EXPECT_LE(std::abs(menu.top - window.top), 2);
+}
+
+// U in the open menu asks whether to undo the run of a.txt to a.log; No.
+void undoIsAskedFor(Kaeru& k) {
+    ASSERT_TRUE(physicalKeys({"key u"}));
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no undo question";
+    EXPECT_EQ(question.text(), messageLine(text::undoQuestion) + "\r\n［.log］→［.txt］　1" +
+                                   messageLine(text::countUnit));
+    ASSERT_TRUE(question.answer(idNo));
+    EXPECT_TRUE(waitUntil([&] { return k.dialogs().empty(); }));
+}
+
+class Keyboard : public KaeruTest {
+  protected:
+    void SetUp() override {
+        KaeruTest::SetUp();
+        ASSERT_TRUE(physicalInputAvailable()) << "needs xdotool for keys the X server sees";
+    }
+    TempFolder data{"keys"};
+};
+
+TEST_F(Keyboard, StartedWithAPathTypingAndEnterRenameTheFile) {
+    const std::string file = data.file("a.txt", "content");
+    auto& k = start(quoted(file));
+    EXPECT_TRUE(k.ownsForeground());
+    ASSERT_TRUE(physicalKeys({"type .log"}));
+    ASSERT_TRUE(waitForText(k, extField, ".log")) << "the field shows " << k.text(extField);
+    ASSERT_TRUE(physicalKeys({"key Return"}));
+    EXPECT_EQ(confirmAndFinish(k), messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    EXPECT_EQ(readFile(data.path() + "\\a.log"), "content");
+
+    // After the notices the keys go to the extension field again.
+    ASSERT_TRUE(physicalKeys({"type .md"}));
+    EXPECT_TRUE(waitForText(k, extField, ".md")) << "the field shows " << k.text(extField);
+}
+
+TEST_F(Keyboard, StartedWithoutAPathAPastedPathReplacesTheHint) {
+    const std::string file = data.file("b.txt", "pasted");
+    auto& k = start();
+    ASSERT_EQ(k.text(pathField), messageLine(text::pathPrompt));
+    ASSERT_TRUE(putOnClipboard(file));
+    // On the right of the hint, where the caret would land between its letters.
+    const RECT path = rectOf(k.control(pathField));
+    ASSERT_TRUE(physicalClick(POINT{path.left + 60, (path.top + path.bottom) / 2}));
+    ASSERT_TRUE(physicalKeys({"key ctrl+v"}));
+    ASSERT_TRUE(waitForText(k, pathField, file)) << "the field shows " << k.text(pathField);
+
+    ASSERT_TRUE(physicalClick(k.controlCentre(extField)));
+    ASSERT_TRUE(physicalKeys({"type .log", "key KP_Enter"}));
+    EXPECT_EQ(confirmAndFinish(k), messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(data.path()), Names{"b.log"});
+    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
+}
+
+TEST_F(Keyboard, AClickSelectsTheHintWholeAndNothingElse) {
+    auto& k = start();
+    const RECT path = rectOf(k.control(pathField));
+    const POINT inside{path.left + 60, (path.top + path.bottom) / 2};
+    ASSERT_TRUE(physicalClick(inside));
+    ASSERT_TRUE(physicalKeys({"type abcdefghijklmnop"}));
+    ASSERT_TRUE(waitForText(k, pathField, "abcdefghijklmnop"))
+        << "the field shows " << k.text(pathField);
+    // A typed text is no hint: a click puts the caret where it lands.
+    ASSERT_TRUE(physicalClick(inside));
+    ASSERT_TRUE(physicalKeys({"type Z"}));
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField).size() == 17; }, 3000))
+        << "the field shows " << k.text(pathField);
+    EXPECT_NE(k.text(pathField).find('Z'), 0u);
+}
+
+TEST_F(Keyboard, EnterAndTabInsertNothingInEitherField) {
+    const std::string file = data.file("c.txt", "kept");
+    auto& k = start(quoted(file));
+    // Tab neither inserts a character nor moves the focus.
+    ASSERT_TRUE(physicalKeys({"type .lo", "key Tab", "type g"}));
+    ASSERT_TRUE(waitForText(k, extField, ".log")) << "the field shows " << k.text(extField);
+    ASSERT_TRUE(physicalKeys({"key Return"}));
+    ASSERT_NO_FATAL_FAILURE(declineChange(k));
+    EXPECT_EQ(k.text(extField), ".log");
+    EXPECT_EQ(k.focus(), k.control(extField));
+
+    const RECT path = rectOf(k.control(pathField));
+    ASSERT_TRUE(physicalClick(POINT{path.right - 10, (path.top + path.bottom) / 2}));
+    ASSERT_TRUE(physicalKeys({"key End", "key Tab", "key KP_Enter"}));
+    ASSERT_NO_FATAL_FAILURE(declineChange(k));
+    EXPECT_EQ(k.text(pathField), file);
+    EXPECT_EQ(k.text(extField), ".log");
+    EXPECT_EQ(k.focus(), k.control(pathField));
+    EXPECT_EQ(namesIn(data.path()), Names{"c.txt"});
+}
+
+TEST_F(Keyboard, ShiftF10AndTheMenuKeyOpenTheWindowMenuAtTheTopLeft) {
+    const std::string file = data.file("a.txt", "x");
+    auto& k = start(quoted(file));
+    ASSERT_TRUE(physicalKeys({"type .log", "key Return"}));
+    ASSERT_EQ(confirmAndFinish(k), messageLine(text::runFinished));
+
+    ASSERT_TRUE(physicalKeys({"key shift+F10"}));
+    ASSERT_NO_FATAL_FAILURE(expectMenuAtTopLeft(k));
+    ASSERT_NO_FATAL_FAILURE(undoIsAskedFor(k));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+
+    ASSERT_TRUE(physicalKeys({"key Menu"}));
+    ASSERT_NO_FATAL_FAILURE(expectMenuAtTopLeft(k));
+    ASSERT_TRUE(physicalKeys({"key Escape"}));
+    EXPECT_TRUE(waitUntil([&] { return k.openMenu() == nullptr; }));
+    // The key did not reach the field: it holds no character of it.
+    EXPECT_EQ(k.text(extField), "");
+}
+
+TEST_F(Keyboard, TheNoticeNamesTheNumberedNameTheFileGot) {
+    data.file("a.log", "taken");
+    const std::string file = data.file("a.txt", "mine");
+    auto& k = start(quoted(file));
+    ASSERT_TRUE(physicalKeys({"type .log", "key Return"}));
+    EXPECT_EQ(confirmAndFinish(k), messageLine(text::runFinished) + "\r\n" +
+                                       messageLine(text::numberedNameGiven) + "a(2).log");
+    EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a.log"}));
+}
+
+TEST_F(Keyboard, TheNoDotQuestionNamesWhatTheFileWillBeCalled) {
+    const std::string file = data.file("a.txt", "x");
+    auto& k = start(quoted(file));
+    ASSERT_TRUE(physicalKeys({"type txt", "key Return"}));
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question && question.answer(idYes));
+    Box ask = k.waitForBox();
+    ASSERT_TRUE(ask) << "no question about the missing dot";
+    EXPECT_EQ(ask.text(), messageLine(text::noLeadingDot) + "\r\n" + messageLine(text::goOnAnyway) +
+                              "\r\n" + messageLine(text::nameAfterChange) + "atxt");
+    ASSERT_TRUE(ask.answer(idYes));
+    Box notice = k.waitForBox(10000);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), Names{"atxt"});
+}
+
+// Run only on a display without a window manager (the driver picks these out
+// when KAERU_E2E_BARE_DISPLAY is set). There the X input focus follows the
+// pointer, so the pointer rests on the window, as the user's hand would put it.
+class BareDisplay : public Keyboard {};
+
+TEST_F(BareDisplay, TypingAtOnceAndAltSpaceOpensTheWindowMenu) {
+    const std::string file = data.file("a.txt", "x");
+    auto& k = start(quoted(file));
+    pointerTo(k.onPanel(274, 47));
+    ASSERT_TRUE(physicalKeys({"type .log"}));
+    ASSERT_TRUE(waitForText(k, extField, ".log")) << "the field shows " << k.text(extField);
+    ASSERT_TRUE(physicalKeys({"key Return"}));
+    ASSERT_EQ(confirmAndFinish(k), messageLine(text::runFinished));
+    pointerTo(k.onPanel(274, 47));
+
+    ASSERT_TRUE(physicalKeys({"key alt+space"}));
+    ASSERT_NO_FATAL_FAILURE(expectMenuAtTopLeft(k));
+    ASSERT_NO_FATAL_FAILURE(undoIsAskedFor(k));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+}
+
+} // namespace
+} // namespace e2e
