@@ -180,7 +180,8 @@ TEST_P(CloseDuringARun, EndsOnlyAfterTheReport) {
     }
     Box notice = k.waitForBox(15000);
     ASSERT_TRUE(notice) << "no notice (kaeru " << (k.running() ? "runs" : "has ended") << ")";
-    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished) + "\r\n" +
+                                 messageLine(text::numberedNameGiven) + "a(151).log");
     EXPECT_EQ(readFile(data.path() + "\\a(151).log"), "mine");
     EXPECT_EQ(readFile(reportPath(k)), reportLines("○", "a.txt", "a(151).log"));
     EXPECT_TRUE(k.running());

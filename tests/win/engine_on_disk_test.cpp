@@ -2,6 +2,7 @@
 // operations; only the message boxes are answered by the test.
 
 #include "core/app/app_state.h"
+#include "core/app/texts.h"
 #include "core/app/unscramble.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
@@ -151,7 +152,10 @@ TEST_F(EngineOnDisk, TheReportNeverWritesOverARenamedFile) {
     EXPECT_EQ(contentOf(at(stem + "(2)" + pathExtension(reportName))), "the user's own");
     EXPECT_EQ(report(), circle + stem + ".log\r\n" + wide + stem + "(2)" +
                             pathExtension(reportName) + "\r\n\r\n");
-    EXPECT_EQ(ui.boxes.back().text, state.messageTable[msg::runFinished]);
+    // The notice names the numbered name the file got.
+    EXPECT_EQ(ui.boxes.back().text, state.messageTable[msg::runFinished] + "\r\n" +
+                                        state.resourceLines.line(kaeru::text::numberedNameGiven) +
+                                        stem + "(2)" + pathExtension(reportName));
 }
 
 // A source held open by another program cannot be renamed: the run ends with
