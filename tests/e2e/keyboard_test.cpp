@@ -103,15 +103,38 @@ TEST_F(Keyboard, StartedWithoutAPathAPastedPathReplacesTheHint) {
     ASSERT_TRUE(putOnClipboard(file));
     // On the right of the hint, where the caret would land between its letters.
     const RECT path = rectOf(k.control(pathField));
-    ASSERT_TRUE(physicalClick(POINT{path.left + 60, (path.top + path.bottom) / 2}));
+    const POINT inside{path.left + 60, (path.top + path.bottom) / 2};
+    ASSERT_TRUE(physicalClick(inside));
     ASSERT_TRUE(physicalKeys({"key ctrl+v"}));
     ASSERT_TRUE(waitForText(k, pathField, file)) << "the field shows " << k.text(pathField);
 
     ASSERT_TRUE(physicalClick(k.controlCentre(extField)));
-    ASSERT_TRUE(physicalKeys({"type .log", "key KP_Enter"}));
+    ASSERT_TRUE(physicalKeys({"type .log"}));
+    // Enter in the path field, which holds a path now.
+    ASSERT_TRUE(physicalClick(inside));
+    ASSERT_TRUE(physicalKeys({"key KP_Enter"}));
     EXPECT_EQ(confirmAndFinish(k), messageLine(text::runFinished));
     EXPECT_EQ(namesIn(data.path()), Names{"b.log"});
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
+
+    // The focus is back in the path field, which holds the hint again:
+    // what is typed replaces it.
+    ASSERT_TRUE(physicalKeys({"type next"}));
+    EXPECT_TRUE(waitForText(k, pathField, "next")) << "the field shows " << k.text(pathField);
+}
+
+// Held down, Enter asks once it comes up; its repeats do not answer the
+// question.
+TEST_F(Keyboard, EnterHeldDownAsksWhenItComesUp) {
+    const std::string file = data.file("d.txt", "kept");
+    auto& k = start(quoted(file));
+    ASSERT_TRUE(physicalKeys({"type .log", "keydown Return", "sleep 1.5"}));
+    EXPECT_TRUE(k.dialogs().empty()) << "asked while Enter was held down";
+    ASSERT_TRUE(physicalKeys({"keyup Return"}));
+    ASSERT_TRUE(k.waitForBox()) << "no question after Enter came up";
+    settle(500);
+    ASSERT_NO_FATAL_FAILURE(declineChange(k));
+    EXPECT_EQ(namesIn(data.path()), Names{"d.txt"});
 }
 
 TEST_F(Keyboard, AClickSelectsTheHintWholeAndNothingElse) {

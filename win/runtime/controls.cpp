@@ -48,11 +48,24 @@ void clickEnterButton(const Surface& s) {
                  reinterpret_cast<LPARAM>(button));
 }
 
+void selectAll(HWND field) {
+    SendMessageA(field, EM_SETSEL, 0, -1);
+}
+
+// The field in which Enter went down and has not come up yet.
+HWND enterPressedIn = nullptr;
+
 // Enter and Tab typed into a field insert nothing and make no sound; with no
-// dialog manager in the loop, Tab does not move the focus either. A fresh
-// press of Enter (main or keypad; not its repeat) clicks the surface's Enter
-// button. A click into a field that holds its hint selects all of it, so
-// that what is typed or pasted next replaces the hint instead of joining it.
+// dialog manager in the loop, Tab does not move the focus either.
+//
+// Enter (main or keypad) clicks the surface's Enter button when it comes up
+// in the field it went down in, as a button is clicked on its release: held
+// down, its repeats do not reach the question that the click brings, and the
+// release of an Enter that answered a message box is no click.
+//
+// A field that holds its hint is selected whole when it gets the focus and
+// when it is clicked, so that what is typed or pasted next replaces the hint
+// instead of joining it.
 LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Surface* owner = nullptr;
     switch (message) {
@@ -61,17 +74,30 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_KEYDOWN:
         if (wParam != VK_RETURN) break;
-        if (!(lParam & (1 << 30)) && fieldOf(hwnd, owner)) clickEnterButton(*owner);
+        if (!(lParam & (1 << 30))) enterPressedIn = hwnd; // not a repeat
         return 0;
-    case WM_SETFOCUS:
+    case WM_KEYUP:
+        if (wParam != VK_RETURN) break;
+        if (enterPressedIn == hwnd && fieldOf(hwnd, owner)) clickEnterButton(*owner);
+        enterPressedIn = nullptr;
+        return 0;
+    case WM_SETFOCUS: {
         lastFocused = hwnd;
+        const LRESULT result = CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
+        if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) selectAll(hwnd);
+        return result;
+    }
+    case WM_KILLFOCUS:
+        enterPressedIn = nullptr;
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
         if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) {
             SetFocus(hwnd);
-            SendMessageA(hwnd, EM_SETSEL, 0, -1);
-            return 0;
+            selectAll(hwnd);
+            // The right button goes on to open the field's menu (Paste).
+            if (message != WM_RBUTTONDOWN) return 0;
         }
         break;
     default:
@@ -163,7 +189,7 @@ void focusControl(int index) {
     if (s.hwnd && !IsWindowVisible(s.hwnd)) s.pendingFocus = index; // applied once shown
     lastFocused = c.hwnd;
     SetFocus(c.hwnd);
-    SendMessageA(c.hwnd, EM_SETSEL, 0, -1);
+    selectAll(c.hwnd);
 }
 
 void setFieldHint(int index, const std::string& hint) {
@@ -191,6 +217,7 @@ void setControlText(int index, const std::string& text) {
     Control& c = controlAt(index);
     SetWindowTextA(c.hwnd, text.c_str());
     if (c.text) *c.text = text;
+    if (GetFocus() == c.hwnd && !c.hint.empty() && text == c.hint) selectAll(c.hwnd);
 }
 
 void setControlCheck(int index, int value) {
