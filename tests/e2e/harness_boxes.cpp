@@ -11,12 +11,6 @@ std::vector<HWND> Kaeru::dialogs() const {
     return shown;
 }
 
-HWND Kaeru::openMenu() const {
-    for (HWND h : topLevels(pid_, "#32768"))
-        if (IsWindowVisible(h)) return h;
-    return nullptr;
-}
-
 Box Kaeru::waitForBox(DWORD timeoutMs) const {
     HWND box = nullptr;
     waitUntil(

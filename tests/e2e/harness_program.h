@@ -129,8 +129,6 @@ class Kaeru {
 
     // The program's visible #32770 windows, newest first.
     std::vector<HWND> dialogs() const;
-    // The program's open popup menu (class #32768); null when none is open.
-    HWND openMenu() const;
     // The window that has the keyboard focus in the program.
     HWND focus() const;
     Box waitForBox(DWORD timeoutMs = 5000) const;

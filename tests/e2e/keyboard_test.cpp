@@ -53,8 +53,8 @@ bool waitForText(const Kaeru& k, int field, const std::string& text) {
 
 // The window menu is open with its top-left corner at the window's.
 void expectMenuAtTopLeft(const Kaeru& k) {
-    ASSERT_TRUE(waitUntil([&] { return k.openMenu() != nullptr; })) << "no window menu";
-    const RECT menu = rectOf(k.openMenu());
+    ASSERT_TRUE(waitUntil([&] { return k.windowMenuOpen(); })) << "no window menu";
+    const RECT menu = k.windowMenuRect();
     const RECT window = rectOf(k.main());
     EXPECT_LE(std::abs(menu.left - window.left), 2);
     EXPECT_LE(std::abs(menu.top - window.top), 2);
@@ -188,7 +188,7 @@ TEST_F(Keyboard, ShiftF10AndTheMenuKeyOpenTheWindowMenuAtTheTopLeft) {
     ASSERT_TRUE(physicalKeys({"key Menu"}));
     ASSERT_NO_FATAL_FAILURE(expectMenuAtTopLeft(k));
     ASSERT_TRUE(physicalKeys({"key Escape"}));
-    EXPECT_TRUE(waitUntil([&] { return k.openMenu() == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return !k.windowMenuOpen(); }));
     // The key did not reach the field: it holds no character of it.
     EXPECT_EQ(k.text(extField), "");
 }
