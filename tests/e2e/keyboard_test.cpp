@@ -145,7 +145,9 @@ TEST_F(Keyboard, AClickSelectsTheHintWholeAndNothingElse) {
     ASSERT_TRUE(physicalKeys({"type abcdefghijklmnop"}));
     ASSERT_TRUE(waitForText(k, pathField, "abcdefghijklmnop"))
         << "the field shows " << k.text(pathField);
-    // A typed text is no hint: a click puts the caret where it lands.
+    // A typed text is no hint: a click puts the caret where it lands. (Late
+    // enough not to make a double click with the first, which selects a word.)
+    settle(GetDoubleClickTime() + 200);
     ASSERT_TRUE(physicalClick(inside));
     ASSERT_TRUE(physicalKeys({"type Z"}));
     EXPECT_TRUE(waitUntil([&] { return k.text(pathField).size() == 17; }, 3000))
