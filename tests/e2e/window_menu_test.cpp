@@ -131,7 +131,8 @@ TEST_F(WindowMenu, DuringARunItDoesNotOpenAndTheRunGoesOn) {
     closeWindowMenu(k);
     Box notice = k.waitForBox(20000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
-    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished) + "\r\n" +
+                                 messageLine(text::numberedNameGiven) + "a(601).log");
     ASSERT_TRUE(notice.answer(idOk));
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
     EXPECT_EQ(readFile(data.path() + "\\a(601).log"), "mine");
