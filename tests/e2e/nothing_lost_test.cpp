@@ -187,7 +187,9 @@ TEST_P(OwnFilesSpelled, TheUsersFileKeepsItsContentsBesideTheReport) {
         EXPECT_EQ(firstLine(notice), messageLine(text::sameFolderFinished));
     } else {
         notice = changeOne(k, path, ".txt");
-        EXPECT_EQ(notice, messageLine(text::runFinished));
+        // The report's name was taken: the notice names the numbered one.
+        EXPECT_EQ(notice, messageLine(text::runFinished) + "\r\n" +
+                              messageLine(text::numberedNameGiven) + stem + "(2).txt");
     }
     EXPECT_EQ(readFile(k.folder() + "\\" + stem + "(2).txt"), "the user's own");
     const std::string report = readFile(k.folder() + "\\" + reportName());
