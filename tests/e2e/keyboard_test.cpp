@@ -195,6 +195,28 @@ TEST_F(Keyboard, ShiftF10AndTheMenuKeyOpenTheWindowMenuAtTheTopLeft) {
     EXPECT_EQ(k.text(extField), "");
 }
 
+// While a run works the menu keys open nothing, as the right click does not;
+// the run goes on to its notice.
+TEST_F(Keyboard, DuringARunTheMenuKeysOpenNothing) {
+    data.file("a.log", "taken");
+    for (int n = 2; n <= 600; ++n)
+        data.file("a(" + std::to_string(n) + ").log", "taken");
+    const std::string file = data.file("a.txt", "mine");
+    auto& k = start(quoted(file));
+    ASSERT_TRUE(physicalKeys({"type .log", "key Return"}));
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question && question.answer(idYes));
+    ASSERT_TRUE(physicalKeys({"key shift+F10", "key Menu"}));
+    settle(300);
+    EXPECT_FALSE(k.windowMenuOpen()) << "a menu opened during the run";
+    Box notice = k.waitForBox(20000);
+    ASSERT_TRUE(notice) << "no notice at the end of the run";
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished) + "\r\n" +
+                                 messageLine(text::numberedNameGiven) + "a(601).log");
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_FALSE(k.windowMenuOpen());
+}
+
 TEST_F(Keyboard, TheNoticeNamesTheNumberedNameTheFileGot) {
     data.file("a.log", "taken");
     const std::string file = data.file("a.txt", "mine");

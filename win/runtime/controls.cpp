@@ -90,6 +90,12 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_KILLFOCUS:
         enterPressedIn = nullptr;
         break;
+    case WM_CONTEXTMENU:
+        // From the keyboard (the menu key, Shift+F10) the window menu opens
+        // instead, or nothing while a run works; the field's own menu opens
+        // only for the right button.
+        if (lParam == -1) return 0;
+        break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:

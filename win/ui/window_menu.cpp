@@ -73,7 +73,9 @@ void installWindowMenu(AppState& state, FileSystem& files) {
     };
     hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
     hooks.dataArrived = [&state](const COPYDATASTRUCT& data) { return noteHandOver(state, data); };
-    hooks.windowMenuKey = [&state] { openMenuFromKeyboard(state); };
+    hooks.windowMenuKey = [&state] {
+        if (!runUnderWay(state)) openMenuFromKeyboard(state);
+    };
     setWindowHooks(std::move(hooks));
 }
 
