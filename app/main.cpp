@@ -57,6 +57,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     setFixedState(state);
     win::answerClosesFrom(state.heldClose);
+    win::rememberFieldKeysIn(state.fieldKeys);
     setTextState(state, asText(unscramble(textResource)), win::programFolder());
     state.programFile = win::programFile();
 

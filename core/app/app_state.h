@@ -5,6 +5,7 @@
 
 #include "core/app/message_table.h"
 #include "core/app/text_lines.h"
+#include "core/ui/field_keys.h"
 #include "core/loop/close_hold.h"
 #include "core/loop/idle_wait.h"
 
@@ -172,6 +173,8 @@ struct AppState {
     bool handedOver = false;
     // The hold on close requests while a run is under way.
     HeldClose heldClose;
+    // The field that had the focus last and the one Enter went down in.
+    FieldKeys fieldKeys;
     // What the rest after a pass hands to the next rest.
     IdleRest idleRest;
     // When the run's last short yield ended, in performance-counter ticks.

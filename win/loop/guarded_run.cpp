@@ -29,7 +29,9 @@ void runGuarded(AppState& state, const std::function<void()>& run) {
     startHeldRun(state.heldClose, windowOf(state, surface::mainWindow),
                  state.resourceLines.line(text::finishingRun));
     enableInput(state, false);
+    state.fieldKeys.menusHeld = true;
     run();
+    state.fieldKeys.menusHeld = false;
     enableInput(state, true);
     finishHeldRun(state.heldClose);
 }

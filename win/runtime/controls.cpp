@@ -15,9 +15,26 @@ constexpr int firstControlId = 100;
 // field, and one replacement procedure serves them all.
 WNDPROC editProcedure = nullptr;
 
-// The control that had the keyboard focus last, given it again when one of
-// the program's windows gets the focus back.
-HWND lastFocused = nullptr;
+// The record in the program's state that the fields remember their keys and
+// focus in, bound once at start-up (the EDIT procedure has no other way to
+// reach it).
+FieldKeys* keys = nullptr;
+
+HWND lastFocused() {
+    return keys ? reinterpret_cast<HWND>(keys->lastFocused) : nullptr;
+}
+
+void noteFocus(HWND hwnd) {
+    if (keys) keys->lastFocused = reinterpret_cast<std::intptr_t>(hwnd);
+}
+
+HWND enterPressedIn() {
+    return keys ? reinterpret_cast<HWND>(keys->enterPressedIn) : nullptr;
+}
+
+void noteEnterDown(HWND hwnd) {
+    if (keys) keys->enterPressedIn = reinterpret_cast<std::intptr_t>(hwnd);
+}
 
 Control* fieldOf(HWND hwnd, Surface*& owner) {
     const int id = surfaceIdOf(GetParent(hwnd));
@@ -52,9 +69,6 @@ void selectAll(HWND field) {
     SendMessageA(field, EM_SETSEL, 0, -1);
 }
 
-// The field in which Enter went down and has not come up yet.
-HWND enterPressedIn = nullptr;
-
 // Enter and Tab typed into a field insert nothing and make no sound; with no
 // dialog manager in the loop, Tab does not move the focus either.
 //
@@ -74,27 +88,27 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_KEYDOWN:
         if (wParam != VK_RETURN) break;
-        if (!(lParam & (1 << 30))) enterPressedIn = hwnd; // not a repeat
+        if (!(lParam & (1 << 30))) noteEnterDown(hwnd); // not a repeat
         return 0;
     case WM_KEYUP:
         if (wParam != VK_RETURN) break;
-        if (enterPressedIn == hwnd && fieldOf(hwnd, owner)) clickEnterButton(*owner);
-        enterPressedIn = nullptr;
+        if (enterPressedIn() == hwnd && fieldOf(hwnd, owner)) clickEnterButton(*owner);
+        noteEnterDown(nullptr);
         return 0;
     case WM_SETFOCUS: {
-        lastFocused = hwnd;
+        noteFocus(hwnd);
         const LRESULT result = CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
         if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) selectAll(hwnd);
         return result;
     }
     case WM_KILLFOCUS:
-        enterPressedIn = nullptr;
+        noteEnterDown(nullptr);
         break;
     case WM_CONTEXTMENU:
         // From the keyboard (the menu key, Shift+F10) the window menu opens
         // instead, or nothing while a run works; the field's own menu opens
-        // only for the right button.
-        if (lParam == -1) return 0;
+        // only for the right button, and not while a run works.
+        if (lParam == -1 || (keys && keys->menusHeld)) return 0;
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -193,9 +207,13 @@ void focusControl(int index) {
     Control& c = controlAt(index);
     Surface& s = current();
     if (s.hwnd && !IsWindowVisible(s.hwnd)) s.pendingFocus = index; // applied once shown
-    lastFocused = c.hwnd;
+    noteFocus(c.hwnd);
     SetFocus(c.hwnd);
     selectAll(c.hwnd);
+}
+
+void rememberFieldKeysIn(FieldKeys& record) {
+    keys = &record;
 }
 
 void setFieldHint(int index, const std::string& hint) {
@@ -211,12 +229,10 @@ void giveFocusBack(HWND window) {
     // The top-level window, which the window system activates, and the
     // surface that holds the control; not the other surfaces, whose own
     // activation the program reads (the strip's starts a window move).
-    if (!lastFocused || !IsWindow(lastFocused) || !IsWindowVisible(lastFocused) ||
-        !IsWindowEnabled(lastFocused))
-        return;
-    if (GetParent(lastFocused) != window && GetAncestor(window, GA_PARENT) != GetDesktopWindow())
-        return;
-    SetFocus(lastFocused);
+    const HWND last = lastFocused();
+    if (!last || !IsWindow(last) || !IsWindowVisible(last) || !IsWindowEnabled(last)) return;
+    if (GetParent(last) != window && GetAncestor(window, GA_PARENT) != GetDesktopWindow()) return;
+    SetFocus(last);
 }
 
 void setControlText(int index, const std::string& text) {

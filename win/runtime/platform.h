@@ -4,6 +4,7 @@
 // Everything runs on the one UI thread; window events are dispatched only
 // inside pause(), shortYield() and the modal calls (message boxes, dialogs).
 
+#include "core/ui/field_keys.h"
 #include "core/ui/window_options.h"
 
 #include <windows.h>
@@ -69,6 +70,9 @@ int createField(std::string* bound, int width, int height, int limit);
 HWND controlHandle(int index);
 void enableControl(int index, bool enabled);
 void focusControl(int index); // with its whole text selected
+// Makes `record` where the fields remember their focus and keys. Called once,
+// before the controls exist.
+void rememberFieldKeysIn(FieldKeys& record);
 // A field's text at rest: a click into the field while it holds this text
 // selects all of it.
 void setFieldHint(int index, const std::string& hint);
