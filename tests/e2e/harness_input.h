@@ -32,6 +32,8 @@ bool physicalInputAvailable();
 void physicalDrag(POINT from, POINT to, int steps = 12);
 // xdotool commands run as one (for example "mousemove 10 20 click 1 type
 // abc"), as fast as the X server takes them; returns once they have ended.
+// `type` takes every word after it as text to type: put it last, or give the
+// keys one by one with `key`.
 bool physicalInput(const std::string& commands);
 std::string xdoPoint(POINT p); // "X Y" for a mousemove
 // Keys pressed in the X server, as a physical keyboard does, one xdotool

@@ -51,8 +51,20 @@ export KAERU_E2E_EXE=$(windows_path "$program")
 export KAERU_E2E_SOURCE=$(windows_path "$KAERU_ROOT")
 export KAERU_E2E_SHOTS=$(windows_path "$shots")
 
+# GoogleTest makes this file when the tests begin and removes it once they
+# have all run: left behind, it tells of a driver that ended in the middle of
+# a test (an exit or a termination from inside), whatever status it gave.
+premature="$KAERU_BUILD/e2e-premature-exit.$$"
+rm -f "$premature"
+export TEST_PREMATURE_EXIT_FILE=$(windows_path "$premature")
+
 timeout 900 wine "$driver" "$@" </dev/null
 status=$?
+if [ -e "$premature" ]; then
+    rm -f "$premature"
+    kaeru_log "the driver ended in the middle of a test (status $status): see its last [ RUN ] line"
+    ((status == 0)) && status=1
+fi
 
 for bmp in "$shots"/*.bmp; do
     [ -f "$bmp" ] || continue

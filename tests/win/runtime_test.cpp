@@ -4,6 +4,7 @@
 #include "core/app/unscramble.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
+#include "win/ui/panel_controls.h"
 #include "core/ui/bmp_picture.h"
 
 #include <gtest/gtest.h>
@@ -123,4 +124,35 @@ TEST_F(Runtime, FieldsAndCheckboxesKeepTheirBoundValues) {
     setControlCheck(box, 0);
     EXPECT_EQ(checked, 0);
     EXPECT_EQ(SendMessageA(controlHandle(box), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+// A click on a control of the panel, a popup window of its own re-parented
+// into the main window, activates the panel; the window manager's focus for
+// the main window may activate that one afterwards, while the button is still
+// held or while keys are being typed. The focus stays where it is: the press
+// still clicks and the keys still reach the field.
+TEST_F(Runtime, ActivatingTheMainWindowLeavesTheFocusOnTheControl) {
+    constexpr int main = scratch, panel = scratch + 1;
+    createWindow(main, 10, 10, 200, 80, kaeru::windowOption::toolWindow);
+    createWindow(panel, 0, 20, 200, 60, kaeru::windowOption::toolWindow);
+    SetParent(surfaceWindow(panel), surfaceWindow(main));
+    setDefaultControlSize(100, 20);
+    std::string text;
+    const HWND field = controlHandle(createField(&text, 100, 20, 255));
+    const HWND button = controlHandle(createCheckbox("change", nullptr));
+    SetWindowLongA(button, GWL_STYLE, kaeru::win::latchingButtonStyle);
+
+    SetFocus(field);
+    ASSERT_EQ(GetActiveWindow(), surfaceWindow(panel));
+    SetActiveWindow(surfaceWindow(main));
+    EXPECT_EQ(GetFocus(), field);
+
+    const LPARAM inside = MAKELPARAM(5, 5);
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    ASSERT_EQ(GetFocus(), button);
+    SetActiveWindow(surfaceWindow(main));
+    EXPECT_EQ(GetFocus(), button);
+    SendMessageA(button, WM_LBUTTONUP, 0, inside);
+    EXPECT_EQ(SendMessageA(button, BM_GETCHECK, 0, 0), BST_CHECKED) << "the press clicked nothing";
+    DestroyWindow(surfaceWindow(main));
 }

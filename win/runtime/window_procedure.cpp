@@ -52,6 +52,22 @@ LRESULT onControlColour(HDC dc) {
     return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
 }
 
+// An activated window takes the keyboard focus by default. The program's
+// surfaces are activated twice for one click on a control: at once by the
+// click (the panel is a popup window of its own), and again when the window
+// manager's focus for the main window arrives from the X server, at its own
+// pace. Taking the focus then from the control that has it would cancel a
+// button's press made meanwhile, so that its release clicks nothing, and send
+// the keys typed into a field to the main window; while the focus is on one of
+// the program's own windows, it stays there.
+LRESULT onActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    const HWND focus = GetFocus();
+    if (LOWORD(wParam) != WA_INACTIVE && focus &&
+        GetAncestor(focus, GA_ROOT) == GetAncestor(hwnd, GA_ROOT))
+        return 0;
+    return DefWindowProcA(hwnd, WM_ACTIVATE, wParam, lParam);
+}
+
 LRESULT onLeftButtonDown(HWND hwnd) {
     const int id = surfaceIdOf(hwnd);
     if (id >= 0 && pressHandler) pressHandler(id);
@@ -74,6 +90,8 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return onControlColour(reinterpret_cast<HDC>(wParam));
+    case WM_ACTIVATE:
+        return onActivate(hwnd, wParam, lParam);
     case WM_LBUTTONDOWN:
         return onLeftButtonDown(hwnd);
     case WM_PARENTNOTIFY:

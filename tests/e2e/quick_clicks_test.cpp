@@ -1,0 +1,80 @@
+// Clicks at a user's quickest pace, through the X server (xdotool) with the
+// window manager running: typing into the extension field and at once
+// clicking the change button asks every time, and a quick click on the close
+// button ends the program whatever rest came before it.
+
+#include "tests/e2e/harness.h"
+
+#include <cstdio>
+
+namespace e2e {
+namespace {
+
+class QuickClicks : public KaeruTest {
+  protected:
+    void SetUp() override {
+        KaeruTest::SetUp();
+        ASSERT_TRUE(physicalInputAvailable()) << "needs xdotool for input through the X server";
+    }
+};
+
+// A click into the field, its text replaced by `ext` typed at 12 ms a key
+// (xdotool's own pace), and at once a click on `then`: one xdotool command,
+// so nothing waits between the last key and the click.
+std::string typeThenClick(const Kaeru& k, const std::string& ext, POINT then) {
+    std::string keys;
+    for (char c : ext)
+        keys += std::string(" ") + c;
+    return "mousemove " + xdoPoint(k.controlCentre(extField)) +
+           " click 1 key ctrl+a BackSpace key --delay 12" + keys + " mousemove " + xdoPoint(then) +
+           " click 1";
+}
+
+TEST_F(QuickClicks, TypingThenAtOnceClickingTheChangeButtonAsksEveryTime) {
+    auto& k = start();
+    const char* const extensions[] = {"txt", "png", "md", "jpg", "c"};
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        const std::string ext = extensions[round % 5];
+        ASSERT_TRUE(physicalInput(typeThenClick(k, ext, k.controlCentre(changeButton))));
+        Box question = k.waitForBox(3000);
+        ASSERT_TRUE(question) << "the click on the change button asked nothing";
+        EXPECT_EQ(k.text(extField), ext);
+        EXPECT_EQ(question.text(), messageLine(text::confirmChange));
+        ASSERT_TRUE(question.answer(idNo));
+        Box notice = k.waitForBox();
+        ASSERT_TRUE(notice) << "no notice after No";
+        ASSERT_TRUE(notice.answer(idOk));
+    }
+    settle(300);
+    EXPECT_TRUE(k.dialogs().empty()) << "a click acted twice";
+}
+
+// Rests of every length around the loop's rest (80 ms) and its looks.
+TEST_F(QuickClicks, AQuickClickOnTheCloseButtonAfterAnyRestEndsTheProgram) {
+    for (int restMs : {0, 15, 40, 79, 81, 120, 250, 600}) {
+        SCOPED_TRACE("rest of " + std::to_string(restMs) + " ms");
+        auto& k = start();
+        const POINT at = centreOf(k.closeRect());
+        char rest[16];
+        std::snprintf(rest, sizeof rest, "%.3f", restMs / 1000.0);
+        ASSERT_TRUE(physicalInput("mousemove " + xdoPoint(at) + " sleep " + rest + " click 1"));
+        DWORD status = 1234;
+        EXPECT_TRUE(k.waitForExit(&status)) << "the close button did not end the program";
+        EXPECT_EQ(status, 0u);
+    }
+}
+
+TEST_F(QuickClicks, TypingThenAtOnceClickingTheCloseButtonEndsTheProgram) {
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        auto& k = start();
+        ASSERT_TRUE(physicalInput(typeThenClick(k, "txt", centreOf(k.closeRect()))));
+        DWORD status = 1234;
+        EXPECT_TRUE(k.waitForExit(&status)) << "the close button did not end the program";
+        EXPECT_EQ(status, 0u);
+    }
+}
+
+} // namespace
+} // namespace e2e
