@@ -25,23 +25,7 @@ std::string bracketed(const std::string& ext) {
 // Each line reads fakeLine(k), as in makeEngineState, and the same-folder
 // lines carry their placeholders.
 AppState makeSameFolderState() {
-    std::vector<std::string> lines;
-    for (std::size_t k = 0; k < text::lineCount; ++k)
-        lines.push_back(fakeLine(k));
-    lines[text::sameFolderCount] = "count %1 %2 %3";
-    lines[text::moreNames] = "more %1";
-    lines[text::changeThem] = "ask";
-    lines[text::progress] = "doing %1/%2";
-    lines[text::sameFolderFinished] = "done";
-    lines[text::sameFolderStopped] = "stopped";
-    lines[text::sameFolderCounts] = "r%1 u%2 f%3";
-    lines[text::sameFolderReport] = "report";
-    std::string resource;
-    for (const auto& l : lines)
-        resource += l + "\r\n";
-    AppState state;
-    setTextState(state, resource, "C:\\k");
-    return state;
+    return makeEngineState(listRunLines({{text::sameFolderCount, "count %1 %2 %3"}}));
 }
 
 std::string entryLines(const std::string& mark, const std::string& from, const std::string& to) {

@@ -79,23 +79,7 @@ TEST(SelectionText, TheFieldsTextReadsBackAsTheSamePaths) {
 // Each line reads fakeLine(k), as in makeEngineState, and the lines of a
 // selection's question and notice carry their placeholders.
 AppState makeSelectionState() {
-    std::vector<std::string> lines;
-    for (std::size_t k = 0; k < text::lineCount; ++k)
-        lines.push_back(fakeLine(k));
-    lines[text::selectionCount] = "picked %1 to %2";
-    lines[text::moreNames] = "more %1";
-    lines[text::changeThem] = "ask";
-    lines[text::progress] = "doing %1/%2";
-    lines[text::sameFolderFinished] = "done";
-    lines[text::sameFolderStopped] = "stopped";
-    lines[text::sameFolderCounts] = "r%1 u%2 f%3";
-    lines[text::sameFolderReport] = "report";
-    std::string resource;
-    for (const auto& l : lines)
-        resource += l + "\r\n";
-    AppState state;
-    setTextState(state, resource, "C:\\k");
-    return state;
+    return makeEngineState(listRunLines({{text::selectionCount, "picked %1 to %2"}}));
 }
 
 class Selection : public EngineTest {
