@@ -2,6 +2,7 @@
 #include "core/app/message_table.h"
 #include "core/app/text_lines.h"
 #include "core/engine/file_system.h"
+#include "core/engine/path_parts.h"
 
 #include "tests/unit/fake_file_system.h"
 
@@ -151,16 +152,21 @@ TEST_P(CommandLineSplit, AsWindowsSplitsIt) {
     EXPECT_EQ(splitArguments(c.arguments), c.parts);
 }
 
-// The wide text splits the same way; ASCII cases only, each byte one
-// character.
+// The same text as a wide one: each double-byte character of code page 932
+// one wide character (a kanji, never a backslash), each single byte itself.
+std::wstring wideOf(const std::string& text) {
+    std::wstring wide;
+    for (std::size_t i = 0; i < text.size(); i += charLength(text, i))
+        wide.push_back(charLength(text, i) == 2 ? L'\u8868' : static_cast<wchar_t>(text[i]));
+    return wide;
+}
+
 TEST_P(CommandLineSplit, TheWideTextSplitsTheSameWay) {
     const SplitCase& c = GetParam();
-    for (const char ch : c.arguments)
-        if (static_cast<unsigned char>(ch) >= 0x80) GTEST_SKIP() << "not ASCII";
     std::vector<std::wstring> wide;
     for (const std::string& part : c.parts)
-        wide.emplace_back(part.begin(), part.end());
-    EXPECT_EQ(splitArguments(std::wstring(c.arguments.begin(), c.arguments.end())), wide);
+        wide.push_back(wideOf(part));
+    EXPECT_EQ(splitArguments(wideOf(c.arguments)), wide);
 }
 
 INSTANTIATE_TEST_SUITE_P(
