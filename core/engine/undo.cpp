@@ -66,6 +66,7 @@ bool putBack(RenamePass& pass, const JournalEntry& entry) {
 }
 
 } // namespace
+
 std::string appliedExtension(const MessageTable& m, const JournalEntry& entry) {
     const std::string stem = pathWithoutExtension(entry.oldPath);
     if (entry.newPath.compare(0, stem.size(), stem) != 0) return pathExtension(entry.newPath);
