@@ -102,6 +102,7 @@ bool canUndo(const AppState& state, FileSystem& files) {
 }
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
+    const InProgramFolder inProgramFolder(state, files);
     const std::vector<JournalEntry> entries = undoableRenames(state, files);
     if (entries.empty()) {
         ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);
