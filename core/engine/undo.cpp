@@ -93,7 +93,7 @@ std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>&
 }
 
 std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files) {
-    if (state.journalOutdated) return {};
+    if (journalOutdated(state, files)) return {};
     return readJournal(state, files);
 }
 
