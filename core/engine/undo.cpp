@@ -49,7 +49,8 @@ bool putBack(RenamePass& pass, const JournalEntry& entry) {
         // Nothing to put back and nothing to tell: the entry has its name.
         if (neverRenamed(files, entry)) return true;
         // Moved or deleted since.
-        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath);
+        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
+                    pass.state.resourceLines.line(text::reasonNotFound));
         return false;
     }
     EntryId now;

@@ -313,13 +313,17 @@ INSTANTIATE_TEST_SUITE_P(
                      h.addFolder("C:\\other");
                      h.rename("C:\\data\\b(2).log", "C:\\other\\b(2).log");
                  },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonNotFound) + "\r\n"},
         LeftCase{"DeletedSince", [](FakeFileSystem& h) { h.removeFile("C:\\data\\b(2).log"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonNotFound) + "\r\n"},
         LeftCase{"OldNameTakenSince", [](FakeFileSystem& h) { h.addFile("C:\\data\\b.txt"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonOldNameTaken) + "\r\n"},
         LeftCase{"OldNameTakenByAFolder", [](FakeFileSystem& h) { h.addFolder("C:\\data\\b.txt"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"}));
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonOldNameTaken) + "\r\n"}));
 
 TEST_F(Undo, NeverOverwritesTheEntryThatTookTheOldName) {
     files.addFile("C:\\data\\b.txt", 77);
