@@ -239,8 +239,7 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
                                              "a.log\r\n" + blank + "a.txt\r\n\r\n");
     EXPECT_EQ(ui.boxes.back(),
               (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "4" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
-                       "0" + fakeLine(text::countUnit),
+                       fakeLine(text::countUnit),
                    "", styleOk}));
     EXPECT_EQ(files.textOf(journalFile), header);
 }
@@ -394,8 +393,7 @@ TEST_F(Journal, AnUndoLeavesAnEntryThatTookTheRenamedOnesNameSince) {
     EXPECT_EQ(files.textOf(journalFile), header + line);
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1],
-              (Box{fakeLine(text::undoNoneBack) + "\r\n" + fakeLine(text::undoneCountLabel) + "0" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
+              (Box{fakeLine(text::undoNoneBack) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
                        "1" + fakeLine(text::countUnit) + "\r\n" + fakeLine(text::sameFolderReport),
                    "", styleOk | styleWarningIcon}));
 }
@@ -416,8 +414,7 @@ TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1],
               (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "1" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
-                       "0" + fakeLine(text::countUnit),
+                       fakeLine(text::countUnit),
                    "", styleOk}));
     EXPECT_EQ(files.textOf(journalFile), header);
     EXPECT_FALSE(canUndo(state, files));
