@@ -218,8 +218,7 @@ void undoAgainstRun(const std::string& root, int count, kaeru::AppState& state) 
     const bool back = kaeru::win::exists(folder + "\\f" + std::to_string(count - 1) + ".txt");
     removeFolder(folder);
     std::printf("%d files .txt to .log and back: the run %.0f ms, its undo %.0f ms: %.2f x%s\n",
-                count, run, undo, undo / run,
-                renamed && back ? "" : " (a run or the undo FAILED)");
+                count, run, undo, undo / run, renamed && back ? "" : " (a run or the undo FAILED)");
 }
 
 // The commit charge around one run, once its lists are gone.

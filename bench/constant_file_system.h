@@ -157,7 +157,7 @@ class ConstantFileSystem : public FileSystem {
     }
     const std::string root_ = "c:";
     const std::uint32_t volume_ = 0x5A000000u;
-    std::unordered_map<std::string, Node> nodes_;                         // by folded full path
+    std::unordered_map<std::string, Node> nodes_; // by folded full path
     std::unordered_map<std::string, std::unordered_set<std::string>> children_; // by folder key
     std::unordered_map<std::string, std::string> contents_;
     std::string current_ = "C:";

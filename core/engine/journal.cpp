@@ -137,8 +137,8 @@ RecordedEntry compareWithRecord(const JournalEntry& recorded, const FolderEntry&
     // the file system reports the last change as the creation time (Wine on
     // ext4), an edit moves both. Either way the file is not as the run left
     // it, which is what the reason says.
-    if (!now.folder && (now.stamp.written != recorded.stamp.written ||
-                        now.stamp.size != recorded.stamp.size))
+    if (!now.folder &&
+        (now.stamp.written != recorded.stamp.written || now.stamp.size != recorded.stamp.size))
         return RecordedEntry::changedSince;
     if (now.stamp.created != recorded.stamp.created) return RecordedEntry::another;
     return RecordedEntry::same;

@@ -108,7 +108,8 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
     for (const std::string& path : paths) {
         const std::string full = storedSpelling(files, files.fullPath(path));
         FolderEntry entry;
-        const bool examined = !full.empty() && !pathName(full).empty() && files.examine(full, entry);
+        const bool examined =
+            !full.empty() && !pathName(full).empty() && files.examine(full, entry);
         if (!examined && (full.empty() || !names(files, full))) {
             list.missing.push_back(path);
             continue;

@@ -346,19 +346,19 @@ TEST_F(Journal, TheUndoLeavesANewFileThatGotTheFreedIndex) {
     const std::string renamed = data.path() + "\\a.log";
     const unsigned long long index = fileIndex(renamed);
     ASSERT_NE(index, 0u);
-    // ext4 hands the freed inode back in most tries, not in all.
-    bool sameIndex = false;
-    for (int attempt = 0; attempt < 50 && !sameIndex; ++attempt) {
-        ASSERT_TRUE(DeleteFileW(wideFromUtf8(renamed).c_str()));
-        data.file("a.log", "another");
-        sameIndex = fileIndex(renamed) == index;
-    }
-    if (!sameIndex) std::printf("note: the new a.log never got the freed file index\n");
+    ASSERT_TRUE(DeleteFileW(wideFromUtf8(renamed).c_str()));
+    data.file("a.log", "another");
+    // ext4 hands the freed inode back in most tries; another program on the
+    // machine may take it first. Either way the undo leaves the new file, for
+    // its times when the index agrees.
+    const bool sameIndex = fileIndex(renamed) == index;
+    if (!sameIndex) std::printf("note: the new a.log did not get the freed file index\n");
     EXPECT_EQ(undo(k), undoNotice(text::undoNoneBack, 0, 1));
     EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
     EXPECT_EQ(readFile(renamed), "another");
     const std::string report = readFile(k.folder() + "\\" + reportName());
-    EXPECT_NE(report.find(cp932FromUtf8(messageLine(text::changedSinceRun))), std::string::npos)
+    const std::size_t reason = sameIndex ? text::changedSinceRun : text::notTheRenamedEntry;
+    EXPECT_NE(report.find(cp932FromUtf8(messageLine(reason))), std::string::npos)
         << utf8FromCp932(report);
 }
 

@@ -156,8 +156,10 @@ class FakeFileSystem : public FileSystem {
         if (scripted != scriptedListings.end()) {
             for (const std::string& name : scripted->second) {
                 const Entry* e = find(folder + name);
-                entries.push_back(
-                    {name, {0x5A000000u, e ? e->id : 0}, e && e->folder, e ? stampOf(*e) : EntryStamp{}});
+                entries.push_back({name,
+                                   {0x5A000000u, e ? e->id : 0},
+                                   e && e->folder,
+                                   e ? stampOf(*e) : EntryStamp{}});
             }
             return true;
         }

@@ -494,7 +494,7 @@ namespace {
 struct IdentityCase {
     const char* name;
     bool fatVolume;
-    std::string entry;  // renamed by the run, to its name with `newExt`
+    std::string entry; // renamed by the run, to its name with `newExt`
     std::string newExt;
     std::function<void(FakeFileSystem&, const std::string& renamed)> since;
     std::string reason; // why it was left; empty when it went back
@@ -524,8 +524,8 @@ TEST_P(IdentityRule, DecidesWhetherTheUndoPutsTheEntryBack) {
     } else {
         EXPECT_FALSE(files.isFile(c.entry) || files.isFolder(c.entry));
         EXPECT_TRUE(files.isFile(renamed) || files.isFolder(renamed));
-        EXPECT_EQ(report, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) +
-                              "\r\n" + blank + c.reason + "\r\n\r\n");
+        EXPECT_EQ(report, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
+                              blank + c.reason + "\r\n\r\n");
     }
 }
 
@@ -566,8 +566,8 @@ INSTANTIATE_TEST_SUITE_P(
 // they are, the index deciding where the line has one.
 struct OldLineCase {
     const char* name;
-    bool identity;      // the line holds the identity
-    bool indexChanged;  // the entry under the new name has another index now
+    bool identity;     // the line holds the identity
+    bool indexChanged; // the entry under the new name has another index now
     bool fatVolume;
     bool back;
 };
@@ -586,8 +586,8 @@ TEST_P(OldJournalLine, IsUndoneByWhatItHolds) {
     char idText[32];
     std::snprintf(idText, sizeof idText, "\t%08X:%016llX", static_cast<unsigned>(id.volume),
                   static_cast<unsigned long long>(id.index));
-    files.appended[journalFile] = header + "C:\\data\\b.txt\tC:\\data\\b.log" +
-                                  (c.identity ? idText : "") + "\r\n";
+    files.appended[journalFile] =
+        header + "C:\\data\\b.txt\tC:\\data\\b.log" + (c.identity ? idText : "") + "\r\n";
     if (c.indexChanged) files.replace("C:\\data\\b.log");
     if (c.fatVolume) files.moveSlotOnRename();
     ui.answers = {answerYes};

@@ -185,11 +185,10 @@ bool examine(const std::string& path, FolderEntry& entry) {
     entry.id.volume = info.dwVolumeSerialNumber;
     entry.id.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     entry.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const std::int64_t size =
-        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
-                                  info.nFileSizeLow);
-    entry.stamp = stampOf(entry.folder, fileTime(info.ftCreationTime),
-                          fileTime(info.ftLastWriteTime), size);
+    const std::int64_t size = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    entry.stamp =
+        stampOf(entry.folder, fileTime(info.ftCreationTime), fileTime(info.ftLastWriteTime), size);
     return true;
 }
 
