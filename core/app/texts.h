@@ -87,10 +87,11 @@ constexpr std::size_t sendToNotAdded = 73;          // the shortcut could not be
 constexpr std::size_t sendToNotRemoved = 74;        // the shortcut could not be deleted
 constexpr std::size_t numberedNameGiven = 75;       // before the numbered name a run gave
 constexpr std::size_t nameAfterChange = 76;         // before the name the entry will get
+constexpr std::size_t programFolderUnspellable = 77; // the folder's name is not in the code page
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 77;
+constexpr std::size_t lineCount = 78;
 
 } // namespace kaeru::text
