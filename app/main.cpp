@@ -65,7 +65,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The report and the journal go into the program folder by this name:
     // without an exact one, they would go into another folder.
     if (state.programFile.empty()) {
-        MessageBoxA(nullptr, state.resourceLines.line(text::programFolderUnspellable).c_str(), "",
+        MessageBoxA(nullptr, state.resourceLines.line(text::programFolderUnheld).c_str(), "",
                     MB_OK | MB_ICONERROR);
         return 0;
     }
