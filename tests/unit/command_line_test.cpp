@@ -46,7 +46,8 @@ class IntakeFileSystem : public FileSystem {
         return (changes.empty() ? "C:\\k\\" : "C:\\moved\\") + p;
     }
     bool rename(const std::string&, const std::string&) override { return false; }
-    std::vector<std::string> listNames(const std::string&, EntryKind, std::size_t*) override {
+    std::vector<std::string> listNames(const std::string&, EntryKind,
+                                       std::vector<std::string>*) override {
         return {};
     }
     bool sameEntry(const std::string&, const std::string&) override { return false; }
