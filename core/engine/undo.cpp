@@ -89,7 +89,7 @@ bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const Journa
 } // namespace
 
 std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files) {
-    if (state.journalOutdated) return {};
+    if (journalOutdated(state, files)) return {};
     return readJournal(state, files);
 }
 
@@ -98,6 +98,7 @@ bool canUndo(const AppState& state, FileSystem& files) {
 }
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
+    const InProgramFolder inProgramFolder(state, files);
     const std::vector<JournalEntry> entries = undoableRenames(state, files);
     if (entries.empty()) {
         ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);

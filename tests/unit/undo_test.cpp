@@ -175,6 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LastLineCutShort",
                   header + pair("C:\\a.txt", "C:\\a.log") + "C:\\b.txt\tC:\\b",
                   {{"C:\\a.txt", "C:\\a.log"}}},
+        ParseCase{
+            "AWholeLastLineWithoutItsLineEnd",
+            header + pair("C:\\a.txt", "C:\\a.log") +
+                "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF",
+            {{"C:\\a.txt", "C:\\a.log"}, identified("C:\\b.txt", "C:\\b.log", 0x5A000000u, 0xFF)}},
+        ParseCase{"ALastLineCutInItsIdentity",
+                  header + pair("C:\\a.txt", "C:\\a.log") +
+                      "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000",
+                  {{"C:\\a.txt", "C:\\a.log"}}},
+        ParseCase{"AWholeFailureLineWithoutItsLineEnd",
+                  header + "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF\r\n" + cross +
+                      "\tC:\\b.txt\tC:\\b.log",
+                  {}},
         ParseCase{"FailureCancelsItsPair",
                   header + pair("C:\\a.txt", "C:\\a.log") + pair("C:\\b.txt", "C:\\b.log") + cross +
                       "\t" + pair("C:\\b.txt", "C:\\b.log"),
@@ -456,6 +469,34 @@ TEST_F(Journal, AfterARunWithoutItsJournalNothingOfAnEarlierRunIsUndone) {
     files.addFile("C:\\data\\c.txt");
     run("C:\\data\\c.txt", ".log");
     EXPECT_TRUE(canUndo(state, files));
+}
+
+// The journal held by another program, so that it can be neither replaced
+// nor moved aside: after a run without a way back it stays outdated across a
+// restart, until a later run replaces it.
+TEST_F(Journal, AJournalThatCannotBeMovedAsideStaysOutdatedAfterARestart) {
+    files.addFile("C:\\data\\b.txt");
+    run("C:\\data\\a.txt", ".log");
+    files.addFile(journalFile);
+    files.failAppends = true;
+    files.refuseRename = [](const std::string& from, const std::string&) {
+        return from == journalFile;
+    };
+    ui.answers = {answerYes};
+    run("C:\\data\\b.txt", ".log");
+    ASSERT_TRUE(files.isFile("C:\\data\\b.log"));
+    ASSERT_EQ(readJournal(state, files).size(), 1u); // the earlier run's, still there
+
+    AppState restarted = makeEngineState();
+    EXPECT_FALSE(canUndo(restarted, files));
+    files.failAppends = false;
+    files.refuseRename = nullptr;
+    AppState again = makeEngineState();
+    EXPECT_FALSE(canUndo(again, files));
+
+    // A later run replaces the journal: it can be undone, after a restart too.
+    run("C:\\data\\b.log", ".md");
+    EXPECT_TRUE(canUndo(makeEngineState(), files));
 }
 
 // A close request during an undo: it stops after the entry under way, and
