@@ -31,7 +31,7 @@ class ConstantFileSystem : public FileSystem {
         return n && n->folder ? 1 : 0;
     }
     std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                       std::size_t* unhandled = nullptr) override {
+                                       std::vector<std::string>* unhandled = nullptr) override {
         (void)unhandled;
         std::vector<std::string> names;
         const std::string folder = keyOf(pathFolder(absolute(pattern)));
