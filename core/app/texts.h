@@ -87,10 +87,14 @@ constexpr std::size_t sendToNotAdded = 73;          // the shortcut could not be
 constexpr std::size_t sendToNotRemoved = 74;        // the shortcut could not be deleted
 constexpr std::size_t numberedNameGiven = 75;       // before the numbered name a run gave
 constexpr std::size_t nameAfterChange = 76;         // before the name the entry will get
+constexpr std::size_t fileDialogTitle = 77;         // the open-file dialog: what to pick
+constexpr std::size_t pickFolderMenuItem = 78;      // window menu: pick a folder
+constexpr std::size_t folderDialogPrompt = 79;      // the folder picker: what to pick
+constexpr std::size_t handOverNotTaken = 80;        // %1 handed over while picking, not taken
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 77;
+constexpr std::size_t lineCount = 81;
 
 } // namespace kaeru::text
