@@ -33,6 +33,7 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const std::string newExt = state.newExtText;
     const bool sameFolder = state.sameFolderAll == 1;
     state.progressCount = 0;
+    const InProgramFolder inProgramFolder(state, files);
 
     std::vector<std::string> selection;
     if (parseSelection(path, selection)) {
