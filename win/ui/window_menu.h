@@ -27,10 +27,6 @@ constexpr unsigned addSendToCommand = 0x0130;
 constexpr unsigned removeSendToCommand = 0x0140;
 constexpr unsigned pickFolderCommand = 0x0150;
 
-// The file name of the program's shortcut in the Send To folder: the
-// program's title.
-std::string sendToShortcutName(const AppState& state);
-
 // Adds the items to the main window's menu and lets every window of the set
 // take dropped files. Called once the window set exists.
 void installWindowMenu(AppState& state, FileSystem& files);
