@@ -113,14 +113,19 @@ template <typename To> double bareLoop(const std::string& folder, To to) {
     return ms;
 }
 
-// kaeru's same-folder run on `folder`, started from the path of `first`.
-double kaeruRun(const std::string& folder, const std::string& first, kaeru::AppState& state) {
+// kaeru's same-folder run on `folder`, started from the path of `first`: the
+// run from the Yes to the closing notice; `planMs`, when given, gets the time
+// from the start of the request to its question (the checks and the plan).
+double kaeruRun(const std::string& folder, const std::string& first, kaeru::AppState& state,
+                double* planMs = nullptr) {
     kaeru::win::WinFileSystem files;
     BatchUi ui;
     state.pathText = folder + "\\" + first;
     state.newExtText = ".log";
     state.sameFolderAll = 1;
+    const double started = nowMs();
     kaeru::runExtensionChange(state, files, ui);
+    if (planMs) *planMs += ui.yesAt - started;
     return ui.noticeAt - ui.yesAt;
 }
 
@@ -147,6 +152,7 @@ std::string stem(const std::string& name) {
 struct Figures {
     double kaeru = 0;
     double bare = 0;
+    double plan = 0; // from the request to its question, beside kaeru's run
     bool done = true;
 };
 
@@ -162,9 +168,11 @@ Figures measure(const std::string& root, const std::vector<std::string>& names, 
         if (round == 0 || round == 3) {
             f.bare += bareLoop(folder, to) / 2;
         } else {
+            double plan = 0;
             f.kaeru += (selection ? kaeruSelectionRun(folder, state)
-                                  : kaeruRun(folder, names.front(), state)) /
+                                  : kaeruRun(folder, names.front(), state, &plan)) /
                        2;
+            f.plan += plan / 2;
             f.done = f.done && kaeru::win::exists(folder + "\\" + last);
         }
         removeFolder(folder);
@@ -180,6 +188,9 @@ void noCollisions(const std::string& root, int count, kaeru::AppState& state) {
     std::printf("%d files .txt to .log, no collisions: kaeru %.0f ms (Yes to closing notice), "
                 "bare MoveFileA loop %.0f ms: %.2f x%s\n",
                 count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
+    std::printf("  the plan of those %d (the request's checks, listing and names up to its "
+                "question) %.0f ms beside their run of %.0f ms: %.3f of it (at most 0.1)\n",
+                count, f.plan, f.kaeru, f.plan / f.kaeru);
 }
 
 void everyTargetTaken(const std::string& root, int count, kaeru::AppState& state) {

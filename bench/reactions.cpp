@@ -205,3 +205,44 @@ TEST_F(Reactions, SeenOnTheScreen) {
     for (const Figures* f : {&click, &key, &onto, &off, &front})
         f->print();
 }
+
+// The question of a same-folder run over 10,000 files, with its list of
+// every entry: from the click on the change button to the window on the
+// screen with its list, three times.
+TEST_F(Reactions, TheQuestionOfTenThousandEntries) {
+    const int total = 10000;
+    TempFolder data{"bench-question"};
+    for (int i = 0; i < total; ++i)
+        data.file("f" + std::to_string(i) + ".txt");
+    Kaeru& app = start();
+    app.clickControl(sameFolderBox);
+    timeUntil(nowMs(), [&] { return checkState(app.control(sameFolderBox)) == 1; });
+    app.typeInto(pathField, data.path() + "\\f0.txt");
+    app.typeInto(extField, ".log");
+    Figures shown{"click -> the question with its list of 10,000 entries", 300};
+    for (int trial = 0; trial < 3; ++trial) {
+        restBetween(trial);
+        const POINT button = app.controlCentre(changeButton);
+        moveTo(button);
+        settle(40);
+        const double t0 = nowMs();
+        sendMouse(MOUSEEVENTF_LEFTDOWN);
+        sendMouse(MOUSEEVENTF_LEFTUP);
+        Box question;
+        shown.add(timeUntil(
+            t0,
+            [&] {
+                const std::vector<HWND> boxes = app.dialogs();
+                if (boxes.empty()) return false;
+                question = Box(boxes.front());
+                return question.list() && IsWindowVisible(question.list());
+            },
+            30000));
+        if (!question) break;
+        question.answer(idNo);
+        Box cancelled = app.waitForBox();
+        if (cancelled) cancelled.answer(idOk);
+    }
+    std::printf("the question of a plan, seen on the screen:\n");
+    shown.print();
+}
