@@ -1,14 +1,23 @@
 #include "core/engine/result_report.h"
 
+#include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/user_interface.h"
 
 namespace kaeru {
 
-std::string buildReportText(const RunLogs& logs) {
+std::string buildReportText(const AppState& state, const RunLogs& logs) {
     std::string report;
     if (!logs.successLog.empty()) report += logs.successLog + "\r\n";
     if (!logs.failureLog.empty()) report += logs.failureLog + "\r\n";
+    if (!logs.unhandled.empty()) {
+        report += fillIn(state.resourceLines.line(text::unhandledNamesLeft),
+                         {std::to_string(logs.unhandled.size())}) +
+                  "\r\n";
+        for (const std::string& name : logs.unhandled)
+            report += state.messageTable[msg::newNameIndent] + name + "\r\n";
+        report += "\r\n";
+    }
     return report;
 }
 
@@ -17,7 +26,7 @@ void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const 
     const MessageTable& m = state.messageTable;
     state.progressCount = 0;
     ui.setStatusTitle(notice.statusTitle);
-    if (files.writeFile(m[msg::reportPath], buildReportText(logs))) {
+    if (files.writeFile(m[msg::reportPath], buildReportText(state, logs))) {
         ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where

@@ -13,9 +13,10 @@ namespace kaeru {
 class FileSystem;
 class UserInterface;
 
-// The success lines, then the failure lines, each block followed by one empty
-// line; a block without lines is left out.
-std::string buildReportText(const RunLogs& logs);
+// The success lines, then the failure lines, then the names left as they are
+// (a line that counts them and a line for each name), each block followed by
+// one empty line; a block without lines is left out.
+std::string buildReportText(const AppState& state, const RunLogs& logs);
 
 // Shows the notice's status title, writes the report to its path in the program folder and shows
 // the notice; when the report cannot be written, says so and where it should

@@ -5,6 +5,7 @@
 #include "core/engine/closing_notice.h"
 
 #include <string>
+#include <vector>
 
 namespace kaeru {
 
@@ -16,6 +17,9 @@ struct RunLogs {
     std::string failureLog;
     RunCounts counts;
     std::string lastRenamedTo; // the path the last renamed entry was given
+    // The names left as they are because the code page cannot hold them, as
+    // a reader would recognise them.
+    std::vector<std::string> unhandled;
 };
 
 // Counts one entry and appends its lines to the success or the failure log:
