@@ -12,7 +12,7 @@ namespace {
 // The name `source` will get, or the line that says why it gets none: its
 // target when free, the target itself when only the letter case changes, or
 // the first free numbered name.
-std::size_t nameFor(const AppState& state, FileSystem& files, ListedNames& names,
+std::size_t nameFor(const AppState& state, FileSystem& files, TakenNames& names,
                     const std::string& source, const std::string& newExt, std::string& name) {
     name = targetPath(source, newExt);
     if (pathName(name).empty()) return text::emptyName;
@@ -29,11 +29,10 @@ std::size_t nameFor(const AppState& state, FileSystem& files, ListedNames& names
 
 } // namespace
 
-Plan planRenames(const AppState& state, FileSystem& files, const std::vector<std::string>& sources,
-                 const std::string& newExt) {
+Plan planRenames(const AppState& state, FileSystem& files, TakenNames& names,
+                 const std::vector<std::string>& sources, const std::string& newExt) {
     Plan plan;
     plan.renames.reserve(sources.size());
-    ListedNames names(state, files);
     for (const std::string& source : sources) {
         std::string name;
         const std::size_t reason = nameFor(state, files, names, source, newExt, name);

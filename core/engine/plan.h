@@ -15,6 +15,7 @@
 namespace kaeru {
 
 class FileSystem;
+class TakenNames;
 
 struct PlannedRename {
     std::string source; // full path, as it is now
@@ -33,10 +34,11 @@ struct Plan {
 };
 
 // Plans `sources` (full paths, in the order of the run, none of them already
-// carrying `newExt`) with the names their folders' listings show taken and
-// the program's own names, which are never given.
-Plan planRenames(const AppState& state, FileSystem& files, const std::vector<std::string>& sources,
-                 const std::string& newExt);
+// carrying `newExt`) with the names `names` tells taken, the program's own
+// among them. `names` is the plan's own, of the kind the run will use: the
+// plan moves the entries in it as the run would.
+Plan planRenames(const AppState& state, FileSystem& files, TakenNames& names,
+                 const std::vector<std::string>& sources, const std::string& newExt);
 
 // The plan's renames as a question's list shows them: the name, the name it
 // will get, the folder.

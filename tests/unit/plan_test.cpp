@@ -1,6 +1,7 @@
 #include "core/engine/plan.h"
 #include "core/engine/plan_question.h"
 #include "core/app/texts.h"
+#include "core/engine/rename_road.h"
 
 #include "tests/unit/engine_state.h"
 #include "tests/unit/fake_file_system.h"
@@ -45,7 +46,8 @@ TEST_P(PlanTable, GivesEachEntryTheNameItWillGet) {
     for (const std::string& s : c.sources)
         sources.push_back(full(s));
 
-    const Plan plan = planRenames(state, files, sources, c.newExt);
+    ListedNames names(state, files);
+    const Plan plan = planRenames(state, files, names, sources, c.newExt);
 
     Names targets;
     for (const PlannedRename& r : plan.renames)
