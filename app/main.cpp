@@ -61,6 +61,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::answerClosesFrom(state.heldClose);
     win::rememberFieldKeysIn(state.fieldKeys);
     setTextState(state, asText(unscramble(textResource)), win::programFolder());
+    win::setBoxCaption(state.resourceLines.line(text::programTitle));
     state.programFile = win::programFile();
     // The report and the journal go into the program folder by this name:
     // without an exact one, they would go into another folder.

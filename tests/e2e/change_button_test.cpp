@@ -1,20 +1,24 @@
-// The change button's confirmation: No shows the notice, and the loop comes
-// back as it was, however often that happens.
+// The change button's question: No shows the notice, and the loop comes back
+// as it was, however often that happens; a request it refuses is told at
+// once, as often.
 
 #include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {
 
-class ChangeButton : public KaeruTest {};
+class ChangeButton : public KaeruTest {
+  protected:
+    TempFolder data{"button"};
+};
 
 TEST_F(ChangeButton, NoShowsTheNoticeAndTheTitleComesBack) {
+    const std::string file = data.file("a.txt");
     auto& k = start();
-    k.clickControl(changeButton);
-    Box confirmation = k.waitForBox();
-    ASSERT_TRUE(confirmation) << "no confirmation box";
-    EXPECT_EQ(confirmation.text(), messageLine(text::confirmChange));
-    EXPECT_EQ(confirmation.caption(), "");
+    Box confirmation = clickChange(k, file, ".log");
+    ASSERT_TRUE(confirmation) << "no question";
+    EXPECT_TRUE(isChangeQuestion(confirmation)) << confirmation.text();
+    EXPECT_EQ(confirmation.caption(), messageLine(text::programTitle));
     EXPECT_TRUE(confirmation.hasButton(idYes));
     EXPECT_TRUE(confirmation.hasButton(idNo));
     EXPECT_FALSE(confirmation.hasButton(idOk));
@@ -23,7 +27,7 @@ TEST_F(ChangeButton, NoShowsTheNoticeAndTheTitleComesBack) {
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice after No";
     EXPECT_EQ(notice.text(), messageLine(text::changeCancelled));
-    EXPECT_EQ(notice.caption(), "");
+    EXPECT_EQ(notice.caption(), messageLine(text::programTitle));
     EXPECT_TRUE(notice.hasButton(idOk));
     EXPECT_FALSE(notice.hasButton(idNo));
     ASSERT_TRUE(notice.answer(idOk));
@@ -41,14 +45,12 @@ TEST_F(ChangeButton, ManyRefusalsUseNoMoreMemoryOrStack) {
     const int rounds = 30;
     for (int round = 1; round <= rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        // The path field at rest names nothing: refused at once.
         k.clickControl(changeButton);
-        Box confirmation = k.waitForBox();
-        ASSERT_TRUE(confirmation) << "no confirmation box (kaeru "
-                                  << (k.running() ? "runs" : "has ended") << ")";
-        ASSERT_TRUE(confirmation.answer(idNo));
-        Box notice = k.waitForBox();
-        ASSERT_TRUE(notice) << "no notice after No";
-        ASSERT_TRUE(notice.answer(idOk));
+        Box refusal = k.waitForBox();
+        ASSERT_TRUE(refusal) << "no refusal (kaeru " << (k.running() ? "runs" : "has ended") << ")";
+        EXPECT_EQ(refusal.text(), messageLine(text::pathNotFound));
+        ASSERT_TRUE(refusal.answer(idOk));
         ASSERT_TRUE(k.waitForStripLook(StripLook::active));
         if (round == 1) {
             firstBytes = k.privateBytes();

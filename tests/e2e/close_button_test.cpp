@@ -64,18 +64,16 @@ POINT closeCentre(const Kaeru& k) {
 }
 
 // Nothing ended the program: shown by a later event that only a running main
-// loop answers, the change button's question (answered No).
+// loop answers, the change button's answer (with the path field at rest, the
+// refusal of a path that names nothing).
 void expectTheLoopStillRuns(Kaeru& k) {
     ASSERT_TRUE(k.running()) << "kaeru has ended";
     ASSERT_TRUE(PostMessageW(k.control(changeButton), BM_CLICK, 0, 0));
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question) << "the main loop does not answer (kaeru "
-                          << (k.running() ? "runs" : "has ended") << ")";
-    EXPECT_EQ(question.text(), messageLine(text::confirmChange));
-    ASSERT_TRUE(question.answer(idNo));
-    Box notice = k.waitForBox();
-    ASSERT_TRUE(notice);
-    ASSERT_TRUE(notice.answer(idOk));
+    Box answer = k.waitForBox();
+    ASSERT_TRUE(answer) << "the main loop does not answer (kaeru "
+                        << (k.running() ? "runs" : "has ended") << ")";
+    EXPECT_EQ(answer.text(), messageLine(text::pathNotFound));
+    ASSERT_TRUE(decline(k, answer));
     EXPECT_TRUE(k.running());
 }
 

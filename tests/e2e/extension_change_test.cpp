@@ -31,7 +31,7 @@ void acknowledgeFinish(Kaeru& k, const std::string& text) {
     ASSERT_TRUE(notice) << "no notice at the end of the run (kaeru "
                         << (k.running() ? "runs" : "has ended") << ")";
     EXPECT_EQ(notice.text(), text);
-    EXPECT_EQ(notice.caption(), "");
+    EXPECT_EQ(notice.caption(), messageLine(text::programTitle));
     EXPECT_TRUE(notice.hasButton(idOk));
     EXPECT_FALSE(notice.hasButton(idNo));
     ASSERT_TRUE(notice.answer(idOk));
@@ -62,7 +62,7 @@ TEST_P(FileName, IsRenamedAndReported) {
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
     EXPECT_EQ(notice.text(), messageLine(text::runFinished));
-    EXPECT_EQ(notice.caption(), "");
+    EXPECT_EQ(notice.caption(), messageLine(text::programTitle));
     // The run's last status stays up while the notice waits.
     EXPECT_EQ(windowText(k.main()), finishedTitle());
     // Out of the way: where it is centred it covers the strip's lowest row.
@@ -174,15 +174,16 @@ TEST_F(ExtensionChange, ReportThatCannotBeWrittenIsNamedInTheNotice) {
 TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     const std::string file = data.file("a.txt", "plain");
     auto& k = start();
-    // The question names what the file will be called.
-    const std::string question = messageLine(text::noLeadingDot) + "\r\n" +
-                                 messageLine(text::goOnAnyway) + "\r\n" +
-                                 messageLine(text::nameAfterChange) + "alog";
-    const std::string caption = "［.txt］→［log］";
+    // The one question names what the file will be called and says that the
+    // dot is missing.
+    const std::string question =
+        "a.txt → alog\r\n\r\n" +
+        filled(messageLine(text::singleCount), {"1", "［.txt］", "［log］"}) + "\r\n" +
+        messageLine(text::noLeadingDot) + "\r\n\r\n" + messageLine(text::confirmChange);
+    const std::string caption = messageLine(text::programTitle);
 
-    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, "log"));
-    Box ask = k.waitForBox();
-    ASSERT_TRUE(ask) << "no question about the missing dot";
+    Box ask = clickChange(k, file, "log");
+    ASSERT_TRUE(ask) << "no question";
     EXPECT_EQ(ask.text(), question);
     EXPECT_EQ(ask.caption(), caption);
     EXPECT_TRUE(ask.hasButton(idYes));
@@ -191,7 +192,7 @@ TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     Box stopped = k.waitForBox();
     ASSERT_TRUE(stopped) << "no notice after No";
     EXPECT_EQ(stopped.text(), messageLine(text::changeCancelled));
-    EXPECT_EQ(stopped.caption(), "");
+    EXPECT_EQ(stopped.caption(), caption);
     ASSERT_TRUE(stopped.answer(idOk));
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
     EXPECT_EQ(k.text(pathField), file);
@@ -199,9 +200,8 @@ TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
     EXPECT_FALSE(fileExists(reportPath(k)));
 
-    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, "log"));
-    ask = k.waitForBox();
-    ASSERT_TRUE(ask) << "no question about the missing dot";
+    ask = clickChange(k, file, "log");
+    ASSERT_TRUE(ask) << "no question";
     EXPECT_EQ(ask.caption(), caption);
     ASSERT_TRUE(ask.answer(idYes));
     ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::runFinished)));
@@ -211,8 +211,9 @@ TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {
     EXPECT_EQ(readFile(reportPath(k)), renamedLine("a.txt", "alog"));
 }
 
-// Requests the run refuses before it renames anything: one notice, and the
-// entry, the report and the typed fields are left as they were.
+// Requests the run refuses before it renames anything: one notice at once,
+// with no question before it, and the entry, the report and the typed fields
+// are left as they were. What a caption said once is the text's last line.
 class RejectedRequest : public KaeruTest {
   protected:
     TempFolder data{"rejected"};
@@ -237,13 +238,13 @@ TEST_P(RejectedRequests, NoticeAndNothingChanged) {
     const std::string file = data.file("a.txt", "untouched");
     const std::string path = data.path() + "\\" + c.path;
     auto& k = start();
-    ASSERT_NO_FATAL_FAILURE(requestChange(k, path, c.ext));
-    Box notice = k.waitForBox();
+    Box notice = clickChange(k, path, c.ext);
     ASSERT_TRUE(notice) << "no notice";
-    EXPECT_EQ(notice.text(), messageLine(c.textLine));
-    EXPECT_EQ(notice.caption(),
-              (c.captionLine != noCaptionLine ? messageLine(c.captionLine) : std::string()) +
-                  c.captionRest);
+    const std::string shown =
+        (c.captionLine != noCaptionLine ? messageLine(c.captionLine) : std::string()) +
+        c.captionRest;
+    EXPECT_EQ(notice.text(), messageLine(c.textLine) + (shown.empty() ? "" : "\r\n" + shown));
+    EXPECT_EQ(notice.caption(), messageLine(text::programTitle));
     EXPECT_TRUE(notice.hasButton(idOk));
     EXPECT_FALSE(notice.hasButton(idYes));
     ASSERT_TRUE(notice.answer(idOk));

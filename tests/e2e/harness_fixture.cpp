@@ -37,16 +37,41 @@ bool waitForProgress(const Kaeru& k, int total, std::string& seen, std::size_t p
         20000);
 }
 
-void requestChange(Kaeru& k, const std::string& path, const std::string& ext) {
+Box clickChange(Kaeru& k, const std::string& path, const std::string& ext) {
     k.typeInto(pathField, path);
     k.typeInto(extField, ext);
-    ASSERT_EQ(k.text(pathField), path);
-    ASSERT_EQ(k.text(extField), ext);
+    EXPECT_EQ(k.text(pathField), path);
+    EXPECT_EQ(k.text(extField), ext);
     k.clickControl(changeButton);
-    Box confirmation = k.waitForBox();
-    ASSERT_TRUE(confirmation) << "no confirmation box";
-    ASSERT_EQ(confirmation.text(), messageLine(text::confirmChange));
-    ASSERT_TRUE(confirmation.answer(idYes));
+    return k.waitForBox(20000);
+}
+
+bool isChangeQuestion(const Box& box) {
+    const std::string text = box.text();
+    const std::string last = messageLine(text::confirmChange);
+    return text.size() >= last.size() &&
+           text.compare(text.size() - last.size(), last.size(), last) == 0;
+}
+
+bool decline(Kaeru& k, Box box) {
+    if (!box) return false;
+    if (!box.hasButton(idNo)) return box.answer(idOk);
+    if (!box.answer(idNo)) return false;
+    Box notice = k.waitForBox();
+    EXPECT_TRUE(notice) << "no notice after No";
+    EXPECT_EQ(notice.text(), messageLine(text::changeCancelled));
+    return notice && notice.answer(idOk);
+}
+
+void requestChange(Kaeru& k, const std::string& path, const std::string& ext,
+                   std::string* question) {
+    Box asked = clickChange(k, path, ext);
+    ASSERT_TRUE(asked) << "no question";
+    const std::string text = asked.text();
+    ASSERT_TRUE(isChangeQuestion(asked)) << "not the question: " << text;
+    ASSERT_EQ(asked.caption(), messageLine(text::programTitle));
+    if (question) *question = text;
+    ASSERT_TRUE(asked.answer(idYes));
 }
 
 } // namespace e2e

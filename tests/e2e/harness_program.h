@@ -203,8 +203,22 @@ HANDLE startAgain(const std::string& folder, const std::string& arguments);
 bool waitForProgress(const Kaeru& k, int total, std::string& seen,
                      std::size_t line = text::progress);
 
-// Types the request into the two fields, clicks the change button and answers
-// the confirmation with Yes.
-void requestChange(Kaeru& k, const std::string& path, const std::string& ext);
+// Types the request into the two fields, clicks the change button and
+// returns the first box that comes up: the request's one question, or the
+// refusal told in its place.
+Box clickChange(Kaeru& k, const std::string& path, const std::string& ext);
+
+// True for a request's one question: its text ends by asking to change.
+bool isChangeQuestion(const Box& box);
+
+// Declines what the change button brought up: a question with No and the
+// notice after it with OK, a refusal with OK. True once both are gone.
+bool decline(Kaeru& k, Box box);
+
+// The same, for a request that is asked: checks that its one question comes
+// up, with the title as its caption, and answers it with Yes. `question`
+// gets its text.
+void requestChange(Kaeru& k, const std::string& path, const std::string& ext,
+                   std::string* question = nullptr);
 
 } // namespace e2e

@@ -25,7 +25,7 @@ std::string quoted(const std::string& path) {
 std::string confirmAndFinish(Kaeru& k) {
     Box question = k.waitForBox();
     if (!question) return "(no question)";
-    EXPECT_EQ(question.text(), messageLine(text::confirmChange));
+    EXPECT_TRUE(isChangeQuestion(question)) << question.text();
     if (!question.answer(idYes)) return "(question not answered)";
     Box notice = k.waitForBox(10000);
     if (!notice) return "(no notice)";
@@ -39,7 +39,7 @@ std::string confirmAndFinish(Kaeru& k) {
 void declineChange(Kaeru& k) {
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no question";
-    EXPECT_EQ(question.text(), messageLine(text::confirmChange));
+    EXPECT_TRUE(isChangeQuestion(question)) << question.text();
     ASSERT_TRUE(question.answer(idNo));
     Box stopped = k.waitForBox();
     ASSERT_TRUE(stopped) << "no notice after No";
@@ -233,12 +233,13 @@ TEST_F(Keyboard, TheNoDotQuestionNamesWhatTheFileWillBeCalled) {
     const std::string file = data.file("a.txt", "x");
     auto& k = start(quoted(file));
     ASSERT_TRUE(physicalKeys({"type txt", "key Return"}));
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question && question.answer(idYes));
+    // The one question names the name and says that the dot is missing.
     Box ask = k.waitForBox();
-    ASSERT_TRUE(ask) << "no question about the missing dot";
-    EXPECT_EQ(ask.text(), messageLine(text::noLeadingDot) + "\r\n" + messageLine(text::goOnAnyway) +
-                              "\r\n" + messageLine(text::nameAfterChange) + "atxt");
+    ASSERT_TRUE(ask) << "no question";
+    EXPECT_EQ(ask.text(), "a.txt → atxt\r\n\r\n" +
+                              filled(messageLine(text::singleCount), {"1", "［.txt］", "［txt］"}) +
+                              "\r\n" + messageLine(text::noLeadingDot) + "\r\n\r\n" +
+                              messageLine(text::confirmChange));
     ASSERT_TRUE(ask.answer(idYes));
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice);

@@ -1,8 +1,9 @@
 // The latching push buttons: a click leaves the button down until the main
 // loop's next poll of it, and any number of clicks before that poll give one
-// action. The poll is held off by keeping the program in the confirmation box
-// of a first press of the change button: the box's own loop dispatches the
-// clicks, the main loop does not run until the box is answered.
+// action. The poll is held off by keeping the program in the box of a first
+// press of the change button (the refusal of a path that names nothing): the
+// box's own loop dispatches the clicks, the main loop does not run until the
+// box is answered.
 
 #include "tests/e2e/harness.h"
 
@@ -11,13 +12,10 @@ namespace {
 
 class Latching : public KaeruTest {};
 
-// Answers the confirmation box and the notice after it with No and OK.
-void refuse(Kaeru& k, Box confirmation) {
-    ASSERT_TRUE(confirmation) << "no confirmation box";
-    ASSERT_TRUE(confirmation.answer(idNo));
-    Box notice = k.waitForBox();
-    ASSERT_TRUE(notice) << "no notice after No";
-    ASSERT_TRUE(notice.answer(idOk));
+// Answers the box of the change button.
+void refuse(Kaeru& k, Box box) {
+    ASSERT_TRUE(box) << "no box";
+    ASSERT_TRUE(decline(k, box));
 }
 
 TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
@@ -26,7 +24,7 @@ TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
         auto& k = start();
         k.clickControl(changeButton);
         Box holding = k.waitForBox();
-        ASSERT_TRUE(holding) << "no confirmation box";
+        ASSERT_TRUE(holding) << "the change button answered nothing";
         // Out of the way of the panel.
         holding.moveTo(POINT{rectOf(k.main()).left, rectOf(k.main()).bottom + 40});
 
@@ -53,7 +51,7 @@ TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
         } else {
             Box again = k.waitForBox();
             ASSERT_TRUE(again) << "the change button asked nothing";
-            EXPECT_EQ(again.text(), messageLine(text::confirmChange));
+            EXPECT_EQ(again.text(), messageLine(text::pathNotFound));
             EXPECT_EQ(checkState(h), 0);
             ASSERT_NO_FATAL_FAILURE(refuse(k, again));
         }

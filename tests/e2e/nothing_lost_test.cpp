@@ -65,11 +65,9 @@ std::string changeAll(Kaeru& k, const std::string& path, const std::string& ext,
     const HWND box = k.control(sameFolderBox);
     if (checkState(box) != 1) k.clickControl(sameFolderBox);
     if (!waitUntil([&] { return checkState(box) == 1; })) return "<the box is not ticked>";
-    requestChange(k, path, ext);
-    Box count = k.waitForBox();
-    if (!count) return "<no count>";
-    const std::string text = count.text();
-    count.answer(idYes);
+    std::string text;
+    requestChange(k, path, ext, &text);
+    if (text.empty()) return "<no count>";
     const std::string end = acknowledge(k, timeoutMs);
     if (notice) *notice = end;
     return text;
@@ -184,8 +182,10 @@ TEST_P(OwnFilesSpelled, TheUsersFileKeepsItsContentsBesideTheReport) {
     std::string notice;
     if (GetParam().sameFolder) {
         const std::string count = changeAll(k, path, ".txt", &notice);
-        EXPECT_EQ(firstLine(count),
-                  filled(messageLine(text::sameFolderCount), {"1", "［.log］", "［.txt］"}));
+        EXPECT_NE(
+            count.find(filled(messageLine(text::sameFolderCount), {"1", "［.log］", "［.txt］"})),
+            std::string::npos)
+            << count;
         EXPECT_EQ(firstLine(notice), messageLine(text::sameFolderFinished));
     } else {
         notice = changeOne(k, path, ".txt");
@@ -252,9 +252,11 @@ TEST_P(RunInTheProgramFolder, LeavesTheProgramsFilesAndCanBeUndone) {
     std::string notice;
     const std::string count = changeAll(k, k.folder() + "\\" + file, GetParam().ext, &notice);
     const std::string oldExt = file.substr(file.rfind('.'));
-    EXPECT_EQ(firstLine(count),
-              filled(messageLine(text::sameFolderCount),
-                     {"1", "［" + oldExt + "］", "［" + std::string(GetParam().ext) + "］"}));
+    EXPECT_NE(
+        count.find(filled(messageLine(text::sameFolderCount),
+                          {"1", "［" + oldExt + "］", "［" + std::string(GetParam().ext) + "］"})),
+        std::string::npos)
+        << count;
     EXPECT_EQ(count.find(reportName()), std::string::npos) << count;
     EXPECT_EQ(count.find(journalName()), std::string::npos) << count;
     EXPECT_EQ(count.find("kaeru.exe"), std::string::npos) << count;
@@ -400,10 +402,7 @@ TEST_F(Journal, ARunKilledHalfWayIsUndoneAfterARestart) {
     Kaeru& k = start();
     k.clickControl(sameFolderBox);
     ASSERT_TRUE(waitUntil([&] { return checkState(k.control(sameFolderBox)) == 1; }));
-    requestChange(k, data.path() + "\\n0.txt", ".log");
-    Box count = k.waitForBox();
-    ASSERT_TRUE(count) << "no count";
-    ASSERT_TRUE(count.answer(idYes));
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, data.path() + "\\n0.txt", ".log"));
     std::string seen;
     ASSERT_TRUE(waitForProgress(k, total, seen)) << "the caption shows " << seen;
     settle(150);

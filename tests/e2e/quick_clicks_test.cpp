@@ -40,11 +40,9 @@ TEST_F(QuickClicks, TypingThenAtOnceClickingTheChangeButtonAsksEveryTime) {
         Box question = k.waitForBox(3000);
         ASSERT_TRUE(question) << "the click on the change button asked nothing";
         EXPECT_EQ(k.text(extField), ext);
-        EXPECT_EQ(question.text(), messageLine(text::confirmChange));
-        ASSERT_TRUE(question.answer(idNo));
-        Box notice = k.waitForBox();
-        ASSERT_TRUE(notice) << "no notice after No";
-        ASSERT_TRUE(notice.answer(idOk));
+        // The path field is at rest: the path is refused at once.
+        EXPECT_EQ(question.text(), messageLine(text::pathNotFound));
+        ASSERT_TRUE(decline(k, question));
     }
     settle(300);
     EXPECT_TRUE(k.dialogs().empty()) << "a click acted twice";

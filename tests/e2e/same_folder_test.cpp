@@ -44,12 +44,8 @@ class SameFolderMode : public KaeruTest {
         }
         k.typeInto(extField, ext);
         k.clickControl(changeButton);
-        Box confirmation = k.waitForBox();
-        EXPECT_TRUE(confirmation) << "no confirmation box";
-        if (!confirmation) return confirmation;
-        EXPECT_EQ(confirmation.text(), messageLine(text::confirmChange));
-        EXPECT_TRUE(confirmation.answer(idYes));
-        Box count = k.waitForBox();
+        // The one question: what will change, and the count.
+        Box count = k.waitForBox(10000);
         EXPECT_TRUE(count) << "no count before the change";
         return count;
     }
@@ -87,11 +83,16 @@ TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
     Box count = askForTheCount(k, ".log", true);
     ASSERT_TRUE(count);
     const std::string text = count.text();
-    EXPECT_EQ(text.substr(0, text.find("\r\n")),
-              filled(messageLine(text::sameFolderCount), {"4", "［.txt］", "［.log］"}));
-    for (const std::string name : {"a.txt", "b.txt", "表示.txt", "ソ.TXT"})
-        EXPECT_NE(text.find("\r\n" + name + "\r\n"), std::string::npos) << name << " in " << text;
-    EXPECT_EQ(count.caption(), "［.txt］→［.log］");
+    EXPECT_NE(text.find("\r\n" +
+                        filled(messageLine(text::sameFolderCount), {"4", "［.txt］", "［.log］"}) +
+                        "\r\n"),
+              std::string::npos)
+        << text;
+    for (const std::string name : {"a", "b", "表示"})
+        EXPECT_NE(text.find(name + ".txt → " + name + ".log\r\n"), std::string::npos)
+            << name << " in " << text;
+    EXPECT_NE(text.find("ソ.TXT → ソ.log\r\n"), std::string::npos) << text;
+    EXPECT_EQ(count.caption(), messageLine(text::programTitle));
     EXPECT_TRUE(count.hasButton(idYes));
     EXPECT_TRUE(count.hasButton(idNo));
     ASSERT_TRUE(count.answer(idYes));

@@ -32,25 +32,31 @@ std::string replaced(std::string text, const std::string& mark, const std::strin
     return text;
 }
 
-// The count question for `names` (already in the order shown) to `ext`.
+// The one question for `names` (already in the order shown) to `ext`: each
+// name and the name it will get, then the count.
 std::string countQuestion(const Names& names, const std::string& ext) {
-    std::string text =
-        replaced(replaced(messageLine(text::selectionCount), "%1", std::to_string(names.size())),
-                 "%2", "［" + ext + "］");
-    text += "\r\n";
+    std::string text;
     for (const std::string& n : names)
-        text += "\r\n" + n;
-    return text + "\r\n\r\n" + messageLine(text::changeThem);
+        text += n + " → " + n.substr(0, n.rfind('.')) + ext + "\r\n";
+    return text + "\r\n" +
+           replaced(replaced(messageLine(text::selectionCount), "%1", std::to_string(names.size())),
+                    "%2", "［" + ext + "］") +
+           "\r\n\r\n" + messageLine(text::confirmChange);
 }
 
-// Types the extension, presses the change button, answers the confirmation
-// with Yes and returns the box that follows.
+// Types the extension, presses the change button and returns the question.
 Box pressChange(Kaeru& k, const std::string& ext) {
     k.typeInto(extField, ext);
     k.clickControl(changeButton);
-    Box confirmation = k.waitForBox();
-    EXPECT_TRUE(confirmation) << "no confirmation";
-    if (!confirmation || !confirmation.answer(idYes)) return Box();
+    Box question = k.waitForBox(10000);
+    EXPECT_TRUE(question) << "no question";
+    return question;
+}
+
+// The same, the question answered with Yes: the box that follows.
+Box pressChangeAndAgree(Kaeru& k, const std::string& ext) {
+    Box question = pressChange(k, ext);
+    if (!question || !question.answer(idYes)) return Box();
     return k.waitForBox(10000);
 }
 
@@ -173,7 +179,7 @@ TEST_F(Selection, ADriveRootBeforeAFileOnTheCommandLine) {
     const std::string a = data.file("a.txt");
     auto& k = start("\"" + a.substr(0, 3) + "\" \"" + a + "\"");
     EXPECT_EQ(k.text(pathField), a);
-    Box notice = pressChange(k, ".md");
+    Box notice = pressChangeAndAgree(k, ".md");
     ASSERT_TRUE(notice) << "no closing notice";
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_EQ(namesIn(data.path()), Names{"a.md"});
@@ -196,7 +202,7 @@ TEST_F(Selection, PathsCopiedAsPathsArePastedAsOneOrASelection) {
     ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, "\"" + a + "\""));
     ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == "\"" + a + "\""; }))
         << "the path field shows " << k.text(pathField);
-    Box notice = pressChange(k, ".md");
+    Box notice = pressChangeAndAgree(k, ".md");
     ASSERT_TRUE(notice) << "no closing notice";
     EXPECT_EQ(notice.text().rfind(messageLine(text::runFinished), 0), 0u) << notice.text();
     ASSERT_TRUE(notice.answer(idOk));

@@ -129,11 +129,11 @@ TEST_P(ChangedByTheFileSystem, IsRefusedAndTheFileStays) {
     const std::string ext = GetParam().ext;
     const std::string file = data.file("a.txt", "untouched");
     auto& k = start();
-    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ext));
-    Box notice = k.waitForBox();
+    Box notice = clickChange(k, file, ext);
     ASSERT_TRUE(notice) << "no notice";
-    EXPECT_EQ(notice.text(), messageLine(text::trailingDotOrBlank));
-    EXPECT_EQ(notice.caption(), "［.txt］→［" + ext + "］");
+    EXPECT_EQ(notice.text(),
+              messageLine(text::trailingDotOrBlank) + "\r\n［.txt］→［" + ext + "］");
+    EXPECT_EQ(notice.caption(), messageLine(text::programTitle));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
     EXPECT_EQ(k.text(extField), ext);

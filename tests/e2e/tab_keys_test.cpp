@@ -89,7 +89,7 @@ TEST_F(TabKeys, SpaceActsOnTheFocusedButtonOrBox) {
     ASSERT_TRUE(physicalKeys({"key space"}));
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "Space on the change button asked nothing";
-    EXPECT_EQ(question.text(), messageLine(text::confirmChange));
+    EXPECT_TRUE(isChangeQuestion(question)) << question.text();
     ASSERT_TRUE(question.answer(idNo));
     Box stopped = k.waitForBox();
     ASSERT_TRUE(stopped) << "no notice after No";

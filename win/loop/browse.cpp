@@ -28,7 +28,7 @@ void takePicked(AppState& state, const std::vector<std::wstring>& picked) {
         if (meanwhile > 0)
             messageBox(fillIn(state.resourceLines.line(text::handOverNotTaken),
                               {std::to_string(meanwhile)}),
-                       "", styleOk);
+                       styleOk);
     }
     // The dialog's owner, activated when it closes, would keep the focus.
     focusLastField();

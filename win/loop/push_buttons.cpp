@@ -20,7 +20,7 @@ bool takeLatch(const AppState& state, int button) {
 }
 
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
-    const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
+    const int answer = messageBox(state.messageTable[msg::confirmChange], styleYesNo);
     if (answer == answerYes) {
         // The run reads the same-folder box once at its start; it stays as it
         // was until the run is over.
@@ -28,7 +28,7 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
         return PassEnd::reenter;
     }
     if (answer == answerNo) {
-        messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
+        messageBox(state.messageTable[msg::changeCancelled], styleOk);
         return PassEnd::reenter;
     }
     return PassEnd::next;

@@ -39,7 +39,7 @@ void openReport(const AppState& state) {
                                             report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
-        messageBox(state.resourceLines.line(text::reportNotOpened) + "\r\n" + report, "", styleOk);
+        messageBox(state.resourceLines.line(text::reportNotOpened) + "\r\n" + report, styleOk);
 }
 
 } // namespace
@@ -59,11 +59,11 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
         return PassEnd::next;
     case addSendToCommand:
         if (!addOwnSendToShortcut(state))
-            messageBox(state.resourceLines.line(text::sendToNotAdded), "", styleOk);
+            messageBox(state.resourceLines.line(text::sendToNotAdded), styleOk);
         return PassEnd::next;
     case removeSendToCommand:
         if (!removeOwnSendToShortcuts(state))
-            messageBox(state.resourceLines.line(text::sendToNotRemoved), "", styleOk);
+            messageBox(state.resourceLines.line(text::sendToNotRemoved), styleOk);
         return PassEnd::next;
     default:
         return PassEnd::next;

@@ -10,9 +10,17 @@
 
 namespace kaeru::win {
 
-int messageBox(const std::string& text, const std::string& caption, int style) {
+namespace {
+std::string boxCaption;
+} // namespace
+
+void setBoxCaption(const std::string& caption) {
+    boxCaption = caption;
+}
+
+int messageBox(const std::string& text, int style) {
     const HeldKeysIgnored keysHeldBefore;
-    return MessageBoxA(surfaceWindow(currentSurface()), text.c_str(), caption.c_str(),
+    return MessageBoxA(surfaceWindow(currentSurface()), text.c_str(), boxCaption.c_str(),
                        static_cast<UINT>(style));
 }
 

@@ -104,8 +104,10 @@ void shortYield(long long& lastEnd);
 [[noreturn]] void endProgram(int status);
 [[noreturn]] void errorStop(const std::string& what);
 
-// Modal boxes, owned by the window of the current surface.
-int messageBox(const std::string& text, const std::string& caption, int style);
+// Modal boxes, owned by the window of the current surface. Every message box
+// carries the caption set once at start-up: the program title.
+void setBoxCaption(const std::string& caption);
+int messageBox(const std::string& text, int style);
 // The open-file dialog under `title`, where several existing files may be
 // picked: their full paths, wide as the dialog gives them (one for a single
 // pick); empty on cancel.

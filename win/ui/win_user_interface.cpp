@@ -10,7 +10,10 @@
 namespace kaeru::win {
 
 int WinUserInterface::messageBox(const std::string& text, const std::string& caption, int style) {
-    return win::messageBox(text, caption, style);
+    // Every box carries the program title; what a caption would have said is
+    // in the text.
+    (void)caption;
+    return win::messageBox(text, style);
 }
 
 int WinUserInterface::askWithList(const std::string& text, const std::vector<QuestionRow>& rows) {
