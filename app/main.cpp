@@ -16,7 +16,7 @@
 #include "win/ui/panel_controls.h"
 #include "win/ui/win_user_interface.h"
 #include "win/ui/window_menu.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 #include "win/ui/window_set.h"
 
 #include <windows.h>
@@ -55,7 +55,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!passesLocaleGate()) return 0;
     win::initPlatform(instance);
 
-    setFixedState(state);
     win::answerClosesFrom(state.heldClose);
     win::rememberFieldKeysIn(state.fieldKeys);
     setTextState(state, asText(unscramble(textResource)), win::programFolder());
@@ -72,12 +71,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // window is up, as for a drop.
     state.droppedRefused = command.refused;
 
-    win::createSkinBuffer(state);
+    win::createSkinBuffer();
     win::loadSkinImage(unscramble(imageResource));
-    win::createWindowSet(state);
+    win::createWindowSet(state.title);
     win::createPanelControls(state);
     win::installWindowMenu(state, files);
-    win::publishMainWindow(win::windowOf(state, surface::mainWindow));
-    win::showWindowSet(state);
+    win::publishMainWindow(win::surfaceWindow(surface::mainWindow));
+    win::showWindowSet();
     win::enterMainLoop(state, files, ui);
 }

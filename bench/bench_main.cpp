@@ -132,7 +132,6 @@ void printEngine() {
     CreateDirectoryA(folder.c_str(), nullptr);
 
     kaeru::AppState state;
-    kaeru::setFixedState(state);
     kaeru::setTextState(state, "", folder);
 
     // 1,000 taken names: a.log and a(2).log to a(1000).log.

@@ -14,8 +14,8 @@ namespace kaeru {
 
 namespace {
 
-// The characters a file name may not hold, in the order that decides which
-// one is reported.
+// The characters a file name may not hold, separated by commas, in the order
+// that decides which one is reported.
 const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 
 // Sets `oldExt` and `folderMode` and makes the folder that holds the entry
@@ -33,8 +33,7 @@ std::string enterEntryFolder(AppState& state, FileSystem& files, const std::stri
         return full;
     }
 
-    const std::string question(1, static_cast<char>(state.questionCode));
-    if (findAtCharBoundary(path, question) != std::string::npos) return {};
+    if (findAtCharBoundary(path, oneCharWildcard) != std::string::npos) return {};
     if (files.countFolders(path) < 1) return {};
     const std::string full = storedSpelling(files, files.fullPath(path));
     if (full.empty()) return {};
@@ -64,9 +63,8 @@ bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::strin
     return name != foldCase(pathName(state.messageTable[msg::reportPath]));
 }
 
-std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
-    const std::vector<std::string> chars =
-        splitAtCharBoundary(invalidExtChars, static_cast<char>(commaCode));
+std::string firstInvalidExtChar(const std::string& newExt) {
+    const std::vector<std::string> chars = splitAtCharBoundary(invalidExtChars, ',');
     for (const std::string& c : chars) {
         if (findAtCharBoundary(newExt, c) != std::string::npos) return c;
     }
@@ -93,7 +91,7 @@ std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
 bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::string& newExt,
                         const std::string& caption) {
     const MessageTable& m = state.messageTable;
-    const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
+    const std::string invalid = firstInvalidExtChar(newExt);
     if (!invalid.empty()) {
         const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
         ui.messageBox(m[msg::invalidCharWarning],

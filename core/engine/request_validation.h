@@ -44,9 +44,12 @@ bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::strin
 // every request that ends without renaming anything ends here.
 void endRequest(AppState& state);
 
+// The one-character wildcard, refused in a requested path.
+constexpr char oneCharWildcard[] = "?";
+
 // The forbidden character of `newExt` that comes first in the list of
 // forbidden characters (not in `newExt`); empty when there is none.
-std::string firstInvalidExtChar(const std::string& newExt, int commaCode);
+std::string firstInvalidExtChar(const std::string& newExt);
 
 // The text line of the notice refusing a new extension that the file system
 // would change (it drops a trailing dot or blank, so the name on disk would

@@ -20,9 +20,8 @@ namespace {
 bool carriesOldExt(const AppState& state, const std::string& name) {
     const MessageTable& m = state.messageTable;
     if (state.oldExt.empty()) {
-        const std::string question(1, static_cast<char>(state.questionCode));
         return findAtCharBoundary(name, m[msg::dot]) == std::string::npos &&
-               findAtCharBoundary(name, question) == std::string::npos;
+               findAtCharBoundary(name, oneCharWildcard) == std::string::npos;
     }
     return foldCase(pathExtension(name)) == foldCase(state.oldExt);
 }

@@ -61,23 +61,12 @@ TEST(MessageTable, DriveRootProgramFolderDoublesTheSeparator) {
 
 TEST(AppState, StartUpValues) {
     AppState s;
-    setFixedState(s);
     setTextState(s, "Title\r\nprompt\r\n", "C:\\k");
-    EXPECT_EQ(s.layoutSizes, (std::array<int, 8>{280, 125, 280, 17, 12, 12, 115, 10}));
-    EXPECT_EQ(s.skinX(skinPiece::footer), 0);
-    EXPECT_EQ(s.skinY(skinPiece::footer), 49);
-    EXPECT_EQ(s.stripPositions, (std::array<int, 4>{3, 3, 265, 3}));
-    EXPECT_EQ(s.foregroundWindow, -1);
+    EXPECT_EQ(s.pass.foregroundWindow, -1);
+    EXPECT_FALSE(s.pass.leftButtonDown);
     EXPECT_EQ(s.lastForeground, -1);
-    EXPECT_EQ(s.loopPacer[pacer::period], 60);
-    EXPECT_EQ(s.loopPacer[pacer::passCount], 0);
-    EXPECT_EQ(s.panelBorderColour, (std::array<int, 3>{107, 118, 119}));
-    EXPECT_EQ(s.currentTitle(), "Title");
-    EXPECT_EQ(s.baseTitle(), "Title");
-    EXPECT_EQ(s.commaCode, 44);
-    EXPECT_EQ(s.questionCode, 63);
-    EXPECT_EQ(s.windowMode, 6);
-    EXPECT_EQ(s.whiteLevel, 255);
+    EXPECT_EQ(s.passesSincePause, 0);
+    EXPECT_EQ(s.title, "Title");
     EXPECT_TRUE(s.pathText.empty());
 }
 

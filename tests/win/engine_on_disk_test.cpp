@@ -55,7 +55,6 @@ class EngineOnDisk : public TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         auto text = unscramble(textResource);
-        setFixedState(state);
         // The report goes to the "program folder", here the test's own folder.
         setTextState(state, std::string(text.begin(), text.end()), root_);
     }

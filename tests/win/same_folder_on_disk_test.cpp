@@ -118,7 +118,6 @@ class SameFolderOnDisk : public TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         auto text = unscramble(textResource);
-        setFixedState(state);
         makeFolder("program");
         program = at("program");
         setTextState(state, std::string(text.begin(), text.end()), program);

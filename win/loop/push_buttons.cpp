@@ -5,14 +5,14 @@
 #include "win/loop/guarded_run.h"
 #include "win/runtime/platform.h"
 #include "win/ui/file_drop.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
 namespace {
 
-bool takeLatch(const AppState& state, int button) {
-    HWND window = reinterpret_cast<HWND>(state.controlHandles[button]);
+bool takeLatch(int button) {
+    const HWND window = controlHandle(surface::panel, button);
     if (SendMessageA(window, BM_GETCHECK, 0, 0) != 1) return false;
     // Clearing the check state sends no notification: it is not a click.
     SendMessageA(window, BM_SETCHECK, BST_UNCHECKED, 0);
@@ -44,11 +44,11 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
 } // namespace
 
 void pollBrowseButton(AppState& state) {
-    if (takeLatch(state, control::browseButton)) browse(state);
+    if (takeLatch(control::browseButton)) browse(state);
 }
 
 PassEnd pollChangeButton(AppState& state, FileSystem& files, UserInterface& ui) {
-    if (!takeLatch(state, control::changeButton)) return PassEnd::next;
+    if (!takeLatch(control::changeButton)) return PassEnd::next;
     return confirmChange(state, files, ui);
 }
 

@@ -9,7 +9,7 @@
 #include "win/runtime/send_to.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/window_menu.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 
 #include <shellapi.h>
 
@@ -24,7 +24,7 @@ namespace {
 void takeDrop(AppState& state) {
     if (state.handedOver) {
         state.handedOver = false;
-        bringToFront(windowOf(state, surface::mainWindow));
+        bringToFront(surfaceWindow(surface::mainWindow));
     }
     if (state.droppedPaths.empty() && state.droppedRefused == 0) return;
     const std::vector<std::wstring> paths = std::exchange(state.droppedPaths, {});
@@ -34,7 +34,7 @@ void takeDrop(AppState& state) {
 // With the program the user has for text files.
 void openReport(const AppState& state) {
     const std::string& report = state.messageTable[msg::reportPath];
-    const HINSTANCE started = ShellExecuteA(windowOf(state, surface::mainWindow), "open",
+    const HINSTANCE started = ShellExecuteA(surfaceWindow(surface::mainWindow), "open",
                                             report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)

@@ -68,6 +68,8 @@ int lineHeight(); // the height of one space in the current font
 int createCheckbox(const std::string& caption, int* bound);
 int createField(std::string* bound, int width, int height, int limit);
 HWND controlHandle(int index);
+// The window of a control of another surface; the current surface stays.
+HWND controlHandle(int surfaceId, int index);
 void enableControl(int index, bool enabled);
 void focusControl(int index); // with its whole text selected
 // Makes `record` where the fields remember their focus and keys. Called once,

@@ -13,10 +13,6 @@ void giveLatchingStyle(HWND button) {
     SetWindowLongA(button, GWL_STYLE, latchingButtonStyle);
 }
 
-WindowHandle handleOfControl(int index) {
-    return reinterpret_cast<WindowHandle>(controlHandle(index));
-}
-
 } // namespace
 
 void createPanelControls(AppState& state) {
@@ -34,9 +30,8 @@ void createPanelControls(AppState& state) {
     // extension field.
     setDefaultControlSize(20, 20);
     moveTo(10, rows.firstRow);
-    const int browse =
-        createCheckbox(state.messageTable[msg::browseCaption], &state.pushButtonState);
-    state.controlHandles[browse] = handleOfControl(browse);
+    // The latching buttons bind no value: the loop reads their check state.
+    const int browse = createCheckbox(state.messageTable[msg::browseCaption], nullptr);
     giveLatchingStyle(controlHandle(browse));
 
     if (state.pathText.empty()) state.pathText = state.messageTable[msg::pathPrompt];
@@ -46,28 +41,22 @@ void createPanelControls(AppState& state) {
     // A selection of many paths is typed or pasted as one text: the path
     // field takes as much as the control can hold (0).
     const int path = createField(&state.pathText, 235, 20, 0);
-    state.controlHandles[path] = handleOfControl(path);
     setFieldHint(path, state.messageTable[msg::pathPrompt]);
 
     moveTo(10, rows.secondRow);
     const int ext = createField(&state.newExtText, 60, 20, 255);
-    state.controlHandles[ext] = handleOfControl(ext);
 
     setFont(panelFontFace, 10, 0);
     setDefaultControlSize(115, 20);
     moveTo(92, rows.secondRow);
-    const int change =
-        createCheckbox(state.messageTable[msg::changeCaption], &state.pushButtonState);
-    state.controlHandles[change] = handleOfControl(change);
+    const int change = createCheckbox(state.messageTable[msg::changeCaption], nullptr);
     giveLatchingStyle(controlHandle(change));
     // Enter in either field asks for the change, as a click on the button.
     setEnterButton(change);
 
     moveTo(10, rows.boxRow);
     setDefaultControlSize(260, 16);
-    const int box =
-        createCheckbox(state.messageTable[msg::sameFolderCaption], &state.sameFolderAll);
-    state.controlHandles[box] = handleOfControl(box);
+    createCheckbox(state.messageTable[msg::sameFolderCaption], &state.sameFolderAll);
 
     focusControl(ext);
 }

@@ -3,6 +3,7 @@
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
+#include "win/ui/window_ids.h"
 #include "win/ui/window_move.h"
 
 namespace kaeru::win {

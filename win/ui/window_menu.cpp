@@ -9,7 +9,8 @@
 #include "win/runtime/window_hooks.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/strip_menu.h"
-#include "win/ui/window_of.h"
+#include "win/runtime/platform.h"
+#include "win/ui/window_ids.h"
 
 #include <utility>
 
@@ -20,7 +21,7 @@ namespace {
 // The engine answers both through the file system: the journal it reads is
 // the one a run keeps open, which it closes first.
 void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
-    if (menu != GetSystemMenu(windowOf(state, surface::mainWindow), FALSE)) return;
+    if (menu != GetSystemMenu(surfaceWindow(surface::mainWindow), FALSE)) return;
     const bool idle = !runUnderWay(state);
     const bool undoable = idle && canUndo(state, files);
     const bool hasReport = idle && files.exists(state.messageTable[msg::reportPath]);
@@ -50,7 +51,7 @@ bool noteCommand(AppState& state, UINT command) {
 } // namespace
 
 void installWindowMenu(AppState& state, FileSystem& files) {
-    const HMENU menu = GetSystemMenu(windowOf(state, surface::mainWindow), FALSE);
+    const HMENU menu = GetSystemMenu(surfaceWindow(surface::mainWindow), FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(text::undoMenuItem).c_str());
     AppendMenuA(menu, MF_STRING, openReportCommand,
@@ -61,7 +62,7 @@ void installWindowMenu(AppState& state, FileSystem& files) {
     AppendMenuA(menu, MF_STRING, removeSendToCommand,
                 state.resourceLines.line(text::removeSendToMenuItem).c_str());
 
-    acceptDrops(state);
+    acceptDrops();
 
     WindowHooks hooks;
     hooks.systemCommand = [&state](HWND, UINT command) { return noteCommand(state, command); };
@@ -69,18 +70,18 @@ void installWindowMenu(AppState& state, FileSystem& files) {
         greyUnlessAvailable(state, files, opening);
     };
     hooks.rightClick = [&state](HWND clicked, POINT screen) {
-        if (!runUnderWay(state)) openMenuAt(state, clicked, screen);
+        if (!runUnderWay(state)) openMenuAt(clicked, screen);
     };
     hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
     hooks.dataArrived = [&state](const COPYDATASTRUCT& data) { return noteHandOver(state, data); };
     hooks.windowMenuKey = [&state] {
-        if (!runUnderWay(state)) openMenuFromKeyboard(state);
+        if (!runUnderWay(state)) openMenuFromKeyboard();
     };
     setWindowHooks(std::move(hooks));
 }
 
 std::string sendToShortcutName(const AppState& state) {
-    return state.titleText[baseTitleSlot] + ".lnk";
+    return state.resourceLines.line(text::programTitle) + ".lnk";
 }
 
 unsigned takeWindowMenuCommand(AppState& state) {
