@@ -5,6 +5,7 @@
 #include "core/app/command_line.h"
 #include "core/app/locale_rule.h"
 #include "core/app/unscramble.h"
+#include "core/engine/path_parts.h"
 #include "core/engine/selection.h"
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
@@ -57,15 +58,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     win::answerClosesFrom(state.heldClose);
     win::rememberFieldKeysIn(state.fieldKeys);
-    setTextState(state, asText(unscramble(textResource)), win::programFolder());
-    state.programFile = win::programFile();
+    const std::string programFile = win::programFile();
+    setTextState(state, asText(unscramble(textResource)), containingFolder(programFile),
+                 programFile);
 
     win::WinFileSystem files;
     win::WinUserInterface ui(state);
     const win::ExactCommandLine command = win::exactCommandLine(GetCommandLineW());
     state.pathText =
         takeCommandLineText(command.whole, command.arguments, state.messageTable, files);
-    if (!win::claimProgramFolder(state.programFolder, widePaths(state.pathText), command.refused))
+    if (!win::claimProgramFolder(state.ownFiles.folder, widePaths(state.pathText), command.refused))
         return 0;
     // Names the code page cannot hold are told at the first pass, once the
     // window is up, as for a drop.

@@ -6,8 +6,8 @@
 
 namespace kaeru {
 
-void setTextState(AppState& state, const std::string& decodedText,
-                  const std::string& programFolder) {
+void setTextState(AppState& state, const std::string& decodedText, const std::string& programFolder,
+                  const std::string& programFile) {
     TextLines lines(decodedText);
     state.title = lines.line(text::programTitle);
 
@@ -17,8 +17,9 @@ void setTextState(AppState& state, const std::string& decodedText,
     state.pathText.clear();
     state.newExtText.clear();
 
-    state.messageTable = buildMessageTable(lines, programFolder);
-    state.programFolder = programFolder;
+    state.messageTable = buildMessageTable(lines);
+    state.ownFiles = ownFilesIn(programFolder, programFile, lines.line(text::reportFileName),
+                                lines.line(text::journalFileName));
     state.reportFailureText = lines.line(text::reportNotWritten);
     state.resourceLines = lines;
 }

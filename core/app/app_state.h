@@ -4,6 +4,7 @@
 // compare them without <windows.h>.
 
 #include "core/app/message_table.h"
+#include "core/app/own_files.h"
 #include "core/app/text_lines.h"
 #include "core/ui/field_keys.h"
 #include "core/loop/close_hold.h"
@@ -55,11 +56,8 @@ struct AppState {
     // The decoded text resource by line, for the texts that have no entry in
     // the message table.
     TextLines resourceLines{std::string()};
-    // The folder of the program file, where the report and the journal are
-    // written; no trailing backslash except at a drive root.
-    std::string programFolder;
-    // The full path of the running program file; empty where none is known.
-    std::string programFile;
+    // The program's folder and its own files there.
+    OwnFiles ownFiles;
     // True once a run could not replace the journal of an earlier run: what
     // that journal records is not the last run's, and no undo may use it
     // until a later run has replaced it.
@@ -90,9 +88,10 @@ struct AppState {
     long long lastYieldEnd = 0;
 };
 
-// Titles, request state and the message table, taken from the decoded text
-// resource. `programFolder` has no trailing backslash except at a drive root.
-void setTextState(AppState& state, const std::string& decodedText,
-                  const std::string& programFolder);
+// Titles, request state, the message table and the own files, taken from the
+// decoded text resource. `programFolder` has no trailing backslash except at
+// a drive root; `programFile` is empty where none is known.
+void setTextState(AppState& state, const std::string& decodedText, const std::string& programFolder,
+                  const std::string& programFile = {});
 
 } // namespace kaeru

@@ -5,7 +5,7 @@
 
 namespace kaeru {
 
-MessageTable buildMessageTable(const TextLines& lines, const std::string& programFolder) {
+MessageTable buildMessageTable(const TextLines& lines) {
     MessageTable m{};
     m[msg::browseCaption] = ">";
     m[msg::pathPrompt] = lines.line(text::pathPrompt);
@@ -39,7 +39,6 @@ MessageTable buildMessageTable(const TextLines& lines, const std::string& progra
     m[msg::renamedMark] = "\x81\x9B";   // WHITE CIRCLE
     m[msg::newNameIndent] = "\x81\x40"; // IDEOGRAPHIC SPACE
     m[msg::failedMark] = "\x81\x7E";    // MULTIPLICATION SIGN
-    m[msg::reportPath] = programFolder + "\\" + lines.line(text::reportFileName);
     m[msg::runFinished] = lines.line(text::runFinished);
     m[msg::statusPrefix] = m[msg::newNameIndent];
     return m;

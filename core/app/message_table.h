@@ -43,13 +43,11 @@ constexpr std::size_t numberClose = 36;          // ")" after it
 constexpr std::size_t renamedMark = 37;          // "○" starts a renamed entry's report line
 constexpr std::size_t newNameIndent = 38;        // "　" starts the line with the new name
 constexpr std::size_t failedMark = 39;           // "×" starts a failed entry's report line
-constexpr std::size_t reportPath = 40;           // full path of the report file
 constexpr std::size_t runFinished = 41;          // the notice after the report is written
 constexpr std::size_t statusPrefix = 43;         // starts every status title
 } // namespace msg
 
 // Builds entries 0-43 from the literals and the decoded text's lines.
-// `programFolder` has no trailing backslash except at a drive root.
-MessageTable buildMessageTable(const TextLines& lines, const std::string& programFolder);
+MessageTable buildMessageTable(const TextLines& lines);
 
 } // namespace kaeru

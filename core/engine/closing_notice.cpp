@@ -36,7 +36,7 @@ ClosingNotice closingNotice(const AppState& state, const RunCounts& counts) {
         lines.line(text::someFailedNotice) + "\r\n" + lines.line(text::renamedCountLabel) +
         countText(state, counts.renamed) + "\r\n" + lines.line(text::failedCountLabel) +
         countText(state, counts.failed) + "\r\n" + lines.line(text::reportWrittenTo) + "\r\n" +
-        m[msg::reportPath];
+        state.ownFiles.report;
     return {text, "", closingStyle(counts), closingStatus(state, counts)};
 }
 

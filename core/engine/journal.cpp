@@ -81,11 +81,6 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
 
 } // namespace
 
-std::string journalPath(const AppState& state) {
-    return pathFolder(state.messageTable[msg::reportPath]) +
-           state.resourceLines.line(text::journalFileName);
-}
-
 std::string journalHeader(const AppState& state) {
     return state.resourceLines.line(text::journalHeader) + lineEnd;
 }
@@ -128,12 +123,12 @@ std::vector<JournalEntry> parseJournal(const AppState& state, const std::string&
 
 std::vector<JournalEntry> readJournal(const AppState& state, FileSystem& files) {
     std::string bytes;
-    if (!files.readFile(journalPath(state), bytes)) return {};
+    if (!files.readFile(state.ownFiles.journal, bytes)) return {};
     return parseJournal(state, bytes);
 }
 
 bool emptyJournal(const AppState& state, FileSystem& files) {
-    const std::string path = journalPath(state);
+    const std::string path = state.ownFiles.journal;
     return files.removeFile(path) && files.appendFile(path, journalHeader(state));
 }
 
@@ -142,7 +137,7 @@ bool rewriteJournal(const AppState& state, FileSystem& files,
     std::string text = journalHeader(state);
     for (const JournalEntry& entry : entries)
         text += journalRenameLine(entry);
-    return files.writeFile(journalPath(state), text);
+    return files.writeFile(state.ownFiles.journal, text);
 }
 
 bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal) {
@@ -157,7 +152,7 @@ bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJour
     // no write to the file itself), or, where even that fails, known to be
     // outdated for as long as the program runs.
     state.journalOutdated = true;
-    const std::string path = journalPath(state);
+    const std::string path = state.ownFiles.journal;
     if (files.exists(path)) {
         for (int k = 1; k <= 99; ++k) {
             const std::string aside = path + "~" + std::to_string(k);
@@ -179,7 +174,7 @@ bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, 
         entry.identified = true;
         entry.id = *id;
     }
-    if (files.appendFile(journalPath(state), journalRenameLine(entry))) return true;
+    if (files.appendFile(state.ownFiles.journal, journalRenameLine(entry))) return true;
     return goOnWithoutJournal(state, ui, journal);
 }
 
@@ -188,7 +183,8 @@ void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& j
     if (!journal.keeping) return;
     // Should this line be lost, the journal lists a rename that did not
     // happen; an undo finds the entry still under its old name and leaves it.
-    files.appendFile(journalPath(state), journalFailureLine(state.messageTable, oldPath, newPath));
+    files.appendFile(state.ownFiles.journal,
+                     journalFailureLine(state.messageTable, oldPath, newPath));
 }
 
 } // namespace kaeru

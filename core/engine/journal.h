@@ -40,9 +40,6 @@ struct JournalEntry {
     }
 };
 
-// Full path of the journal: the report's folder and the journal's own name.
-std::string journalPath(const AppState& state);
-
 // The journal's first line, CR LF included.
 std::string journalHeader(const AppState& state);
 std::string journalRenameLine(const JournalEntry& entry);

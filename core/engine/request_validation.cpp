@@ -60,7 +60,7 @@ std::string storedSpelling(FileSystem& files, const std::string& full) {
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
     if (!isOwnFile(state, files, entry)) return false;
     const std::string name = foldCase(pathName(entry));
-    return name != foldCase(pathName(state.messageTable[msg::reportPath]));
+    return name != foldCase(pathName(state.ownFiles.report));
 }
 
 std::string firstInvalidExtChar(const std::string& newExt) {

@@ -22,13 +22,12 @@ TEST(TextLines, SplitsAtCarriageReturns) {
 }
 
 TEST(MessageTable, EmptyTextGivesEmptyLinesAndBareLiterals) {
-    MessageTable m = buildMessageTable(TextLines(""), "C:\\kaeru");
+    MessageTable m = buildMessageTable(TextLines(""));
     EXPECT_EQ(m[msg::pathPrompt], "");
     EXPECT_EQ(m[msg::noLeadingDotQuestion], "\r\n");
     EXPECT_EQ(m[msg::browseCaption], ">");
     EXPECT_EQ(m[msg::parentFolder], "..\\");
     EXPECT_EQ(m[msg::tabCharacter], "\t");
-    EXPECT_EQ(m[msg::reportPath], "C:\\kaeru\\");
     for (int i = 44; i < 50; ++i)
         EXPECT_TRUE(m[i].empty()) << i;
 }
@@ -37,7 +36,7 @@ TEST(MessageTable, JoinsLinesAndBuildsTheReportPath) {
     std::string resource;
     for (std::size_t i = 0; i < text::lineCount; ++i)
         resource += fakeLine(i) + "\r\n";
-    MessageTable m = buildMessageTable(TextLines(resource), "C:\\Program Files\\kaeru");
+    MessageTable m = buildMessageTable(TextLines(resource));
     EXPECT_EQ(m[msg::pathPrompt], fakeLine(text::pathPrompt));
     EXPECT_EQ(m[msg::confirmChange], fakeLine(text::confirmChange));
     EXPECT_EQ(m[msg::pathNotFound], fakeLine(text::pathNotFound));
@@ -45,7 +44,6 @@ TEST(MessageTable, JoinsLinesAndBuildsTheReportPath) {
     EXPECT_EQ(m[msg::noLeadingDotQuestion],
               fakeLine(text::noLeadingDot) + "\r\n" + fakeLine(text::goOnAnyway));
     EXPECT_EQ(m[msg::nothingToChange], fakeLine(text::nothingToChange));
-    EXPECT_EQ(m[msg::reportPath], "C:\\Program Files\\kaeru\\" + fakeLine(text::reportFileName));
     EXPECT_EQ(m[msg::runFinished], fakeLine(text::runFinished));
     EXPECT_EQ(m[msg::statusPrefix], "\x81\x40");
     EXPECT_EQ(m[msg::statusPrefix], m[msg::newNameIndent]);
@@ -54,10 +52,41 @@ TEST(MessageTable, JoinsLinesAndBuildsTheReportPath) {
     EXPECT_EQ(m[msg::renamedMark] + m[msg::failedMark], "\x81\x9B\x81\x7E");
 }
 
-TEST(MessageTable, DriveRootProgramFolderDoublesTheSeparator) {
-    MessageTable m = buildMessageTable(TextLines("\r\n\r\n"), "D:\\");
-    EXPECT_EQ(m[msg::reportPath], "D:\\\\");
+// The report and the journal lie in the program folder, with one separator
+// before their names also at a drive root.
+struct OwnFilesCase {
+    const char* folder;
+    const char* report;
+    const char* journal;
+};
+
+class OwnFilesPlaces : public testing::TestWithParam<OwnFilesCase> {};
+
+TEST_P(OwnFilesPlaces, AreInTheProgramFolder) {
+    std::string resource;
+    for (std::size_t i = 0; i < text::lineCount; ++i)
+        resource += (i == text::reportFileName    ? "r.txt"
+                     : i == text::journalFileName ? "j.txt"
+                                                  : "") +
+                    std::string("\r\n");
+    AppState s;
+    const std::string folder = GetParam().folder;
+    setTextState(s, resource, folder, "C:\\k\\kaeru.exe");
+    EXPECT_EQ(s.ownFiles.folder, folder);
+    EXPECT_EQ(s.ownFiles.programFile, "C:\\k\\kaeru.exe");
+    EXPECT_EQ(s.ownFiles.report, GetParam().report);
+    EXPECT_EQ(s.ownFiles.journal, GetParam().journal);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, OwnFilesPlaces,
+    testing::Values(OwnFilesCase{"C:\\Program Files\\kaeru", "C:\\Program Files\\kaeru\\r.txt",
+                                 "C:\\Program Files\\kaeru\\j.txt"},
+                    OwnFilesCase{"D:\\", "D:\\r.txt", "D:\\j.txt"},
+                    // 表 ends in the byte of a backslash: a folder name, not a separator.
+                    OwnFilesCase{"C:\\\x95\\", "C:\\\x95\\\\r.txt", "C:\\\x95\\\\j.txt"},
+                    OwnFilesCase{"\\\\server\\share", "\\\\server\\share\\r.txt",
+                                 "\\\\server\\share\\j.txt"}));
 
 TEST(AppState, StartUpValues) {
     AppState s;

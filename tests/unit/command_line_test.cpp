@@ -70,7 +70,7 @@ struct IntakeCase {
 class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
   protected:
     IntakeFileSystem files;
-    MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
+    MessageTable messages = buildMessageTable(TextLines(""));
 
     void SetUp() override {
         files.sizes = {{"C:\\my files\\a.txt", 12}, {"C:\\empty.txt", 0}, {"rel.txt", 3}};
@@ -209,7 +209,7 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 class CommandLineText : public testing::TestWithParam<TextCase> {
   protected:
     kaeru::testing_support::FakeFileSystem files;
-    MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
+    MessageTable messages = buildMessageTable(TextLines(""));
 
     void SetUp() override {
         files.addFile("C:\\d\\a.txt");
@@ -256,7 +256,7 @@ TEST(CommandLineTextRefused, AnArgumentThatCouldNotBeTakenLeavesTheRest) {
     kaeru::testing_support::FakeFileSystem files;
     files.addFile("C:\\d\\a.txt");
     files.addFile("C:\\d\\b.txt");
-    const MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
+    const MessageTable messages = buildMessageTable(TextLines(""));
     EXPECT_EQ(takeCommandLineText("", {"", "C:\\d\\a.txt"}, messages, files), "C:\\d\\a.txt");
     EXPECT_EQ(takeCommandLineText("", {"C:\\d\\a.txt", "", "C:\\d\\b.txt"}, messages, files),
               "\"C:\\d\\a.txt\" \"C:\\d\\b.txt\"");

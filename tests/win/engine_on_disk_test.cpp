@@ -65,7 +65,7 @@ class EngineOnDisk : public TempFolderTest {
         state.newExtText = ext;
         runExtensionChange(state, files, ui);
     }
-    std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
+    std::string report() { return contentOf(state.ownFiles.report); }
     std::string stored(const std::string& name) { return storedName(at(name)); }
 };
 
@@ -144,7 +144,7 @@ TEST_F(EngineOnDisk, NamesHeldByLockedFilesTakeTheNextNumber) {
 // The report's own name is taken even before any report exists: the user's
 // file renamed towards it gets the next number and keeps its content.
 TEST_F(EngineOnDisk, TheReportNeverWritesOverARenamedFile) {
-    const std::string reportName = pathName(state.messageTable[msg::reportPath]);
+    const std::string reportName = pathName(state.ownFiles.report);
     const std::string stem = pathWithoutExtension(reportName);
     makeFile(stem + ".log", "the user's own");
     run(at(stem + ".log"), pathExtension(reportName));
@@ -178,13 +178,12 @@ TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
 
 TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
     makeFile("a.txt", "x");
-    ASSERT_TRUE(CreateDirectoryA(state.messageTable[msg::reportPath].c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(state.ownFiles.report.c_str(), nullptr));
     run(at("a.txt"), ".log");
     EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
-    EXPECT_EQ(ui.boxes[0].text,
-              state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
+    EXPECT_EQ(ui.boxes[0].text, state.reportFailureText + "\r\n" + state.ownFiles.report);
 }
 
 TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {

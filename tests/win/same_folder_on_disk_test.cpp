@@ -135,7 +135,7 @@ class SameFolderOnDisk : public TempFolderTest {
         return at("data") + (name.empty() ? "" : "\\" + name);
     }
     Names namesInData() { return sorted(listNames(data("*"), kaeru::EntryKind::files)); }
-    std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
+    std::string report() { return contentOf(state.ownFiles.report); }
 };
 
 const std::string circle = "\x81\x9B", cross = "\x81\x7E", wide = "\x81\x40";

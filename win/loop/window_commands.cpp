@@ -33,7 +33,7 @@ void takeDrop(AppState& state) {
 
 // With the program the user has for text files.
 void openReport(const AppState& state) {
-    const std::string& report = state.messageTable[msg::reportPath];
+    const std::string& report = state.ownFiles.report;
     const HINSTANCE started = ShellExecuteA(surfaceWindow(surface::mainWindow), "open",
                                             report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.

@@ -24,7 +24,7 @@ void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
     if (menu != GetSystemMenu(surfaceWindow(surface::mainWindow), FALSE)) return;
     const bool idle = !runUnderWay(state);
     const bool undoable = idle && canUndo(state, files);
-    const bool hasReport = idle && files.exists(state.messageTable[msg::reportPath]);
+    const bool hasReport = idle && files.exists(state.ownFiles.report);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (undoable ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
     const bool sent = sendToShortcutExists(sendToShortcutName(state));
