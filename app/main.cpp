@@ -65,8 +65,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::WinFileSystem files;
     win::WinUserInterface ui(state);
     const win::ExactCommandLine command = win::exactCommandLine(GetCommandLineW());
-    state.pathText =
-        takeCommandLineText(command.whole, command.arguments, state.messageTable, files);
+    state.pathText = takeCommandLineText(command.whole, command.arguments, files);
     if (!win::claimProgramFolder(state.ownFiles.folder, widePaths(state.pathText), command.refused))
         return 0;
     // Names the code page cannot hold are told at the first pass, once the

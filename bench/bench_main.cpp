@@ -7,7 +7,7 @@
 // (scripts/bench.sh measures the idle CPU use and runs kaeru_reactions.)
 
 #include "core/app/app_state.h"
-#include "core/app/message_table.h"
+#include "core/app/text_catalogue.h"
 #include "core/app/text_lines.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"

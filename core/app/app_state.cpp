@@ -2,14 +2,13 @@
 
 #include "core/app/texts.h"
 
-#include "core/app/text_lines.h"
-
 namespace kaeru {
 
 void setTextState(AppState& state, const std::string& decodedText, const std::string& programFolder,
                   const std::string& programFile) {
-    TextLines lines(decodedText);
-    state.title = lines.line(text::programTitle);
+    state.texts = TextCatalogue(decodedText);
+    const TextCatalogue& texts = state.texts;
+    state.title = texts[text::programTitle];
 
     state.sameFolderAll = 0;
     state.oldExt.clear();
@@ -17,11 +16,8 @@ void setTextState(AppState& state, const std::string& decodedText, const std::st
     state.pathText.clear();
     state.newExtText.clear();
 
-    state.messageTable = buildMessageTable(lines);
-    state.ownFiles = ownFilesIn(programFolder, programFile, lines.line(text::reportFileName),
-                                lines.line(text::journalFileName));
-    state.reportFailureText = lines.line(text::reportNotWritten);
-    state.resourceLines = lines;
+    state.ownFiles = ownFilesIn(programFolder, programFile, texts[text::reportFileName],
+                                texts[text::journalFileName]);
 }
 
 } // namespace kaeru

@@ -3,9 +3,8 @@
 // subsystem. Window handles are kept as integers so the portable core can
 // compare them without <windows.h>.
 
-#include "core/app/message_table.h"
 #include "core/app/own_files.h"
-#include "core/app/text_lines.h"
+#include "core/app/text_catalogue.h"
 #include "core/ui/field_keys.h"
 #include "core/loop/close_hold.h"
 #include "core/loop/idle_wait.h"
@@ -37,8 +36,8 @@ struct AppState {
     WindowHandle lastForeground = -1;
     // Main-loop passes since the last pause.
     int passesSincePause = 0;
-    // The texts and paths of the message slots (msg::).
-    MessageTable messageTable;
+    // Every text a user reads, by its name in text::.
+    TextCatalogue texts;
     // 1 while the same-folder box is ticked.
     int sameFolderAll = 0;
     // The requested entry's extension, as validation found it.
@@ -51,11 +50,6 @@ struct AppState {
     std::string newExtText;
     // Steps of a run (renames, taken numbered names) since its last pause.
     int progressCount = 0;
-    // Text of the notice shown when the report file could not be written.
-    std::string reportFailureText;
-    // The decoded text resource by line, for the texts that have no entry in
-    // the message table.
-    TextLines resourceLines{std::string()};
     // The program's folder and its own files there.
     OwnFiles ownFiles;
     // True once a run could not replace the journal of an earlier run: what
@@ -88,7 +82,7 @@ struct AppState {
     long long lastYieldEnd = 0;
 };
 
-// Titles, request state, the message table and the own files, taken from the
+// The texts, the title, the request state and the own files, taken from the
 // decoded text resource. `programFolder` has no trailing backslash except at
 // a drive root; `programFile` is empty where none is known.
 void setTextState(AppState& state, const std::string& decodedText, const std::string& programFolder,

@@ -13,8 +13,7 @@ const std::string lineEnd = "\r\n";
 
 bool goOnWithoutJournal(const AppState& state, UserInterface& ui, RunJournal& journal) {
     journal.keeping = false;
-    return ui.messageBox(state.resourceLines.line(text::journalUnwritable), "", styleYesNo) ==
-           answerYes;
+    return ui.messageBox(state.texts[text::journalUnwritable], "", styleYesNo) == answerYes;
 }
 
 // A path as a journal may hold it: not empty, and no control character
@@ -82,7 +81,7 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
 } // namespace
 
 std::string journalHeader(const AppState& state) {
-    return state.resourceLines.line(text::journalHeader) + lineEnd;
+    return state.texts[text::journalHeader] + lineEnd;
 }
 
 std::string journalRenameLine(const JournalEntry& entry) {
@@ -92,16 +91,16 @@ std::string journalRenameLine(const JournalEntry& entry) {
     return line + lineEnd;
 }
 
-std::string journalFailureLine(const MessageTable& m, const std::string& oldPath,
+std::string journalFailureLine(const TextCatalogue& texts, const std::string& oldPath,
                                const std::string& newPath) {
-    return m[msg::failedMark] + "\t" + oldPath + "\t" + newPath + lineEnd;
+    return texts[text::failedMark] + "\t" + oldPath + "\t" + newPath + lineEnd;
 }
 
 std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes) {
     const std::string header = journalHeader(state);
     std::vector<JournalEntry> entries;
     if (bytes.compare(0, header.size(), header) != 0) return entries;
-    const std::string failurePrefix = state.messageTable[msg::failedMark] + "\t";
+    const std::string failurePrefix = state.texts[text::failedMark] + "\t";
     // CR and LF never occur inside a CP932 character, so a plain search finds
     // the line ends.
     for (std::size_t start = header.size();;) {
@@ -183,8 +182,7 @@ void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& j
     if (!journal.keeping) return;
     // Should this line be lost, the journal lists a rename that did not
     // happen; an undo finds the entry still under its old name and leaves it.
-    files.appendFile(state.ownFiles.journal,
-                     journalFailureLine(state.messageTable, oldPath, newPath));
+    files.appendFile(state.ownFiles.journal, journalFailureLine(state.texts, oldPath, newPath));
 }
 
 } // namespace kaeru

@@ -43,7 +43,7 @@ struct JournalEntry {
 // The journal's first line, CR LF included.
 std::string journalHeader(const AppState& state);
 std::string journalRenameLine(const JournalEntry& entry);
-std::string journalFailureLine(const MessageTable& messages, const std::string& oldPath,
+std::string journalFailureLine(const TextCatalogue& texts, const std::string& oldPath,
                                const std::string& newPath);
 
 // The renames a journal records as done, in the order of the run. A text

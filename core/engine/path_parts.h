@@ -40,6 +40,9 @@ std::string containingFolder(const std::string& path);
 // name.
 std::string joinPath(const std::string& folder, const std::string& name);
 
+// The parent of the current folder, as a relative path.
+constexpr char parentFolder[] = "..\\";
+
 // Position of the first match of `needle` that starts at a character boundary
 // at or after `from` (itself a boundary); npos when there is none.
 std::size_t findAtCharBoundary(const std::string& text, const std::string& needle,

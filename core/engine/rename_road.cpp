@@ -72,17 +72,17 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
                 std::string& name, std::string& reason) {
     pass.names.startSearch();
     for (long long n = 2; n <= lastNumber; ++n) {
-        name = numberedPath(pass.state.messageTable, source, n, newExt);
+        name = numberedPath(source, n, newExt);
         if (!fitsPathLimit(name)) {
             // Every later number is as long or longer.
-            reason = pass.state.resourceLines.line(text::pathTooLong);
+            reason = pass.state.texts[text::pathTooLong];
             return Try::failed;
         }
         if (pass.names.taken(name)) continue;
         const Try t = tryRename(pass, source, name);
         if (t != Try::taken) return t;
     }
-    reason = pass.state.resourceLines.line(text::noFreeNumber);
+    reason = pass.state.texts[text::noFreeNumber];
     return Try::failed;
 }
 
@@ -169,16 +169,16 @@ bool renamesInPlace(FileSystem& files, const std::string& source, const std::str
 
 EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,
                          const std::string* newExt) {
-    const TextLines& lines = pass.state.resourceLines;
+    const TextCatalogue& texts = pass.state.texts;
     std::string name = target;
     std::string reason;
     Try t;
     if (pathName(target).empty()) {
         t = Try::failed;
-        reason = lines.line(text::emptyName);
+        reason = texts[text::emptyName];
     } else if (!fitsPathLimit(target)) {
         t = Try::failed;
-        reason = lines.line(text::pathTooLong);
+        reason = texts[text::pathTooLong];
     } else if (renamesInPlace(pass.files, source, target)) {
         t = journaled(pass, source, target,
                       [&] { return renameSpelling(pass, source, target, name); });
@@ -188,7 +188,7 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     }
     if (t == Try::refused) return EntryOutcome::refused;
     const bool renamed = t == Try::renamed;
-    appendToLog(pass.state.messageTable, pass.logs, source, renamed, name, reason);
+    appendToLog(pass.state.texts, pass.logs, source, renamed, name, reason);
     return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
 }
 

@@ -64,7 +64,7 @@ std::string noLeadingDotQuestion(const AppState& state, const std::string& entry
                                  const std::string& newExt);
 
 // "［old］→［new］", the caption of the questions about the extension.
-std::string extChangeCaption(const MessageTable& messages, const std::string& oldExt,
+std::string extChangeCaption(const TextCatalogue& texts, const std::string& oldExt,
                              const std::string& newExt);
 
 } // namespace kaeru

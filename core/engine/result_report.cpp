@@ -21,7 +21,8 @@ void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const 
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.
-        ui.messageBox(state.reportFailureText + "\r\n" + state.ownFiles.report, "", styleOk);
+        ui.messageBox(state.texts[text::reportNotWritten] + "\r\n" + state.ownFiles.report, "",
+                      styleOk);
     }
 }
 
@@ -38,7 +39,7 @@ void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const 
     state.newExtText.clear();
     state.pathText.clear();
     state.sameFolderAll = 0;
-    ui.resetFields(state.messageTable[msg::pathPrompt]);
+    ui.resetFields(state.texts[text::pathPrompt]);
 }
 
 } // namespace kaeru

@@ -3,6 +3,7 @@
 #include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
+#include "core/engine/new_names.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
@@ -21,20 +22,19 @@ bool isDigit(char c) {
 // stopped by a close request; with the warning icon whenever an entry was
 // left where it is.
 ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::size_t notReached) {
-    const TextLines& lines = state.resourceLines;
-    const MessageTable& m = state.messageTable;
+    const TextCatalogue& texts = state.texts;
     const std::size_t left = counts.failed + notReached;
-    const std::string counted = "\r\n" + lines.line(text::undoneCountLabel) +
+    const std::string counted = "\r\n" + texts[text::undoneCountLabel] +
                                 countText(state, counts.renamed) + "\r\n" +
-                                lines.line(text::notUndoneCountLabel) + countText(state, left);
+                                texts[text::notUndoneCountLabel] + countText(state, left);
     if (left == 0)
-        return {lines.line(text::undoFinished) + counted, "", styleOk,
-                m[msg::statusPrefix] + m[msg::statusFinished]};
+        return {texts[text::undoFinished] + counted, "", styleOk,
+                texts[text::statusPrefix] + texts[text::statusFinished]};
     const std::size_t lead = counts.stopped        ? text::undoStopped
                              : counts.renamed == 0 ? text::undoNoneBack
                                                    : text::undoSomeLeft;
-    return {lines.line(lead) + counted + "\r\n" + lines.line(text::sameFolderReport), "",
-            styleOk | styleWarningIcon, m[msg::statusPrefix] + lines.line(text::undoLeftStatus)};
+    return {texts[lead] + counted + "\r\n" + texts[text::sameFolderReport], "",
+            styleOk | styleWarningIcon, texts[text::statusPrefix] + texts[text::undoLeftStatus]};
 }
 
 // True when the run's entry never left its old name: the journal took the
@@ -47,19 +47,19 @@ bool neverRenamed(FileSystem& files, const JournalEntry& entry) {
 // Puts one entry back; true when it has its old name again.
 bool putBack(RenamePass& pass, const JournalEntry& entry) {
     FileSystem& files = pass.files;
-    const MessageTable& m = pass.state.messageTable;
+    const TextCatalogue& texts = pass.state.texts;
     if (!files.exists(entry.newPath)) {
         // Nothing to put back and nothing to tell: the entry has its name.
         if (neverRenamed(files, entry)) return true;
         // Moved or deleted since.
-        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath);
+        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath);
         return false;
     }
     EntryId now;
     if (entry.identified && (!files.identify(entry.newPath, now) || now != entry.id)) {
         // Another entry took the name since: it is not the run's to move.
-        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
-                    pass.state.resourceLines.line(text::notTheRenamedEntry));
+        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
+                    pass.state.texts[text::notTheRenamedEntry]);
         return false;
     }
     return renameEntry(pass, entry.newPath, entry.oldPath, nullptr) == EntryOutcome::renamed;
@@ -67,13 +67,13 @@ bool putBack(RenamePass& pass, const JournalEntry& entry) {
 
 } // namespace
 
-std::string appliedExtension(const MessageTable& m, const JournalEntry& entry) {
+std::string appliedExtension(const JournalEntry& entry) {
     const std::string stem = pathWithoutExtension(entry.oldPath);
     if (entry.newPath.compare(0, stem.size(), stem) != 0) return pathExtension(entry.newPath);
     std::string rest = entry.newPath.substr(stem.size());
     // A numbered name: "(n)" between the stem and the extension.
-    const std::string& open = m[msg::numberOpen];
-    const std::string& close = m[msg::numberClose];
+    const std::string open = numberOpen;
+    const std::string close = numberClose;
     if (rest.compare(0, open.size(), open) == 0) {
         std::size_t i = open.size();
         while (i < rest.size() && isDigit(rest[i]))
@@ -85,11 +85,11 @@ std::string appliedExtension(const MessageTable& m, const JournalEntry& entry) {
 }
 
 std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries) {
-    const MessageTable& m = state.messageTable;
+    const TextCatalogue& texts = state.texts;
     const JournalEntry& first = entries.front();
-    return state.resourceLines.line(text::undoQuestion) + "\r\n" +
-           extChangeCaption(m, appliedExtension(m, first), pathExtension(first.oldPath)) +
-           m[msg::newNameIndent] + countText(state, entries.size());
+    return state.texts[text::undoQuestion] + "\r\n" +
+           extChangeCaption(texts, appliedExtension(first), pathExtension(first.oldPath)) +
+           texts[text::newNameIndent] + countText(state, entries.size());
 }
 
 std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files) {
@@ -104,7 +104,7 @@ bool canUndo(const AppState& state, FileSystem& files) {
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
     const std::vector<JournalEntry> entries = undoableRenames(state, files);
     if (entries.empty()) {
-        ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);
+        ui.messageBox(state.texts[text::nothingToUndo], "", styleOk);
         return;
     }
     if (ui.messageBox(undoQuestion(state, entries), "", styleYesNo) != answerYes) return;

@@ -26,7 +26,7 @@ std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>&
 
 // The extension a rename gave, as the user typed it: what follows the old
 // name's stem, without the number of a numbered name.
-std::string appliedExtension(const MessageTable& messages, const JournalEntry& entry);
+std::string appliedExtension(const JournalEntry& entry);
 
 // What an undo would put back: the journal's renames, none while the journal
 // is known to be outdated.

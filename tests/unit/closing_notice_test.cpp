@@ -79,7 +79,7 @@ TEST(OtherNameLine, NamesTheNameGivenWhenItIsNotTheOneAsked) {
         {"C:\\d\\a.log", "", ""},
     };
     for (const NameCase& c : table)
-        EXPECT_EQ(otherNameLine(state.resourceLines, c.asked, c.given), c.line) << c.given;
+        EXPECT_EQ(otherNameLine(state.texts, c.asked, c.given), c.line) << c.given;
 }
 
 } // namespace

@@ -195,7 +195,7 @@ void PrintTo(const ExtensionCase& c, std::ostream* os) {
 class AppliedExtension : public Journal, public testing::WithParamInterface<ExtensionCase> {};
 
 TEST_P(AppliedExtension, IsWhatFollowsTheOldStem) {
-    EXPECT_EQ(appliedExtension(state.messageTable, GetParam().entry), GetParam().extension);
+    EXPECT_EQ(appliedExtension(GetParam().entry), GetParam().extension);
 }
 
 INSTANTIATE_TEST_SUITE_P(

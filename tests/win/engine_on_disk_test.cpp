@@ -78,7 +78,7 @@ TEST_F(EngineOnDisk, RenamesAFileAndWritesTheReport) {
     EXPECT_EQ(contentOf(at(hyouji + ".txt")), "<absent>");
     EXPECT_EQ(report(), circle + hyouji + ".txt\r\n" + wide + hyouji + ".log\r\n\r\n");
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_EQ(ui.boxes[0].text, state.texts[text::runFinished]);
     EXPECT_EQ(state.pathText, "");
 }
 
@@ -152,9 +152,9 @@ TEST_F(EngineOnDisk, TheReportNeverWritesOverARenamedFile) {
     EXPECT_EQ(report(), circle + stem + ".log\r\n" + wide + stem + "(2)" +
                             pathExtension(reportName) + "\r\n\r\n");
     // The notice names the numbered name the file got.
-    EXPECT_EQ(ui.boxes.back().text, state.messageTable[msg::runFinished] + "\r\n" +
-                                        state.resourceLines.line(kaeru::text::numberedNameGiven) +
-                                        stem + "(2)" + pathExtension(reportName));
+    EXPECT_EQ(ui.boxes.back().text, state.texts[text::runFinished] + "\r\n" +
+                                        state.texts[kaeru::text::numberedNameGiven] + stem + "(2)" +
+                                        pathExtension(reportName));
 }
 
 // A source held open by another program cannot be renamed: the run ends with
@@ -173,7 +173,7 @@ TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
     const ClosingNotice expected = closingNotice(state, RunCounts{0, 1});
     EXPECT_EQ(ui.boxes[0].text, expected.text);
     EXPECT_EQ(ui.boxes[0].style, MB_OK | MB_ICONWARNING);
-    EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_NE(ui.boxes[0].text, state.texts[text::runFinished]);
 }
 
 TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
@@ -182,8 +182,9 @@ TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
     run(at("a.txt"), ".log");
     EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
-    EXPECT_EQ(ui.boxes[0].text, state.reportFailureText + "\r\n" + state.ownFiles.report);
+    EXPECT_NE(ui.boxes[0].text, state.texts[text::runFinished]);
+    EXPECT_EQ(ui.boxes[0].text,
+              state.texts[text::reportNotWritten] + "\r\n" + state.ownFiles.report);
 }
 
 TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {
@@ -199,7 +200,7 @@ TEST_F(EngineOnDisk, WildcardFolderIsRefusedWithNothingChanged) {
     run(at("pho*"), ".old");
     EXPECT_TRUE(isFolder(at("photos")));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::pathNotFound]);
+    EXPECT_EQ(ui.boxes[0].text, state.texts[text::pathNotFound]);
     EXPECT_EQ(report(), "<absent>");
 }
 

@@ -26,7 +26,7 @@ void enableInput(bool enabled) {
 
 void runGuarded(AppState& state, const std::function<void()>& run) {
     startHeldRun(state.heldClose, surfaceWindow(surface::mainWindow),
-                 state.resourceLines.line(text::finishingRun));
+                 state.texts[text::finishingRun]);
     enableInput(false);
     state.fieldKeys.menusHeld = true;
     run();

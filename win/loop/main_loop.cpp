@@ -16,7 +16,7 @@ void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     for (;;) {
         // The caption (the task-bar entry) goes back to the program title
         // together with the strip, so no status of an ended run stays there.
-        state.title = state.resourceLines.line(text::programTitle);
+        state.title = state.texts[text::programTitle];
         useSurface(surface::mainWindow);
         setCaption(state.title);
         drawStripForForeground(state);

@@ -22,12 +22,12 @@ bool takeLatch(int button) {
 // The names picked are taken as a drop is: one as a single path, several as
 // a selection.
 void browse(AppState& state) {
-    const std::vector<std::wstring> picked = openFileDialog();
+    const std::vector<std::wstring> picked = openFileDialog(state.texts[text::allFilesFilter]);
     if (!picked.empty()) putInPathField(state, picked);
 }
 
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
-    const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
+    const int answer = messageBox(state.texts[text::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
         // The run reads the same-folder box once at its start; it stays as it
         // was until the run is over.
@@ -35,7 +35,7 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
         return PassEnd::reenter;
     }
     if (answer == answerNo) {
-        messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
+        messageBox(state.texts[text::changeCancelled], "", styleOk);
         return PassEnd::reenter;
     }
     return PassEnd::next;

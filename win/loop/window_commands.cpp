@@ -38,7 +38,7 @@ void openReport(const AppState& state) {
                                             report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
-        messageBox(state.resourceLines.line(text::reportNotOpened) + "\r\n" + report, "", styleOk);
+        messageBox(state.texts[text::reportNotOpened] + "\r\n" + report, "", styleOk);
 }
 
 } // namespace
@@ -55,11 +55,11 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
         return PassEnd::next;
     case addSendToCommand:
         if (!createSendToShortcut(sendToShortcutName(state)))
-            messageBox(state.resourceLines.line(text::sendToNotAdded), "", styleOk);
+            messageBox(state.texts[text::sendToNotAdded], "", styleOk);
         return PassEnd::next;
     case removeSendToCommand:
         if (!removeSendToShortcut(sendToShortcutName(state)))
-            messageBox(state.resourceLines.line(text::sendToNotRemoved), "", styleOk);
+            messageBox(state.texts[text::sendToNotRemoved], "", styleOk);
         return PassEnd::next;
     default:
         return PassEnd::next;

@@ -102,6 +102,7 @@ void shortYield(long long& lastEnd);
 int messageBox(const std::string& text, const std::string& caption, int style);
 // The open-file dialog, where several files may be picked: their full paths,
 // wide as the dialog gives them (one for a single pick); empty on cancel.
-std::vector<std::wstring> openFileDialog();
+// `filterName` names its one filter, of every file.
+std::vector<std::wstring> openFileDialog(const std::string& filterName);
 
 } // namespace kaeru::win

@@ -41,7 +41,7 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
         else
             ++refused;
     }
-    if (refused > 0) messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
+    if (refused > 0) messageBox(state.texts[text::unhandledName], "", styleOk);
     if (taken.empty()) return;
     state.pathText = fieldTextFor(taken);
     useSurface(surface::panel);

@@ -5,8 +5,6 @@
 
 namespace kaeru::win {
 
-const char panelFontFace[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
-
 namespace {
 
 void giveLatchingStyle(HWND button) {
@@ -18,9 +16,9 @@ void giveLatchingStyle(HWND button) {
 void createPanelControls(AppState& state) {
     // The rows follow the real line heights of the two fonts, so the layout
     // holds wherever the face has other metrics than its nominal size.
-    setFont(panelFontFace, 12, 0);
+    setFont(state.texts[text::panelFontFace], 12, 0);
     const int line12 = lineHeight();
-    setFont(panelFontFace, 10, 0);
+    setFont(state.texts[text::panelFontFace], 10, 0);
     const int line10 = lineHeight();
     const PanelRows rows = panelRows(line10, line12);
 
@@ -31,32 +29,32 @@ void createPanelControls(AppState& state) {
     setDefaultControlSize(20, 20);
     moveTo(10, rows.firstRow);
     // The latching buttons bind no value: the loop reads their check state.
-    const int browse = createCheckbox(state.messageTable[msg::browseCaption], nullptr);
+    const int browse = createCheckbox(state.texts[text::browseCaption], nullptr);
     giveLatchingStyle(controlHandle(browse));
 
-    if (state.pathText.empty()) state.pathText = state.messageTable[msg::pathPrompt];
+    if (state.pathText.empty()) state.pathText = state.texts[text::pathPrompt];
 
-    setFont(panelFontFace, 12, 0);
+    setFont(state.texts[text::panelFontFace], 12, 0);
     moveTo(35, rows.firstRow);
     // A selection of many paths is typed or pasted as one text: the path
     // field takes as much as the control can hold (0).
     const int path = createField(&state.pathText, 235, 20, 0);
-    setFieldHint(path, state.messageTable[msg::pathPrompt]);
+    setFieldHint(path, state.texts[text::pathPrompt]);
 
     moveTo(10, rows.secondRow);
     const int ext = createField(&state.newExtText, 60, 20, 255);
 
-    setFont(panelFontFace, 10, 0);
+    setFont(state.texts[text::panelFontFace], 10, 0);
     setDefaultControlSize(115, 20);
     moveTo(92, rows.secondRow);
-    const int change = createCheckbox(state.messageTable[msg::changeCaption], nullptr);
+    const int change = createCheckbox(state.texts[text::changeCaption], nullptr);
     giveLatchingStyle(controlHandle(change));
     // Enter in either field asks for the change, as a click on the button.
     setEnterButton(change);
 
     moveTo(10, rows.boxRow);
     setDefaultControlSize(260, 16);
-    createCheckbox(state.messageTable[msg::sameFolderCaption], &state.sameFolderAll);
+    createCheckbox(state.texts[text::sameFolderCaption], &state.sameFolderAll);
 
     focusControl(ext);
 }

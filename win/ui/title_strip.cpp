@@ -15,7 +15,7 @@ void drawStrip(const AppState& state, skin::Spot look) {
     moveTo(0, 0);
     copyRect(surface::skinBuffer, look.x, look.y, skin::strip.width, skin::strip.height);
     moveTo(skin::titleText.x, skin::titleText.y);
-    setFont(panelFontFace, 10, 0);
+    setFont(state.texts[text::panelFontFace], 10, 0);
     setColour(skin::whiteLevel, skin::whiteLevel, skin::whiteLevel);
     drawText(state.title);
 }

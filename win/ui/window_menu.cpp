@@ -53,14 +53,12 @@ bool noteCommand(AppState& state, UINT command) {
 void installWindowMenu(AppState& state, FileSystem& files) {
     const HMENU menu = GetSystemMenu(surfaceWindow(surface::mainWindow), FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(text::undoMenuItem).c_str());
-    AppendMenuA(menu, MF_STRING, openReportCommand,
-                state.resourceLines.line(text::openReportMenuItem).c_str());
+    AppendMenuA(menu, MF_STRING, undoCommand, state.texts[text::undoMenuItem].c_str());
+    AppendMenuA(menu, MF_STRING, openReportCommand, state.texts[text::openReportMenuItem].c_str());
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, addSendToCommand,
-                state.resourceLines.line(text::addSendToMenuItem).c_str());
+    AppendMenuA(menu, MF_STRING, addSendToCommand, state.texts[text::addSendToMenuItem].c_str());
     AppendMenuA(menu, MF_STRING, removeSendToCommand,
-                state.resourceLines.line(text::removeSendToMenuItem).c_str());
+                state.texts[text::removeSendToMenuItem].c_str());
 
     acceptDrops();
 
@@ -81,7 +79,7 @@ void installWindowMenu(AppState& state, FileSystem& files) {
 }
 
 std::string sendToShortcutName(const AppState& state) {
-    return state.resourceLines.line(text::programTitle) + ".lnk";
+    return state.texts[text::programTitle] + ".lnk";
 }
 
 unsigned takeWindowMenuCommand(AppState& state) {
