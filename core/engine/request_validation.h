@@ -30,14 +30,15 @@ bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::str
 bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
                           const std::string& newExt, const std::string& caption);
 
-// `full` with its last component in the letter case the file system stores,
-// so that the rename changes the extension alone and the stem keeps its
-// spelling. Only the case is taken over: a name matched through a wildcard or
-// a short name stays as typed.
+// `full` with its last component as the file system stores it, so that the
+// rename changes the extension alone and the stem keeps its spelling: the
+// stored letter case, and the long name where `full` ends in the entry's
+// short name. A name matched through a wildcard stays as typed.
 std::string storedSpelling(FileSystem& files, const std::string& full);
 
-// True for the journal and the running program file, which no request may
-// rename; the report may be renamed (it is then written anew).
+// True for the journal, the running program file and the program folder
+// itself, which no request may rename; the report may be renamed (it is then
+// written anew).
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry);
 
 // Forgets what validation derived from the request (`oldExt`, `folderMode`):
