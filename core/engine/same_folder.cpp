@@ -40,7 +40,7 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     // entries, however it is spelled here.
     EntryId programId;
     const bool programIdKnown =
-        kind == EntryKind::folders && files.identify(state.programFolder, programId);
+        kind == EntryKind::folders && files.identify(state.ownFiles.folder, programId);
     for (const std::string& name : files.listNames(pattern, kind, &list.unhandled)) {
         if (name.empty() || !carriesOldExt(state, name)) continue;
         if (programFolder && isOwnName(state, name)) continue;

@@ -15,12 +15,12 @@ int WinUserInterface::messageBox(const std::string& text, const std::string& cap
 }
 
 int WinUserInterface::askWithList(const std::string& text, const std::vector<QuestionRow>& rows) {
-    const TextLines& lines = state_.resourceLines;
-    const QuestionWords words{lines.line(text::programTitle),
-                              lines.line(text::yesButton),
-                              lines.line(text::noButton),
-                              {lines.line(text::currentNameColumn), lines.line(text::newNameColumn),
-                               lines.line(text::folderColumn)}};
+    const TextCatalogue& texts = state_.texts;
+    const QuestionWords words{
+        texts[text::programTitle],
+        texts[text::yesButton],
+        texts[text::noButton],
+        {texts[text::currentNameColumn], texts[text::newNameColumn], texts[text::folderColumn]}};
     return win::askWithList(words, text, rows);
 }
 
