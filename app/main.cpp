@@ -10,7 +10,7 @@
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/held_close.h"
-#include "win/runtime/one_copy.h"
+#include "win/ui/one_copy.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"

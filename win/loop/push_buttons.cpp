@@ -2,7 +2,7 @@
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
 #include "win/loop/main_loop.h"
-#include "win/loop/guarded_run.h"
+#include "win/ui/guarded_run.h"
 #include "win/runtime/platform.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/window_ids.h"

@@ -1,4 +1,4 @@
-#include "win/loop/guarded_run.h"
+#include "win/ui/guarded_run.h"
 
 #include "core/app/texts.h"
 #include "win/runtime/held_close.h"
