@@ -16,8 +16,7 @@ void setTextState(AppState& state, const std::string& decodedText, const std::st
     state.pathText.clear();
     state.newExtText.clear();
 
-    state.ownFiles = ownFilesIn(programFolder, programFile, texts[text::reportFileName],
-                                texts[text::journalFileName]);
+    state.ownFiles = ownFilesIn(programFolder, programFile, texts);
 }
 
 } // namespace kaeru

@@ -5,8 +5,10 @@
 namespace kaeru {
 
 OwnFiles ownFilesIn(const std::string& folder, const std::string& programFile,
-                    const std::string& reportName, const std::string& journalName) {
-    return {folder, programFile, joinPath(folder, reportName), joinPath(folder, journalName)};
+                    const TextCatalogue& texts) {
+    return {folder, programFile, joinPath(folder, texts[text::reportFileName]),
+            joinPath(folder, texts[text::journalFileName]),
+            joinPath(folder, texts[text::outdatedMarkFileName])};
 }
 
 } // namespace kaeru

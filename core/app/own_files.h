@@ -2,6 +2,8 @@
 // Where the program's own files are: its folder, the running program file,
 // the report and the journal. Built once at start-up.
 
+#include "core/app/text_catalogue.h"
+
 #include <string>
 
 namespace kaeru {
@@ -12,15 +14,15 @@ struct OwnFiles {
     std::string folder;
     // The full path of the running program file; empty where none is known.
     std::string programFile;
-    // The report of the last run, and the journal of its renames, both in
-    // `folder`.
+    // The report of the last run, the journal of its renames, and the mark
+    // that stands beside a journal known to be outdated, all in `folder`.
     std::string report;
     std::string journal;
+    std::string outdatedMark;
 };
 
-// The own files of a program in `folder` whose report and journal are named
-// `reportName` and `journalName`.
+// The own files of a program in `folder`, by the names `texts` gives them.
 OwnFiles ownFilesIn(const std::string& folder, const std::string& programFile,
-                    const std::string& reportName, const std::string& journalName);
+                    const TextCatalogue& texts);
 
 } // namespace kaeru

@@ -103,11 +103,14 @@ constexpr std::size_t reasonInUse = 89;             // another program holds the
 constexpr std::size_t reasonAccessDenied = 90;      // the system refused access
 constexpr std::size_t reasonNotFound = 91;          // the entry was gone
 constexpr std::size_t reasonOther = 92;             // another error, its code %1
+constexpr std::size_t outdatedMarkFileName = 93;    // beside an outdated journal
+constexpr std::size_t outdatedMarkText = 94;        // what that mark says
+constexpr std::size_t programFolderUnheld = 95;     // its name is not in the code page: no start
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 93;
+constexpr std::size_t lineCount = 96;
 
 // The texts the program holds itself, in code page 932, named after the
 // lines: marks and brackets, the system's own names, and a question put

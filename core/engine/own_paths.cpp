@@ -8,7 +8,7 @@ namespace kaeru {
 
 std::vector<std::string> ownPaths(const AppState& state) {
     const OwnFiles& own = state.ownFiles;
-    std::vector<std::string> paths{own.report, own.journal};
+    std::vector<std::string> paths{own.report, own.journal, own.outdatedMark};
     if (!own.programFile.empty()) paths.push_back(own.programFile);
     return paths;
 }

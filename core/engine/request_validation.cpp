@@ -131,6 +131,15 @@ bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::s
     return false;
 }
 
+InProgramFolder::InProgramFolder(const AppState& state, FileSystem& files)
+    : state_(state), files_(files) {
+    files_.changeFolder(state_.ownFiles.folder);
+}
+
+InProgramFolder::~InProgramFolder() {
+    files_.changeFolder(state_.ownFiles.folder);
+}
+
 void endRequest(AppState& state) {
     state.oldExt.clear();
     state.folderMode = 0;

@@ -41,6 +41,23 @@ std::string storedSpelling(FileSystem& files, const std::string& full);
 // written anew).
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry);
 
+// Holds the program folder current around a request or an undo: at its start,
+// so that a typed relative path resolves against the program folder whatever
+// folder was visited before, and at its end, so that no folder the request
+// entered stays current (Windows refuses to rename a folder that is a
+// process's current folder).
+class InProgramFolder {
+  public:
+    InProgramFolder(const AppState& state, FileSystem& files);
+    ~InProgramFolder();
+    InProgramFolder(const InProgramFolder&) = delete;
+    InProgramFolder& operator=(const InProgramFolder&) = delete;
+
+  private:
+    const AppState& state_;
+    FileSystem& files_;
+};
+
 // Forgets what validation derived from the request (`oldExt`, `folderMode`):
 // every request that ends without renaming anything ends here.
 void endRequest(AppState& state);

@@ -5,6 +5,7 @@
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
 #include "core/engine/path_parts.h"
+#include "core/engine/plan_question.h"
 #include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
@@ -13,10 +14,6 @@
 namespace kaeru {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The notice follows the counts: all back, some left, none back, or
 // stopped by a close request; with the warning icon whenever an entry was
@@ -29,7 +26,7 @@ ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::si
                                 texts[text::notUndoneCountLabel] + countText(state, left);
     if (left == 0)
         return {texts[text::undoFinished] + counted, "", styleOk,
-                texts[text::statusPrefix] + texts[text::statusFinished]};
+                texts[text::statusPrefix] + texts[text::undoFinishedStatus]};
     const std::size_t lead = counts.stopped        ? text::undoStopped
                              : counts.renamed == 0 ? text::undoNoneBack
                                                    : text::undoSomeLeft;
@@ -67,33 +64,8 @@ bool putBack(RenamePass& pass, const JournalEntry& entry) {
 
 } // namespace
 
-std::string appliedExtension(const JournalEntry& entry) {
-    const std::string stem = pathWithoutExtension(entry.oldPath);
-    if (entry.newPath.compare(0, stem.size(), stem) != 0) return pathExtension(entry.newPath);
-    std::string rest = entry.newPath.substr(stem.size());
-    // A numbered name: "(n)" between the stem and the extension.
-    const std::string open = numberOpen;
-    const std::string close = numberClose;
-    if (rest.compare(0, open.size(), open) == 0) {
-        std::size_t i = open.size();
-        while (i < rest.size() && isDigit(rest[i]))
-            ++i;
-        if (i > open.size() && rest.compare(i, close.size(), close) == 0)
-            rest = rest.substr(i + close.size());
-    }
-    return rest;
-}
-
-std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries) {
-    const TextCatalogue& texts = state.texts;
-    const JournalEntry& first = entries.front();
-    return state.texts[text::undoQuestion] + "\r\n" +
-           extChangeCaption(texts, appliedExtension(first), pathExtension(first.oldPath)) +
-           texts[text::newNameIndent] + countText(state, entries.size());
-}
-
 std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files) {
-    if (state.journalOutdated) return {};
+    if (journalOutdated(state, files)) return {};
     return readJournal(state, files);
 }
 
@@ -102,19 +74,21 @@ bool canUndo(const AppState& state, FileSystem& files) {
 }
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
+    const InProgramFolder inProgramFolder(state, files);
     const std::vector<JournalEntry> entries = undoableRenames(state, files);
     if (entries.empty()) {
         ui.messageBox(state.texts[text::nothingToUndo], "", styleOk);
         return;
     }
-    if (ui.messageBox(undoQuestion(state, entries), "", styleYesNo) != answerYes) return;
+    const PlanQuestion question = undoQuestion(state, entries, ui.questionLines());
+    if (ui.askWithList(question.text, question.rows) != answerYes) return;
 
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
     RunJournal noJournal;
     ProbedNames names(state, files, ui);
     RenamePass pass{state, files, ui, noJournal, names, {}};
-    RunProgress progress(state, ui, entries.size(), clock);
+    RunProgress progress(state, ui, entries.size(), clock, text::undoProgress);
     std::vector<bool> back(entries.size(), false);
     std::size_t done = 0;
     for (; done < entries.size(); ++done) {

@@ -59,8 +59,7 @@ TEST(TextCatalogue, GivesEachLineAndEachHeldText) {
 // before their names also at a drive root.
 struct OwnFilesCase {
     const char* folder;
-    const char* report;
-    const char* journal;
+    const char* inFolder; // the folder with its separator, as the names follow it
 };
 
 class OwnFilesPlaces : public testing::TestWithParam<OwnFilesCase> {};
@@ -68,28 +67,29 @@ class OwnFilesPlaces : public testing::TestWithParam<OwnFilesCase> {};
 TEST_P(OwnFilesPlaces, AreInTheProgramFolder) {
     std::string resource;
     for (std::size_t i = 0; i < text::lineCount; ++i)
-        resource += (i == text::reportFileName    ? "r.txt"
-                     : i == text::journalFileName ? "j.txt"
-                                                  : "") +
+        resource += (i == text::reportFileName         ? "r.txt"
+                     : i == text::journalFileName      ? "j.txt"
+                     : i == text::outdatedMarkFileName ? "m.txt"
+                                                       : "") +
                     std::string("\r\n");
     AppState s;
     const std::string folder = GetParam().folder;
+    const std::string inFolder = GetParam().inFolder;
     setTextState(s, resource, folder, "C:\\k\\kaeru.exe");
     EXPECT_EQ(s.ownFiles.folder, folder);
     EXPECT_EQ(s.ownFiles.programFile, "C:\\k\\kaeru.exe");
-    EXPECT_EQ(s.ownFiles.report, GetParam().report);
-    EXPECT_EQ(s.ownFiles.journal, GetParam().journal);
+    EXPECT_EQ(s.ownFiles.report, inFolder + "r.txt");
+    EXPECT_EQ(s.ownFiles.journal, inFolder + "j.txt");
+    EXPECT_EQ(s.ownFiles.outdatedMark, inFolder + "m.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, OwnFilesPlaces,
-    testing::Values(OwnFilesCase{"C:\\Program Files\\kaeru", "C:\\Program Files\\kaeru\\r.txt",
-                                 "C:\\Program Files\\kaeru\\j.txt"},
-                    OwnFilesCase{"D:\\", "D:\\r.txt", "D:\\j.txt"},
+    testing::Values(OwnFilesCase{"C:\\Program Files\\kaeru", "C:\\Program Files\\kaeru\\"},
+                    OwnFilesCase{"D:\\", "D:\\"},
                     // 表 ends in the byte of a backslash: a folder name, not a separator.
-                    OwnFilesCase{"C:\\\x95\\", "C:\\\x95\\\\r.txt", "C:\\\x95\\\\j.txt"},
-                    OwnFilesCase{"\\\\server\\share", "\\\\server\\share\\r.txt",
-                                 "\\\\server\\share\\j.txt"}));
+                    OwnFilesCase{"C:\\\x95\\", "C:\\\x95\\\\"},
+                    OwnFilesCase{"\\\\server\\share", "\\\\server\\share\\"}));
 
 TEST(AppState, StartUpValues) {
     AppState s;

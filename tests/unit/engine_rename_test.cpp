@@ -163,8 +163,8 @@ class ReportPathTaken : public EngineRename, public testing::WithParamInterface<
 
 TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
     const ReportPathCase& c = GetParam();
-    state.ownFiles = ownFilesIn(containingFolder(c.reportPath), "", pathName(c.reportPath),
-                                fakeLine(text::journalFileName));
+    state.ownFiles = ownFilesIn(containingFolder(c.reportPath), "", state.texts);
+    state.ownFiles.report = c.reportPath;
     for (const auto& f : c.present)
         files.addFile(f);
     run(c.path, c.newExt);
@@ -259,6 +259,35 @@ TEST_F(EngineRename, AnEntryLeftUnderTheTemporaryNameIsReportedThere) {
     run("C:\\data\\B.TXT", ".txt");
     EXPECT_TRUE(files.isFile("C:\\data\\B.TXT~kaeru1"));
     EXPECT_EQ(report(), failure("B.TXT", "B.TXT~kaeru1"));
+}
+
+// In a folder that tells letter case apart, B.TXT and b.txt both stand: the
+// entry cannot come back from a detour to either name (the file system
+// finds the other entry under both), so it takes a numbered name, whether
+// the case-only rename was accepted and changed nothing or was refused.
+TEST_F(EngineRename, AnotherEntryInAnotherLetterCaseSendsItToANumberedNameNeverToTheDetour) {
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        FakeFileSystem disk;
+        disk.addFolder("C:\\k");
+        disk.currentFolder = "C:\\k";
+        disk.addFile("C:\\data\\B.TXT");
+        disk.keepSpellingOnCaseRename = true;
+        disk.scriptedListings["C:\\data\\B.TXT*"] = {"B.TXT", "b.txt"};
+        disk.refuseRename = [accepted](const std::string& from, const std::string& to) {
+            return from.find("~kaeru") != std::string::npos ||
+                   (!accepted && to == "C:\\data\\B.Txt");
+        };
+        state.pathText = "C:\\data\\B.TXT";
+        state.newExtText = ".Txt";
+        runExtensionChange(state, disk, ui);
+        EXPECT_EQ(disk.renames,
+                  (std::vector<std::string>{std::string("C:\\data\\B.TXT > C:\\data\\B.Txt") +
+                                                (accepted ? "" : " failed"),
+                                            "C:\\data\\B.TXT > C:\\data\\B(2).Txt"}));
+        EXPECT_TRUE(disk.isFile("C:\\data\\B(2).Txt"));
+        EXPECT_FALSE(disk.exists("C:\\data\\B.TXT~kaeru1"));
+    }
 }
 
 // a.log and a(2).log to a(30).log are taken: 29 taken numbers, so the count

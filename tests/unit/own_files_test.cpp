@@ -36,7 +36,7 @@ class OwnFiles : public EngineTest {
     // The program started from `folder` (full, no trailing separator but at
     // the root).
     void programIn(const std::string& folder) {
-        state.ownFiles = ownFilesIn(folder, joinPath(folder, "kaeru.exe"), reportName, journalName);
+        state.ownFiles = ownFilesIn(folder, joinPath(folder, "kaeru.exe"), state.texts);
     }
 };
 

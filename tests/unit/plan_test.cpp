@@ -1,4 +1,5 @@
 #include "core/engine/plan.h"
+#include "core/engine/plan_question.h"
 #include "core/app/texts.h"
 
 #include "tests/unit/engine_state.h"
@@ -135,5 +136,79 @@ TEST(Plan, RowsNameTheEntryTheNameItGetsAndItsFolder) {
     EXPECT_EQ(rows, (std::vector<QuestionRow>{{"a.txt", "a(2).log", "C:\\d\\"},
                                               {"b", "b.log", "C:\\d\\sub\\"}}));
 }
+
+} // namespace
+
+namespace {
+
+const std::string to = " \x81\xA8 "; // " → "
+
+struct QuestionCase {
+    const char* what;
+    RequestShape shape;
+    std::string newExt;
+    std::size_t unhandled;
+    std::size_t lines;
+    std::string text;
+    bool listed; // the window lists every entry
+};
+
+class PlanQuestionTable : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(PlanQuestionTable, NamesEachEntryThenTheCountThenAsks) {
+    const QuestionCase& c = GetParam();
+    const AppState state = makeEngineState({{text::singleCount, "single %1 %2 %3"},
+                                            {text::selectionCount, "selected %1 %2"},
+                                            {text::sameFolderCount, "folder %1 %2 %3"},
+                                            {text::removeSingle, "remove %1"},
+                                            {text::removeSelection, "remove selected %1"},
+                                            {text::removeSameFolder, "remove folder %1"},
+                                            {text::moreNames, "more %1"},
+                                            {text::unhandledNamesSkipped, "left %1"}});
+    const std::string ext = c.newExt.empty() ? "" : c.newExt;
+    const std::vector<PlannedRename> renames{{"C:\\d\\a.txt", "C:\\d\\a(2)" + ext},
+                                             {"C:\\d\\b.txt", "C:\\d\\b" + ext},
+                                             {"C:\\e\\c.txt", "C:\\e\\c" + ext}};
+    const PlanQuestion q =
+        planQuestion(state, renames, c.shape, ".txt", c.newExt, c.unhandled, c.lines);
+    EXPECT_EQ(q.text, c.text);
+    EXPECT_EQ(q.rows.size(), c.listed ? 3u : 0u);
+    if (c.listed) {
+        EXPECT_EQ(q.rows[2], (QuestionRow{"c.txt", "c" + ext, "C:\\e\\"}));
+    }
+}
+
+const std::string ask = fakeLine(text::confirmChange);
+const std::string three =
+    "a.txt" + to + "a(2).log\r\nb.txt" + to + "b.log\r\nc.txt" + to + "c.log\r\n\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanQuestionTable,
+    ::testing::Values(
+        QuestionCase{"Single", RequestShape::single, ".log", 0, 12,
+                     three + "single 3 \x81\x6D.txt\x81\x6E \x81\x6D.log\x81\x6E\r\n\r\n" + ask,
+                     false},
+        QuestionCase{"Selection", RequestShape::selection, ".log", 0, 12,
+                     three + "selected 3 \x81\x6D.log\x81\x6E\r\n\r\n" + ask, false},
+        QuestionCase{
+            "SameFolderWithNamesLeftOut", RequestShape::sameFolder, ".log", 2, 12,
+            three + "folder 3 \x81\x6D.txt\x81\x6E \x81\x6D.log\x81\x6E\r\nleft 2\r\n\r\n" + ask,
+            false},
+        QuestionCase{"EmptyFieldRemoves", RequestShape::selection, "", 0, 12,
+                     "a.txt" + to + "a(2)\r\nb.txt" + to + "b\r\nc.txt" + to +
+                         "c\r\n\r\nremove selected 3\r\n\r\n" + ask,
+                     false},
+        QuestionCase{"NoDotSaysSo", RequestShape::single, "log", 0, 12,
+                     "a.txt" + to + "a(2)log\r\nb.txt" + to + "blog\r\nc.txt" + to +
+                         "clog\r\n\r\nsingle 3 \x81\x6D.txt\x81\x6E \x81\x6Dlog\x81\x6E\r\n" +
+                         fakeLine(text::noLeadingDot) + "\r\n\r\n" + ask,
+                     false},
+        QuestionCase{"MoreThanFitAreCountedAndListed", RequestShape::sameFolder, ".log", 0, 6,
+                     "a.txt" + to +
+                         "a(2).log\r\nmore 2\r\n\r\nfolder 3 \x81\x6D.txt\x81\x6E "
+                         "\x81\x6D.log\x81\x6E\r\n\r\n" +
+                         ask,
+                     true}),
+    [](const ::testing::TestParamInfo<QuestionCase>& info) { return info.param.what; });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "win/ui/panel_controls.h"
 
 #include "win/runtime/platform.h"
+#include "core/engine/selection.h"
 #include "core/ui/layout.h"
 
 namespace kaeru::win {
@@ -40,6 +41,8 @@ void createPanelControls(AppState& state) {
     // field takes as much as the control can hold (0).
     const int path = createField(&state.pathText, 235, 20, 0);
     setFieldHint(path, state.texts[text::pathPrompt]);
+    // Paths copied one a line are a selection.
+    setFieldLinesPaste(path, pastedLinesText);
 
     moveTo(10, rows.secondRow);
     const int ext = createField(&state.newExtText, 60, 20, 255);

@@ -1,0 +1,90 @@
+#include "core/engine/plan_question.h"
+
+#include "core/app/text_lines.h"
+#include "core/app/texts.h"
+#include "core/engine/path_parts.h"
+
+namespace kaeru {
+
+namespace {
+
+// The rows as lines, with "and N more" in place of those past the room left
+// by `tail` (the lines after them); the list carries every row then.
+PlanQuestion withRows(const AppState& state, std::vector<QuestionRow> rows,
+                      const std::vector<std::string>& tail, std::size_t lines) {
+    const TextCatalogue& texts = state.texts;
+    const std::size_t room = lines > tail.size() + 1 ? lines - tail.size() : 2;
+    const bool all = rows.size() <= room;
+    const std::size_t named = all ? rows.size() : room - 1;
+    PlanQuestion q;
+    for (std::size_t i = 0; i < named; ++i)
+        q.text += rowLine(texts, rows[i]) + "\r\n";
+    if (!all) {
+        q.text +=
+            fillIn(texts[text::moreNames], {std::to_string(rows.size() - named)}) + "\r\n";
+        q.rows = std::move(rows);
+    }
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        q.text += (i == 0 ? "" : "\r\n") + tail[i];
+    return q;
+}
+
+std::string countLine(const AppState& state, std::size_t count, RequestShape shape,
+                      const std::string& oldExt, const std::string& newExt) {
+    const TextCatalogue& texts = state.texts;
+    const std::string n = std::to_string(count);
+    auto bracketed = [&](const std::string& ext) {
+        return texts[text::openBracket] + ext + texts[text::closeBracket];
+    };
+    if (newExt.empty()) {
+        const std::size_t line = shape == RequestShape::single      ? text::removeSingle
+                                 : shape == RequestShape::selection ? text::removeSelection
+                                                                    : text::removeSameFolder;
+        return fillIn(texts[line], {n});
+    }
+    switch (shape) {
+    case RequestShape::single:
+        return fillIn(texts[text::singleCount], {n, bracketed(oldExt), bracketed(newExt)});
+    case RequestShape::selection:
+        return fillIn(texts[text::selectionCount], {n, bracketed(newExt)});
+    case RequestShape::sameFolder:
+        break;
+    }
+    return fillIn(texts[text::sameFolderCount], {n, bracketed(oldExt), bracketed(newExt)});
+}
+
+} // namespace
+
+std::string rowLine(const TextCatalogue& texts, const QuestionRow& row) {
+    return row.oldName + " " + texts[text::arrow] + " " + row.newName;
+}
+
+PlanQuestion planQuestion(const AppState& state, const std::vector<PlannedRename>& renames,
+                          RequestShape shape, const std::string& oldExt, const std::string& newExt,
+                          std::size_t unhandled, std::size_t lines) {
+    const TextCatalogue& texts = state.texts;
+    std::vector<std::string> tail{"", countLine(state, renames.size(), shape, oldExt, newExt)};
+    // An extension without its dot is put right after the name: the lines
+    // above show what the names become.
+    if (!newExt.empty() && newExt[0] != '.') tail.push_back(texts[text::noLeadingDot]);
+    if (unhandled > 0)
+        tail.push_back(fillIn(texts[text::unhandledNamesSkipped], {std::to_string(unhandled)}));
+    tail.push_back("");
+    tail.push_back(texts[text::confirmChange]);
+    return withRows(state, questionRows(renames), tail, lines);
+}
+
+PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries,
+                          std::size_t lines) {
+    const TextCatalogue& texts = state.texts;
+    std::vector<QuestionRow> rows;
+    rows.reserve(entries.size());
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e)
+        rows.push_back({pathName(e->newPath), pathName(e->oldPath), pathFolder(e->newPath)});
+    const std::vector<std::string> tail{
+        "", fillIn(texts[text::undoCount], {std::to_string(entries.size())}), "",
+        texts[text::undoQuestion]};
+    return withRows(state, std::move(rows), tail, lines);
+}
+
+} // namespace kaeru
