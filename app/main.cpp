@@ -58,7 +58,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!passesLocaleGate()) return 0;
     win::initPlatform(instance);
 
-    win::answerClosesFrom(state.heldClose);
+    win::answerClosesFrom(state.closeWait);
     win::rememberFieldKeysIn(state.fieldKeys);
     const std::string programFile = win::programFile();
     setTextState(state, asText(unscramble(textResource)), containingFolder(programFile),

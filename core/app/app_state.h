@@ -49,7 +49,7 @@ struct AppState {
     // The extension field's text.
     std::string newExtText;
     // Steps of a run (renames, taken numbered names) since its last pause.
-    int progressCount = 0;
+    int stepsSincePause = 0;
     // The program's folder and its own files there.
     OwnFiles ownFiles;
     // True once a run could not replace the journal of an earlier run: what
@@ -72,8 +72,9 @@ struct AppState {
     std::vector<std::wstring> droppedPaths;
     std::size_t droppedRefused = 0;
     bool handedOver = false;
-    // The hold on close requests while a run is under way.
-    HeldClose heldClose;
+    // The hold on close requests while a run is under way, and what the
+    // session is told meanwhile.
+    CloseWait closeWait;
     // The field that had the focus last and the one Enter went down in.
     FieldKeys fieldKeys;
     // What the rest after a pass hands to the next rest.

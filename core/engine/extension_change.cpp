@@ -32,7 +32,7 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const std::string path = state.pathText;
     const std::string newExt = state.newExtText;
     const bool sameFolder = state.sameFolderAll == 1;
-    state.progressCount = 0;
+    state.stepsSincePause = 0;
     const InProgramFolder inProgramFolder(state, files);
 
     const std::vector<std::string> paths = fieldPaths(path);

@@ -124,7 +124,7 @@ bool ProbedNames::taken(const std::string& path) {
             countStep(state_, ui_);
         } else {
             // The count restarts for the rename of the name found.
-            state_.progressCount = 0;
+            state_.stepsSincePause = 0;
             searching_ = false;
         }
     }
@@ -216,9 +216,9 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
 }
 
 void countStep(AppState& state, UserInterface& ui) {
-    if (++state.progressCount >= stepsPerPause) {
+    if (++state.stepsSincePause >= stepsPerPause) {
         ui.pause();
-        state.progressCount = 0;
+        state.stepsSincePause = 0;
     }
 }
 

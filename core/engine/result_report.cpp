@@ -14,7 +14,7 @@ std::string buildReportText(const RunLogs& logs) {
 
 void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
                    const ClosingNotice& notice) {
-    state.progressCount = 0;
+    state.stepsSincePause = 0;
     ui.setStatusTitle(notice.statusTitle);
     if (files.writeFile(state.ownFiles.report, buildReportText(logs))) {
         ui.messageBox(notice.text, notice.caption, notice.style);

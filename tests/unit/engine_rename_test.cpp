@@ -312,7 +312,7 @@ TEST_F(EngineRename, TheNumberSearchYieldsBeforeEveryTryAndPausesAfterEveryTenth
         if (e == "yield" || e == "pause" || e.find('(') != std::string::npos) seen.push_back(e);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(31).log"});
-    EXPECT_EQ(state.progressCount, 0);
+    EXPECT_EQ(state.stepsSincePause, 0);
 }
 
 TEST_F(EngineRename, EditsTypedDuringPausesDoNotChangeTheRun) {

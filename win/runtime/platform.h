@@ -6,6 +6,7 @@
 
 #include "core/ui/field_keys.h"
 #include "core/ui/window_options.h"
+#include "win/runtime/window_class.h"
 
 #include <windows.h>
 
@@ -17,7 +18,6 @@
 namespace kaeru::win {
 
 constexpr int maxSurfaces = 10;
-extern const char windowClassName[];
 
 // Registers the window class once and makes the program's folder current.
 void initPlatform(HINSTANCE instance);

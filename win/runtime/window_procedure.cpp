@@ -8,8 +8,6 @@
 
 namespace kaeru::win {
 
-const char windowClassName[] = "Tavlo:WindowClass";
-
 namespace {
 
 std::function<void(int)> pressHandler;

@@ -25,18 +25,18 @@ void enableInput(bool enabled) {
 } // namespace
 
 void runGuarded(AppState& state, const std::function<void()>& run) {
-    startHeldRun(state.heldClose, surfaceWindow(surface::mainWindow),
+    startHeldRun(state.closeWait, surfaceWindow(surface::mainWindow),
                  state.texts[text::finishingRun]);
     enableInput(false);
     state.fieldKeys.menusHeld = true;
     run();
     state.fieldKeys.menusHeld = false;
     enableInput(true);
-    finishHeldRun(state.heldClose);
+    finishHeldRun(state.closeWait);
 }
 
 bool runUnderWay(const AppState& state) {
-    return state.heldClose.hold.runUnderWay;
+    return state.closeWait.hold.runUnderWay;
 }
 
 } // namespace kaeru::win
