@@ -21,7 +21,8 @@ class TextCatalogue {
 };
 
 // A text the program holds itself, for the few callers that need one before
-// the resource is decoded (the error stop).
+// the resource is decoded (the error stop); empty for a line of the resource
+// and for the question put together from two of them.
 const char* heldText(std::size_t name);
 
 } // namespace kaeru

@@ -1,10 +1,10 @@
 #include "core/app/texts.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
+#include "win/loop/browse.h"
 #include "win/loop/main_loop.h"
-#include "win/ui/guarded_run.h"
 #include "win/runtime/platform.h"
-#include "win/ui/file_drop.h"
+#include "win/ui/guarded_run.h"
 #include "win/ui/window_ids.h"
 
 namespace kaeru::win {
@@ -17,13 +17,6 @@ bool takeLatch(int button) {
     // Clearing the check state sends no notification: it is not a click.
     SendMessageA(window, BM_SETCHECK, BST_UNCHECKED, 0);
     return true;
-}
-
-// The names picked are taken as a drop is: one as a single path, several as
-// a selection.
-void browse(AppState& state) {
-    const std::vector<std::wstring> picked = openFileDialog(state.texts[text::allFilesFilter]);
-    if (!picked.empty()) putInPathField(state, picked);
 }
 
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
@@ -44,7 +37,7 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
 } // namespace
 
 void pollBrowseButton(AppState& state) {
-    if (takeLatch(control::browseButton)) browse(state);
+    if (takeLatch(control::browseButton)) browseForFiles(state);
 }
 
 PassEnd pollChangeButton(AppState& state, FileSystem& files, UserInterface& ui) {
