@@ -1,5 +1,6 @@
 #include "core/engine/rename_road.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
@@ -85,6 +86,30 @@ bool renameSpelling(RenamePass& pass, const std::string& source, const std::stri
         pass.names.moved(source, temp);
     }
     return false;
+}
+
+// The line that says why an entry was not renamed: its name is taken (only
+// an undo, which takes no numbered name, stops there), or the system's
+// reason for the rename's failure.
+std::string failureReason(RenamePass& pass, Try t) {
+    const TextCatalogue& texts = pass.state.texts;
+    if (t == Try::taken) return texts[text::reasonOldNameTaken];
+    const RenameError error = pass.files.lastRenameError();
+    switch (error.kind) {
+    case RenameFailure::unknown:
+        return {};
+    case RenameFailure::inUse:
+        return texts[text::reasonInUse];
+    case RenameFailure::accessDenied:
+        return texts[text::reasonAccessDenied];
+    case RenameFailure::notFound:
+        return texts[text::reasonNotFound];
+    case RenameFailure::nameTooLong:
+        return texts[text::pathTooLong];
+    case RenameFailure::other:
+        break;
+    }
+    return fillIn(texts[text::reasonOther], {std::to_string(error.code)});
 }
 
 // The first numbered name that is free and can be taken. `name` is the last
@@ -234,6 +259,7 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
     if (t == Try::refused) return EntryOutcome::refused;
     const bool renamed = t == Try::renamed;
+    if (!renamed && reason.empty()) reason = failureReason(pass, t);
     appendToLog(pass.state.texts, pass.logs, source, renamed, name, reason);
     return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
 }

@@ -23,9 +23,11 @@ namespace {
 ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::size_t notReached) {
     const TextCatalogue& texts = state.texts;
     const std::size_t left = counts.failed + notReached;
-    const std::string counted = "\r\n" + texts[text::undoneCountLabel] +
-                                countText(state, counts.renamed) + "\r\n" +
-                                texts[text::notUndoneCountLabel] + countText(state, left);
+    // A count of zero is left out.
+    std::string counted;
+    if (counts.renamed > 0)
+        counted += "\r\n" + texts[text::undoneCountLabel] + countText(state, counts.renamed);
+    if (left > 0) counted += "\r\n" + texts[text::notUndoneCountLabel] + countText(state, left);
     if (left == 0)
         return {texts[text::undoFinished] + counted, "", styleOk,
                 texts[text::statusPrefix] + texts[text::undoFinishedStatus]};
@@ -66,7 +68,8 @@ bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const Journa
                 RecordedEntry::same)
             return true;
         // Moved or deleted since.
-        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath);
+        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
+                    pass.state.texts[text::reasonNotFound]);
         return false;
     }
     switch (compareWithRecord(entry, now, rule.survivesRename(entry.newPath))) {
