@@ -37,7 +37,9 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
 
     std::vector<std::string> selection;
     if (parseSelection(path, selection)) {
-        runSelection(state, files, ui, selection, newExt, sameFolder);
+        const std::size_t leftOut =
+            state.leftOutNames.fieldText == path ? state.leftOutNames.count : 0;
+        runSelection(state, files, ui, selection, newExt, sameFolder, leftOut);
         return;
     }
 
