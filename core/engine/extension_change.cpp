@@ -35,15 +35,16 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     state.progressCount = 0;
     const InProgramFolder inProgramFolder(state, files);
 
-    std::vector<std::string> selection;
-    if (parseSelection(path, selection)) {
+    const std::vector<std::string> paths = fieldPaths(path);
+    if (paths.size() >= 2) {
         const std::size_t leftOut =
             state.leftOutNames.fieldText == path ? state.leftOutNames.count : 0;
-        runSelection(state, files, ui, selection, newExt, sameFolder, leftOut);
+        runSelection(state, files, ui, paths, newExt, sameFolder, leftOut);
         return;
     }
 
-    const std::string entry = validateRequest(state, files, ui, path, newExt);
+    const std::string entry =
+        validateRequest(state, files, ui, paths.empty() ? path : paths.front(), newExt);
     if (entry.empty()) return;
     if (sameFolder) {
         runSameFolder(state, files, ui, entry, newExt);

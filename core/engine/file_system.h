@@ -43,9 +43,10 @@ class FileSystem {
     // match the wildcard `pattern`, in the system's order; "." and ".." never,
     // hidden and system entries included. Empty when the search fails. A name
     // that code page 932 cannot hold exactly is left out and, with
-    // `unhandled`, counted there.
+    // `unhandled`, given there as a reader would recognise it: in the code
+    // page, with "?" for each character it lacks.
     virtual std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                               std::size_t* unhandled = nullptr) = 0;
+                                               std::vector<std::string>* unhandled = nullptr) = 0;
     // Every entry of the folder `folder` (full, with its trailing separator)
     // with its identity, in one listing: "." and ".." never, names that code
     // page 932 cannot hold exactly left out. False when it cannot be listed.

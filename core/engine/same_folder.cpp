@@ -82,9 +82,9 @@ std::string countQuestion(const AppState& state, const SameFolderList& list,
         fillIn(lines.line(text::sameFolderCount),
                {std::to_string(toChange.size()), bracketed(state.oldExt), bracketed(newExt)});
     text += "\r\n" + firstNames(state, toChange);
-    if (list.unhandled > 0)
-        text += "\r\n\r\n" +
-                fillIn(lines.line(text::unhandledNamesSkipped), {std::to_string(list.unhandled)});
+    if (!list.unhandled.empty())
+        text += "\r\n\r\n" + fillIn(lines.line(text::unhandledNamesSkipped),
+                                     {std::to_string(list.unhandled.size())});
     text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }
@@ -109,7 +109,7 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
     }
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    counted.unhandled = list.unhandled;
+    counted.unhandled = list.unhandled.size();
     runOverList(state, files, ui, list.toChange, newExt, counted, clock);
 }
 

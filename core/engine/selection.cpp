@@ -25,6 +25,16 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+std::string withoutBlanksAround(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && isBlank(text[first]))
+        ++first;
+    while (end > first && isBlank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
 // True when an entry the program can rename stands at `path`: a file that
 // can be opened, one held open by another program, or a folder. A path
 // whose last component is empty (a separator at its end, a drive root)
@@ -109,6 +119,32 @@ bool parseSelection(const std::string& text, std::vector<std::string>& paths) {
     if (parts.size() < 2) return false;
     paths = std::move(parts);
     return true;
+}
+
+std::vector<std::string> fieldPaths(const std::string& text) {
+    std::vector<std::string> paths;
+    if (parseSelection(text, paths)) return paths;
+    if (text.empty()) return {};
+    // One quoted part and nothing else: the quotes are no part of the name.
+    const std::string part = withoutBlanksAround(text);
+    if (part.size() >= 2 && part.front() == '"' && part.find('"', 1) == part.size() - 1)
+        return {part.substr(1, part.size() - 2)};
+    return {text};
+}
+
+std::string pastedLinesText(const std::string& text) {
+    std::vector<std::string> paths;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        // Blanks around a line are the list's, not the name's.
+        for (const std::string& path :
+             fieldPaths(withoutBlanksAround(text.substr(start, end - start))))
+            if (!path.empty()) paths.push_back(path);
+        start = end + 1;
+    }
+    return fieldTextFor(paths);
 }
 
 std::string selectionText(const std::vector<std::string>& paths) {

@@ -31,7 +31,7 @@ class FakeFileSystem : public FileSystem {
     std::map<std::string, std::vector<std::string>> scriptedListings;
     // How many names outside code page 932 each listing of the folder (full,
     // without a trailing separator) meets and leaves out.
-    std::map<std::string, std::size_t> unhandledNames;
+    std::map<std::string, std::vector<std::string>> unhandledNames;
     // When set, every probe (of a size or of an existence) is recorded here
     // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
@@ -102,7 +102,7 @@ class FakeFileSystem : public FileSystem {
     }
 
     std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                       std::size_t* unhandled = nullptr) override {
+                                       std::vector<std::string>* unhandled = nullptr) override {
         if (trace)
             trace->push_back("list " + pattern +
                              (kind == EntryKind::folders ? " folders" : " files"));
@@ -114,7 +114,8 @@ class FakeFileSystem : public FileSystem {
         const Entry* parent = find(folderPart.empty() ? "." : folderPart);
         if (name.empty() || !parent || !parent->folder) return names;
         const auto skipped = unhandledNames.find(parent->path);
-        if (unhandled && skipped != unhandledNames.end()) *unhandled += skipped->second;
+        if (unhandled && skipped != unhandledNames.end())
+            unhandled->insert(unhandled->end(), skipped->second.begin(), skipped->second.end());
         for (const auto& [key, e] : entries_) {
             if (key != "C:\\" && e.folder == (kind == EntryKind::folders) &&
                 parentOf(key) == fold(parent->path) &&

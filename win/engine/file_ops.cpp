@@ -54,7 +54,7 @@ int countFolders(const std::string& pattern) {
 }
 
 std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                   std::size_t* unhandled) {
+                                   std::vector<std::string>* unhandled) {
     std::vector<std::string> names;
     const std::wstring widePattern = wideFromAnsi(pattern);
     if (widePattern.empty()) return names;
@@ -68,7 +68,7 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
         const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (folder != (kind == EntryKind::folders)) continue;
         if (!toAnsiExactly(found.cFileName, name)) {
-            if (unhandled) ++*unhandled;
+            if (unhandled) unhandled->push_back(ansiShown(found.cFileName));
             continue;
         }
         if (name == "." || name == "..") continue;

@@ -26,7 +26,7 @@ int countFolders(const std::string& pattern);
 // cannot spell exactly is left out: its nearest spelling could name another
 // entry.
 std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                   std::size_t* unhandled = nullptr);
+                                   std::vector<std::string>* unhandled = nullptr);
 
 // Every entry of `folder` with its identity: one enumeration of the folder
 // that carries each entry's file index, and the folder's volume serial, read

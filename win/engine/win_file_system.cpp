@@ -11,7 +11,7 @@ int WinFileSystem::countFolders(const std::string& pattern) {
     return win::countFolders(pattern);
 }
 std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, EntryKind kind,
-                                                  std::size_t* unhandled) {
+                                                  std::vector<std::string>* unhandled) {
     return win::listNames(pattern, kind, unhandled);
 }
 bool WinFileSystem::listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {

@@ -12,7 +12,7 @@ class WinFileSystem : public FileSystem {
     long long probeSize(const std::string& path) override;
     int countFolders(const std::string& pattern) override;
     std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                       std::size_t* unhandled = nullptr) override;
+                                       std::vector<std::string>* unhandled = nullptr) override;
     bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override;
     bool changeFolder(const std::string& path) override;
     std::string fullPath(const std::string& path) override;
