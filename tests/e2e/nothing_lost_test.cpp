@@ -496,6 +496,33 @@ TEST_F(Journal, ACloseRequestStopsALongUndoAndTheJournalKeepsTheRest) {
               static_cast<std::size_t>(left) + 1);
 }
 
+// A selection on the command line with a name the code page cannot hold:
+// the box that tells of it, the question and the notice count it.
+TEST_F(NamesAndLimits, ACommandLineSelectionCountsTheNamesTheCodePageCannotHold) {
+    const std::string a = data.file("a.txt", "a");
+    const std::string b = data.file("b.txt", "b");
+    const std::string cafe = data.file("café.txt", "c");
+    Kaeru& k = start("\"" + a + "\" \"" + cafe + "\" \"" + b + "\"");
+    const std::string one = filled(messageLine(text::unhandledNamesSkipped), {"1"});
+    Box told = k.waitForBox();
+    ASSERT_TRUE(told) << "nothing tells of the name left out";
+    EXPECT_EQ(told.text(), messageLine(text::unhandledName) + "\r\n" + one);
+    ASSERT_TRUE(told.answer(idOk));
+    k.typeInto(extField, ".md");
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation) << "no confirmation box";
+    ASSERT_TRUE(confirmation.answer(idYes));
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question";
+    EXPECT_NE(question.text().find(one), std::string::npos) << question.text();
+    ASSERT_TRUE(question.answer(idYes));
+    const std::string notice = acknowledge(k);
+    EXPECT_NE(notice.find(filled(messageLine(text::unhandledNamesLeft), {"1"})), std::string::npos)
+        << notice;
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.md", "b.md", "café.txt"}));
+}
+
 // ---------------------------------------------------------------- the journal held, or edited
 
 // The journal held open by another program without delete sharing: the run
