@@ -197,19 +197,21 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
 }
 
 std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
-                              const std::string& newExt) {
+                              const std::string& newExt, std::size_t leftOut) {
     const TextCatalogue& texts = state.texts;
     std::string text = fillIn(texts[text::selectionCount],
                               {std::to_string(toChange.size()),
                                texts[text::openBracket] + newExt + texts[text::closeBracket]});
     text += "\r\n" + firstNames(state, toChange);
+    if (leftOut > 0)
+        text += "\r\n\r\n" + fillIn(texts[text::unhandledNamesSkipped], {std::to_string(leftOut)});
     text += "\r\n\r\n" + texts[text::changeThem];
     return text;
 }
 
 void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
                   const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
-                  MsClock clock) {
+                  std::size_t leftOut, MsClock clock) {
     const TextCatalogue& texts = state.texts;
     if (sameFolder) {
         refuse(state, ui, texts[text::selectionWithSameFolder]);
@@ -247,8 +249,8 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
         return;
     }
     // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(selectionQuestion(state, list.toChange, newExt), caption, styleYesNo) !=
-        answerYes) {
+    if (ui.messageBox(selectionQuestion(state, list.toChange, newExt, leftOut), caption,
+                      styleYesNo) != answerYes) {
         refuse(state, ui, texts[text::changeCancelled]);
         return;
     }
@@ -259,6 +261,7 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
+    counted.unhandled = leftOut;
     runOverList(state, files, ui, order, newExt, counted, names, clock);
 }
 
