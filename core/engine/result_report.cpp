@@ -11,11 +11,11 @@ std::string buildReportText(const AppState& state, const RunLogs& logs) {
     if (!logs.successLog.empty()) report += logs.successLog + "\r\n";
     if (!logs.failureLog.empty()) report += logs.failureLog + "\r\n";
     if (!logs.unhandled.empty()) {
-        report += fillIn(state.resourceLines.line(text::unhandledNamesLeft),
+        report += fillIn(state.texts[text::unhandledNamesLeft],
                          {std::to_string(logs.unhandled.size())}) +
                   "\r\n";
         for (const std::string& name : logs.unhandled)
-            report += state.messageTable[msg::newNameIndent] + name + "\r\n";
+            report += state.texts[text::newNameIndent] + name + "\r\n";
         report += "\r\n";
     }
     return report;
@@ -23,15 +23,15 @@ std::string buildReportText(const AppState& state, const RunLogs& logs) {
 
 void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
                    const ClosingNotice& notice) {
-    const MessageTable& m = state.messageTable;
-    state.progressCount = 0;
+    state.stepsSincePause = 0;
     ui.setStatusTitle(notice.statusTitle);
-    if (files.writeFile(m[msg::reportPath], buildReportText(state, logs))) {
+    if (files.writeFile(state.ownFiles.report, buildReportText(state, logs))) {
         ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.
-        ui.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
+        ui.messageBox(state.texts[text::reportNotWritten] + "\r\n" + state.ownFiles.report, "",
+                      styleOk);
     }
 }
 
@@ -48,7 +48,7 @@ void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const 
     state.newExtText.clear();
     state.pathText.clear();
     state.sameFolderAll = 0;
-    ui.resetFields(state.messageTable[msg::pathPrompt]);
+    ui.resetFields(state.texts[text::pathPrompt]);
 }
 
 } // namespace kaeru
