@@ -68,8 +68,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // without an exact one, they would go into another folder.
     if (programFile.empty()) {
         MessageBoxA(nullptr, state.texts[text::programFolderUnheld].c_str(),
-                    state.texts[text::programTitle].c_str(),
-                    MB_OK | MB_ICONERROR);
+                    state.texts[text::programTitle].c_str(), MB_OK | MB_ICONERROR);
         return 0;
     }
 

@@ -1,5 +1,6 @@
 #include "core/engine/result_report.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/user_interface.h"
@@ -11,9 +12,9 @@ std::string buildReportText(const AppState& state, const RunLogs& logs) {
     if (!logs.successLog.empty()) report += logs.successLog + "\r\n";
     if (!logs.failureLog.empty()) report += logs.failureLog + "\r\n";
     if (!logs.unhandled.empty()) {
-        report += fillIn(state.texts[text::unhandledNamesLeft],
-                         {std::to_string(logs.unhandled.size())}) +
-                  "\r\n";
+        report +=
+            fillIn(state.texts[text::unhandledNamesLeft], {std::to_string(logs.unhandled.size())}) +
+            "\r\n";
         for (const std::string& name : logs.unhandled)
             report += state.texts[text::newNameIndent] + name + "\r\n";
         report += "\r\n";
