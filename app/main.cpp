@@ -81,6 +81,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // Names the code page cannot hold are told at the first pass, once the
     // window is up, as for a drop.
     state.droppedRefused = command.refused;
+    state.intakeText = state.pathText;
 
     win::createSkinBuffer(state);
     win::loadSkinImage(unscramble(imageResource));
@@ -88,6 +89,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::createPanelControls(state);
     win::installWindowMenu(state, files);
     win::publishMainWindow(win::windowOf(state, surface::mainWindow));
+    // The paths of this copy's command line arrive now: copies started
+    // before, which waited for the window, join theirs to them.
+    state.intakeArrivedMs = win::systemClockMs();
     win::showWindowSet(state);
     win::enterMainLoop(state, files, ui);
 }

@@ -1,7 +1,7 @@
 #include "win/ui/file_drop.h"
 
 #include "core/app/texts.h"
-#include "core/engine/selection.h"
+#include "core/engine/arrivals.h"
 #include "core/engine/user_interface.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
@@ -30,9 +30,12 @@ void noteDrop(AppState& state, HDROP drop) {
     if (paths.empty()) return;
     state.droppedPaths = std::move(paths);
     state.droppedRefused = 0;
+    state.droppedStartedMs = 0;
+    state.droppedArrivedMs = 0;
 }
 
-void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused) {
+void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused,
+                    long long startedMs, long long arrivedMs) {
     std::vector<std::string> taken;
     for (const std::wstring& wide : paths) {
         std::string path;
@@ -43,7 +46,7 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
     }
     if (refused > 0) messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
     if (taken.empty()) return;
-    state.pathText = fieldTextFor(taken);
+    takeArrival(state, taken, startedMs, arrivedMs);
     useSurface(surface::panel);
     setControlText(control::pathField, state.pathText);
 }
