@@ -110,18 +110,18 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled.size();
-    runOverList(state, files, ui, list.toChange, newExt, counted, clock);
+    ListedNames names(state, files);
+    runOverList(state, files, ui, list.toChange, newExt, counted, names, clock);
 }
 
 void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                  const std::vector<std::string>& entries, const std::string& newExt,
-                 const RunCounts& counted, MsClock clock) {
+                 const RunCounts& counted, TakenNames& names, MsClock clock) {
     const MessageTable& m = state.messageTable;
     // When the user would rather not rename without a way back, or chose to
     // stop before the first rename, nothing was changed and the fields keep
     // the request.
     RunJournal journal;
-    ListedNames names(state, files);
     RenamePass pass{state, files, ui, journal, names, {}};
     pass.logs.counts = counted;
     if (!startJournal(state, files, ui, journal) || !renameList(pass, entries, newExt, clock)) {

@@ -48,11 +48,11 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
                    const std::string& newExt, MsClock clock = steadyMs);
 
 // The renames of a run over `entries` (full paths) once the user agreed: the
-// journal, each entry on the one road with the names its folder's listing
-// shows taken, the progress, the report and the closing notice with the
-// counts, starting from `counted` (the entries left out before the run).
+// journal, each entry on the one road with the names `names` tells taken,
+// the progress, the report and the closing notice with the counts, starting
+// from `counted` (the entries left out before the run).
 void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                  const std::vector<std::string>& entries, const std::string& newExt,
-                 const RunCounts& counted, MsClock clock = steadyMs);
+                 const RunCounts& counted, TakenNames& names, MsClock clock = steadyMs);
 
 } // namespace kaeru

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace kaeru {
@@ -42,6 +43,12 @@ std::string withoutBlanksAround(const std::string& text) {
 bool names(FileSystem& files, const std::string& path) {
     return !pathName(path).empty() && files.exists(path);
 }
+
+struct IdHash {
+    std::size_t operator()(const EntryId& id) const {
+        return std::hash<std::uint64_t>()(id.index * 0x9E3779B97F4A7C15ull ^ id.volume);
+    }
+};
 
 std::size_t depthOf(const std::string& path) {
     std::size_t depth = 0;
@@ -160,27 +167,28 @@ std::string fieldTextFor(const std::vector<std::string>& paths) {
 }
 
 SelectionList collectSelection(const AppState& state, FileSystem& files,
-                               const std::vector<std::string>& paths, const std::string& newExt) {
+                               const std::vector<std::string>& paths, const std::string& newExt,
+                               ListedNames* known) {
     SelectionList list;
-    std::vector<EntryId> seen;
+    std::unordered_set<EntryId, IdHash> seen;
+    seen.reserve(paths.size());
     for (const std::string& path : paths) {
         const std::string full = storedSpelling(files, files.fullPath(path));
-        if (full.empty() || !names(files, full)) {
+        FolderEntry entry;
+        const bool examined =
+            !full.empty() && !pathName(full).empty() && files.examine(full, entry);
+        if (!examined && (full.empty() || !names(files, full))) {
             list.missing.push_back(path);
             continue;
         }
         if (isRefusedOwnFile(state, files, full)) list.ownFile = true;
-        EntryId id;
-        if (files.identify(full, id)) {
-            bool twice = false;
-            for (const EntryId& other : seen)
-                twice = twice || other == id;
-            if (twice) continue;
-            seen.push_back(id);
-        }
+        if (examined && !seen.insert(entry.id).second) continue;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
         } else {
+            // A folder is read again when its turn comes, since the renames
+            // inside it may change its stamp first.
+            if (known && examined && !entry.folder) known->know(full, entry);
             list.toChange.push_back(full);
         }
     }
@@ -215,7 +223,11 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     }
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    const SelectionList list = collectSelection(state, files, paths, newExt);
+    // The names are probed rather than listed: a few entries of a large
+    // folder cost what they are, not what the folder holds. What the checks
+    // read of a file is its journal line.
+    ListedNames names(state, files, false);
+    const SelectionList list = collectSelection(state, files, paths, newExt, &names);
     if (!list.missing.empty()) {
         refuse(state, ui,
                lines.line(text::selectionMissing) + "\r\n" +
@@ -249,7 +261,7 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    runOverList(state, files, ui, order, newExt, counted, clock);
+    runOverList(state, files, ui, order, newExt, counted, names, clock);
 }
 
 } // namespace kaeru

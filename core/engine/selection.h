@@ -49,9 +49,11 @@ struct SelectionList {
 };
 
 // Resolves and checks every path: missing ones, the program's own files,
-// one entry named twice (by its identity) taken once.
+// one entry named twice (by its identity) taken once. What the probes show of
+// each file to change is made `known`.
 SelectionList collectSelection(const AppState& state, FileSystem& files,
-                               const std::vector<std::string>& paths, const std::string& newExt);
+                               const std::vector<std::string>& paths, const std::string& newExt,
+                               ListedNames* known = nullptr);
 
 // The question before anything changes: how many entries, to which
 // extension, the first few names.

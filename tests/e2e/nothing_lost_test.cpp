@@ -352,6 +352,44 @@ TEST_F(Journal, TheUndoLeavesAFileThatTookTheNameSince) {
         << utf8FromCp932(report);
 }
 
+// The file index of the file at `path`; 0 when it cannot be read.
+unsigned long long fileIndex(const std::string& path) {
+    HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool read = GetFileInformationByHandle(file, &info) != 0;
+    CloseHandle(file);
+    return read ? (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow
+                : 0;
+}
+
+// The renamed file is deleted and a new one of the same size saved under its
+// name; ext4 gives the new file the freed inode, so under Wine its file index
+// is the one the journal recorded. Its times tell it apart: the undo leaves it.
+TEST_F(Journal, TheUndoLeavesANewFileThatGotTheFreedIndex) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("a.txt", "renamed"), ".log"), messageLine(text::runFinished));
+    const std::string renamed = data.path() + "\\a.log";
+    const unsigned long long index = fileIndex(renamed);
+    ASSERT_NE(index, 0u);
+    ASSERT_TRUE(DeleteFileW(wideFromUtf8(renamed).c_str()));
+    data.file("a.log", "another");
+    // ext4 hands the freed inode back in most tries; another program on the
+    // machine may take it first. Either way the undo leaves the new file, for
+    // its times when the index agrees.
+    const bool sameIndex = fileIndex(renamed) == index;
+    if (!sameIndex) std::printf("note: the new a.log did not get the freed file index\n");
+    EXPECT_EQ(undo(k), undoNotice(text::undoNoneBack, 0, 1));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    EXPECT_EQ(readFile(renamed), "another");
+    const std::string report = readFile(k.folder() + "\\" + reportName());
+    const std::size_t reason = sameIndex ? text::changedSinceRun : text::notTheRenamedEntry;
+    EXPECT_NE(report.find(cp932FromUtf8(messageLine(reason))), std::string::npos)
+        << utf8FromCp932(report);
+}
+
 // A run cut short by the end of its process leaves a journal of what it did:
 // after a restart the undo puts back every entry it renamed.
 TEST_F(Journal, ARunKilledHalfWayIsUndoneAfterARestart) {

@@ -32,6 +32,12 @@ bool WinFileSystem::sameEntry(const std::string& a, const std::string& b) {
 bool WinFileSystem::identify(const std::string& path, EntryId& id) {
     return win::identify(path, id);
 }
+bool WinFileSystem::examine(const std::string& path, FolderEntry& entry) {
+    return win::examine(path, entry);
+}
+bool WinFileSystem::indexSurvivesRename(const std::string& path) {
+    return win::indexSurvivesRename(path);
+}
 bool WinFileSystem::exists(const std::string& path) {
     return win::exists(path);
 }

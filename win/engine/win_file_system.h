@@ -19,6 +19,8 @@ class WinFileSystem : public FileSystem {
     bool rename(const std::string& from, const std::string& to) override;
     bool sameEntry(const std::string& a, const std::string& b) override;
     bool identify(const std::string& path, EntryId& id) override;
+    bool examine(const std::string& path, FolderEntry& entry) override;
+    bool indexSurvivesRename(const std::string& path) override;
     bool exists(const std::string& path) override;
     std::string storedName(const std::string& path) override;
     bool writeFile(const std::string& path, const std::string& bytes) override;
