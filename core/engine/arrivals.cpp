@@ -25,16 +25,17 @@ void noteArrival(AppState& state, std::vector<std::wstring> paths, std::size_t r
     state.droppedArrivedMs = arrivedMs;
 }
 
-std::string takeArrival(AppState& state, const std::vector<std::string>& taken, long long startedMs,
-                        long long arrivedMs) {
+bool takeArrival(AppState& state, const std::vector<std::string>& taken, long long startedMs,
+                 long long arrivedMs) {
+    const bool joined =
+        state.pathText == state.intakeText && startedTogether(startedMs, state.intakeArrivedMs);
     std::vector<std::string> paths;
-    if (state.pathText == state.intakeText && startedTogether(startedMs, state.intakeArrivedMs))
-        paths = fieldPaths(state.pathText);
+    if (joined) paths = fieldPaths(state.pathText);
     paths.insert(paths.end(), taken.begin(), taken.end());
     state.pathText = fieldTextFor(paths);
     state.intakeText = state.pathText;
     state.intakeArrivedMs = arrivedMs;
-    return state.pathText;
+    return joined;
 }
 
 } // namespace kaeru

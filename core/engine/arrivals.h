@@ -27,12 +27,13 @@ bool startedTogether(long long startedMs, long long otherArrivedMs);
 void noteArrival(AppState& state, std::vector<std::wstring> paths, std::size_t refused,
                  long long startedMs, long long arrivedMs);
 
-// The path field's text once the pending paths (`taken`, in the code page)
-// reach it: after the paths the field shows when these come from a copy
-// started together with the intake that gave those, and the field still
-// holds them as they came; otherwise `taken` alone. Both times are 0 for a
-// drop onto the window or a pick in the dialog. Notes the field's new intake.
-std::string takeArrival(AppState& state, const std::vector<std::string>& taken, long long startedMs,
-                        long long arrivedMs);
+// Puts the pending paths (`taken`, in the code page) into `state.pathText`:
+// after the paths the field shows when these come from a copy started
+// together with the intake that gave those, and the field still holds them
+// as they came (the answer is then true); otherwise `taken` alone. Both times
+// are 0 for a drop onto the window or a pick in the dialog. Notes the
+// field's new intake.
+bool takeArrival(AppState& state, const std::vector<std::string>& taken, long long startedMs,
+                 long long arrivedMs);
 
 } // namespace kaeru

@@ -98,18 +98,19 @@ TEST_F(SoundRun, AFileHeldOpenByAnotherProgramEndsWithTheFailureNotice) {
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
-    EXPECT_EQ(notice.text(),
-              messageLine(text::someFailedNotice) + "\r\n" + messageLine(text::renamedCountLabel) +
-                  "0" + messageLine(text::countUnit) + "\r\n" +
-                  messageLine(text::failedCountLabel) + "1" + messageLine(text::countUnit) +
-                  "\r\n" + messageLine(text::reportWrittenTo) + "\r\n" + reportPath(k));
+    EXPECT_EQ(notice.text(), messageLine(text::someFailedNotice) + "\r\n" +
+                                 messageLine(text::failedCountLabel) + "1" +
+                                 messageLine(text::countUnit) + "\r\n" +
+                                 messageLine(text::reportWrittenTo) + "\r\n" + reportPath(k));
     EXPECT_NE(notice.text(), messageLine(text::runFinished));
     EXPECT_TRUE(showsIcon(notice)) << "no warning icon";
     EXPECT_EQ(windowText(k.main()), "　" + messageLine(text::someFailedStatus));
     ASSERT_TRUE(notice.answer(idOk));
     CloseHandle(held);
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
-    EXPECT_EQ(readFile(reportPath(k)), reportLines("×", "a.txt", "a.log"));
+    // The entry's third line says why, in the words of the system's error.
+    EXPECT_EQ(readFile(reportPath(k)), cp932FromUtf8("×a.txt\r\n　a.log\r\n　" +
+                                                     messageLine(text::reasonInUse) + "\r\n\r\n"));
 }
 
 // A new extension the file system would change: refused before anything
@@ -212,7 +213,8 @@ TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsRefusedWithANotice) {
     auto& k = start("\"" + yen + "\"");
     Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
     // The change button with the prompt in the field renames nothing.
@@ -242,7 +244,8 @@ TEST_F(NameTheCodePageCannotHold, FromTheDialogIsRefusedWithANotice) {
     ASSERT_TRUE(dialog.open());
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice about the name";
-    EXPECT_EQ(notice.text(), messageLine(text::unhandledName));
+    EXPECT_EQ(notice.text(), messageLine(text::unhandledName) + "\r\n" +
+                                 filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));

@@ -90,8 +90,12 @@ TEST(Arrivals, ADropIsNeverJoined) {
     state.pathText = "C:\\d\\a.txt";
     state.intakeText = state.pathText;
     state.intakeArrivedMs = 1000;
-    EXPECT_EQ(takeArrival(state, {"C:\\d\\dropped.txt"}, 0, 0), "C:\\d\\dropped.txt");
-    EXPECT_EQ(takeArrival(state, {"C:\\d\\b.txt"}, 10, 1010), "C:\\d\\b.txt");
+    EXPECT_FALSE(takeArrival(state, {"C:\\d\\dropped.txt"}, 0, 0));
+    EXPECT_EQ(state.pathText, "C:\\d\\dropped.txt");
+    EXPECT_FALSE(takeArrival(state, {"C:\\d\\b.txt"}, 10, 1010));
+    EXPECT_EQ(state.pathText, "C:\\d\\b.txt");
+    EXPECT_TRUE(takeArrival(state, {"C:\\d\\c.txt"}, 20, 1020));
+    EXPECT_EQ(state.pathText, "\"C:\\d\\b.txt\" \"C:\\d\\c.txt\"");
 }
 
 } // namespace

@@ -124,9 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NumberedCase>& info) { return info.param.name; });
 
 // The notice that ends a run in which some entry was not renamed.
+// A count of zero is left out.
 Box someFailed(int renamed, int failed) {
-    return {fakeLine(text::someFailedNotice) + "\r\n" + fakeLine(text::renamedCountLabel) +
-                std::to_string(renamed) + fakeLine(text::countUnit) + "\r\n" +
+    const std::string renamedLine = renamed == 0 ? ""
+                                                 : fakeLine(text::renamedCountLabel) +
+                                                       std::to_string(renamed) +
+                                                       fakeLine(text::countUnit) + "\r\n";
+    return {fakeLine(text::someFailedNotice) + "\r\n" + renamedLine +
                 fakeLine(text::failedCountLabel) + std::to_string(failed) +
                 fakeLine(text::countUnit) + "\r\n" + fakeLine(text::reportWrittenTo) + "\r\n" +
                 reportPath,
@@ -163,8 +167,8 @@ class ReportPathTaken : public EngineRename, public testing::WithParamInterface<
 
 TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
     const ReportPathCase& c = GetParam();
-    state.messageTable[msg::reportPath] = c.reportPath;
-    state.programFolder = containingFolder(c.reportPath);
+    state.ownFiles = ownFilesIn(containingFolder(c.reportPath), "", state.texts);
+    state.ownFiles.report = c.reportPath;
     for (const auto& f : c.present)
         files.addFile(f);
     run(c.path, c.newExt);
@@ -203,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportPathTaken,
                                                         "r.log",
                                                         ".txt",
                                                         "C:\\k\\r.log > C:\\k\\r(2).txt"},
-                                         ReportPathCase{"DoubledSeparatorAtADriveRoot",
-                                                        "C:\\\\r.txt",
+                                         ReportPathCase{"AtADriveRoot",
+                                                        "C:\\r.txt",
                                                         {"C:\\r.log"},
                                                         "C:\\r.log",
                                                         ".txt",
@@ -312,7 +316,7 @@ TEST_F(EngineRename, TheNumberSearchYieldsBeforeEveryTryAndPausesAfterEveryTenth
         if (e == "yield" || e == "pause" || e.find('(') != std::string::npos) seen.push_back(e);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(31).log"});
-    EXPECT_EQ(state.progressCount, 0);
+    EXPECT_EQ(state.stepsSincePause, 0);
 }
 
 TEST_F(EngineRename, EditsTypedDuringPausesDoNotChangeTheRun) {

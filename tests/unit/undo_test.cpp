@@ -72,7 +72,7 @@ class Journal : public EngineTest {
 };
 
 TEST_F(Journal, LivesBesideTheReport) {
-    EXPECT_EQ(journalPath(state), journalFile);
+    EXPECT_EQ(state.ownFiles.journal, journalFile);
 }
 
 // The journal as it stands when each rename is tried: the pair is on record
@@ -184,6 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
                   header + pair("C:\\a.txt", "C:\\a.log") +
                       "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000",
                   {{"C:\\a.txt", "C:\\a.log"}}},
+        ParseCase{"AWholeStampedLastLineWithoutItsLineEnd",
+                  header + "C:\\a.txt\tC:\\a.log\t5A000000:00000000000000FF\t"
+                           "01DB4F0000000001:01DB4F0000000002:0000000000000400",
+                  {stamped(identified("C:\\a.txt", "C:\\a.log", 0x5A000000u, 0xFF), false,
+                           {0x01DB4F0000000001, 0x01DB4F0000000002, 0x400})}},
+        ParseCase{"ALastLineCutInItsStamp",
+                  header + pair("C:\\a.txt", "C:\\a.log") +
+                      "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF\t" + std::string(16, '1') +
+                      ":" + std::string(16, '2') + ":00000000",
+                  {{"C:\\a.txt", "C:\\a.log"}}},
         ParseCase{"AWholeFailureLineWithoutItsLineEnd",
                   header + "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF\r\n" + cross +
                       "\tC:\\b.txt\tC:\\b.log",
@@ -269,8 +279,7 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
                                              "a.log\r\n" + blank + "a.txt\r\n\r\n");
     EXPECT_EQ(ui.boxes.back(),
               (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "4" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
-                       "0" + fakeLine(text::countUnit),
+                       fakeLine(text::countUnit),
                    "", styleOk}));
     EXPECT_EQ(files.textOf(journalFile), header);
 }
@@ -343,13 +352,17 @@ INSTANTIATE_TEST_SUITE_P(
                      h.addFolder("C:\\other");
                      h.rename("C:\\data\\b(2).log", "C:\\other\\b(2).log");
                  },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonNotFound) + "\r\n"},
         LeftCase{"DeletedSince", [](FakeFileSystem& h) { h.removeFile("C:\\data\\b(2).log"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonNotFound) + "\r\n"},
         LeftCase{"OldNameTakenSince", [](FakeFileSystem& h) { h.addFile("C:\\data\\b.txt"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonOldNameTaken) + "\r\n"},
         LeftCase{"OldNameTakenByAFolder", [](FakeFileSystem& h) { h.addFolder("C:\\data\\b.txt"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"}));
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonOldNameTaken) + "\r\n"}));
 
 TEST_F(Undo, NeverOverwritesTheEntryThatTookTheOldName) {
     files.addFile("C:\\data\\b.txt", 77);
@@ -420,8 +433,7 @@ TEST_F(Journal, AnUndoLeavesAnEntryThatTookTheRenamedOnesNameSince) {
     EXPECT_EQ(files.textOf(journalFile), header + line);
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1],
-              (Box{fakeLine(text::undoNoneBack) + "\r\n" + fakeLine(text::undoneCountLabel) + "0" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
+              (Box{fakeLine(text::undoNoneBack) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
                        "1" + fakeLine(text::countUnit) + "\r\n" + fakeLine(text::sameFolderReport),
                    "", styleOk | styleWarningIcon}));
 }
@@ -442,8 +454,7 @@ TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1],
               (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "1" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
-                       "0" + fakeLine(text::countUnit),
+                       fakeLine(text::countUnit),
                    "", styleOk}));
     EXPECT_EQ(files.textOf(journalFile), header);
     EXPECT_FALSE(canUndo(state, files));
