@@ -34,7 +34,7 @@ TEST_F(FileDrop, OnAnyPartOfTheWindowFillsThePathFieldWithTheFullPath) {
         SCOPED_TRACE(place.name);
         const std::string file = data.file("表示" + std::to_string(++n) + ".txt", "x");
         ASSERT_TRUE(dropOnto(place.at(k), {file}));
-        EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == file; }, 10000))
+        EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == file; }))
             << "the path field shows " << k.text(pathField);
         EXPECT_TRUE(k.dialogs().empty());
     }
@@ -46,7 +46,7 @@ TEST_F(FileDrop, OfSeveralAllAreTakenAsASelectionAndAFolderToo) {
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {folder, file}));
     const std::string selection = "\"" + folder + "\" \"" + file + "\"";
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == selection; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == selection; }))
         << "the path field shows " << k.text(pathField);
 }
 
@@ -96,7 +96,7 @@ TEST_F(FileDrop, DuringARunChangesNothingOfThatRun) {
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {dropped}));
     settle(2500);
     ASSERT_TRUE(notice.answer(idOk));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == dropped; }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == dropped; }))
         << "the path field shows " << k.text(pathField);
     EXPECT_EQ(namesIn(data.path()), (std::vector<std::string>{"a.log", "c.txt"}));
 }

@@ -48,7 +48,7 @@ void declineChange(Kaeru& k) {
 }
 
 bool waitForText(const Kaeru& k, int field, const std::string& text) {
-    return waitUntil([&] { return k.text(field) == text; }, 3000);
+    return waitUntil([&] { return k.text(field) == text; });
 }
 
 // The window menu is open with its top-left corner at the window's.
@@ -150,7 +150,7 @@ TEST_F(Keyboard, AClickSelectsTheHintWholeAndNothingElse) {
     settle(GetDoubleClickTime() + 200);
     ASSERT_TRUE(physicalClick(inside));
     ASSERT_TRUE(physicalKeys({"type Z"}));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField).size() == 17; }, 3000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField).size() == 17; }))
         << "the field shows " << k.text(pathField);
     EXPECT_NE(k.text(pathField).find('Z'), 0u);
 }

@@ -185,7 +185,7 @@ TEST_F(Selection, ARealDropOfThreeFilesGivesASelectionOfThree) {
     const Names files{data.file("表示.txt"), data.file("b.txt"), data.folder("写真")};
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), files));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }))
         << "the path field shows " << k.text(pathField);
     EXPECT_TRUE(k.dialogs().empty());
 }
@@ -198,7 +198,7 @@ TEST_F(Selection, ALongSelectionIsHeldWhole) {
             data.file("a long name for a file of the selection " + std::to_string(i) + ".txt"));
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), files));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }))
         << "the path field shows " << k.text(pathField);
     const Names typed(files.begin(), files.begin() + 5);
     k.typeInto(pathField, quoted(typed));

@@ -34,8 +34,8 @@ std::vector<HWND> visibleTopLevels(DWORD pid, const std::string& className) {
 
 // Opens the window menu by a right click on the title strip; true once it is
 // up, at the pointer.
-bool openWindowMenu(Kaeru& k) {
-    if (!k.openWindowMenu()) return false;
+bool openWindowMenu(Kaeru& k, DWORD timeoutMs = patience) {
+    if (!k.openWindowMenu(timeoutMs)) return false;
     const POINT at = k.onStrip(120, 8);
     const RECT menu = k.windowMenuRect();
     EXPECT_LE(std::abs(menu.left - at.x), 2);
@@ -127,7 +127,7 @@ TEST_F(WindowMenu, DuringARunItDoesNotOpenAndTheRunGoesOn) {
     const std::string file = data.file("a.txt", "mine");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    EXPECT_FALSE(openWindowMenu(k)) << "a menu opened during the run";
+    EXPECT_FALSE(openWindowMenu(k, 5000)) << "a menu opened during the run";
     closeWindowMenu(k);
     Box notice = k.waitForBox(20000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
