@@ -33,14 +33,16 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     const std::string newExt = state.newExtText;
     const bool sameFolder = state.sameFolderAll == 1;
     state.progressCount = 0;
+    const InProgramFolder inProgramFolder(state, files);
 
-    std::vector<std::string> selection;
-    if (parseSelection(path, selection)) {
-        runSelection(state, files, ui, selection, newExt, sameFolder);
+    const std::vector<std::string> paths = fieldPaths(path);
+    if (paths.size() >= 2) {
+        runSelection(state, files, ui, paths, newExt, sameFolder);
         return;
     }
 
-    const std::string entry = validateRequest(state, files, ui, path, newExt);
+    const std::string entry =
+        validateRequest(state, files, ui, paths.empty() ? path : paths.front(), newExt);
     if (entry.empty()) return;
     if (sameFolder) {
         runSameFolder(state, files, ui, entry, newExt);

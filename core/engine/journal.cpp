@@ -63,8 +63,32 @@ bool parseId(const std::string& text, EntryId& id) {
     return true;
 }
 
+// "CC…" for a folder, "CC…:WW…:SS…" for a file.
+bool parseStamp(const std::string& text, JournalEntry& entry) {
+    const std::vector<std::string> parts = splitAtCharBoundary(text, ':');
+    if (parts.size() != 1 && parts.size() != 3) return false;
+    std::uint64_t value[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].size() != 16 || !parseHex(parts[i], value[i])) return false;
+    }
+    entry.folder = parts.size() == 1;
+    entry.stamp.created = static_cast<std::int64_t>(value[0]);
+    entry.stamp.written = static_cast<std::int64_t>(value[1]);
+    entry.stamp.size = static_cast<std::int64_t>(value[2]);
+    entry.stamped = true;
+    return true;
+}
+
+std::string stampText(const JournalEntry& entry) {
+    std::string text = hexText(static_cast<std::uint64_t>(entry.stamp.created), 16);
+    if (!entry.folder)
+        text += ":" + hexText(static_cast<std::uint64_t>(entry.stamp.written), 16) + ":" +
+                hexText(static_cast<std::uint64_t>(entry.stamp.size), 16);
+    return text;
+}
+
 // A rename line, or a failure line without its mark: the pair, and the
-// identity where the line has one.
+// identity and the stamp where the line has them.
 bool splitPair(const std::string& text, JournalEntry& entry) {
     const std::size_t tab = text.find('\t');
     if (tab == std::string::npos) return false;
@@ -73,10 +97,22 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
     entry.oldPath = text.substr(0, tab);
     entry.newPath = text.substr(tab + 1, second - tab - 1);
     if (second != std::string::npos) {
-        if (!parseId(text.substr(second + 1), entry.id)) return false;
+        const std::size_t third = text.find('\t', second + 1);
+        if (!parseId(text.substr(second + 1, third - second - 1), entry.id)) return false;
         entry.identified = true;
+        if (third != std::string::npos && !parseStamp(text.substr(third + 1), entry)) return false;
     }
     return plainPath(entry.oldPath) && plainPath(entry.newPath);
+}
+
+// True when `line` is a rename line that carries its identity in full, as
+// journalRenameLine writes it, or a failure line; a rename line cut short
+// anywhere lacks the identity's last digits or the identity itself.
+bool wholeLine(const std::string& line, const std::string& failurePrefix) {
+    if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) return true;
+    constexpr std::size_t identityLength = 8 + 1 + 16;
+    const std::size_t tab = line.rfind('\t');
+    return tab != std::string::npos && line.size() - tab - 1 == identityLength;
 }
 
 } // namespace
@@ -86,15 +122,54 @@ std::string journalPath(const AppState& state) {
            state.resourceLines.line(text::journalFileName);
 }
 
+std::string outdatedMarkPath(const AppState& state) {
+    return pathFolder(state.messageTable[msg::reportPath]) +
+           state.resourceLines.line(text::outdatedMarkFileName);
+}
+
+bool journalOutdated(const AppState& state, FileSystem& files) {
+    std::string bytes;
+    return state.journalOutdated || files.readFile(outdatedMarkPath(state), bytes);
+}
+
 std::string journalHeader(const AppState& state) {
     return state.resourceLines.line(text::journalHeader) + lineEnd;
 }
 
 std::string journalRenameLine(const JournalEntry& entry) {
     std::string line = entry.oldPath + "\t" + entry.newPath;
-    if (entry.identified)
+    if (entry.identified) {
         line += "\t" + hexText(entry.id.volume, 8) + ":" + hexText(entry.id.index, 16);
+        if (entry.stamped) line += "\t" + stampText(entry);
+    }
     return line + lineEnd;
+}
+
+RecordedEntry compareWithRecord(const JournalEntry& recorded, const FolderEntry& now,
+                                bool indexSurvivesRename) {
+    if (!recorded.identified) return RecordedEntry::same;
+    if (now.id.volume != recorded.id.volume) return RecordedEntry::another;
+    if ((indexSurvivesRename || !recorded.stamped) && now.id.index != recorded.id.index)
+        return RecordedEntry::another;
+    if (!recorded.stamped) return RecordedEntry::same;
+    if (now.folder != recorded.folder) return RecordedEntry::another;
+    // A new file made under the name has a new last-write time too; where
+    // the file system reports the last change as the creation time (Wine on
+    // ext4), an edit moves both. Either way the file is not as the run left
+    // it, which is what the reason says.
+    if (!now.folder &&
+        (now.stamp.written != recorded.stamp.written || now.stamp.size != recorded.stamp.size))
+        return RecordedEntry::changedSince;
+    if (now.stamp.created != recorded.stamp.created) return RecordedEntry::another;
+    return RecordedEntry::same;
+}
+
+void recordEntry(JournalEntry& line, const FolderEntry& entry) {
+    line.identified = true;
+    line.id = entry.id;
+    line.stamped = true;
+    line.folder = entry.folder;
+    line.stamp = entry.stamp;
 }
 
 std::string journalFailureLine(const MessageTable& m, const std::string& oldPath,
@@ -109,11 +184,15 @@ std::vector<JournalEntry> parseJournal(const AppState& state, const std::string&
     const std::string failurePrefix = state.messageTable[msg::failedMark] + "\t";
     // CR and LF never occur inside a CP932 character, so a plain search finds
     // the line ends.
-    for (std::size_t start = header.size();;) {
+    for (std::size_t start = header.size(); start < bytes.size();) {
         const std::size_t end = bytes.find(lineEnd, start);
-        if (end == std::string::npos) break;
-        const std::string line = bytes.substr(start, end - start);
-        start = end + lineEnd.size();
+        const bool ended = end != std::string::npos;
+        const std::string line = bytes.substr(start, ended ? end - start : std::string::npos);
+        start = ended ? end + lineEnd.size() : bytes.size();
+        // A last line without its line end was cut short while it was
+        // written, or lost only its line end (a hand edit): it is taken when
+        // it parses whole.
+        if (!ended && !wholeLine(line, failurePrefix)) break;
         JournalEntry entry;
         if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) {
             if (splitPair(line.substr(failurePrefix.size()), entry) && !entries.empty() &&
@@ -148,14 +227,18 @@ bool rewriteJournal(const AppState& state, FileSystem& files,
 bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal) {
     journal.keeping = emptyJournal(state, files);
     if (journal.keeping) {
+        // The journal now records this run: a mark left by an earlier run
+        // goes. Should it stay, the undo only offers less.
         state.journalOutdated = false;
+        files.removeFile(outdatedMarkPath(state));
         return true;
     }
     if (!goOnWithoutJournal(state, ui, journal)) return false;
     // The journal of an earlier run is left where it cannot pass for this
-    // run's after a restart: moved to a free name beside it (a rename needs
-    // no write to the file itself), or, where even that fails, known to be
-    // outdated for as long as the program runs.
+    // run's, also after a restart: moved to a free name beside it (a rename
+    // needs no write to the file itself), or, where another program holds it
+    // so that even that fails, marked outdated by a file beside it. The state
+    // knows it too, for as long as the program runs.
     state.journalOutdated = true;
     const std::string path = journalPath(state);
     if (files.exists(path)) {
@@ -166,19 +249,18 @@ bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJour
             break;
         }
     }
+    if (files.exists(path))
+        files.writeFile(outdatedMarkPath(state),
+                        state.resourceLines.line(text::outdatedMarkText) + lineEnd);
     return true;
 }
 
 bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
-                   const std::string& oldPath, const std::string& newPath, const EntryId* id) {
+                   const std::string& oldPath, const std::string& newPath,
+                   const FolderEntry* known) {
     if (!journal.keeping) return true;
-    JournalEntry entry;
-    entry.oldPath = oldPath;
-    entry.newPath = newPath;
-    if (id) {
-        entry.identified = true;
-        entry.id = *id;
-    }
+    JournalEntry entry(oldPath, newPath);
+    if (known) recordEntry(entry, *known);
     if (files.appendFile(journalPath(state), journalRenameLine(entry))) return true;
     return goOnWithoutJournal(state, ui, journal);
 }

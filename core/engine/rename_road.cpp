@@ -23,14 +23,14 @@ std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
     }
 }
 
-// The one journaled try: the pair, with the identity of the entry, is
+// The one journaled try: the pair, with the identity and stamp of the entry, is
 // recorded before `attempt` renames `from` to `to`, and a failure after it.
 template <typename Attempt>
 Try journaled(RenamePass& pass, const std::string& from, const std::string& to, Attempt attempt) {
-    EntryId id;
-    const bool identified = pass.journal.keeping && pass.names.identityOf(from, id);
+    FolderEntry entry;
+    const bool known = pass.journal.keeping && pass.names.entryOf(from, entry);
     if (!journalRename(pass.state, pass.files, pass.ui, pass.journal, from, to,
-                       identified ? &id : nullptr))
+                       known ? &entry : nullptr))
         return Try::refused;
     if (attempt()) return Try::renamed;
     journalFailedRename(pass.state, pass.files, pass.journal, from, to);
@@ -47,15 +47,36 @@ Try tryRename(RenamePass& pass, const std::string& from, const std::string& to) 
     return Try::taken;
 }
 
+// True when another entry of the folder answers to the name of `path` in
+// another letter case, as in a folder that tells letter case apart: an entry
+// that left that name for a detour could not come back to it.
+bool otherSpellingStands(FileSystem& files, const std::string& path) {
+    const std::string name = pathName(path);
+    const std::string folded = foldCase(name);
+    for (const EntryKind kind : {EntryKind::files, EntryKind::folders}) {
+        for (const std::string& listed : files.listNames(pathFolder(path) + name + "*", kind)) {
+            if (listed != name && foldCase(listed) == folded) return true;
+        }
+    }
+    return false;
+}
+
 // `target` names the source itself in another spelling. Some file systems
 // accept such a rename and keep the old spelling; the entry then goes
-// through a free name. `nameLeft` is where the entry stands when it could be
-// put back neither way.
+// through a free name, unless another entry answers to its names in another
+// letter case: `spellingTaken` then says that the new name is taken, and the
+// entry keeps its old one. `nameLeft` is where the entry stands when it
+// could be put back neither way.
 bool renameSpelling(RenamePass& pass, const std::string& source, const std::string& target,
-                    std::string& nameLeft) {
+                    std::string& nameLeft, bool& spellingTaken) {
     FileSystem& files = pass.files;
-    if (!files.rename(source, target)) return false;
-    if (files.storedName(target) == pathName(target)) return true;
+    const bool accepted = files.rename(source, target);
+    if (accepted && files.storedName(target) == pathName(target)) return true;
+    if (otherSpellingStands(files, source)) {
+        spellingTaken = true;
+        return false;
+    }
+    if (!accepted) return false;
     const std::string temp = freeTemporaryPath(files, source);
     if (!files.rename(source, temp)) return false;
     if (files.rename(temp, target)) return true;
@@ -110,56 +131,79 @@ bool ProbedNames::taken(const std::string& path) {
     return isTaken;
 }
 
-bool ProbedNames::identityOf(const std::string& path, EntryId& id) {
-    return files_.identify(path, id);
+bool ProbedNames::entryOf(const std::string& path, FolderEntry& entry) {
+    return files_.examine(path, entry);
 }
 
-ListedNames::Names& ListedNames::namesOf(const std::string& folder) {
+ListedNames::Folder& ListedNames::folderOf(const std::string& folder) {
     const std::string key = foldCase(folder);
     const auto known = folders_.find(key);
     if (known != folders_.end()) return known->second;
-    Names& names = folders_[key];
-    // A folder that cannot be listed leaves every name to the renames
-    // themselves: a rename never replaces, so a name thought free that is
-    // taken only sends the entry on.
-    std::vector<FolderEntry> entries;
-    files_.listFolder(folder, entries);
-    for (const FolderEntry& entry : entries)
-        names[foldCase(entry.name)] = {true, entry.id};
+    Folder& f = folders_[key];
+    // A folder that cannot be listed leaves every name to probes and the
+    // renames themselves: a rename never replaces, so a name thought free
+    // that is taken only sends the entry on.
+    if (listFolders_) {
+        std::vector<FolderEntry> entries;
+        f.listed = files_.listFolder(folder, entries);
+        f.names.reserve(entries.size());
+        for (const FolderEntry& entry : entries)
+            f.names[foldCase(entry.name)] = {true, entry.folder, entry.id, entry.stamp};
+    }
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {
         for (const std::string& own : ownPaths(state_))
-            names.emplace(foldCase(pathName(own)), Name{});
+            f.names.emplace(foldCase(pathName(own)), Name{});
     }
-    return names;
+    return f;
+}
+
+ListedNames::Name* ListedNames::nameAt(const std::string& path, Folder*& folder) {
+    folder = &folderOf(pathFolder(path));
+    const auto entry = folder->names.find(foldCase(pathName(path)));
+    return entry == folder->names.end() ? nullptr : &entry->second;
 }
 
 bool ListedNames::taken(const std::string& path) {
-    return namesOf(pathFolder(path)).count(foldCase(pathName(path))) != 0;
+    Folder* folder;
+    if (nameAt(path, folder)) return true;
+    if (folder->listed) return false;
+    if (!files_.exists(path)) return false;
+    folder->names.emplace(foldCase(pathName(path)), Name{});
+    return true;
 }
 
 void ListedNames::moved(const std::string& from, const std::string& to) {
-    Names& source = namesOf(pathFolder(from));
-    const auto entry = source.find(foldCase(pathName(from)));
+    Folder& source = folderOf(pathFolder(from));
+    const auto entry = source.names.find(foldCase(pathName(from)));
     Name moving;
-    if (entry != source.end()) {
+    if (entry != source.names.end()) {
         moving = entry->second;
-        source.erase(entry);
+        source.names.erase(entry);
     }
-    namesOf(pathFolder(to))[foldCase(pathName(to))] = moving;
+    folderOf(pathFolder(to)).names[foldCase(pathName(to))] = moving;
 }
 
 void ListedNames::found(const std::string& path) {
-    namesOf(pathFolder(path)).emplace(foldCase(pathName(path)), Name{});
+    folderOf(pathFolder(path)).names.emplace(foldCase(pathName(path)), Name{});
 }
 
-bool ListedNames::identityOf(const std::string& path, EntryId& id) {
-    Names& names = namesOf(pathFolder(path));
-    const auto entry = names.find(foldCase(pathName(path)));
-    if (entry == names.end() || !entry->second.identified) return files_.identify(path, id);
-    id = entry->second.id;
+bool ListedNames::entryOf(const std::string& path, FolderEntry& entry) {
+    Folder* folder;
+    const Name* name = nameAt(path, folder);
+    if (!name) return !folder->listed && files_.examine(path, entry);
+    if (!name->known) return files_.examine(path, entry);
+    entry.name = pathName(path);
+    entry.folder = name->folder;
+    entry.id = name->id;
+    entry.stamp = name->stamp;
     return true;
+}
+
+void ListedNames::know(const std::string& path, const FolderEntry& entry) {
+    folderOf(pathFolder(path)).names[foldCase(pathName(path))] = {true, entry.folder, entry.id,
+                                                                  entry.stamp};
 }
 
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {
@@ -180,12 +224,14 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
         t = Try::failed;
         reason = lines.line(text::pathTooLong);
     } else if (renamesInPlace(pass.files, source, target)) {
+        bool spellingTaken = false;
         t = journaled(pass, source, target,
-                      [&] { return renameSpelling(pass, source, target, name); });
+                      [&] { return renameSpelling(pass, source, target, name, spellingTaken); });
+        if (t == Try::failed && spellingTaken) t = Try::taken;
     } else {
         t = pass.names.taken(target) ? Try::taken : tryRename(pass, source, target);
-        if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
     }
+    if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
     if (t == Try::refused) return EntryOutcome::refused;
     const bool renamed = t == Try::renamed;
     appendToLog(pass.state.messageTable, pass.logs, source, renamed, name, reason);

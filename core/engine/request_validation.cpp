@@ -54,11 +54,17 @@ std::string storedSpelling(FileSystem& files, const std::string& full) {
     const std::string typed = pathName(full);
     if (typed.empty()) return full;
     const std::string stored = files.storedName(full);
-    if (stored.empty() || foldCase(stored) != foldCase(typed)) return full;
-    return pathFolder(full) + stored;
+    if (stored.empty() || stored == typed) return full;
+    const std::string spelled = pathFolder(full) + stored;
+    // Another letter case, or the short name of the entry: the stored long
+    // name names the same entry. A name matched through a wildcard names
+    // another entry or none, and stays as typed.
+    if (foldCase(stored) == foldCase(typed) || files.sameEntry(full, spelled)) return spelled;
+    return full;
 }
 
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
+    if (isProgramFolder(state, files, entry)) return true;
     if (!isOwnFile(state, files, entry)) return false;
     const std::string name = foldCase(pathName(entry));
     return name != foldCase(pathName(state.messageTable[msg::reportPath]));
@@ -125,6 +131,15 @@ bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::s
     if (ui.messageBox(question, caption, styleYesNo) == answerYes) return true;
     ui.messageBox(m[msg::changeCancelled], "", styleOk);
     return false;
+}
+
+InProgramFolder::InProgramFolder(const AppState& state, FileSystem& files)
+    : state_(state), files_(files) {
+    files_.changeFolder(state_.programFolder);
+}
+
+InProgramFolder::~InProgramFolder() {
+    files_.changeFolder(state_.programFolder);
 }
 
 void endRequest(AppState& state) {

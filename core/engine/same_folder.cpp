@@ -39,10 +39,17 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
 
     SameFolderList list;
     const bool programFolder = isProgramFolder(state, files, containingFolder(entry));
+    // Among folders, the program folder itself is one of the program's own
+    // entries, however it is spelled here.
+    EntryId programId;
+    const bool programIdKnown =
+        kind == EntryKind::folders && files.identify(state.programFolder, programId);
     for (const std::string& name : files.listNames(pattern, kind, &list.unhandled)) {
         if (name.empty() || !carriesOldExt(state, name)) continue;
         if (programFolder && isOwnName(state, name)) continue;
         std::string full = folder + name;
+        EntryId id;
+        if (programIdKnown && files.identify(full, id) && id == programId) continue;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
         } else {
@@ -75,9 +82,9 @@ std::string countQuestion(const AppState& state, const SameFolderList& list,
         fillIn(lines.line(text::sameFolderCount),
                {std::to_string(toChange.size()), bracketed(state.oldExt), bracketed(newExt)});
     text += "\r\n" + firstNames(state, toChange);
-    if (list.unhandled > 0)
-        text += "\r\n\r\n" +
-                fillIn(lines.line(text::unhandledNamesSkipped), {std::to_string(list.unhandled)});
+    if (!list.unhandled.empty())
+        text += "\r\n\r\n" + fillIn(lines.line(text::unhandledNamesSkipped),
+                                     {std::to_string(list.unhandled.size())});
     text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }
@@ -102,19 +109,19 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
     }
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    counted.unhandled = list.unhandled;
-    runOverList(state, files, ui, list.toChange, newExt, counted, clock);
+    counted.unhandled = list.unhandled.size();
+    ListedNames names(state, files);
+    runOverList(state, files, ui, list.toChange, newExt, counted, names, clock);
 }
 
 void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                  const std::vector<std::string>& entries, const std::string& newExt,
-                 const RunCounts& counted, MsClock clock) {
+                 const RunCounts& counted, TakenNames& names, MsClock clock) {
     const MessageTable& m = state.messageTable;
     // When the user would rather not rename without a way back, or chose to
     // stop before the first rename, nothing was changed and the fields keep
     // the request.
     RunJournal journal;
-    ListedNames names(state, files);
     RenamePass pass{state, files, ui, journal, names, {}};
     pass.logs.counts = counted;
     if (!startJournal(state, files, ui, journal) || !renameList(pass, entries, newExt, clock)) {

@@ -14,9 +14,10 @@ class FileSystem;
 class UserInterface;
 
 struct SameFolderList {
-    std::vector<std::string> toChange; // full paths, in the listing's order
-    std::size_t unchanged = 0;         // entries whose name the change would not alter
-    std::size_t unhandled = 0;         // names code page 932 cannot hold: left as they are
+    std::vector<std::string> toChange;  // full paths, in the listing's order
+    std::size_t unchanged = 0;          // entries whose name the change would not alter
+    std::vector<std::string> unhandled; // names code page 932 cannot hold, left as they
+                                        // are: as a reader would recognise them
 };
 
 // Lists the current folder, the one that holds `entry`, for the entries of
@@ -47,11 +48,11 @@ void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const 
                    const std::string& newExt, MsClock clock = steadyMs);
 
 // The renames of a run over `entries` (full paths) once the user agreed: the
-// journal, each entry on the one road with the names its folder's listing
-// shows taken, the progress, the report and the closing notice with the
-// counts, starting from `counted` (the entries left out before the run).
+// journal, each entry on the one road with the names `names` tells taken,
+// the progress, the report and the closing notice with the counts, starting
+// from `counted` (the entries left out before the run).
 void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                  const std::vector<std::string>& entries, const std::string& newExt,
-                 const RunCounts& counted, MsClock clock = steadyMs);
+                 const RunCounts& counted, TakenNames& names, MsClock clock = steadyMs);
 
 } // namespace kaeru

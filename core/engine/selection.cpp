@@ -10,6 +10,11 @@
 #include "core/engine/user_interface.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_set>
+#include <utility>
 
 namespace kaeru {
 
@@ -21,6 +26,16 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+std::string withoutBlanksAround(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && isBlank(text[first]))
+        ++first;
+    while (end > first && isBlank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
 // True when an entry the program can rename stands at `path`: a file that
 // can be opened, one held open by another program, or a folder. A path
 // whose last component is empty (a separator at its end, a drive root)
@@ -29,6 +44,12 @@ bool names(FileSystem& files, const std::string& path) {
     return !pathName(path).empty() && files.exists(path);
 }
 
+struct IdHash {
+    std::size_t operator()(const EntryId& id) const {
+        return std::hash<std::uint64_t>()(id.index * 0x9E3779B97F4A7C15ull ^ id.volume);
+    }
+};
+
 std::size_t depthOf(const std::string& path) {
     std::size_t depth = 0;
     for (std::size_t i = 0; i < path.size(); i += charLength(path, i))
@@ -36,14 +57,49 @@ std::size_t depthOf(const std::string& path) {
     return depth;
 }
 
-// The order of the renames: an entry below another entry of the selection
-// goes first, while the path to it still holds; otherwise the order given.
-// Renaming an entry never changes the path of one at its depth or above.
-std::vector<std::string> deepestFirst(std::vector<std::string> entries) {
-    std::stable_sort(
-        entries.begin(), entries.end(),
-        [](const std::string& a, const std::string& b) { return depthOf(a) > depthOf(b); });
-    return entries;
+// The order of the renames: an entry inside a folder of the selection goes
+// before that folder, while the path to it still holds, also when the path
+// reaches it through a link into that folder. Each entry counts the entries
+// of the selection that hold it, its folders told apart by identity;
+// between equal counts the deeper path goes first, otherwise the order
+// given. Renaming an entry never changes the path of one that holds fewer.
+std::vector<std::string> innermostFirst(FileSystem& files,
+                                        const std::vector<std::string>& entries) {
+    std::set<std::pair<std::uint32_t, std::uint64_t>> selected;
+    for (const std::string& entry : entries) {
+        EntryId id;
+        if (files.identify(entry, id)) selected.insert({id.volume, id.index});
+    }
+    // Entries of one folder share their folders: each is asked once.
+    std::map<std::string, bool> heldFolder;
+    auto isSelected = [&](const std::string& folder) {
+        const auto known = heldFolder.find(folder);
+        if (known != heldFolder.end()) return known->second;
+        EntryId id;
+        const bool held = files.identify(folder, id) && selected.count({id.volume, id.index});
+        heldFolder[folder] = held;
+        return held;
+    };
+    struct Ranked {
+        std::size_t holders;
+        std::size_t depth;
+        std::string path;
+    };
+    std::vector<Ranked> ranked;
+    for (const std::string& entry : entries) {
+        std::size_t holders = 0;
+        for (std::string folder = containingFolder(entry), inner = entry;
+             !folder.empty() && folder != inner; inner = folder, folder = containingFolder(folder))
+            holders += isSelected(folder);
+        ranked.push_back({holders, depthOf(entry), entry});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.holders != b.holders ? a.holders > b.holders : a.depth > b.depth;
+    });
+    std::vector<std::string> order;
+    for (Ranked& r : ranked)
+        order.push_back(std::move(r.path));
+    return order;
 }
 
 void refuse(AppState& state, UserInterface& ui, const std::string& text) {
@@ -72,6 +128,32 @@ bool parseSelection(const std::string& text, std::vector<std::string>& paths) {
     return true;
 }
 
+std::vector<std::string> fieldPaths(const std::string& text) {
+    std::vector<std::string> paths;
+    if (parseSelection(text, paths)) return paths;
+    if (text.empty()) return {};
+    // One quoted part and nothing else: the quotes are no part of the name.
+    const std::string part = withoutBlanksAround(text);
+    if (part.size() >= 2 && part.front() == '"' && part.find('"', 1) == part.size() - 1)
+        return {part.substr(1, part.size() - 2)};
+    return {text};
+}
+
+std::string pastedLinesText(const std::string& text) {
+    std::vector<std::string> paths;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        // Blanks around a line are the list's, not the name's.
+        for (const std::string& path :
+             fieldPaths(withoutBlanksAround(text.substr(start, end - start))))
+            if (!path.empty()) paths.push_back(path);
+        start = end + 1;
+    }
+    return fieldTextFor(paths);
+}
+
 std::string selectionText(const std::vector<std::string>& paths) {
     std::string text;
     for (const std::string& path : paths)
@@ -85,27 +167,28 @@ std::string fieldTextFor(const std::vector<std::string>& paths) {
 }
 
 SelectionList collectSelection(const AppState& state, FileSystem& files,
-                               const std::vector<std::string>& paths, const std::string& newExt) {
+                               const std::vector<std::string>& paths, const std::string& newExt,
+                               ListedNames* known) {
     SelectionList list;
-    std::vector<EntryId> seen;
+    std::unordered_set<EntryId, IdHash> seen;
+    seen.reserve(paths.size());
     for (const std::string& path : paths) {
         const std::string full = storedSpelling(files, files.fullPath(path));
-        if (full.empty() || !names(files, full)) {
+        FolderEntry entry;
+        const bool examined =
+            !full.empty() && !pathName(full).empty() && files.examine(full, entry);
+        if (!examined && (full.empty() || !names(files, full))) {
             list.missing.push_back(path);
             continue;
         }
         if (isRefusedOwnFile(state, files, full)) list.ownFile = true;
-        EntryId id;
-        if (files.identify(full, id)) {
-            bool twice = false;
-            for (const EntryId& other : seen)
-                twice = twice || other == id;
-            if (twice) continue;
-            seen.push_back(id);
-        }
+        if (examined && !seen.insert(entry.id).second) continue;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
         } else {
+            // A folder is read again when its turn comes, since the renames
+            // inside it may change its stamp first.
+            if (known && examined && !entry.folder) known->know(full, entry);
             list.toChange.push_back(full);
         }
     }
@@ -140,7 +223,11 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     }
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    const SelectionList list = collectSelection(state, files, paths, newExt);
+    // The names are probed rather than listed: a few entries of a large
+    // folder cost what they are, not what the folder holds. What the checks
+    // read of a file is its journal line.
+    ListedNames names(state, files, false);
+    const SelectionList list = collectSelection(state, files, paths, newExt, &names);
     if (!list.missing.empty()) {
         refuse(state, ui,
                lines.line(text::selectionMissing) + "\r\n" +
@@ -168,13 +255,13 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
         return;
     }
     // A folder cannot be renamed while it is the current folder or holds it:
-    // the current folder moves next to the shallowest entry, which no entry
-    // of the selection holds.
-    const std::vector<std::string> order = deepestFirst(list.toChange);
+    // the current folder moves next to the last entry, which no entry of the
+    // selection holds.
+    const std::vector<std::string> order = innermostFirst(files, list.toChange);
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    runOverList(state, files, ui, order, newExt, counted, clock);
+    runOverList(state, files, ui, order, newExt, counted, names, clock);
 }
 
 } // namespace kaeru

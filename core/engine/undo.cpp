@@ -4,18 +4,17 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
+#include "core/engine/plan_question.h"
 #include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
 
+#include <unordered_map>
+
 namespace kaeru {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The notice follows the counts: all back, some left, none back, or
 // stopped by a close request; with the warning icon whenever an entry was
@@ -29,7 +28,7 @@ ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::si
                                 lines.line(text::notUndoneCountLabel) + countText(state, left);
     if (left == 0)
         return {lines.line(text::undoFinished) + counted, "", styleOk,
-                m[msg::statusPrefix] + m[msg::statusFinished]};
+                m[msg::statusPrefix] + lines.line(text::undoFinishedStatus)};
     const std::size_t lead = counts.stopped        ? text::undoStopped
                              : counts.renamed == 0 ? text::undoNoneBack
                                                    : text::undoSomeLeft;
@@ -37,63 +36,60 @@ ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::si
             styleOk | styleWarningIcon, m[msg::statusPrefix] + lines.line(text::undoLeftStatus)};
 }
 
-// True when the run's entry never left its old name: the journal took the
-// rename and the process ended before it was done.
-bool neverRenamed(FileSystem& files, const JournalEntry& entry) {
-    EntryId there;
-    return entry.identified && files.identify(entry.oldPath, there) && there == entry.id;
-}
+// Whether volumes keep file indexes through a rename, asked once a folder.
+class IndexRule {
+  public:
+    explicit IndexRule(FileSystem& files) : files_(files) {}
+    bool survivesRename(const std::string& path) {
+        const std::string key = foldCase(pathFolder(path));
+        const auto known = folders_.find(key);
+        if (known != folders_.end()) return known->second;
+        return folders_[key] = files_.indexSurvivesRename(path);
+    }
+
+  private:
+    FileSystem& files_;
+    std::unordered_map<std::string, bool> folders_;
+};
 
 // Puts one entry back; true when it has its old name again.
-bool putBack(RenamePass& pass, const JournalEntry& entry) {
-    FileSystem& files = pass.files;
+bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const JournalEntry& entry) {
     const MessageTable& m = pass.state.messageTable;
-    if (!files.exists(entry.newPath)) {
-        // Nothing to put back and nothing to tell: the entry has its name.
-        if (neverRenamed(files, entry)) return true;
+    const TextLines& lines = pass.state.resourceLines;
+    FolderEntry now;
+    if (!names.entryOf(entry.newPath, now)) {
+        // Nothing to put back and nothing to tell when the entry never left
+        // its old name: the journal took the rename and the process ended
+        // before it was done.
+        FolderEntry there;
+        if (entry.identified && names.entryOf(entry.oldPath, there) &&
+            compareWithRecord(entry, there, rule.survivesRename(entry.oldPath)) ==
+                RecordedEntry::same)
+            return true;
         // Moved or deleted since.
         appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath);
         return false;
     }
-    EntryId now;
-    if (entry.identified && (!files.identify(entry.newPath, now) || now != entry.id)) {
+    switch (compareWithRecord(entry, now, rule.survivesRename(entry.newPath))) {
+    case RecordedEntry::another:
         // Another entry took the name since: it is not the run's to move.
         appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
-                    pass.state.resourceLines.line(text::notTheRenamedEntry));
+                    lines.line(text::notTheRenamedEntry));
         return false;
+    case RecordedEntry::changedSince:
+        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
+                    lines.line(text::changedSinceRun));
+        return false;
+    case RecordedEntry::same:
+        break;
     }
     return renameEntry(pass, entry.newPath, entry.oldPath, nullptr) == EntryOutcome::renamed;
 }
 
 } // namespace
 
-std::string appliedExtension(const MessageTable& m, const JournalEntry& entry) {
-    const std::string stem = pathWithoutExtension(entry.oldPath);
-    if (entry.newPath.compare(0, stem.size(), stem) != 0) return pathExtension(entry.newPath);
-    std::string rest = entry.newPath.substr(stem.size());
-    // A numbered name: "(n)" between the stem and the extension.
-    const std::string& open = m[msg::numberOpen];
-    const std::string& close = m[msg::numberClose];
-    if (rest.compare(0, open.size(), open) == 0) {
-        std::size_t i = open.size();
-        while (i < rest.size() && isDigit(rest[i]))
-            ++i;
-        if (i > open.size() && rest.compare(i, close.size(), close) == 0)
-            rest = rest.substr(i + close.size());
-    }
-    return rest;
-}
-
-std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries) {
-    const MessageTable& m = state.messageTable;
-    const JournalEntry& first = entries.front();
-    return state.resourceLines.line(text::undoQuestion) + "\r\n" +
-           extChangeCaption(m, appliedExtension(m, first), pathExtension(first.oldPath)) +
-           m[msg::newNameIndent] + countText(state, entries.size());
-}
-
 std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files) {
-    if (state.journalOutdated) return {};
+    if (journalOutdated(state, files)) return {};
     return readJournal(state, files);
 }
 
@@ -102,19 +98,22 @@ bool canUndo(const AppState& state, FileSystem& files) {
 }
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
+    const InProgramFolder inProgramFolder(state, files);
     const std::vector<JournalEntry> entries = undoableRenames(state, files);
     if (entries.empty()) {
         ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);
         return;
     }
-    if (ui.messageBox(undoQuestion(state, entries), "", styleYesNo) != answerYes) return;
+    const PlanQuestion question = undoQuestion(state, entries, ui.questionLines());
+    if (ui.askWithList(question.text, question.rows) != answerYes) return;
 
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
     RunJournal noJournal;
-    ProbedNames names(state, files, ui);
+    ListedNames names(state, files);
+    IndexRule rule(files);
     RenamePass pass{state, files, ui, noJournal, names, {}};
-    RunProgress progress(state, ui, entries.size(), clock);
+    RunProgress progress(state, ui, entries.size(), clock, text::undoProgress);
     std::vector<bool> back(entries.size(), false);
     std::size_t done = 0;
     for (; done < entries.size(); ++done) {
@@ -123,7 +122,7 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
             break;
         }
         const std::size_t i = entries.size() - 1 - done; // last rename first
-        back[i] = putBack(pass, entries[i]);
+        back[i] = putBack(pass, names, rule, entries[i]);
         countStep(state, ui);
         progress.entryDone(done + 1);
     }

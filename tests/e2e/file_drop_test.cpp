@@ -57,7 +57,7 @@ TEST_F(FileDrop, OfSeveralANameTheCodePageCannotHoldIsRefusedAndTheRestTaken) {
     const std::string b = data.file("b.txt");
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {a, refused, b}));
-    Box refusal = k.waitForBox(10000);
+    Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
     EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
     ASSERT_TRUE(refusal.answer(idOk));
@@ -70,7 +70,7 @@ TEST_F(FileDrop, ANameTheCodePageCannotHoldIsRefused) {
     auto& k = start();
     const std::string before = k.text(pathField);
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {file}));
-    Box refusal = k.waitForBox(10000);
+    Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
     EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
     EXPECT_TRUE(refusal.hasButton(idOk));
@@ -90,7 +90,7 @@ TEST_F(FileDrop, DuringARunChangesNothingOfThatRun) {
     Box confirmation = k.waitForBox();
     ASSERT_TRUE(confirmation);
     ASSERT_TRUE(confirmation.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     notice.moveTo(POINT{0, 0});
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {dropped}));

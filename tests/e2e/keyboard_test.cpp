@@ -26,7 +26,7 @@ std::string confirmAndFinish(Kaeru& k) {
     if (!question) return "(no question)";
     EXPECT_EQ(question.text(), messageLine(text::confirmChange));
     if (!question.answer(idYes)) return "(question not answered)";
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     if (!notice) return "(no notice)";
     const std::string text = notice.text();
     EXPECT_TRUE(notice.answer(idOk));
@@ -65,8 +65,9 @@ void undoIsAskedFor(Kaeru& k) {
     ASSERT_TRUE(physicalKeys({"key u"}));
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no undo question";
-    EXPECT_EQ(question.text(), messageLine(text::undoQuestion) + "\r\n［.log］→［.txt］　1" +
-                                   messageLine(text::countUnit));
+    EXPECT_EQ(question.text(), "a.log → a.txt\r\n\r\n" +
+                                   filled(messageLine(text::undoCount), {"1"}) + "\r\n\r\n" +
+                                   messageLine(text::undoQuestion));
     ASSERT_TRUE(question.answer(idNo));
     EXPECT_TRUE(waitUntil([&] { return k.dialogs().empty(); }));
 }
@@ -238,7 +239,7 @@ TEST_F(Keyboard, TheNoDotQuestionNamesWhatTheFileWillBeCalled) {
     EXPECT_EQ(ask.text(), messageLine(text::noLeadingDot) + "\r\n" + messageLine(text::goOnAnyway) +
                               "\r\n" + messageLine(text::nameAfterChange) + "atxt");
     ASSERT_TRUE(ask.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice.text(), messageLine(text::runFinished));
     ASSERT_TRUE(notice.answer(idOk));

@@ -54,7 +54,7 @@ void changeAndAcknowledge(Kaeru& k, const std::string& path, const std::string& 
     Box confirmation = k.waitForBox();
     ASSERT_TRUE(confirmation) << "no confirmation box";
     ASSERT_TRUE(confirmation.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice at the end of the run";
     ASSERT_EQ(notice.text(), messageLine(text::runFinished));
     ASSERT_TRUE(notice.answer(idOk));
@@ -89,12 +89,13 @@ TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
     pressKey('U');
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no question";
-    EXPECT_EQ(question.text(), messageLine(text::undoQuestion) + "\r\n［.log］→［.txt］　1" +
-                                   messageLine(text::countUnit));
+    EXPECT_EQ(question.text(), "a.log → a.txt\r\n\r\n" +
+                                   filled(messageLine(text::undoCount), {"1"}) + "\r\n\r\n" +
+                                   messageLine(text::undoQuestion));
     EXPECT_TRUE(question.hasButton(idNo));
     ASSERT_TRUE(question.answer(idYes));
 
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice after the undo";
     EXPECT_EQ(notice.text(),
               messageLine(text::undoFinished) + "\r\n" + messageLine(text::undoneCountLabel) + "1" +
@@ -142,7 +143,7 @@ TEST_F(WindowMenu, DuringARunItDoesNotOpenAndTheRunGoesOn) {
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "nothing to undo after the run";
     ASSERT_TRUE(question.answer(idYes));
-    Box done = k.waitForBox(10000);
+    Box done = k.waitForBox();
     ASSERT_TRUE(done) << "no notice after the undo";
     ASSERT_TRUE(done.answer(idOk));
     EXPECT_EQ(readFile(data.path() + "\\a.txt"), "mine");
@@ -162,7 +163,7 @@ TEST_F(WindowMenu, OpenTheReportShowsItInTheTextEditor) {
     ASSERT_TRUE(openWindowMenu(k));
     pressKey('O');
     HWND editor = nullptr;
-    EXPECT_TRUE(waitUntil([&] { return (editor = reportWindow()) != nullptr; }, 15000))
+    EXPECT_TRUE(waitUntil([&] { return (editor = reportWindow()) != nullptr; }))
         << "no window shows the report" << [] {
                std::string all;
                for (HWND h : visibleTopLevels(0, ""))
@@ -171,7 +172,7 @@ TEST_F(WindowMenu, OpenTheReportShowsItInTheTextEditor) {
            }();
     if (editor) {
         PostMessageW(editor, WM_CLOSE, 0, 0);
-        EXPECT_TRUE(waitUntil([&] { return reportWindow() == nullptr; }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return reportWindow() == nullptr; }));
     }
     EXPECT_TRUE(k.running());
 }
