@@ -2,11 +2,12 @@
 // What the harness's own files share and the tests do not use.
 
 #include "tests/e2e/harness.h"
+#include "win/runtime/window_class.h"
 
 namespace e2e {
 
 // The window class of every window of the program.
-constexpr char programClass[] = "Tavlo:WindowClass";
+constexpr const char* programClass = kaeru::win::windowClassName;
 
 // An environment variable as UTF-8; empty when unset.
 std::string environment(const char* name);
