@@ -65,9 +65,12 @@ class InProgramFolder {
 // every request that ends without renaming anything ends here.
 void endRequest(AppState& state);
 
+// The one-character wildcard, refused in a requested path.
+constexpr char oneCharWildcard[] = "?";
+
 // The forbidden character of `newExt` that comes first in the list of
 // forbidden characters (not in `newExt`); empty when there is none.
-std::string firstInvalidExtChar(const std::string& newExt, int commaCode);
+std::string firstInvalidExtChar(const std::string& newExt);
 
 // The text line of the notice refusing a new extension that the file system
 // would change (it drops a trailing dot or blank, so the name on disk would
@@ -82,7 +85,7 @@ std::string noLeadingDotQuestion(const AppState& state, const std::string& entry
                                  const std::string& newExt);
 
 // "［old］→［new］", the caption of the questions about the extension.
-std::string extChangeCaption(const MessageTable& messages, const std::string& oldExt,
+std::string extChangeCaption(const TextCatalogue& texts, const std::string& oldExt,
                              const std::string& newExt);
 
 } // namespace kaeru

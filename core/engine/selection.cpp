@@ -1,5 +1,6 @@
 #include "core/engine/selection.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
@@ -198,35 +199,32 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
 
 std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
                               const std::string& newExt, std::size_t leftOut) {
-    const MessageTable& m = state.messageTable;
-    const TextLines& lines = state.resourceLines;
-    std::string text = fillIn(
-        lines.line(text::selectionCount),
-        {std::to_string(toChange.size()), m[msg::openBracket] + newExt + m[msg::closeBracket]});
+    const TextCatalogue& texts = state.texts;
+    std::string text = fillIn(texts[text::selectionCount],
+                              {std::to_string(toChange.size()),
+                               texts[text::openBracket] + newExt + texts[text::closeBracket]});
     text += "\r\n" + firstNames(state, toChange);
     if (leftOut > 0)
-        text +=
-            "\r\n\r\n" + fillIn(lines.line(text::unhandledNamesSkipped), {std::to_string(leftOut)});
-    text += "\r\n\r\n" + lines.line(text::changeThem);
+        text += "\r\n\r\n" + fillIn(texts[text::unhandledNamesSkipped], {std::to_string(leftOut)});
+    text += "\r\n\r\n" + texts[text::changeThem];
     return text;
 }
 
 void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
                   const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
                   std::size_t leftOut, MsClock clock) {
-    const MessageTable& m = state.messageTable;
-    const TextLines& lines = state.resourceLines;
+    const TextCatalogue& texts = state.texts;
     if (sameFolder) {
-        refuse(state, ui, lines.line(text::selectionWithSameFolder));
+        refuse(state, ui, texts[text::selectionWithSameFolder]);
         return;
     }
-    const std::string caption = m[msg::openBracket] + newExt + m[msg::closeBracket];
+    const std::string caption = texts[text::openBracket] + newExt + texts[text::closeBracket];
     if (!newExtensionUsable(state, ui, newExt, caption)) {
         endRequest(state);
         return;
     }
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
     // The names are probed rather than listed: a few entries of a large
     // folder cost what they are, not what the folder holds. What the checks
     // read of a file is its journal line.
@@ -234,16 +232,15 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     const SelectionList list = collectSelection(state, files, paths, newExt, &names);
     if (!list.missing.empty()) {
         refuse(state, ui,
-               lines.line(text::selectionMissing) + "\r\n" +
-                   firstNames(state, list.missing, false));
+               texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false));
         return;
     }
     if (list.ownFile) {
-        refuse(state, ui, lines.line(text::ownFileRefused));
+        refuse(state, ui, texts[text::ownFileRefused]);
         return;
     }
     if (list.toChange.empty()) {
-        ui.messageBox(m[msg::sameExtension], caption, styleOk);
+        ui.messageBox(texts[text::sameExtension], caption, styleOk);
         endRequest(state);
         return;
     }
@@ -255,7 +252,7 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // Only a Yes goes on: a question that could not be shown is no consent.
     if (ui.messageBox(selectionQuestion(state, list.toChange, newExt, leftOut), caption,
                       styleYesNo) != answerYes) {
-        refuse(state, ui, m[msg::changeCancelled]);
+        refuse(state, ui, texts[text::changeCancelled]);
         return;
     }
     // A folder cannot be renamed while it is the current folder or holds it:

@@ -43,7 +43,7 @@ std::string firstLine(const std::string& text) {
 }
 
 // The notice at the end of a run, answered OK; its text.
-std::string acknowledge(Kaeru& k, DWORD timeoutMs = 10000) {
+std::string acknowledge(Kaeru& k, DWORD timeoutMs = patience) {
     Box notice = k.waitForBox(timeoutMs);
     if (!notice) return "<no notice>";
     const std::string text = notice.text();

@@ -72,7 +72,7 @@ class Journal : public EngineTest {
 };
 
 TEST_F(Journal, LivesBesideTheReport) {
-    EXPECT_EQ(journalPath(state), journalFile);
+    EXPECT_EQ(state.ownFiles.journal, journalFile);
 }
 
 // The journal as it stands when each rename is tried: the pair is on record

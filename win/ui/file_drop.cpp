@@ -6,15 +6,15 @@
 #include "core/engine/user_interface.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
-void acceptDrops(const AppState& state) {
+void acceptDrops() {
     // The strip, the close button and the panel are popups of their own,
     // re-parented, so each takes drops itself.
     for (int id : {surface::mainWindow, surface::titleStrip, surface::closeButton, surface::panel})
-        DragAcceptFiles(windowOf(state, id), TRUE);
+        DragAcceptFiles(surfaceWindow(id), TRUE);
 }
 
 void noteDrop(AppState& state, HDROP drop) {
@@ -43,9 +43,8 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
             ++refused;
     }
     if (refused > 0)
-        messageBox(state.resourceLines.line(text::unhandledName) + "\r\n" +
-                       fillIn(state.resourceLines.line(text::unhandledNamesSkipped),
-                              {std::to_string(refused)}),
+        messageBox(state.texts[text::unhandledName] + "\r\n" +
+                       fillIn(state.texts[text::unhandledNamesSkipped], {std::to_string(refused)}),
                    "", styleOk);
     if (taken.empty()) return;
     state.pathText = fieldTextFor(taken);
