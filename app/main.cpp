@@ -81,6 +81,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // Names the code page cannot hold are told at the first pass, once the
     // window is up, as for a drop.
     state.droppedRefused = command.refused;
+    state.leftOutNames = {state.pathText, command.refused};
 
     win::createSkinBuffer(state);
     win::loadSkinImage(unscramble(imageResource));

@@ -171,6 +171,14 @@ struct AppState {
     std::vector<std::wstring> droppedPaths;
     std::size_t droppedRefused = 0;
     bool handedOver = false;
+    // The names the code page cannot hold that were left out when a drop,
+    // the command line or a hand-over last filled the path field, with the
+    // text it was filled with: a run over that very text counts them in its
+    // question and its notice.
+    struct LeftOutNames {
+        std::string fieldText;
+        std::size_t count = 0;
+    } leftOutNames;
     // The hold on close requests while a run is under way.
     HeldClose heldClose;
     // The field that had the focus last and the one Enter went down in.

@@ -37,7 +37,9 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
 
     const std::vector<std::string> paths = fieldPaths(path);
     if (paths.size() >= 2) {
-        runSelection(state, files, ui, paths, newExt, sameFolder);
+        const std::size_t leftOut =
+            state.leftOutNames.fieldText == path ? state.leftOutNames.count : 0;
+        runSelection(state, files, ui, paths, newExt, sameFolder, leftOut);
         return;
     }
 

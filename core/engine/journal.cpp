@@ -105,16 +105,6 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
     return plainPath(entry.oldPath) && plainPath(entry.newPath);
 }
 
-// True when `line` is a rename line that carries its identity in full, as
-// journalRenameLine writes it, or a failure line; a rename line cut short
-// anywhere lacks the identity's last digits or the identity itself.
-bool wholeLine(const std::string& line, const std::string& failurePrefix) {
-    if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) return true;
-    constexpr std::size_t identityLength = 8 + 1 + 16;
-    const std::size_t tab = line.rfind('\t');
-    return tab != std::string::npos && line.size() - tab - 1 == identityLength;
-}
-
 } // namespace
 
 std::string journalPath(const AppState& state) {
@@ -177,6 +167,19 @@ std::string journalFailureLine(const MessageTable& m, const std::string& oldPath
     return m[msg::failedMark] + "\t" + oldPath + "\t" + newPath + lineEnd;
 }
 
+namespace {
+
+// A last line without its line end was cut short while it was written, or
+// lost only its line end (a hand edit). It is taken when it is whole: it reads
+// back as the journal writes a line, and it carries the identity of its
+// entry, so that a line cut short exactly at a field's end still names an
+// entry the undo checks before it moves anything.
+bool wholeLine(const std::string& line, const JournalEntry& entry) {
+    return entry.identified && journalRenameLine(entry) == line + lineEnd;
+}
+
+} // namespace
+
 std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes) {
     const std::string header = journalHeader(state);
     std::vector<JournalEntry> entries;
@@ -189,16 +192,13 @@ std::vector<JournalEntry> parseJournal(const AppState& state, const std::string&
         const bool ended = end != std::string::npos;
         const std::string line = bytes.substr(start, ended ? end - start : std::string::npos);
         start = ended ? end + lineEnd.size() : bytes.size();
-        // A last line without its line end was cut short while it was
-        // written, or lost only its line end (a hand edit): it is taken when
-        // it parses whole.
-        if (!ended && !wholeLine(line, failurePrefix)) break;
         JournalEntry entry;
         if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) {
+            // Only a whole pair matches the rename before it.
             if (splitPair(line.substr(failurePrefix.size()), entry) && !entries.empty() &&
                 entries.back().oldPath == entry.oldPath && entries.back().newPath == entry.newPath)
                 entries.pop_back();
-        } else if (splitPair(line, entry)) {
+        } else if (splitPair(line, entry) && (ended || wholeLine(line, entry))) {
             entries.push_back(entry);
         }
     }

@@ -87,8 +87,9 @@ std::string journalFailureLine(const MessageTable& messages, const std::string& 
 
 // The renames a journal records as done, in the order of the run. A text
 // that does not start with the header records none. A last line without its
-// CR LF is taken when it is whole (a rename line with its identity in full);
-// one cut short is dropped, since its rename was never tried.
+// CR LF is taken when it is whole (it reads back as written, with the
+// identity of its entry); one cut short is dropped, since its rename was
+// never tried.
 std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes);
 
 // What the journal on disk records; none when it cannot be read.

@@ -58,9 +58,9 @@ std::string storedSpelling(FileSystem& files, const std::string& full) {
     const std::string spelled = pathFolder(full) + stored;
     // Another letter case, or the short name of the entry: the stored long
     // name names the same entry. A name matched through a wildcard names
-    // another entry or none, and stays as typed.
-    if (foldCase(stored) == foldCase(typed) || files.sameEntry(full, spelled)) return spelled;
-    return full;
+    // another entry or none, and so may another letter case where a folder
+    // tells letter case apart: the name then stays as typed.
+    return files.sameEntry(full, spelled) ? spelled : full;
 }
 
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {

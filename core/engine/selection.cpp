@@ -196,20 +196,23 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
 }
 
 std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
-                              const std::string& newExt) {
+                              const std::string& newExt, std::size_t leftOut) {
     const MessageTable& m = state.messageTable;
     const TextLines& lines = state.resourceLines;
     std::string text = fillIn(
         lines.line(text::selectionCount),
         {std::to_string(toChange.size()), m[msg::openBracket] + newExt + m[msg::closeBracket]});
     text += "\r\n" + firstNames(state, toChange);
+    if (leftOut > 0)
+        text +=
+            "\r\n\r\n" + fillIn(lines.line(text::unhandledNamesSkipped), {std::to_string(leftOut)});
     text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }
 
 void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
                   const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
-                  MsClock clock) {
+                  std::size_t leftOut, MsClock clock) {
     const MessageTable& m = state.messageTable;
     const TextLines& lines = state.resourceLines;
     if (sameFolder) {
@@ -249,8 +252,8 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
         return;
     }
     // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(selectionQuestion(state, list.toChange, newExt), caption, styleYesNo) !=
-        answerYes) {
+    if (ui.messageBox(selectionQuestion(state, list.toChange, newExt, leftOut), caption,
+                      styleYesNo) != answerYes) {
         refuse(state, ui, m[msg::changeCancelled]);
         return;
     }
@@ -261,6 +264,7 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
+    counted.unhandled = leftOut;
     runOverList(state, files, ui, order, newExt, counted, names, clock);
 }
 

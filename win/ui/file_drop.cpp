@@ -1,5 +1,6 @@
 #include "win/ui/file_drop.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/selection.h"
 #include "core/engine/user_interface.h"
@@ -41,9 +42,14 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
         else
             ++refused;
     }
-    if (refused > 0) messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
+    if (refused > 0)
+        messageBox(state.resourceLines.line(text::unhandledName) + "\r\n" +
+                       fillIn(state.resourceLines.line(text::unhandledNamesSkipped),
+                              {std::to_string(refused)}),
+                   "", styleOk);
     if (taken.empty()) return;
     state.pathText = fieldTextFor(taken);
+    state.leftOutNames = {state.pathText, refused};
     useSurface(surface::panel);
     setControlText(control::pathField, state.pathText);
 }
