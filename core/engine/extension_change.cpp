@@ -20,19 +20,19 @@ namespace {
 // the fields keep the request.
 void stopBeforeRenaming(AppState& state, UserInterface& ui) {
     endRequest(state);
-    ui.messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
+    ui.messageBox(state.texts[text::changeCancelled], "", styleOk);
 }
 
 } // namespace
 
 void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
-    const MessageTable& m = state.messageTable;
+    const TextCatalogue& texts = state.texts;
     // The fields stay editable during the run's pauses; the run keeps to the
     // request it was started with.
     const std::string path = state.pathText;
     const std::string newExt = state.newExtText;
     const bool sameFolder = state.sameFolderAll == 1;
-    state.progressCount = 0;
+    state.stepsSincePause = 0;
     const InProgramFolder inProgramFolder(state, files);
 
     const std::vector<std::string> paths = fieldPaths(path);
@@ -51,10 +51,10 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
         return;
     }
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
     const std::vector<std::string> candidates{entry};
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
+    ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusRenaming]);
     RunJournal journal;
     if (!startJournal(state, files, ui, journal)) {
         stopBeforeRenaming(state, ui);
@@ -79,7 +79,7 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
     ClosingNotice notice = closingNotice(state, pass.logs.counts);
     if (pass.logs.counts.renamed == 1)
         notice.text +=
-            otherNameLine(state.resourceLines, targetPath(entry, newExt), pass.logs.lastRenamedTo);
+            otherNameLine(state.texts, targetPath(entry, newExt), pass.logs.lastRenamedTo);
     finishRunWith(state, files, ui, pass.logs, notice);
 }
 

@@ -28,8 +28,8 @@ void RunProgress::entryDone(std::size_t done) {
 }
 
 void RunProgress::show(std::size_t done) {
-    ui_.setStatusTitle(state_.messageTable[msg::statusPrefix] +
-                       fillIn(state_.resourceLines.line(line_), {std::to_string(done), total_}));
+    ui_.setStatusTitle(state_.texts[text::statusPrefix] +
+                       fillIn(state_.texts[line_], {std::to_string(done), total_}));
     ui_.shortYield();
 }
 

@@ -1,5 +1,6 @@
 #include "core/engine/rename_road.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
@@ -91,24 +92,24 @@ bool renameSpelling(RenamePass& pass, const std::string& source, const std::stri
 // an undo, which takes no numbered name, stops there), or the system's
 // reason for the rename's failure.
 std::string failureReason(RenamePass& pass, Try t) {
-    const TextLines& lines = pass.state.resourceLines;
-    if (t == Try::taken) return lines.line(text::reasonOldNameTaken);
+    const TextCatalogue& texts = pass.state.texts;
+    if (t == Try::taken) return texts[text::reasonOldNameTaken];
     const RenameError error = pass.files.lastRenameError();
     switch (error.kind) {
     case RenameFailure::unknown:
         return {};
     case RenameFailure::inUse:
-        return lines.line(text::reasonInUse);
+        return texts[text::reasonInUse];
     case RenameFailure::accessDenied:
-        return lines.line(text::reasonAccessDenied);
+        return texts[text::reasonAccessDenied];
     case RenameFailure::notFound:
-        return lines.line(text::reasonNotFound);
+        return texts[text::reasonNotFound];
     case RenameFailure::nameTooLong:
-        return lines.line(text::pathTooLong);
+        return texts[text::pathTooLong];
     case RenameFailure::other:
         break;
     }
-    return fillIn(lines.line(text::reasonOther), {std::to_string(error.code)});
+    return fillIn(texts[text::reasonOther], {std::to_string(error.code)});
 }
 
 // The first numbered name that is free and can be taken. `name` is the last
@@ -117,17 +118,17 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
                 std::string& name, std::string& reason) {
     pass.names.startSearch();
     for (long long n = 2; n <= lastNumber; ++n) {
-        name = numberedPath(pass.state.messageTable, source, n, newExt);
+        name = numberedPath(source, n, newExt);
         if (!fitsPathLimit(name)) {
             // Every later number is as long or longer.
-            reason = pass.state.resourceLines.line(text::pathTooLong);
+            reason = pass.state.texts[text::pathTooLong];
             return Try::failed;
         }
         if (pass.names.taken(name)) continue;
         const Try t = tryRename(pass, source, name);
         if (t != Try::taken) return t;
     }
-    reason = pass.state.resourceLines.line(text::noFreeNumber);
+    reason = pass.state.texts[text::noFreeNumber];
     return Try::failed;
 }
 
@@ -148,7 +149,7 @@ bool ProbedNames::taken(const std::string& path) {
             countStep(state_, ui_);
         } else {
             // The count restarts for the rename of the name found.
-            state_.progressCount = 0;
+            state_.stepsSincePause = 0;
             searching_ = false;
         }
     }
@@ -167,20 +168,29 @@ ListedNames::Folder& ListedNames::folderOf(const std::string& folder) {
     // A folder that cannot be listed leaves every name to probes and the
     // renames themselves: a rename never replaces, so a name thought free
     // that is taken only sends the entry on.
-    if (listFolders_) {
-        std::vector<FolderEntry> entries;
-        f.listed = files_.listFolder(folder, entries);
-        f.names.reserve(entries.size());
-        for (const FolderEntry& entry : entries)
-            f.names[foldCase(entry.name)] = {true, entry.folder, entry.id, entry.stamp};
-    }
+    std::vector<FolderEntry> entries;
+    f.listed = listFolders_ && files_.listFolder(folder, entries);
+    take(f, folder, entries);
+    return f;
+}
+
+void ListedNames::adopt(const std::string& folder, const std::vector<FolderEntry>& entries) {
+    Folder& f = folders_[foldCase(folder)];
+    f.listed = true;
+    take(f, folder, entries);
+}
+
+void ListedNames::take(Folder& f, const std::string& folder,
+                       const std::vector<FolderEntry>& entries) {
+    f.names.reserve(entries.size());
+    for (const FolderEntry& entry : entries)
+        f.names[foldCase(entry.name)] = {true, entry.folder, entry.id, entry.stamp};
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {
         for (const std::string& own : ownPaths(state_))
             f.names.emplace(foldCase(pathName(own)), Name{});
     }
-    return f;
 }
 
 ListedNames::Name* ListedNames::nameAt(const std::string& path, Folder*& folder) {
@@ -237,16 +247,16 @@ bool renamesInPlace(FileSystem& files, const std::string& source, const std::str
 
 EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,
                          const std::string* newExt) {
-    const TextLines& lines = pass.state.resourceLines;
+    const TextCatalogue& texts = pass.state.texts;
     std::string name = target;
     std::string reason;
     Try t;
     if (pathName(target).empty()) {
         t = Try::failed;
-        reason = lines.line(text::emptyName);
+        reason = texts[text::emptyName];
     } else if (!fitsPathLimit(target)) {
         t = Try::failed;
-        reason = lines.line(text::pathTooLong);
+        reason = texts[text::pathTooLong];
     } else if (renamesInPlace(pass.files, source, target)) {
         bool spellingTaken = false;
         t = journaled(pass, source, target,
@@ -259,14 +269,14 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     if (t == Try::refused) return EntryOutcome::refused;
     const bool renamed = t == Try::renamed;
     if (!renamed && reason.empty()) reason = failureReason(pass, t);
-    appendToLog(pass.state.messageTable, pass.logs, source, renamed, name, reason);
+    appendToLog(pass.state.texts, pass.logs, source, renamed, name, reason);
     return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
 }
 
 void countStep(AppState& state, UserInterface& ui) {
-    if (++state.progressCount >= stepsPerPause) {
+    if (++state.stepsSincePause >= stepsPerPause) {
         ui.pause();
-        state.progressCount = 0;
+        state.stepsSincePause = 0;
     }
 }
 

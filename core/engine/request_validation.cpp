@@ -14,8 +14,8 @@ namespace kaeru {
 
 namespace {
 
-// The characters a file name may not hold, in the order that decides which
-// one is reported.
+// The characters a file name may not hold, separated by commas, in the order
+// that decides which one is reported.
 const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 
 // Sets `oldExt` and `folderMode` and makes the folder that holds the entry
@@ -33,16 +33,14 @@ std::string enterEntryFolder(AppState& state, FileSystem& files, const std::stri
         return full;
     }
 
-    const std::string question(1, static_cast<char>(state.questionCode));
-    if (findAtCharBoundary(path, question) != std::string::npos) return {};
+    if (findAtCharBoundary(path, oneCharWildcard) != std::string::npos) return {};
     if (files.countFolders(path) < 1) return {};
     const std::string full = storedSpelling(files, files.fullPath(path));
     if (full.empty()) return {};
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
     // folder cannot be renamed while it is the current one.
-    if (!files.changeFolder(full) || !files.changeFolder(state.messageTable[msg::parentFolder]))
-        return {};
+    if (!files.changeFolder(full) || !files.changeFolder(parentFolder)) return {};
     state.oldExt = pathExtension(full);
     state.folderMode = 1;
     return full;
@@ -63,16 +61,17 @@ std::string storedSpelling(FileSystem& files, const std::string& full) {
     return files.sameEntry(full, spelled) ? spelled : full;
 }
 
-bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
-    if (isProgramFolder(state, files, entry)) return true;
+bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry,
+                      const FolderEntry* examined) {
+    // An entry already examined as a file is not the program folder.
+    if ((!examined || examined->folder) && isProgramFolder(state, files, entry)) return true;
     if (!isOwnFile(state, files, entry)) return false;
     const std::string name = foldCase(pathName(entry));
-    return name != foldCase(pathName(state.messageTable[msg::reportPath]));
+    return name != foldCase(pathName(state.ownFiles.report));
 }
 
-std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
-    const std::vector<std::string> chars =
-        splitAtCharBoundary(invalidExtChars, static_cast<char>(commaCode));
+std::string firstInvalidExtChar(const std::string& newExt) {
+    const std::vector<std::string> chars = splitAtCharBoundary(invalidExtChars, ',');
     for (const std::string& c : chars) {
         if (findAtCharBoundary(newExt, c) != std::string::npos) return c;
     }
@@ -90,26 +89,27 @@ std::size_t changedByFileSystemLine(const std::string& newExt) {
     return 0;
 }
 
-std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
+std::string extChangeCaption(const TextCatalogue& texts, const std::string& oldExt,
                              const std::string& newExt) {
-    return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] +
-           m[msg::openBracket] + newExt + m[msg::closeBracket];
+    return texts[text::openBracket] + oldExt + texts[text::closeBracket] + texts[text::arrow] +
+           texts[text::openBracket] + newExt + texts[text::closeBracket];
 }
 
 bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::string& newExt,
                         const std::string& caption) {
-    const MessageTable& m = state.messageTable;
-    const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
+    const TextCatalogue& texts = state.texts;
+    const std::string invalid = firstInvalidExtChar(newExt);
     if (!invalid.empty()) {
-        const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
-        ui.messageBox(m[msg::invalidCharWarning],
-                      m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket],
+        const std::string shown = invalid == "\t" ? texts[text::tabName] : invalid;
+        ui.messageBox(texts[text::invalidCharWarning],
+                      texts[text::invalidCharTitle] + texts[text::openBracket] + shown +
+                          texts[text::closeBracket],
                       styleOk);
         return false;
     }
     const std::size_t refusal = changedByFileSystemLine(newExt);
     if (refusal != 0) {
-        ui.messageBox(state.resourceLines.line(refusal), caption, styleOk);
+        ui.messageBox(state.texts[refusal], caption, styleOk);
         return false;
     }
     return true;
@@ -117,29 +117,29 @@ bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::str
 
 std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
                                  const std::string& newExt) {
-    return state.messageTable[msg::noLeadingDotQuestion] + "\r\n" +
-           state.resourceLines.line(text::nameAfterChange) + pathName(targetPath(entry, newExt));
+    return state.texts[text::noLeadingDotQuestion] + "\r\n" + state.texts[text::nameAfterChange] +
+           pathName(targetPath(entry, newExt));
 }
 
 bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
                           const std::string& newExt, const std::string& caption) {
-    const MessageTable& m = state.messageTable;
-    if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) == 0) return true;
-    const std::string question =
-        entry.empty() ? m[msg::noLeadingDotQuestion] : noLeadingDotQuestion(state, entry, newExt);
+    const TextCatalogue& texts = state.texts;
+    if (!newExt.empty() && newExt[0] == '.') return true;
+    const std::string question = entry.empty() ? texts[text::noLeadingDotQuestion]
+                                               : noLeadingDotQuestion(state, entry, newExt);
     // Only a Yes goes on: a question that could not be shown is no consent.
     if (ui.messageBox(question, caption, styleYesNo) == answerYes) return true;
-    ui.messageBox(m[msg::changeCancelled], "", styleOk);
+    ui.messageBox(texts[text::changeCancelled], "", styleOk);
     return false;
 }
 
 InProgramFolder::InProgramFolder(const AppState& state, FileSystem& files)
     : state_(state), files_(files) {
-    files_.changeFolder(state_.programFolder);
+    files_.changeFolder(state_.ownFiles.folder);
 }
 
 InProgramFolder::~InProgramFolder() {
-    files_.changeFolder(state_.programFolder);
+    files_.changeFolder(state_.ownFiles.folder);
 }
 
 void endRequest(AppState& state) {
@@ -149,29 +149,29 @@ void endRequest(AppState& state) {
 
 std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
                             const std::string& path, const std::string& newExt) {
-    const MessageTable& m = state.messageTable;
+    const TextCatalogue& texts = state.texts;
 
     const std::string entry = enterEntryFolder(state, files, path);
     if (entry.empty()) {
-        ui.messageBox(m[msg::pathNotFound], "", styleOk);
+        ui.messageBox(texts[text::pathNotFound], "", styleOk);
         endRequest(state);
         return {};
     }
 
     if (isRefusedOwnFile(state, files, entry)) {
-        ui.messageBox(state.resourceLines.line(text::ownFileRefused), "", styleOk);
+        ui.messageBox(state.texts[text::ownFileRefused], "", styleOk);
         endRequest(state);
         return {};
     }
 
-    const std::string caption = extChangeCaption(m, state.oldExt, newExt);
+    const std::string caption = extChangeCaption(texts, state.oldExt, newExt);
     if (!newExtensionUsable(state, ui, newExt, caption)) {
         endRequest(state);
         return {};
     }
 
     if (newExt == state.oldExt) {
-        ui.messageBox(m[msg::sameExtension], caption, styleOk);
+        ui.messageBox(texts[text::sameExtension], caption, styleOk);
         endRequest(state);
         return {};
     }
@@ -183,7 +183,7 @@ std::string validateRequest(AppState& state, FileSystem& files, UserInterface& u
                                  : !fitsPathLimit(target) ? text::pathTooLong
                                                           : 0;
     if (unusable != 0) {
-        ui.messageBox(state.resourceLines.line(unusable), caption, styleOk);
+        ui.messageBox(state.texts[unusable], caption, styleOk);
         endRequest(state);
         return {};
     }

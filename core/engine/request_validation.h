@@ -10,6 +10,7 @@ namespace kaeru {
 
 class FileSystem;
 class UserInterface;
+struct FolderEntry;
 
 // Classifies `path` as a file or a folder, sets `oldExt` and `folderMode`,
 // makes the folder that holds the entry current and checks `newExt`. Returns
@@ -39,7 +40,9 @@ std::string storedSpelling(FileSystem& files, const std::string& full);
 // True for the journal, the running program file and the program folder
 // itself, which no request may rename; the report may be renamed (it is then
 // written anew).
-bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry);
+// `examined`, where given, is what the file system already told of the entry.
+bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry,
+                      const FolderEntry* examined = nullptr);
 
 // Holds the program folder current around a request or an undo: at its start,
 // so that a typed relative path resolves against the program folder whatever
@@ -62,9 +65,12 @@ class InProgramFolder {
 // every request that ends without renaming anything ends here.
 void endRequest(AppState& state);
 
+// The one-character wildcard, refused in a requested path.
+constexpr char oneCharWildcard[] = "?";
+
 // The forbidden character of `newExt` that comes first in the list of
 // forbidden characters (not in `newExt`); empty when there is none.
-std::string firstInvalidExtChar(const std::string& newExt, int commaCode);
+std::string firstInvalidExtChar(const std::string& newExt);
 
 // The text line of the notice refusing a new extension that the file system
 // would change (it drops a trailing dot or blank, so the name on disk would
@@ -79,7 +85,7 @@ std::string noLeadingDotQuestion(const AppState& state, const std::string& entry
                                  const std::string& newExt);
 
 // "［old］→［new］", the caption of the questions about the extension.
-std::string extChangeCaption(const MessageTable& messages, const std::string& oldExt,
+std::string extChangeCaption(const TextCatalogue& texts, const std::string& oldExt,
                              const std::string& newExt);
 
 } // namespace kaeru

@@ -1,5 +1,6 @@
 #include "core/engine/selection.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
@@ -181,7 +182,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
             list.missing.push_back(path);
             continue;
         }
-        if (isRefusedOwnFile(state, files, full)) list.ownFile = true;
+        if (isRefusedOwnFile(state, files, full, examined ? &entry : nullptr)) list.ownFile = true;
         if (examined && !seen.insert(entry.id).second) continue;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
@@ -189,6 +190,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
             // A folder is read again when its turn comes, since the renames
             // inside it may change its stamp first.
             if (known && examined && !entry.folder) known->know(full, entry);
+            if (!examined || entry.folder) list.folders = true;
             list.toChange.push_back(full);
         }
     }
@@ -197,35 +199,32 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
 
 std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
                               const std::string& newExt, std::size_t leftOut) {
-    const MessageTable& m = state.messageTable;
-    const TextLines& lines = state.resourceLines;
-    std::string text = fillIn(
-        lines.line(text::selectionCount),
-        {std::to_string(toChange.size()), m[msg::openBracket] + newExt + m[msg::closeBracket]});
+    const TextCatalogue& texts = state.texts;
+    std::string text = fillIn(texts[text::selectionCount],
+                              {std::to_string(toChange.size()),
+                               texts[text::openBracket] + newExt + texts[text::closeBracket]});
     text += "\r\n" + firstNames(state, toChange);
     if (leftOut > 0)
-        text +=
-            "\r\n\r\n" + fillIn(lines.line(text::unhandledNamesSkipped), {std::to_string(leftOut)});
-    text += "\r\n\r\n" + lines.line(text::changeThem);
+        text += "\r\n\r\n" + fillIn(texts[text::unhandledNamesSkipped], {std::to_string(leftOut)});
+    text += "\r\n\r\n" + texts[text::changeThem];
     return text;
 }
 
 void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
                   const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
                   std::size_t leftOut, MsClock clock) {
-    const MessageTable& m = state.messageTable;
-    const TextLines& lines = state.resourceLines;
+    const TextCatalogue& texts = state.texts;
     if (sameFolder) {
-        refuse(state, ui, lines.line(text::selectionWithSameFolder));
+        refuse(state, ui, texts[text::selectionWithSameFolder]);
         return;
     }
-    const std::string caption = m[msg::openBracket] + newExt + m[msg::closeBracket];
+    const std::string caption = texts[text::openBracket] + newExt + texts[text::closeBracket];
     if (!newExtensionUsable(state, ui, newExt, caption)) {
         endRequest(state);
         return;
     }
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
     // The names are probed rather than listed: a few entries of a large
     // folder cost what they are, not what the folder holds. What the checks
     // read of a file is its journal line.
@@ -233,16 +232,15 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     const SelectionList list = collectSelection(state, files, paths, newExt, &names);
     if (!list.missing.empty()) {
         refuse(state, ui,
-               lines.line(text::selectionMissing) + "\r\n" +
-                   firstNames(state, list.missing, false));
+               texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false));
         return;
     }
     if (list.ownFile) {
-        refuse(state, ui, lines.line(text::ownFileRefused));
+        refuse(state, ui, texts[text::ownFileRefused]);
         return;
     }
     if (list.toChange.empty()) {
-        ui.messageBox(m[msg::sameExtension], caption, styleOk);
+        ui.messageBox(texts[text::sameExtension], caption, styleOk);
         endRequest(state);
         return;
     }
@@ -254,13 +252,14 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // Only a Yes goes on: a question that could not be shown is no consent.
     if (ui.messageBox(selectionQuestion(state, list.toChange, newExt, leftOut), caption,
                       styleYesNo) != answerYes) {
-        refuse(state, ui, m[msg::changeCancelled]);
+        refuse(state, ui, texts[text::changeCancelled]);
         return;
     }
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
-    // selection holds.
-    const std::vector<std::string> order = innermostFirst(files, list.toChange);
+    // selection holds. Without a folder among them, no entry holds another.
+    const std::vector<std::string> order =
+        list.folders ? innermostFirst(files, list.toChange) : list.toChange;
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;

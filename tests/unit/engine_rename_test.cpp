@@ -167,8 +167,8 @@ class ReportPathTaken : public EngineRename, public testing::WithParamInterface<
 
 TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
     const ReportPathCase& c = GetParam();
-    state.messageTable[msg::reportPath] = c.reportPath;
-    state.programFolder = containingFolder(c.reportPath);
+    state.ownFiles = ownFilesIn(containingFolder(c.reportPath), "", state.texts);
+    state.ownFiles.report = c.reportPath;
     for (const auto& f : c.present)
         files.addFile(f);
     run(c.path, c.newExt);
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportPathTaken,
                                                         "r.log",
                                                         ".txt",
                                                         "C:\\k\\r.log > C:\\k\\r(2).txt"},
-                                         ReportPathCase{"DoubledSeparatorAtADriveRoot",
-                                                        "C:\\\\r.txt",
+                                         ReportPathCase{"AtADriveRoot",
+                                                        "C:\\r.txt",
                                                         {"C:\\r.log"},
                                                         "C:\\r.log",
                                                         ".txt",
@@ -316,7 +316,7 @@ TEST_F(EngineRename, TheNumberSearchYieldsBeforeEveryTryAndPausesAfterEveryTenth
         if (e == "yield" || e == "pause" || e.find('(') != std::string::npos) seen.push_back(e);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(31).log"});
-    EXPECT_EQ(state.progressCount, 0);
+    EXPECT_EQ(state.stepsSincePause, 0);
 }
 
 TEST_F(EngineRename, EditsTypedDuringPausesDoNotChangeTheRun) {

@@ -60,7 +60,7 @@ TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
     EXPECT_EQ(state.oldExt, "");
     EXPECT_EQ(state.sameFolderAll, 0);
     EXPECT_EQ(state.folderMode, 0);
-    EXPECT_EQ(state.progressCount, 0);
+    EXPECT_EQ(state.stepsSincePause, 0);
 }
 
 TEST_F(EngineReport, ARejectedRequestShowsNoStatusAndKeepsTheFields) {

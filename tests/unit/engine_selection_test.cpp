@@ -329,7 +329,7 @@ TEST_F(Selection, TheNoDotQuestionIsAskedOnce) {
     ui.answers = {answerYes, answerYes};
     runOn({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "csv");
     ASSERT_EQ(ui.boxes.size(), 3u);
-    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::noLeadingDotQuestion]);
+    EXPECT_EQ(ui.boxes[0].text, state.texts[text::noLeadingDotQuestion]);
     EXPECT_EQ(ui.boxes[1].text, question("2", "csv", "\r\na.txt\r\nb.txt"));
     EXPECT_EQ(files.renames, (Names{"C:\\d\\a.txt > C:\\d\\acsv", "C:\\d\\b.txt > C:\\d\\bcsv"}));
 }

@@ -3,6 +3,7 @@
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/extension_change.h"
 #include "win/engine/file_ops.h"
@@ -118,7 +119,6 @@ class SameFolderOnDisk : public TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         auto text = unscramble(textResource);
-        setFixedState(state);
         makeFolder("program");
         program = at("program");
         setTextState(state, std::string(text.begin(), text.end()), program);
@@ -136,7 +136,7 @@ class SameFolderOnDisk : public TempFolderTest {
         return at("data") + (name.empty() ? "" : "\\" + name);
     }
     Names namesInData() { return sorted(listNames(data("*"), kaeru::EntryKind::files)); }
-    std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
+    std::string report() { return contentOf(state.ownFiles.report); }
 };
 
 const std::string circle = "\x81\x9B", cross = "\x81\x7E", wide = "\x81\x40";
@@ -153,11 +153,13 @@ TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     EXPECT_EQ(namesInData(), sorted(expected));
     EXPECT_EQ(contentOf(data("f999.log")), "999");
     ASSERT_EQ(ui.boxes.size(), 2u);
-    const TextLines& lines = state.resourceLines;
-    EXPECT_NE(ui.boxes[0].text.find(fillIn(lines.line(text::moreNames), {"995"})),
-              std::string::npos);
-    EXPECT_NE(ui.boxes[1].text.find(fillIn(lines.line(text::sameFolderCounts), {"1000", "0", "0"})),
-              std::string::npos);
+    const TextCatalogue& texts = state.texts;
+    EXPECT_NE(ui.boxes[0].text.find(fillIn(texts[text::moreNames], {"995"})), std::string::npos);
+    // Only the count that is not zero is named.
+    const std::string counts = texts[text::sameFolderCounts];
+    const std::string renamedPart = counts.substr(0, counts.find("\x81\x41"));
+    EXPECT_NE(ui.boxes[1].text.find(fillIn(renamedPart, {"1000"}) + "\r\n"), std::string::npos);
+    EXPECT_EQ(ui.boxes[1].text.find(fillIn(counts, {"1000", "0", "0"})), std::string::npos);
     const std::string rep = report();
     EXPECT_EQ(std::count(rep.begin(), rep.end(), '\n'), 2 * 1000 + 1);
 }
@@ -195,7 +197,8 @@ TEST_F(SameFolderOnDisk, AFailedEntryIsReportedAndTheRunGoesOn) {
     run(data("a.txt"), ".log");
     EXPECT_EQ(namesInData(), (Names{"a.log", "b.txt", "c.log"}));
     EXPECT_EQ(report(), circle + "a.txt\r\n" + wide + "a.log\r\n" + circle + "c.txt\r\n" + wide +
-                            "c.log\r\n\r\n" + cross + "b.txt\r\n" + wide + "b.log\r\n\r\n");
+                            "c.log\r\n\r\n" + cross + "b.txt\r\n" + wide + "b.log\r\n" + wide +
+                            state.texts[text::reasonInUse] + "\r\n\r\n");
 }
 
 TEST_F(SameFolderOnDisk, FoldersInFolderMode) {
@@ -218,7 +221,7 @@ TEST_F(SameFolderOnDisk, NoLeavesEverythingAsItWas) {
     EXPECT_EQ(namesInData(), (Names{"a.txt", "b.txt"}));
     EXPECT_EQ(report(), "<absent>");
     ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[1].text, state.messageTable[msg::changeCancelled]);
+    EXPECT_EQ(ui.boxes[1].text, state.texts[text::changeCancelled]);
 }
 
 } // namespace

@@ -2,19 +2,19 @@
 
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
-#include "core/engine/selection.h"
+#include "core/engine/arrivals.h"
 #include "core/engine/user_interface.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
-void acceptDrops(const AppState& state) {
+void acceptDrops() {
     // The strip, the close button and the panel are popups of their own,
     // re-parented, so each takes drops itself.
     for (int id : {surface::mainWindow, surface::titleStrip, surface::closeButton, surface::panel})
-        DragAcceptFiles(windowOf(state, id), TRUE);
+        DragAcceptFiles(surfaceWindow(id), TRUE);
 }
 
 void noteDrop(AppState& state, HDROP drop) {
@@ -31,9 +31,12 @@ void noteDrop(AppState& state, HDROP drop) {
     if (paths.empty()) return;
     state.droppedPaths = std::move(paths);
     state.droppedRefused = 0;
+    state.droppedStartedMs = 0;
+    state.droppedArrivedMs = 0;
 }
 
-void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused) {
+void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused,
+                    long long startedMs, long long arrivedMs) {
     std::vector<std::string> taken;
     for (const std::wstring& wide : paths) {
         std::string path;
@@ -43,13 +46,17 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
             ++refused;
     }
     if (refused > 0)
-        messageBox(state.resourceLines.line(text::unhandledName) + "\r\n" +
-                       fillIn(state.resourceLines.line(text::unhandledNamesSkipped),
-                              {std::to_string(refused)}),
+        messageBox(state.texts[text::unhandledName] + "\r\n" +
+                       fillIn(state.texts[text::unhandledNamesSkipped], {std::to_string(refused)}),
                    "", styleOk);
     if (taken.empty()) return;
-    state.pathText = fieldTextFor(taken);
+    const AppState::LeftOutNames before = state.leftOutNames;
+    const std::string fieldBefore = state.pathText;
+    const bool joined = takeArrival(state, taken, startedMs, arrivedMs);
+    // Joined to the paths already there, the names left out from those
+    // still count.
     state.leftOutNames = {state.pathText, refused};
+    if (joined && before.fieldText == fieldBefore) state.leftOutNames.count += before.count;
     useSurface(surface::panel);
     setControlText(control::pathField, state.pathText);
 }
