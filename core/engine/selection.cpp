@@ -64,13 +64,13 @@ std::size_t depthOf(const std::string& path) {
 // of the selection that hold it, its folders told apart by identity;
 // between equal counts the deeper path goes first, otherwise the order
 // given. Renaming an entry never changes the path of one that holds fewer.
-std::vector<std::string> innermostFirst(FileSystem& files,
-                                        const std::vector<std::string>& entries) {
+// Only folders hold entries: `folders` are those of the selection, and
+// without any no entry is looked up.
+std::vector<std::string> innermostFirst(FileSystem& files, const std::vector<std::string>& entries,
+                                        const std::vector<EntryId>& folders) {
     std::set<std::pair<std::uint32_t, std::uint64_t>> selected;
-    for (const std::string& entry : entries) {
-        EntryId id;
-        if (files.identify(entry, id)) selected.insert({id.volume, id.index});
-    }
+    for (const EntryId& id : folders)
+        selected.insert({id.volume, id.index});
     // Entries of one folder share their folders: each is asked once.
     std::map<std::string, bool> heldFolder;
     auto isSelected = [&](const std::string& folder) {
@@ -90,7 +90,8 @@ std::vector<std::string> innermostFirst(FileSystem& files,
     for (const std::string& entry : entries) {
         std::size_t holders = 0;
         for (std::string folder = containingFolder(entry), inner = entry;
-             !folder.empty() && folder != inner; inner = folder, folder = containingFolder(folder))
+             !selected.empty() && !folder.empty() && folder != inner;
+             inner = folder, folder = containingFolder(folder))
             holders += isSelected(folder);
         ranked.push_back({holders, depthOf(entry), entry});
     }
@@ -190,6 +191,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
             // A folder is read again when its turn comes, since the renames
             // inside it may change its stamp first.
             if (known && examined && !entry.folder) known->know(full, entry);
+            if (examined && entry.folder) list.folders.push_back(entry.id);
             list.toChange.push_back(full);
         }
     }
@@ -257,7 +259,7 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
     // selection holds.
-    const std::vector<std::string> order = innermostFirst(files, list.toChange);
+    const std::vector<std::string> order = innermostFirst(files, list.toChange, list.folders);
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;

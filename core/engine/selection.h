@@ -46,6 +46,7 @@ struct SelectionList {
     std::vector<std::string> missing;  // paths that name no entry now
     std::size_t unchanged = 0;         // entries that already carry the new extension
     bool ownFile = false;              // the journal or the program file is among them
+    std::vector<EntryId> folders;      // the identities of the folders among toChange
 };
 
 // Resolves and checks every path: missing ones, the program's own files,
