@@ -64,13 +64,13 @@ std::size_t depthOf(const std::string& path) {
 // of the selection that hold it, its folders told apart by identity;
 // between equal counts the deeper path goes first, otherwise the order
 // given. Renaming an entry never changes the path of one that holds fewer.
-// Only folders hold entries: `folders` are those of the selection, and
-// without any no entry is looked up.
-std::vector<std::string> innermostFirst(FileSystem& files, const std::vector<std::string>& entries,
-                                        const std::vector<EntryId>& folders) {
+std::vector<std::string> innermostFirst(FileSystem& files,
+                                        const std::vector<std::string>& entries) {
     std::set<std::pair<std::uint32_t, std::uint64_t>> selected;
-    for (const EntryId& id : folders)
-        selected.insert({id.volume, id.index});
+    for (const std::string& entry : entries) {
+        EntryId id;
+        if (files.identify(entry, id)) selected.insert({id.volume, id.index});
+    }
     // Entries of one folder share their folders: each is asked once.
     std::map<std::string, bool> heldFolder;
     auto isSelected = [&](const std::string& folder) {
@@ -90,8 +90,7 @@ std::vector<std::string> innermostFirst(FileSystem& files, const std::vector<std
     for (const std::string& entry : entries) {
         std::size_t holders = 0;
         for (std::string folder = containingFolder(entry), inner = entry;
-             !selected.empty() && !folder.empty() && folder != inner;
-             inner = folder, folder = containingFolder(folder))
+             !folder.empty() && folder != inner; inner = folder, folder = containingFolder(folder))
             holders += isSelected(folder);
         ranked.push_back({holders, depthOf(entry), entry});
     }
@@ -183,7 +182,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
             list.missing.push_back(path);
             continue;
         }
-        if (isRefusedOwnFile(state, files, full)) list.ownFile = true;
+        if (isRefusedOwnFile(state, files, full, examined ? &entry : nullptr)) list.ownFile = true;
         if (examined && !seen.insert(entry.id).second) continue;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
@@ -191,7 +190,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
             // A folder is read again when its turn comes, since the renames
             // inside it may change its stamp first.
             if (known && examined && !entry.folder) known->know(full, entry);
-            if (examined && entry.folder) list.folders.push_back(entry.id);
+            if (!examined || entry.folder) list.folders = true;
             list.toChange.push_back(full);
         }
     }
@@ -258,8 +257,9 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     }
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
-    // selection holds.
-    const std::vector<std::string> order = innermostFirst(files, list.toChange, list.folders);
+    // selection holds. Without a folder among them, no entry holds another.
+    const std::vector<std::string> order =
+        list.folders ? innermostFirst(files, list.toChange) : list.toChange;
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
