@@ -11,6 +11,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ Box pressChange(Kaeru& k, const std::string& ext) {
     Box confirmation = k.waitForBox();
     EXPECT_TRUE(confirmation) << "no confirmation";
     if (!confirmation || !confirmation.answer(idYes)) return Box();
-    return k.waitForBox(10000);
+    return k.waitForBox();
 }
 
 std::string reportOf(const Kaeru& k) {
@@ -126,7 +127,7 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
     ASSERT_TRUE(question) << "no count question";
     EXPECT_EQ(question.text(), countQuestion({"a.txt", "b.txt"}, ".csv"));
     ASSERT_TRUE(question.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no closing notice";
     EXPECT_EQ(notice.text().rfind(messageLine(text::sameFolderFinished), 0), 0u) << notice.text();
     ASSERT_TRUE(notice.answer(idOk));
@@ -141,7 +142,7 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
     Box undo = k.askToUndo();
     ASSERT_TRUE(undo) << "no undo question";
     ASSERT_TRUE(undo.answer(idYes));
-    Box undone = k.waitForBox(10000);
+    Box undone = k.waitForBox();
     ASSERT_TRUE(undone) << "no notice after the undo";
     ASSERT_TRUE(undone.answer(idOk));
     EXPECT_EQ(namesIn(data.path() + "\\one"), Names{"a.txt"});
@@ -160,7 +161,7 @@ TEST_F(Selection, PathsWithBlanksQuotedOnTheCommandLine) {
     ASSERT_TRUE(question);
     EXPECT_EQ(question.text(), countQuestion({"a b.txt", "e.txt", "c d.txt"}, ".md"));
     ASSERT_TRUE(question.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_EQ(namesIn(data.path() + "\\my files"), (Names{"a b.md", "c d.md"}));
@@ -211,7 +212,7 @@ TEST_F(Selection, PathsCopiedAsPathsArePastedAsOneOrASelection) {
     ASSERT_TRUE(question) << "no count question";
     EXPECT_EQ(question.text(), countQuestion({"b c.txt", "d.txt"}, ".csv"));
     ASSERT_TRUE(question.answer(idYes));
-    Box after = k.waitForBox(10000);
+    Box after = k.waitForBox();
     ASSERT_TRUE(after) << "no closing notice";
     ASSERT_TRUE(after.answer(idOk));
     EXPECT_EQ(namesIn(data.path()), (Names{"b c.csv", "d.csv", "my notes.md"}));
@@ -221,7 +222,7 @@ TEST_F(Selection, ARealDropOfThreeFilesGivesASelectionOfThree) {
     const Names files{data.file("表示.txt"), data.file("b.txt"), data.folder("写真")};
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), files));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }))
         << "the path field shows " << k.text(pathField);
     EXPECT_TRUE(k.dialogs().empty());
 }
@@ -234,7 +235,7 @@ TEST_F(Selection, ALongSelectionIsHeldWhole) {
             data.file("a long name for a file of the selection " + std::to_string(i) + ".txt"));
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), files));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }))
         << "the path field shows " << k.text(pathField);
     const Names typed(files.begin(), files.begin() + 5);
     k.typeInto(pathField, quoted(typed));
@@ -242,7 +243,7 @@ TEST_F(Selection, ALongSelectionIsHeldWhole) {
     Box question = pressChange(k, ".md");
     ASSERT_TRUE(question) << "no count question";
     ASSERT_TRUE(question.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(fileExists(data.path() + "\\a long name for a file of the selection 4.md"));
@@ -377,6 +378,107 @@ TEST_F(Selection, ARelativePathHandedOverNamesWhatTheSecondCopyFound) {
     ASSERT_TRUE(after.answer(idOk));
     EXPECT_EQ(readFile(k.folder() + "\\a.md"), "found");
     EXPECT_EQ(namesIn(data.path() + "\\other"), (Names{"a.txt", "b.log"}));
+}
+
+// The path field in the main window of process `pid`; null while it has none.
+HWND pathFieldOf(DWORD pid) {
+    for (HWND main : programWindows()) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(main, &owner);
+        if (owner != pid) continue;
+        for (HWND field : descendants(main, 100 + pathField, "Edit"))
+            return field;
+    }
+    return nullptr;
+}
+
+// The quoted parts of a selection's text, sorted.
+Names partsOf(std::string text) {
+    Names parts;
+    for (std::size_t open = text.find('"'); open != std::string::npos;) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        parts.push_back(text.substr(open + 1, close - open - 1));
+        open = text.find('"', close + 1);
+    }
+    std::sort(parts.begin(), parts.end());
+    return parts;
+}
+
+// Copies started one after the other from the driver; each ends when the
+// object goes.
+struct Copies {
+    std::vector<HANDLE> processes;
+    ~Copies() {
+        for (HANDLE p : processes) {
+            TerminateProcess(p, 99);
+            WaitForSingleObject(p, 10000);
+            CloseHandle(p);
+        }
+    }
+    std::vector<HANDLE> running() const {
+        std::vector<HANDLE> left;
+        for (HANDLE p : processes)
+            if (WaitForSingleObject(p, 0) == WAIT_TIMEOUT) left.push_back(p);
+        return left;
+    }
+};
+
+// 「プログラムから開く」 on three files starts three copies at once, one file
+// each: one window remains, with the three as one selection.
+TEST_F(Selection, ThreeCopiesStartedTogetherGiveOneSelection) {
+    const Names files{data.file("a.txt"), data.file("b.txt"), data.file("c d.txt")};
+    auto& k = start();
+    const std::string folder = k.folder();
+    k.kill();
+    Copies copies;
+    for (const std::string& file : files) {
+        HANDLE process = startAgain(folder, "\"" + file + "\"");
+        ASSERT_TRUE(process);
+        copies.processes.push_back(process);
+    }
+    ASSERT_TRUE(waitUntil([&] { return copies.running().size() == 1; }, 30000))
+        << copies.running().size() << " copies run";
+    for (HANDLE p : copies.processes) {
+        DWORD status = 99;
+        if (GetExitCodeProcess(p, &status) && status != STILL_ACTIVE) EXPECT_EQ(status, 0u);
+    }
+    const DWORD holder = GetProcessId(copies.running().front());
+    ASSERT_TRUE(waitUntil([&] { return pathFieldOf(holder) != nullptr; }, 20000)) << "no window";
+    Names sorted = files;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_TRUE(waitUntil([&] { return partsOf(windowText(pathFieldOf(holder))) == sorted; }))
+        << "the path field shows " << windowText(pathFieldOf(holder));
+    EXPECT_EQ(programWindows().size(), 1u);
+}
+
+// A copy that is ending (a close waits for the run under way) takes no
+// hand-over: the later copy opens its own window once that one has ended.
+TEST_F(Selection, ACopyThatIsEndingTakesNoHandOver) {
+    data.file("a.log", "taken");
+    for (int n = 2; n <= 150; ++n)
+        data.file("a(" + std::to_string(n) + ").log", "taken");
+    const std::string file = data.file("a.txt", "mine");
+    const std::string later = data.file("later.txt");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
+    Box notice = k.waitForBox(15000);
+    ASSERT_TRUE(notice) << "no notice";
+
+    Copies copies;
+    copies.processes.push_back(startAgain(k.folder(), later));
+    ASSERT_TRUE(copies.processes.front());
+    // Today's fault: the hand-over is taken, and the later copy ends.
+    EXPECT_FALSE(waitUntil([&] { return copies.running().empty(); }, 3000))
+        << "the later copy ended while the first was ending";
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.waitForExit(nullptr)) << "the first copy runs on";
+    const DWORD pid = GetProcessId(copies.processes.front());
+    ASSERT_TRUE(waitUntil([&] { return pathFieldOf(pid) != nullptr; }, 20000))
+        << "the later copy opened no window";
+    EXPECT_TRUE(waitUntil([&] { return windowText(pathFieldOf(pid)) == later; }))
+        << "the path field shows " << windowText(pathFieldOf(pid));
 }
 
 TEST_F(Selection, CopiesFromDifferentFoldersStayIndependent) {
