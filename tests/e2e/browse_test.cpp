@@ -16,7 +16,7 @@ using Names = std::vector<std::string>;
 class Browse : public KaeruTest {};
 
 // The newest of the program's boxes that is not `besides`.
-Box waitForBoxBesides(const Kaeru& k, HWND besides, DWORD timeoutMs = 5000) {
+Box waitForBoxBesides(const Kaeru& k, HWND besides, DWORD timeoutMs = patience) {
     HWND found = nullptr;
     waitUntil(
         [&] {
@@ -54,7 +54,7 @@ HWND openFolderPicker(Kaeru& k) {
 }
 
 bool waitForText(const Kaeru& k, int field, const std::string& text) {
-    return waitUntil([&] { return k.text(field) == text; }, 3000);
+    return waitUntil([&] { return k.text(field) == text; });
 }
 
 TEST_F(Browse, ChosenFileFillsThePathField) {
@@ -127,6 +127,10 @@ TEST_F(Browse, TheFolderPickerPutsAFolderInThePathField) {
     for (HWND h : descendants(picker, -1, "Static"))
         prompt = prompt || windowText(h) == messageLine(text::folderDialogPrompt);
     EXPECT_TRUE(prompt) << "the picker does not say what to pick";
+    // The picker selects the folder it starts in after it is shown.
+    const HWND tree = descendants(picker, -1, "SysTreeView32").front();
+    EXPECT_TRUE(waitUntil([&] { return selectedTreeItem(tree) == "写真 2026"; }))
+        << "the picker has " << selectedTreeItem(tree) << " selected";
     PostMessageW(picker, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(picker) || !IsWindowVisible(picker); }));
     ASSERT_TRUE(waitForText(k, pathField, folder)) << "the path field shows " << k.text(pathField);
