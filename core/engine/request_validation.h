@@ -10,6 +10,7 @@ namespace kaeru {
 
 class FileSystem;
 class UserInterface;
+struct FolderEntry;
 
 // Classifies `path` as a file or a folder, sets `oldExt` and `folderMode`,
 // makes the folder that holds the entry current and checks `newExt`. Returns
@@ -39,7 +40,9 @@ std::string storedSpelling(FileSystem& files, const std::string& full);
 // True for the journal, the running program file and the program folder
 // itself, which no request may rename; the report may be renamed (it is then
 // written anew).
-bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry);
+// `examined`, where given, is what the file system already told of the entry.
+bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry,
+                      const FolderEntry* examined = nullptr);
 
 // Holds the program folder current around a request or an undo: at its start,
 // so that a typed relative path resolves against the program folder whatever

@@ -23,9 +23,10 @@ struct SameFolderList {
 // Lists the current folder, the one that holds `entry`, for the entries of
 // the request's kind (files, or folders in folder mode) that carry `oldExt`
 // as their real extension (letter case aside), or no extension at all when
-// `oldExt` is empty. The program's own files are never listed.
+// `oldExt` is empty. The program's own files are never listed. The listing
+// becomes the folder's in `names`, so that the run lists it no second time.
 SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
-                                 const std::string& newExt);
+                                 const std::string& newExt, ListedNames* names = nullptr);
 
 // The question before anything changes: how many entries, from which
 // extension to which, the first few names, and how many are left as they are

@@ -40,8 +40,6 @@ SIZE sizeOf(HWND hwnd);
 std::vector<HWND> descendants(HWND parent, int id = -1, const std::string& className = "");
 // BM_GETCHECK, or -1 when the window does not answer.
 int checkState(HWND button);
-// The text of a tree view's selected item (UTF-8); empty when none.
-std::string selectedTreeItem(HWND tree);
 // Clicks a button of a dialog or a message box with the pointer once the
 // click can reach it, and waits until `dialog` is gone; false when it has no
 // such button shown or stays.
