@@ -118,7 +118,7 @@ double kaeruRun(const std::string& folder, const std::string& first, kaeru::AppS
     state.pathText = folder + "\\" + first;
     state.newExtText = ".log";
     state.sameFolderAll = 1;
-    kaeru::runExtensionChange(state, files, ui);
+    kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
     return ui.noticeAt - ui.yesAt;
 }
 
@@ -134,7 +134,7 @@ double kaeruSelectionRun(const std::string& folder, kaeru::AppState& state) {
     state.pathText = kaeru::selectionText(paths);
     state.newExtText = ".log";
     state.sameFolderAll = 0;
-    kaeru::runExtensionChange(state, files, ui);
+    kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
     return ui.noticeAt - ui.yesAt;
 }
 

@@ -146,7 +146,7 @@ void printEngine() {
     state.newExtText = ".log";
     const double cpu0 = cpuMs();
     double t0 = nowMs();
-    kaeru::runExtensionChange(state, files, ui);
+    kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
     double whole = nowMs() - t0;
     const double cpu = cpuMs() - cpu0;
     const bool renamed = kaeru::win::exists(folder + "\\a(1001).log");
@@ -161,7 +161,7 @@ void printEngine() {
     state.pathText = folder + "\\b.txt";
     state.newExtText = ".log";
     t0 = nowMs();
-    kaeru::runExtensionChange(state, files, plain);
+    kaeru::runExtensionChange(state, files, plain, kaeru::requestInFields(state));
     const double engine = nowMs() - t0;
     t0 = nowMs();
     MoveFileA((folder + "\\c.txt").c_str(), (folder + "\\c.log").c_str());

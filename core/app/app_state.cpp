@@ -43,8 +43,6 @@ void setTextState(AppState& state, const std::string& decodedText,
     state.pushButtonState = 0;
     state.controlHandles = {};
     state.sameFolderAll = 0;
-    state.oldExt.clear();
-    state.folderMode = 0;
     state.pathText.clear();
     state.newExtText.clear();
     state.commaCode = ',';

@@ -125,10 +125,6 @@ struct AppState {
     std::array<WindowHandle, 10> controlHandles{};
     // 1 while the same-folder box is ticked.
     int sameFolderAll = 0;
-    // The requested entry's extension, as validation found it.
-    std::string oldExt;
-    // 1 when the requested entry is a folder, else 0.
-    int folderMode = 0;
     // The path field's text.
     std::string pathText;
     // The extension field's text.

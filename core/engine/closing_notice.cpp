@@ -1,6 +1,7 @@
 #include "core/engine/closing_notice.h"
 
 #include "core/app/texts.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
 
@@ -21,10 +22,6 @@ int closingStyle(const RunCounts& counts) {
 }
 
 } // namespace
-
-std::string countText(const AppState& state, std::size_t count) {
-    return std::to_string(count) + state.resourceLines.line(text::countUnit);
-}
 
 ClosingNotice closingNotice(const AppState& state, const RunCounts& counts) {
     const MessageTable& m = state.messageTable;

@@ -16,55 +16,29 @@ namespace kaeru {
 
 namespace {
 
-// The user chose not to rename without a way back: nothing was changed, and
-// the fields keep the request.
-void stopBeforeRenaming(AppState& state, UserInterface& ui) {
-    endRequest(state);
-    ui.messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
+// Every request that ends without renaming anything ends here, with the
+// notice that says why; the fields keep the request.
+void endRequest(UserInterface& ui, const Refusal& refusal) {
+    ui.messageBox(refusal.text, refusal.caption, styleOk);
 }
 
-} // namespace
-
-void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
+Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const FoundEntry& found,
+                  const std::string& newExt) {
     const MessageTable& m = state.messageTable;
-    // The fields stay editable during the run's pauses; the run keeps to the
-    // request it was started with.
-    const std::string path = state.pathText;
-    const std::string newExt = state.newExtText;
-    const bool sameFolder = state.sameFolderAll == 1;
-    state.progressCount = 0;
-
-    std::vector<std::string> selection;
-    if (parseSelection(path, selection)) {
-        runSelection(state, files, ui, selection, newExt, sameFolder);
-        return;
-    }
-
-    const std::string entry = validateRequest(state, files, ui, path, newExt);
-    if (entry.empty()) return;
-    if (sameFolder) {
-        runSameFolder(state, files, ui, entry, newExt);
-        return;
-    }
-
+    const std::string& entry = found.path;
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
     const std::vector<std::string> candidates{entry};
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
+    const Refusal stopped{m[msg::changeCancelled], ""};
     RunJournal journal;
-    if (!startJournal(state, files, ui, journal)) {
-        stopBeforeRenaming(state, ui);
-        return;
-    }
+    if (!startJournal(state, files, ui, journal)) return stopped;
     ProbedNames names(state, files, ui);
     RenamePass pass{state, files, ui, journal, names, {}};
     for (const std::string& source : candidates) {
         if (renameEntry(pass, source, targetPath(source, newExt), &newExt) ==
             EntryOutcome::refused) {
-            if (pass.logs.successLog.empty() && pass.logs.failureLog.empty()) {
-                stopBeforeRenaming(state, ui);
-                return;
-            }
+            if (pass.logs.successLog.empty() && pass.logs.failureLog.empty()) return stopped;
             break;
         }
         countStep(state, ui);
@@ -77,6 +51,31 @@ void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui) {
         notice.text +=
             otherNameLine(state.resourceLines, targetPath(entry, newExt), pass.logs.lastRenamedTo);
     finishRunWith(state, files, ui, pass.logs, notice);
+    return {};
+}
+
+Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
+                        const Request& request) {
+    std::vector<std::string> selection;
+    if (parseSelection(request.path, selection))
+        return runSelection(state, files, ui, selection, request.newExt, request.sameFolder);
+
+    FoundEntry found;
+    if (Refused refused = validateRequest(state, files, ui, request, found)) return refused;
+    if (request.sameFolder) return runSameFolder(state, files, ui, found, request.newExt);
+    return runSingle(state, files, ui, found, request.newExt);
+}
+
+} // namespace
+
+Request requestInFields(const AppState& state) {
+    return {state.pathText, state.newExtText, state.sameFolderAll == 1};
+}
+
+void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui,
+                        const Request& request) {
+    state.progressCount = 0;
+    if (Refused refused = changeExtension(state, files, ui, request)) endRequest(ui, *refused);
 }
 
 } // namespace kaeru

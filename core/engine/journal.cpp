@@ -13,8 +13,7 @@ const std::string lineEnd = "\r\n";
 
 bool goOnWithoutJournal(const AppState& state, UserInterface& ui, RunJournal& journal) {
     journal.keeping = false;
-    return ui.messageBox(state.resourceLines.line(text::journalUnwritable), "", styleYesNo) ==
-           answerYes;
+    return agrees(ui, state.resourceLines.line(text::journalUnwritable), "");
 }
 
 // A path as a journal may hold it: not empty, and no control character

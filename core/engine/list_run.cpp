@@ -2,7 +2,9 @@
 
 #include "core/app/texts.h"
 #include "core/app/text_lines.h"
+#include "core/engine/journal.h"
 #include "core/engine/new_names.h"
+#include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
 
 #include <chrono>
@@ -47,6 +49,19 @@ bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
         progress.entryDone(i + 1);
     }
     return true;
+}
+
+Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
+                    const std::vector<std::string>& entries, const std::string& newExt,
+                    const RunCounts& counted, MsClock clock) {
+    RunJournal journal;
+    ListedNames names(state, files);
+    RenamePass pass{state, files, ui, journal, names, {}};
+    pass.logs.counts = counted;
+    if (!startJournal(state, files, ui, journal) || !renameList(pass, entries, newExt, clock))
+        return Refusal{state.messageTable[msg::changeCancelled], ""};
+    finishRunWith(state, files, ui, pass.logs, sameFolderNotice(state, pass.logs.counts));
+    return {};
 }
 
 } // namespace kaeru

@@ -4,7 +4,9 @@
 // of entries, and a close request that stops the run after the entry under
 // way.
 
+#include "core/engine/closing_notice.h"
 #include "core/engine/rename_road.h"
+#include "core/engine/request.h"
 
 #include <string>
 #include <vector>
@@ -45,5 +47,15 @@ class RunProgress {
 // anything was renamed.
 bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
                 const std::string& newExt, MsClock clock = steadyMs);
+
+// The renames of a run over `entries` (full paths) once the user agreed: the
+// journal, each entry on the one road with the names its folder's listing
+// shows taken, the progress, the report and the closing notice with the
+// counts, starting from `counted` (the entries left out before the run).
+// Refused when the user would rather not rename without a way back, or chose
+// to stop before the first rename: nothing was changed.
+Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
+                    const std::vector<std::string>& entries, const std::string& newExt,
+                    const RunCounts& counted, MsClock clock = steadyMs);
 
 } // namespace kaeru

@@ -17,9 +17,8 @@ bool isProgramFolder(const AppState& state, FileSystem& files, const std::string
 }
 
 bool isOwnName(const AppState& state, const std::string& name) {
-    const std::string folded = foldCase(name);
     for (const std::string& own : ownPaths(state)) {
-        if (foldCase(pathName(own)) == folded) return true;
+        if (sameName(pathName(own), name)) return true;
     }
     return false;
 }

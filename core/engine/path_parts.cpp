@@ -60,6 +60,10 @@ std::string foldCase(const std::string& text) {
     return out;
 }
 
+bool sameName(const std::string& a, const std::string& b) {
+    return foldCase(a) == foldCase(b);
+}
+
 std::string pathExtension(const std::string& path) {
     return path.substr(extensionStart(path));
 }

@@ -24,6 +24,10 @@ std::size_t charLength(const std::string& text, std::size_t pos);
 // ignores letter case compares them.
 std::string foldCase(const std::string& text);
 
+// True when `a` and `b` are one name to a file system that ignores letter
+// case, as Windows compares names.
+bool sameName(const std::string& a, const std::string& b);
+
 std::string pathExtension(const std::string& path);
 // The path without its extension; the whole path when there is none.
 std::string pathWithoutExtension(const std::string& path);

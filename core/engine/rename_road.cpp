@@ -114,6 +114,10 @@ bool ProbedNames::identityOf(const std::string& path, EntryId& id) {
     return files_.identify(path, id);
 }
 
+std::string ListedNames::keyOf(const std::string& path) {
+    return foldCase(pathName(path));
+}
+
 ListedNames::Names& ListedNames::namesOf(const std::string& folder) {
     const std::string key = foldCase(folder);
     const auto known = folders_.find(key);
@@ -125,46 +129,45 @@ ListedNames::Names& ListedNames::namesOf(const std::string& folder) {
     std::vector<FolderEntry> entries;
     files_.listFolder(folder, entries);
     for (const FolderEntry& entry : entries)
-        names[foldCase(entry.name)] = {true, entry.id};
+        names[keyOf(entry.name)] = {true, entry.id};
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {
         for (const std::string& own : ownPaths(state_))
-            names.emplace(foldCase(pathName(own)), Name{});
+            names.emplace(keyOf(own), Name{});
     }
     return names;
 }
 
 bool ListedNames::taken(const std::string& path) {
-    return namesOf(pathFolder(path)).count(foldCase(pathName(path))) != 0;
+    return namesBeside(path).count(keyOf(path)) != 0;
 }
 
 void ListedNames::moved(const std::string& from, const std::string& to) {
-    Names& source = namesOf(pathFolder(from));
-    const auto entry = source.find(foldCase(pathName(from)));
+    Names& source = namesBeside(from);
+    const auto entry = source.find(keyOf(from));
     Name moving;
     if (entry != source.end()) {
         moving = entry->second;
         source.erase(entry);
     }
-    namesOf(pathFolder(to))[foldCase(pathName(to))] = moving;
+    namesBeside(to)[keyOf(to)] = moving;
 }
 
 void ListedNames::found(const std::string& path) {
-    namesOf(pathFolder(path)).emplace(foldCase(pathName(path)), Name{});
+    namesBeside(path).emplace(keyOf(path), Name{});
 }
 
 bool ListedNames::identityOf(const std::string& path, EntryId& id) {
-    Names& names = namesOf(pathFolder(path));
-    const auto entry = names.find(foldCase(pathName(path)));
+    Names& names = namesBeside(path);
+    const auto entry = names.find(keyOf(path));
     if (entry == names.end() || !entry->second.identified) return files_.identify(path, id);
     id = entry->second.id;
     return true;
 }
 
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {
-    return foldCase(pathName(source)) == foldCase(pathName(target)) &&
-           files.sameEntry(source, target);
+    return sameName(pathName(source), pathName(target)) && files.sameEntry(source, target);
 }
 
 EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,

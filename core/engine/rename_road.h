@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
+#include "core/engine/path_parts.h"
 #include "core/engine/run_log.h"
 
 #include <string>
@@ -76,8 +77,13 @@ class ListedNames : public TakenNames {
         bool identified = false;
         EntryId id;
     };
-    using Names = std::unordered_map<std::string, Name>; // by folded name
+    using Names = std::unordered_map<std::string, Name>; // by the key of the name
+    // The key of the last component of `path`: one for every spelling that
+    // the file system takes for one name.
+    static std::string keyOf(const std::string& path);
     Names& namesOf(const std::string& folder);
+    // The names of the folder that holds `path`.
+    Names& namesBeside(const std::string& path) { return namesOf(pathFolder(path)); }
 
     const AppState& state_;
     FileSystem& files_;

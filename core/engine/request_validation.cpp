@@ -4,6 +4,7 @@
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
 #include "core/engine/new_names.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
@@ -18,34 +19,33 @@ namespace {
 // one is reported.
 const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 
-// Sets `oldExt` and `folderMode` and makes the folder that holds the entry
-// current. Returns the entry's full path; empty when `path` names no readable
-// file and no folder that can be entered.
-std::string enterEntryFolder(AppState& state, FileSystem& files, const std::string& path) {
+// Finds the entry `path` names and makes the folder that holds it current.
+// False when `path` names no readable file and no folder that can be entered.
+bool enterEntryFolder(const AppState& state, FileSystem& files, const std::string& path,
+                      FoundEntry& found) {
     // Relative paths are resolved before the current folder moves, so that
     // they keep naming the entry the user meant.
     if (files.probeSize(path) != -1) {
         const std::string full = storedSpelling(files, files.fullPath(path));
-        if (full.empty()) return {};
+        if (full.empty()) return false;
         const std::string folder = pathFolder(full);
-        if (!folder.empty() && !files.changeFolder(folder)) return {};
-        state.oldExt = pathExtension(full);
-        return full;
+        if (!folder.empty() && !files.changeFolder(folder)) return false;
+        found = {full, pathExtension(full), false};
+        return true;
     }
 
     const std::string question(1, static_cast<char>(state.questionCode));
-    if (findAtCharBoundary(path, question) != std::string::npos) return {};
-    if (files.countFolders(path) < 1) return {};
+    if (findAtCharBoundary(path, question) != std::string::npos) return false;
+    if (files.countFolders(path) < 1) return false;
     const std::string full = storedSpelling(files, files.fullPath(path));
-    if (full.empty()) return {};
+    if (full.empty()) return false;
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
     // folder cannot be renamed while it is the current one.
     if (!files.changeFolder(full) || !files.changeFolder(state.messageTable[msg::parentFolder]))
-        return {};
-    state.oldExt = pathExtension(full);
-    state.folderMode = 1;
-    return full;
+        return false;
+    found = {full, pathExtension(full), true};
+    return true;
 }
 
 } // namespace
@@ -54,14 +54,13 @@ std::string storedSpelling(FileSystem& files, const std::string& full) {
     const std::string typed = pathName(full);
     if (typed.empty()) return full;
     const std::string stored = files.storedName(full);
-    if (stored.empty() || foldCase(stored) != foldCase(typed)) return full;
+    if (stored.empty() || !sameName(stored, typed)) return full;
     return pathFolder(full) + stored;
 }
 
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
     if (!isOwnFile(state, files, entry)) return false;
-    const std::string name = foldCase(pathName(entry));
-    return name != foldCase(pathName(state.messageTable[msg::reportPath]));
+    return !sameName(pathName(entry), pathName(state.messageTable[msg::reportPath]));
 }
 
 std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
@@ -84,29 +83,17 @@ std::size_t changedByFileSystemLine(const std::string& newExt) {
     return 0;
 }
 
-std::string extChangeCaption(const MessageTable& m, const std::string& oldExt,
-                             const std::string& newExt) {
-    return m[msg::openBracket] + oldExt + m[msg::closeBracket] + m[msg::arrow] +
-           m[msg::openBracket] + newExt + m[msg::closeBracket];
-}
-
-bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::string& newExt,
-                        const std::string& caption) {
+Refused checkNewExtension(const AppState& state, const std::string& newExt,
+                          const std::string& caption) {
     const MessageTable& m = state.messageTable;
     const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
     if (!invalid.empty()) {
         const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
-        ui.messageBox(m[msg::invalidCharWarning],
-                      m[msg::invalidCharTitle] + m[msg::openBracket] + shown + m[msg::closeBracket],
-                      styleOk);
-        return false;
+        return Refusal{m[msg::invalidCharWarning], m[msg::invalidCharTitle] + bracketed(m, shown)};
     }
     const std::size_t refusal = changedByFileSystemLine(newExt);
-    if (refusal != 0) {
-        ui.messageBox(state.resourceLines.line(refusal), caption, styleOk);
-        return false;
-    }
-    return true;
+    if (refusal != 0) return Refusal{state.resourceLines.line(refusal), caption};
+    return {};
 }
 
 std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
@@ -115,69 +102,37 @@ std::string noLeadingDotQuestion(const AppState& state, const std::string& entry
            state.resourceLines.line(text::nameAfterChange) + pathName(targetPath(entry, newExt));
 }
 
-bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
-                          const std::string& newExt, const std::string& caption) {
+Refused askNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
+                        const std::string& newExt, const std::string& caption) {
     const MessageTable& m = state.messageTable;
-    if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) == 0) return true;
+    if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) == 0) return {};
     const std::string question =
         entry.empty() ? m[msg::noLeadingDotQuestion] : noLeadingDotQuestion(state, entry, newExt);
-    // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(question, caption, styleYesNo) == answerYes) return true;
-    ui.messageBox(m[msg::changeCancelled], "", styleOk);
-    return false;
+    if (agrees(ui, question, caption)) return {};
+    return Refusal{m[msg::changeCancelled], ""};
 }
 
-void endRequest(AppState& state) {
-    state.oldExt.clear();
-    state.folderMode = 0;
-}
-
-std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
-                            const std::string& path, const std::string& newExt) {
+Refused validateRequest(const AppState& state, FileSystem& files, UserInterface& ui,
+                        const Request& request, FoundEntry& found) {
     const MessageTable& m = state.messageTable;
+    const std::string& newExt = request.newExt;
+    if (!enterEntryFolder(state, files, request.path, found))
+        return Refusal{m[msg::pathNotFound], ""};
+    if (isRefusedOwnFile(state, files, found.path))
+        return Refusal{state.resourceLines.line(text::ownFileRefused), ""};
 
-    const std::string entry = enterEntryFolder(state, files, path);
-    if (entry.empty()) {
-        ui.messageBox(m[msg::pathNotFound], "", styleOk);
-        endRequest(state);
-        return {};
-    }
-
-    if (isRefusedOwnFile(state, files, entry)) {
-        ui.messageBox(state.resourceLines.line(text::ownFileRefused), "", styleOk);
-        endRequest(state);
-        return {};
-    }
-
-    const std::string caption = extChangeCaption(m, state.oldExt, newExt);
-    if (!newExtensionUsable(state, ui, newExt, caption)) {
-        endRequest(state);
-        return {};
-    }
-
-    if (newExt == state.oldExt) {
-        ui.messageBox(m[msg::sameExtension], caption, styleOk);
-        endRequest(state);
-        return {};
-    }
+    const std::string caption = extChangeCaption(m, found.oldExt, newExt);
+    if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
+    if (newExt == found.oldExt) return Refusal{m[msg::sameExtension], caption};
 
     // A name that would be left empty, or a path past the limit of the
     // program's calls, is refused before anything changes.
-    const std::string target = targetPath(entry, newExt);
+    const std::string target = targetPath(found.path, newExt);
     const std::size_t unusable = pathName(target).empty() ? text::emptyName
                                  : !fitsPathLimit(target) ? text::pathTooLong
                                                           : 0;
-    if (unusable != 0) {
-        ui.messageBox(state.resourceLines.line(unusable), caption, styleOk);
-        endRequest(state);
-        return {};
-    }
-
-    if (!agreesToNoLeadingDot(state, ui, entry, newExt, caption)) {
-        endRequest(state);
-        return {};
-    }
-    return entry;
+    if (unusable != 0) return Refusal{state.resourceLines.line(unusable), caption};
+    return askNoLeadingDot(state, ui, found.path, newExt, caption);
 }
 
 } // namespace kaeru

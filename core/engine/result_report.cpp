@@ -32,8 +32,6 @@ void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunL
 
 void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
                    const ClosingNotice& notice) {
-    state.oldExt.clear();
-    state.folderMode = 0;
     reportAndTell(state, files, ui, logs, notice);
 
     state.newExtText.clear();

@@ -5,10 +5,9 @@
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
 #include "core/engine/new_names.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/own_paths.h"
 #include "core/engine/path_parts.h"
-#include "core/engine/request_validation.h"
-#include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
 
 namespace kaeru {
@@ -17,30 +16,30 @@ namespace {
 
 // Windows matches a wildcard against the short 8.3 names too, so "*.htm"
 // also lists page.html: only the real extension counts.
-bool carriesOldExt(const AppState& state, const std::string& name) {
+bool carriesOldExt(const AppState& state, const std::string& oldExt, const std::string& name) {
     const MessageTable& m = state.messageTable;
-    if (state.oldExt.empty()) {
+    if (oldExt.empty()) {
         const std::string question(1, static_cast<char>(state.questionCode));
         return findAtCharBoundary(name, m[msg::dot]) == std::string::npos &&
                findAtCharBoundary(name, question) == std::string::npos;
     }
-    return foldCase(pathExtension(name)) == foldCase(state.oldExt);
+    return sameName(pathExtension(name), oldExt);
 }
 
 } // namespace
 
-SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
+SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const FoundEntry& found,
                                  const std::string& newExt) {
     const MessageTable& m = state.messageTable;
-    const std::string pattern =
-        state.oldExt.empty() ? m[msg::maskAll] : m[msg::maskStar] + state.oldExt;
-    const EntryKind kind = state.folderMode == 1 ? EntryKind::folders : EntryKind::files;
-    const std::string folder = pathFolder(entry);
+    const std::string& oldExt = found.oldExt;
+    const std::string pattern = oldExt.empty() ? m[msg::maskAll] : m[msg::maskStar] + oldExt;
+    const EntryKind kind = found.folder ? EntryKind::folders : EntryKind::files;
+    const std::string folder = pathFolder(found.path);
 
     SameFolderList list;
-    const bool programFolder = isProgramFolder(state, files, containingFolder(entry));
+    const bool programFolder = isProgramFolder(state, files, containingFolder(found.path));
     for (const std::string& name : files.listNames(pattern, kind, &list.unhandled)) {
-        if (name.empty() || !carriesOldExt(state, name)) continue;
+        if (name.empty() || !carriesOldExt(state, oldExt, name)) continue;
         if (programFolder && isOwnName(state, name)) continue;
         std::string full = folder + name;
         if (targetPath(full, newExt) == full) {
@@ -52,28 +51,14 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     return list;
 }
 
-std::string firstNames(const AppState& state, const std::vector<std::string>& paths,
-                       bool namesOnly) {
-    std::string text;
-    for (std::size_t i = 0; i < paths.size() && i < namesShown; ++i)
-        text += "\r\n" + (namesOnly ? pathName(paths[i]) : paths[i]);
-    if (paths.size() > namesShown)
-        text += "\r\n" + fillIn(state.resourceLines.line(text::moreNames),
-                                {std::to_string(paths.size() - namesShown)});
-    return text;
-}
-
 std::string countQuestion(const AppState& state, const SameFolderList& list,
-                          const std::string& newExt) {
+                          const std::string& oldExt, const std::string& newExt) {
     const std::vector<std::string>& toChange = list.toChange;
     const MessageTable& m = state.messageTable;
     const TextLines& lines = state.resourceLines;
-    auto bracketed = [&](const std::string& ext) {
-        return m[msg::openBracket] + ext + m[msg::closeBracket];
-    };
     std::string text =
         fillIn(lines.line(text::sameFolderCount),
-               {std::to_string(toChange.size()), bracketed(state.oldExt), bracketed(newExt)});
+               {std::to_string(toChange.size()), bracketed(m, oldExt), bracketed(m, newExt)});
     text += "\r\n" + firstNames(state, toChange);
     if (list.unhandled > 0)
         text += "\r\n\r\n" +
@@ -82,47 +67,19 @@ std::string countQuestion(const AppState& state, const SameFolderList& list,
     return text;
 }
 
-void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const std::string& entry,
-                   const std::string& newExt, MsClock clock) {
+Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
+                      const FoundEntry& found, const std::string& newExt, MsClock clock) {
     const MessageTable& m = state.messageTable;
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    const SameFolderList list = collectSameFolder(state, files, entry, newExt);
-    if (list.toChange.empty()) {
-        ui.messageBox(m[msg::nothingToChange], m[msg::pathNotFound], styleOk);
-        endRequest(state);
-        return;
-    }
-
-    // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(countQuestion(state, list, newExt), extChangeCaption(m, state.oldExt, newExt),
-                      styleYesNo) != answerYes) {
-        ui.messageBox(m[msg::changeCancelled], "", styleOk);
-        endRequest(state);
-        return;
-    }
+    const SameFolderList list = collectSameFolder(state, files, found, newExt);
+    if (list.toChange.empty()) return Refusal{m[msg::nothingToChange], m[msg::pathNotFound]};
+    if (!agrees(ui, countQuestion(state, list, found.oldExt, newExt),
+                extChangeCaption(m, found.oldExt, newExt)))
+        return Refusal{m[msg::changeCancelled], ""};
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled;
-    runOverList(state, files, ui, list.toChange, newExt, counted, clock);
-}
-
-void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
-                 const std::vector<std::string>& entries, const std::string& newExt,
-                 const RunCounts& counted, MsClock clock) {
-    const MessageTable& m = state.messageTable;
-    // When the user would rather not rename without a way back, or chose to
-    // stop before the first rename, nothing was changed and the fields keep
-    // the request.
-    RunJournal journal;
-    ListedNames names(state, files);
-    RenamePass pass{state, files, ui, journal, names, {}};
-    pass.logs.counts = counted;
-    if (!startJournal(state, files, ui, journal) || !renameList(pass, entries, newExt, clock)) {
-        ui.messageBox(m[msg::changeCancelled], "", styleOk);
-        endRequest(state);
-        return;
-    }
-    finishRunWith(state, files, ui, pass.logs, sameFolderNotice(state, pass.logs.counts));
+    return runOverList(state, files, ui, list.toChange, newExt, counted, clock);
 }
 
 } // namespace kaeru

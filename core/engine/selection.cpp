@@ -4,9 +4,9 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/request_validation.h"
-#include "core/engine/same_folder.h"
 #include "core/engine/user_interface.h"
 
 #include <algorithm>
@@ -44,11 +44,6 @@ std::vector<std::string> deepestFirst(std::vector<std::string> entries) {
         entries.begin(), entries.end(),
         [](const std::string& a, const std::string& b) { return depthOf(a) > depthOf(b); });
     return entries;
-}
-
-void refuse(AppState& state, UserInterface& ui, const std::string& text) {
-    ui.messageBox(text, "", styleOk);
-    endRequest(state);
 }
 
 } // namespace
@@ -116,57 +111,34 @@ std::string selectionQuestion(const AppState& state, const std::vector<std::stri
                               const std::string& newExt) {
     const MessageTable& m = state.messageTable;
     const TextLines& lines = state.resourceLines;
-    std::string text = fillIn(
-        lines.line(text::selectionCount),
-        {std::to_string(toChange.size()), m[msg::openBracket] + newExt + m[msg::closeBracket]});
+    std::string text = fillIn(lines.line(text::selectionCount),
+                              {std::to_string(toChange.size()), bracketed(m, newExt)});
     text += "\r\n" + firstNames(state, toChange);
     text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }
 
-void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
-                  const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
-                  MsClock clock) {
+Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::vector<std::string>& paths, const std::string& newExt,
+                     bool sameFolder, MsClock clock) {
     const MessageTable& m = state.messageTable;
     const TextLines& lines = state.resourceLines;
-    if (sameFolder) {
-        refuse(state, ui, lines.line(text::selectionWithSameFolder));
-        return;
-    }
-    const std::string caption = m[msg::openBracket] + newExt + m[msg::closeBracket];
-    if (!newExtensionUsable(state, ui, newExt, caption)) {
-        endRequest(state);
-        return;
-    }
+    if (sameFolder) return Refusal{lines.line(text::selectionWithSameFolder), ""};
+    const std::string caption = bracketed(m, newExt);
+    if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
     const SelectionList list = collectSelection(state, files, paths, newExt);
-    if (!list.missing.empty()) {
-        refuse(state, ui,
-               lines.line(text::selectionMissing) + "\r\n" +
-                   firstNames(state, list.missing, false));
-        return;
-    }
-    if (list.ownFile) {
-        refuse(state, ui, lines.line(text::ownFileRefused));
-        return;
-    }
-    if (list.toChange.empty()) {
-        ui.messageBox(m[msg::sameExtension], caption, styleOk);
-        endRequest(state);
-        return;
-    }
+    if (!list.missing.empty())
+        return Refusal{lines.line(text::selectionMissing) + "\r\n" +
+                           firstNames(state, list.missing, false),
+                       ""};
+    if (list.ownFile) return Refusal{lines.line(text::ownFileRefused), ""};
+    if (list.toChange.empty()) return Refusal{m[msg::sameExtension], caption};
     const std::string onlyEntry = list.toChange.size() == 1 ? list.toChange.front() : "";
-    if (!agreesToNoLeadingDot(state, ui, onlyEntry, newExt, caption)) {
-        endRequest(state);
-        return;
-    }
-    // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(selectionQuestion(state, list.toChange, newExt), caption, styleYesNo) !=
-        answerYes) {
-        refuse(state, ui, m[msg::changeCancelled]);
-        return;
-    }
+    if (Refused refused = askNoLeadingDot(state, ui, onlyEntry, newExt, caption)) return refused;
+    if (!agrees(ui, selectionQuestion(state, list.toChange, newExt), caption))
+        return Refusal{m[msg::changeCancelled], ""};
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the shallowest entry, which no entry
     // of the selection holds.
@@ -174,7 +146,7 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    runOverList(state, files, ui, order, newExt, counted, clock);
+    return runOverList(state, files, ui, order, newExt, counted, clock);
 }
 
 } // namespace kaeru

@@ -3,9 +3,9 @@
 #include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/rename_road.h"
-#include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
 
@@ -107,7 +107,7 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
         ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);
         return;
     }
-    if (ui.messageBox(undoQuestion(state, entries), "", styleYesNo) != answerYes) return;
+    if (!agrees(ui, undoQuestion(state, entries), "")) return;
 
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.

@@ -38,4 +38,10 @@ class UserInterface {
     virtual bool closeRequested() { return false; }
 };
 
+// Asks a Yes or No question; true on Yes alone. A box that could not be
+// shown (0) is no consent, as No is not.
+inline bool agrees(UserInterface& ui, const std::string& question, const std::string& caption) {
+    return ui.messageBox(question, caption, styleYesNo) == answerYes;
+}
+
 } // namespace kaeru

@@ -78,10 +78,7 @@ TEST_P(EngineRequests, ShowsTheNoticesAndRenamesTheNamedEntry) {
     EXPECT_EQ(files.renames, c.renames);
     EXPECT_EQ(files.currentFolder, c.currentFolder);
     EXPECT_TRUE(ui.answers.empty());
-    // Every ending leaves the request state idle; only a completed run clears
-    // the fields.
-    EXPECT_EQ(state.oldExt, "");
-    EXPECT_EQ(state.folderMode, 0);
+    // Only a completed run clears the fields.
     const bool completed = !c.boxes.empty() && c.boxes.back() == done;
     EXPECT_EQ(state.pathText, completed ? "" : c.path);
     EXPECT_EQ(state.newExtText, completed ? "" : c.newExt);

@@ -144,8 +144,6 @@ TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
                                               fakeLine(text::pathNotFound), styleOk})});
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
-    EXPECT_EQ(state.oldExt, "");
-    EXPECT_EQ(state.folderMode, 0);
 }
 
 // ------------------------------------------------------------- the question
@@ -176,8 +174,6 @@ TEST_F(SameFolder, NoChangesNothing) {
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_TRUE(ui.resets.empty()); // the fields keep the request
-    EXPECT_EQ(state.oldExt, "");
-    EXPECT_EQ(state.folderMode, 0);
 }
 
 TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
@@ -354,13 +350,11 @@ TEST_F(SameFolder, ProgressAndDispatchFollowTheClock) {
         return false;
     };
     ui.answers = {answerYes};
-    state.pathText = "C:\\data\\f0.txt";
-    state.newExtText = ".log";
-    state.sameFolderAll = 1;
-    const std::string entry = validateRequest(state, files, ui, state.pathText, state.newExtText);
-    ASSERT_EQ(entry, "C:\\data\\f0.txt");
+    FoundEntry found;
+    ASSERT_FALSE(validateRequest(state, files, ui, {"C:\\data\\f0.txt", ".log", true}, found));
+    ASSERT_EQ(found.path, "C:\\data\\f0.txt");
     trace.clear();
-    runSameFolder(state, files, ui, entry, ".log", fakeClock);
+    ASSERT_FALSE(runSameFolder(state, files, ui, found, ".log", fakeClock));
 
     EXPECT_EQ(ui.titles, (Names{blank + fakeLine(text::statusCollecting), blank + "doing 0/10",
                                 blank + "doing 3/10", blank + "doing 6/10", blank + "doing 9/10",

@@ -40,7 +40,7 @@ class EngineTest : public ::testing::Test {
     void run(const std::string& path, const std::string& newExt) {
         state.pathText = path;
         state.newExtText = newExt;
-        runExtensionChange(state, files, ui);
+        runExtensionChange(state, files, ui, requestInFields(state));
     }
 
     std::string report() { return files.written[reportPath]; }

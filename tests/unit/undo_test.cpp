@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,6 @@ TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
     EXPECT_TRUE(files.written.empty()); // no report
     EXPECT_TRUE(ui.resets.empty());     // the request stays in the fields
     EXPECT_EQ(state.pathText, "C:\\data\\a.txt");
-    EXPECT_EQ(state.oldExt, "");
 }
 
 TEST_F(Journal, ThatCannotBeWrittenAsksAndYesGoesOnWithoutIt) {
@@ -413,6 +413,79 @@ TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
     EXPECT_EQ(files.textOf(journalFile), header);
     EXPECT_FALSE(canUndo(state, files));
 }
+
+// A journaled rename of a.txt to a.log, and no a.log: whether the rename never
+// happened is told by the entry at the old name alone, and only when it is
+// that very entry. Another entry standing there (made since, or another
+// file moved there) is no proof; the line stays for a later undo.
+struct NeverDoneCase {
+    const char* name;
+    // Makes what stands at C:\data\a.txt and answers the journal's line.
+    std::function<std::string(FakeFileSystem&)> setUp;
+    bool dropped;
+};
+
+void PrintTo(const NeverDoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoOfARenameNeverDone : public Journal, public testing::WithParamInterface<NeverDoneCase> {};
+
+TEST_P(UndoOfARenameNeverDone, DropsItOnlyForTheVeryEntry) {
+    const std::string line = GetParam().setUp(files);
+    files.appended[journalFile] = header + line;
+    files.renames.clear();
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.renames.empty());
+    if (GetParam().dropped) {
+        EXPECT_EQ(files.written[reportPath], "");
+        EXPECT_EQ(files.textOf(journalFile), header);
+        EXPECT_EQ(ui.boxes.back().style, styleOk);
+    } else {
+        EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n\r\n");
+        EXPECT_EQ(files.textOf(journalFile), header + line);
+        EXPECT_EQ(ui.boxes.back().style, styleOk | styleWarningIcon);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoOfARenameNeverDone,
+    testing::Values(
+        NeverDoneCase{"TheVeryEntryStandsUnderItsOldName",
+                      [](FakeFileSystem& f) {
+                          return pair("C:\\data\\a.txt", "C:\\data\\a.log", f, "C:\\data\\a.txt");
+                      },
+                      true},
+        NeverDoneCase{"AnotherEntryWasMadeUnderTheOldName",
+                      [](FakeFileSystem& f) {
+                          const std::string line =
+                              pair("C:\\data\\a.txt", "C:\\data\\a.log", f, "C:\\data\\a.txt");
+                          f.replace("C:\\data\\a.txt");
+                          return line;
+                      },
+                      false},
+        NeverDoneCase{"AnotherFileWasMovedToTheOldName",
+                      [](FakeFileSystem& f) {
+                          const std::string line =
+                              pair("C:\\data\\a.txt", "C:\\data\\a.log", f, "C:\\data\\a.txt");
+                          f.removeFile("C:\\data\\a.txt");
+                          f.rename("C:\\data\\" + hyo + ".txt", "C:\\data\\a.txt");
+                          return line;
+                      },
+                      false},
+        NeverDoneCase{"NothingStandsUnderEitherName",
+                      [](FakeFileSystem& f) {
+                          const std::string line =
+                              pair("C:\\data\\a.txt", "C:\\data\\a.log", f, "C:\\data\\a.txt");
+                          f.removeFile("C:\\data\\a.txt");
+                          return line;
+                      },
+                      false},
+        NeverDoneCase{"ALineWithoutIdentity",
+                      [](FakeFileSystem&) { return pair("C:\\data\\a.txt", "C:\\data\\a.log"); },
+                      false}),
+    [](const testing::TestParamInfo<NeverDoneCase>& info) { return info.param.name; });
 
 // A run that went on without a journal: the journal of the run before it no
 // longer counts, so no undo puts back a name that run never touched.

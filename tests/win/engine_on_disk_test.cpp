@@ -64,7 +64,7 @@ class EngineOnDisk : public TempFolderTest {
         ui.boxes.clear();
         state.pathText = path;
         state.newExtText = ext;
-        runExtensionChange(state, files, ui);
+        runExtensionChange(state, files, ui, requestInFields(state));
     }
     std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
     std::string stored(const std::string& name) { return storedName(at(name)); }

@@ -130,7 +130,7 @@ class SameFolderOnDisk : public TempFolderTest {
         state.pathText = path;
         state.newExtText = ext;
         state.sameFolderAll = 1;
-        runExtensionChange(state, files, ui);
+        runExtensionChange(state, files, ui, requestInFields(state));
     }
     std::string data(const std::string& name = "") const {
         return at("data") + (name.empty() ? "" : "\\" + name);
