@@ -87,10 +87,28 @@ constexpr std::size_t sendToNotAdded = 73;          // the shortcut could not be
 constexpr std::size_t sendToNotRemoved = 74;        // the shortcut could not be deleted
 constexpr std::size_t numberedNameGiven = 75;       // before the numbered name a run gave
 constexpr std::size_t nameAfterChange = 76;         // before the name the entry will get
+constexpr std::size_t yesButton = 77;               // the question window's Yes, with its key
+constexpr std::size_t noButton = 78;                // its No
+constexpr std::size_t currentNameColumn = 79;       // the list's column of the names as they are
+constexpr std::size_t newNameColumn = 80;           // of the names they will get
+constexpr std::size_t folderColumn = 81;            // of the folders
+constexpr std::size_t singleCount = 82;             // %1 entries from %2 to %3
+constexpr std::size_t removeSingle = 83;            // %1 entries lose their extension
+constexpr std::size_t removeSelection = 84;         // %1 selected entries lose it
+constexpr std::size_t removeSameFolder = 85;        // %1 entries of the folder lose it
+constexpr std::size_t undoCount = 86;               // %1 entries get their names back
+constexpr std::size_t undoProgress = 87;            // %1 / %2 while putting names back
+constexpr std::size_t undoFinishedStatus = 88;      // status once the undo is over
+constexpr std::size_t reasonInUse = 89;             // another program holds the entry
+constexpr std::size_t reasonAccessDenied = 90;      // the system refused access
+constexpr std::size_t reasonNotFound = 91;          // the entry was gone
+constexpr std::size_t reasonOther = 92;             // another error, its code %1
+constexpr std::size_t outdatedMarkFileName = 93;    // beside an outdated journal
+constexpr std::size_t outdatedMarkText = 94;        // what that mark says
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 77;
+constexpr std::size_t lineCount = 95;
 
 } // namespace kaeru::text

@@ -75,6 +75,7 @@ Request requestInFields(const AppState& state) {
 void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui,
                         const Request& request) {
     state.progressCount = 0;
+    const InProgramFolder inProgramFolder(state, files);
     if (Refused refused = changeExtension(state, files, ui, request)) endRequest(ui, *refused);
 }
 

@@ -78,11 +78,31 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
     return plainPath(entry.oldPath) && plainPath(entry.newPath);
 }
 
+// True when `line` is a rename line that carries its identity in full, as
+// journalRenameLine writes it, or a failure line; a rename line cut short
+// anywhere lacks the identity's last digits or the identity itself.
+bool wholeLine(const std::string& line, const std::string& failurePrefix) {
+    if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) return true;
+    constexpr std::size_t identityLength = 8 + 1 + 16;
+    const std::size_t tab = line.rfind('\t');
+    return tab != std::string::npos && line.size() - tab - 1 == identityLength;
+}
+
 } // namespace
 
 std::string journalPath(const AppState& state) {
     return pathFolder(state.messageTable[msg::reportPath]) +
            state.resourceLines.line(text::journalFileName);
+}
+
+std::string outdatedMarkPath(const AppState& state) {
+    return pathFolder(state.messageTable[msg::reportPath]) +
+           state.resourceLines.line(text::outdatedMarkFileName);
+}
+
+bool journalOutdated(const AppState& state, FileSystem& files) {
+    std::string bytes;
+    return state.journalOutdated || files.readFile(outdatedMarkPath(state), bytes);
 }
 
 std::string journalHeader(const AppState& state) {
@@ -108,11 +128,15 @@ std::vector<JournalEntry> parseJournal(const AppState& state, const std::string&
     const std::string failurePrefix = state.messageTable[msg::failedMark] + "\t";
     // CR and LF never occur inside a CP932 character, so a plain search finds
     // the line ends.
-    for (std::size_t start = header.size();;) {
+    for (std::size_t start = header.size(); start < bytes.size();) {
         const std::size_t end = bytes.find(lineEnd, start);
-        if (end == std::string::npos) break;
-        const std::string line = bytes.substr(start, end - start);
-        start = end + lineEnd.size();
+        const bool ended = end != std::string::npos;
+        const std::string line = bytes.substr(start, ended ? end - start : std::string::npos);
+        start = ended ? end + lineEnd.size() : bytes.size();
+        // A last line without its line end was cut short while it was
+        // written, or lost only its line end (a hand edit): it is taken when
+        // it parses whole.
+        if (!ended && !wholeLine(line, failurePrefix)) break;
         JournalEntry entry;
         if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) {
             if (splitPair(line.substr(failurePrefix.size()), entry) && !entries.empty() &&
@@ -147,14 +171,18 @@ bool rewriteJournal(const AppState& state, FileSystem& files,
 bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal) {
     journal.keeping = emptyJournal(state, files);
     if (journal.keeping) {
+        // The journal now records this run: a mark left by an earlier run
+        // goes. Should it stay, the undo only offers less.
         state.journalOutdated = false;
+        files.removeFile(outdatedMarkPath(state));
         return true;
     }
     if (!goOnWithoutJournal(state, ui, journal)) return false;
     // The journal of an earlier run is left where it cannot pass for this
-    // run's after a restart: moved to a free name beside it (a rename needs
-    // no write to the file itself), or, where even that fails, known to be
-    // outdated for as long as the program runs.
+    // run's, also after a restart: moved to a free name beside it (a rename
+    // needs no write to the file itself), or, where another program holds it
+    // so that even that fails, marked outdated by a file beside it. The state
+    // knows it too, for as long as the program runs.
     state.journalOutdated = true;
     const std::string path = journalPath(state);
     if (files.exists(path)) {
@@ -165,6 +193,9 @@ bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJour
             break;
         }
     }
+    if (files.exists(path))
+        files.writeFile(outdatedMarkPath(state),
+                        state.resourceLines.line(text::outdatedMarkText) + lineEnd);
     return true;
 }
 

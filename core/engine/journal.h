@@ -43,6 +43,15 @@ struct JournalEntry {
 // Full path of the journal: the report's folder and the journal's own name.
 std::string journalPath(const AppState& state);
 
+// Full path of the mark that an outdated journal stands beside: a journal that
+// another program holds, so that a run could neither replace it nor move it
+// aside, records an earlier run than the last.
+std::string outdatedMarkPath(const AppState& state);
+
+// True when the journal is known to be outdated: by the state, or by the
+// mark on disk, which outlives the process.
+bool journalOutdated(const AppState& state, FileSystem& files);
+
 // The journal's first line, CR LF included.
 std::string journalHeader(const AppState& state);
 std::string journalRenameLine(const JournalEntry& entry);
@@ -50,8 +59,9 @@ std::string journalFailureLine(const MessageTable& messages, const std::string& 
                                const std::string& newPath);
 
 // The renames a journal records as done, in the order of the run. A text
-// that does not start with the header records none; a last line cut short
-// (no CR LF) is dropped, since its rename was never tried.
+// that does not start with the header records none. A last line without its
+// CR LF is taken when it is whole (a rename line with its identity in full);
+// one cut short is dropped, since its rename was never tried.
 std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes);
 
 // What the journal on disk records; none when it cannot be read.
@@ -71,8 +81,9 @@ struct RunJournal {
 
 // Called when a run starts renaming: replaces the journal. When it cannot be
 // written, asks whether to go on without a way back; false on No. On Yes the
-// journal of the earlier run is moved out of the way where it can be, and
-// marked outdated in the state, so that no undo puts back an earlier run.
+// journal of the earlier run is moved out of the way where it can be, else
+// marked outdated on disk, and in the state, so that no undo puts back an
+// earlier run, also after a restart.
 bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal);
 
 // Records a rename about to be tried, with the identity of the entry at

@@ -16,8 +16,9 @@ long long steadyMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-RunProgress::RunProgress(const AppState& state, UserInterface& ui, std::size_t total, MsClock clock)
-    : state_(state), ui_(ui), total_(std::to_string(total)), clock_(clock) {
+RunProgress::RunProgress(const AppState& state, UserInterface& ui, std::size_t total, MsClock clock,
+                         std::size_t line)
+    : state_(state), ui_(ui), total_(std::to_string(total)), line_(line), clock_(clock) {
     show(0);
     lastShown_ = clock_();
 }
@@ -29,9 +30,8 @@ void RunProgress::entryDone(std::size_t done) {
 }
 
 void RunProgress::show(std::size_t done) {
-    ui_.setStatusTitle(
-        state_.messageTable[msg::statusPrefix] +
-        fillIn(state_.resourceLines.line(text::progress), {std::to_string(done), total_}));
+    ui_.setStatusTitle(state_.messageTable[msg::statusPrefix] +
+                       fillIn(state_.resourceLines.line(line_), {std::to_string(done), total_}));
     ui_.shortYield();
 }
 

@@ -4,6 +4,7 @@
 // of entries, and a close request that stops the run after the entry under
 // way.
 
+#include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/rename_road.h"
 #include "core/engine/request.h"
@@ -26,7 +27,9 @@ constexpr long long dispatchEveryMs = 25;
 // time with a short yield that dispatches window events.
 class RunProgress {
   public:
-    RunProgress(const AppState& state, UserInterface& ui, std::size_t total, MsClock clock);
+    // `line`: the text line of the title, with the count done and the total.
+    RunProgress(const AppState& state, UserInterface& ui, std::size_t total, MsClock clock,
+                std::size_t line = text::progress);
     // Called after each entry with the count done so far.
     void entryDone(std::size_t done);
 
@@ -36,6 +39,7 @@ class RunProgress {
     const AppState& state_;
     UserInterface& ui_;
     std::string total_;
+    std::size_t line_;
     MsClock clock_;
     long long lastShown_;
 };

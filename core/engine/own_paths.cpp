@@ -7,7 +7,8 @@
 namespace kaeru {
 
 std::vector<std::string> ownPaths(const AppState& state) {
-    std::vector<std::string> own{state.messageTable[msg::reportPath], journalPath(state)};
+    std::vector<std::string> own{state.messageTable[msg::reportPath], journalPath(state),
+                                 outdatedMarkPath(state)};
     if (!state.programFile.empty()) own.push_back(state.programFile);
     return own;
 }

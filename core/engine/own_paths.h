@@ -1,12 +1,11 @@
 #pragma once
-// The program's own files: the report, the journal and the running program
-// file, all in the program folder. A rename never takes one of their names,
-// even while nothing stands there yet, so the program never writes over an
-// entry it has just renamed; and a run never renames one of them. Whether a
-// path is one of them is the file system's question: its folder is the
-// program folder by identity (however it is spelled: a link, a mapped drive,
-// the short name, another letter case), and its name is one of theirs as the
-// file system compares names.
+// The program's own files: the report, the journal (with the mark of an
+// outdated one) and the running program file, all in the program folder. A rename never takes one
+// of their names, even while nothing stands there yet, so the program never writes over an entry it
+// has just renamed; and a run never renames one of them. Whether a path is one of them is the file
+// system's question: its folder is the program folder by identity (however it is spelled: a link, a
+// mapped drive, the short name, another letter case), and its name is one of theirs as the file
+// system compares names.
 
 #include "core/app/app_state.h"
 
@@ -17,7 +16,8 @@ namespace kaeru {
 
 class FileSystem;
 
-// Every own file, as full paths: the report, the journal, the program file.
+// Every own file, as full paths: the report, the journal, the mark of an
+// outdated journal, the program file.
 std::vector<std::string> ownPaths(const AppState& state);
 
 // True when `folder` is the program folder, however it is spelled.

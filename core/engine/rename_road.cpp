@@ -47,15 +47,36 @@ Try tryRename(RenamePass& pass, const std::string& from, const std::string& to) 
     return Try::taken;
 }
 
+// True when another entry of the folder answers to the name of `path` in
+// another letter case, as in a folder that tells letter case apart: an entry
+// that left that name for a detour could not come back to it.
+bool otherSpellingStands(FileSystem& files, const std::string& path) {
+    const std::string name = pathName(path);
+    const std::string folded = foldCase(name);
+    for (const EntryKind kind : {EntryKind::files, EntryKind::folders}) {
+        for (const std::string& listed : files.listNames(pathFolder(path) + name + "*", kind)) {
+            if (listed != name && foldCase(listed) == folded) return true;
+        }
+    }
+    return false;
+}
+
 // `target` names the source itself in another spelling. Some file systems
 // accept such a rename and keep the old spelling; the entry then goes
-// through a free name. `nameLeft` is where the entry stands when it could be
-// put back neither way.
+// through a free name, unless another entry answers to its names in another
+// letter case: `spellingTaken` then says that the new name is taken, and the
+// entry keeps its old one. `nameLeft` is where the entry stands when it
+// could be put back neither way.
 bool renameSpelling(RenamePass& pass, const std::string& source, const std::string& target,
-                    std::string& nameLeft) {
+                    std::string& nameLeft, bool& spellingTaken) {
     FileSystem& files = pass.files;
-    if (!files.rename(source, target)) return false;
-    if (files.storedName(target) == pathName(target)) return true;
+    const bool accepted = files.rename(source, target);
+    if (accepted && files.storedName(target) == pathName(target)) return true;
+    if (otherSpellingStands(files, source)) {
+        spellingTaken = true;
+        return false;
+    }
+    if (!accepted) return false;
     const std::string temp = freeTemporaryPath(files, source);
     if (!files.rename(source, temp)) return false;
     if (files.rename(temp, target)) return true;
@@ -183,12 +204,14 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
         t = Try::failed;
         reason = lines.line(text::pathTooLong);
     } else if (renamesInPlace(pass.files, source, target)) {
+        bool spellingTaken = false;
         t = journaled(pass, source, target,
-                      [&] { return renameSpelling(pass, source, target, name); });
+                      [&] { return renameSpelling(pass, source, target, name, spellingTaken); });
+        if (t == Try::failed && spellingTaken) t = Try::taken;
     } else {
         t = pass.names.taken(target) ? Try::taken : tryRename(pass, source, target);
-        if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
     }
+    if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
     if (t == Try::refused) return EntryOutcome::refused;
     const bool renamed = t == Try::renamed;
     appendToLog(pass.state.messageTable, pass.logs, source, renamed, name, reason);

@@ -54,11 +54,17 @@ std::string storedSpelling(FileSystem& files, const std::string& full) {
     const std::string typed = pathName(full);
     if (typed.empty()) return full;
     const std::string stored = files.storedName(full);
-    if (stored.empty() || !sameName(stored, typed)) return full;
-    return pathFolder(full) + stored;
+    if (stored.empty() || stored == typed) return full;
+    const std::string spelled = pathFolder(full) + stored;
+    // Another letter case, or the short name of the entry: the stored long
+    // name names the same entry. A name matched through a wildcard names
+    // another entry or none, and stays as typed.
+    if (sameName(stored, typed) || files.sameEntry(full, spelled)) return spelled;
+    return full;
 }
 
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
+    if (isProgramFolder(state, files, entry)) return true;
     if (!isOwnFile(state, files, entry)) return false;
     return !sameName(pathName(entry), pathName(state.messageTable[msg::reportPath]));
 }
@@ -110,6 +116,15 @@ Refused askNoLeadingDot(const AppState& state, UserInterface& ui, const std::str
         entry.empty() ? m[msg::noLeadingDotQuestion] : noLeadingDotQuestion(state, entry, newExt);
     if (agrees(ui, question, caption)) return {};
     return Refusal{m[msg::changeCancelled], ""};
+}
+
+InProgramFolder::InProgramFolder(const AppState& state, FileSystem& files)
+    : state_(state), files_(files) {
+    files_.changeFolder(state_.programFolder);
+}
+
+InProgramFolder::~InProgramFolder() {
+    files_.changeFolder(state_.programFolder);
 }
 
 Refused validateRequest(const AppState& state, FileSystem& files, UserInterface& ui,

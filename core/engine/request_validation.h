@@ -38,15 +38,33 @@ Refused checkNewExtension(const AppState& state, const std::string& newExt,
 Refused askNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
                         const std::string& newExt, const std::string& caption);
 
-// `full` with its last component in the letter case the file system stores,
-// so that the rename changes the extension alone and the stem keeps its
-// spelling. Only the case is taken over: a name matched through a wildcard or
-// a short name stays as typed.
+// `full` with its last component as the file system stores it, so that the
+// rename changes the extension alone and the stem keeps its spelling: the
+// stored letter case, and the long name where `full` ends in the entry's
+// short name. A name matched through a wildcard stays as typed.
 std::string storedSpelling(FileSystem& files, const std::string& full);
 
-// True for the journal and the running program file, which no request may
-// rename; the report may be renamed (it is then written anew).
+// True for the journal, the running program file and the program folder
+// itself, which no request may rename; the report may be renamed (it is then
+// written anew).
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry);
+
+// Holds the program folder current around a request or an undo: at its start,
+// so that a typed relative path resolves against the program folder whatever
+// folder was visited before, and at its end, so that no folder the request
+// entered stays current (Windows refuses to rename a folder that is a
+// process's current folder).
+class InProgramFolder {
+  public:
+    InProgramFolder(const AppState& state, FileSystem& files);
+    ~InProgramFolder();
+    InProgramFolder(const InProgramFolder&) = delete;
+    InProgramFolder& operator=(const InProgramFolder&) = delete;
+
+  private:
+    const AppState& state_;
+    FileSystem& files_;
+};
 
 // The forbidden character of `newExt` that comes first in the list of
 // forbidden characters (not in `newExt`); empty when there is none.

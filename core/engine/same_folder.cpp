@@ -38,10 +38,17 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
 
     SameFolderList list;
     const bool programFolder = isProgramFolder(state, files, containingFolder(found.path));
+    // Among folders, the program folder itself is one of the program's own
+    // entries, however it is spelled here.
+    EntryId programId;
+    const bool programIdKnown =
+        kind == EntryKind::folders && files.identify(state.programFolder, programId);
     for (const std::string& name : files.listNames(pattern, kind, &list.unhandled)) {
         if (name.empty() || !carriesOldExt(state, oldExt, name)) continue;
         if (programFolder && isOwnName(state, name)) continue;
         std::string full = folder + name;
+        EntryId id;
+        if (programIdKnown && files.identify(full, id) && id == programId) continue;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
         } else {

@@ -10,6 +10,10 @@
 #include "core/engine/user_interface.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace kaeru {
 
@@ -36,14 +40,49 @@ std::size_t depthOf(const std::string& path) {
     return depth;
 }
 
-// The order of the renames: an entry below another entry of the selection
-// goes first, while the path to it still holds; otherwise the order given.
-// Renaming an entry never changes the path of one at its depth or above.
-std::vector<std::string> deepestFirst(std::vector<std::string> entries) {
-    std::stable_sort(
-        entries.begin(), entries.end(),
-        [](const std::string& a, const std::string& b) { return depthOf(a) > depthOf(b); });
-    return entries;
+// The order of the renames: an entry inside a folder of the selection goes
+// before that folder, while the path to it still holds, also when the path
+// reaches it through a link into that folder. Each entry counts the entries
+// of the selection that hold it, its folders told apart by identity;
+// between equal counts the deeper path goes first, otherwise the order
+// given. Renaming an entry never changes the path of one that holds fewer.
+std::vector<std::string> innermostFirst(FileSystem& files,
+                                        const std::vector<std::string>& entries) {
+    std::set<std::pair<std::uint32_t, std::uint64_t>> selected;
+    for (const std::string& entry : entries) {
+        EntryId id;
+        if (files.identify(entry, id)) selected.insert({id.volume, id.index});
+    }
+    // Entries of one folder share their folders: each is asked once.
+    std::map<std::string, bool> heldFolder;
+    auto isSelected = [&](const std::string& folder) {
+        const auto known = heldFolder.find(folder);
+        if (known != heldFolder.end()) return known->second;
+        EntryId id;
+        const bool held = files.identify(folder, id) && selected.count({id.volume, id.index});
+        heldFolder[folder] = held;
+        return held;
+    };
+    struct Ranked {
+        std::size_t holders;
+        std::size_t depth;
+        std::string path;
+    };
+    std::vector<Ranked> ranked;
+    for (const std::string& entry : entries) {
+        std::size_t holders = 0;
+        for (std::string folder = containingFolder(entry), inner = entry;
+             !folder.empty() && folder != inner; inner = folder, folder = containingFolder(folder))
+            holders += isSelected(folder);
+        ranked.push_back({holders, depthOf(entry), entry});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.holders != b.holders ? a.holders > b.holders : a.depth > b.depth;
+    });
+    std::vector<std::string> order;
+    for (Ranked& r : ranked)
+        order.push_back(std::move(r.path));
+    return order;
 }
 
 } // namespace
@@ -140,9 +179,9 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     if (!agrees(ui, selectionQuestion(state, list.toChange, newExt), caption))
         return Refusal{m[msg::changeCancelled], ""};
     // A folder cannot be renamed while it is the current folder or holds it:
-    // the current folder moves next to the shallowest entry, which no entry
-    // of the selection holds.
-    const std::vector<std::string> order = deepestFirst(list.toChange);
+    // the current folder moves next to the last entry, which no entry of the
+    // selection holds.
+    const std::vector<std::string> order = innermostFirst(files, list.toChange);
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;

@@ -5,17 +5,15 @@
 #include "core/engine/file_system.h"
 #include "core/engine/notice_parts.h"
 #include "core/engine/path_parts.h"
+#include "core/engine/plan_question.h"
 #include "core/engine/rename_road.h"
+#include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
 
 namespace kaeru {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The notice follows the counts: all back, some left, none back, or
 // stopped by a close request; with the warning icon whenever an entry was
@@ -29,7 +27,7 @@ ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::si
                                 lines.line(text::notUndoneCountLabel) + countText(state, left);
     if (left == 0)
         return {lines.line(text::undoFinished) + counted, "", styleOk,
-                m[msg::statusPrefix] + m[msg::statusFinished]};
+                m[msg::statusPrefix] + lines.line(text::undoFinishedStatus)};
     const std::size_t lead = counts.stopped        ? text::undoStopped
                              : counts.renamed == 0 ? text::undoNoneBack
                                                    : text::undoSomeLeft;
@@ -67,33 +65,8 @@ bool putBack(RenamePass& pass, const JournalEntry& entry) {
 
 } // namespace
 
-std::string appliedExtension(const MessageTable& m, const JournalEntry& entry) {
-    const std::string stem = pathWithoutExtension(entry.oldPath);
-    if (entry.newPath.compare(0, stem.size(), stem) != 0) return pathExtension(entry.newPath);
-    std::string rest = entry.newPath.substr(stem.size());
-    // A numbered name: "(n)" between the stem and the extension.
-    const std::string& open = m[msg::numberOpen];
-    const std::string& close = m[msg::numberClose];
-    if (rest.compare(0, open.size(), open) == 0) {
-        std::size_t i = open.size();
-        while (i < rest.size() && isDigit(rest[i]))
-            ++i;
-        if (i > open.size() && rest.compare(i, close.size(), close) == 0)
-            rest = rest.substr(i + close.size());
-    }
-    return rest;
-}
-
-std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries) {
-    const MessageTable& m = state.messageTable;
-    const JournalEntry& first = entries.front();
-    return state.resourceLines.line(text::undoQuestion) + "\r\n" +
-           extChangeCaption(m, appliedExtension(m, first), pathExtension(first.oldPath)) +
-           m[msg::newNameIndent] + countText(state, entries.size());
-}
-
 std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files) {
-    if (state.journalOutdated) return {};
+    if (journalOutdated(state, files)) return {};
     return readJournal(state, files);
 }
 
@@ -102,19 +75,21 @@ bool canUndo(const AppState& state, FileSystem& files) {
 }
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
+    const InProgramFolder inProgramFolder(state, files);
     const std::vector<JournalEntry> entries = undoableRenames(state, files);
     if (entries.empty()) {
         ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);
         return;
     }
-    if (!agrees(ui, undoQuestion(state, entries), "")) return;
+    const PlanQuestion question = undoQuestion(state, entries, ui.questionLines());
+    if (!consents(ui.askWithList(question.text, question.rows))) return;
 
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
     RunJournal noJournal;
     ProbedNames names(state, files, ui);
     RenamePass pass{state, files, ui, noJournal, names, {}};
-    RunProgress progress(state, ui, entries.size(), clock);
+    RunProgress progress(state, ui, entries.size(), clock, text::undoProgress);
     std::vector<bool> back(entries.size(), false);
     std::size_t done = 0;
     for (; done < entries.size(); ++done) {

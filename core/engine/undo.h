@@ -20,14 +20,6 @@ namespace kaeru {
 class FileSystem;
 class UserInterface;
 
-// The question asked before an undo: how many entries, and from which
-// extension back to which (those of the run's first rename).
-std::string undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries);
-
-// The extension a rename gave, as the user typed it: what follows the old
-// name's stem, without the number of a numbered name.
-std::string appliedExtension(const MessageTable& messages, const JournalEntry& entry);
-
 // What an undo would put back: the journal's renames, none while the journal
 // is known to be outdated.
 std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files);

@@ -4,7 +4,9 @@
 // which the window stays responsive. The Win32 layer answers it with the
 // program's own windows; tests script it.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace kaeru {
 
@@ -15,6 +17,17 @@ constexpr int answerOk = 1;
 constexpr int answerYes = 6;
 constexpr int answerNo = 7;
 
+// One entry of a question's list: the name it has, the name it will get and
+// the folder that holds it.
+struct QuestionRow {
+    std::string oldName;
+    std::string newName;
+    std::string folder;
+    bool operator==(const QuestionRow& o) const {
+        return oldName == o.oldName && newName == o.newName && folder == o.folder;
+    }
+};
+
 class UserInterface {
   public:
     virtual ~UserInterface() = default;
@@ -22,6 +35,16 @@ class UserInterface {
     // A modal message box; answers answerOk/answerYes/answerNo, 0 when it
     // cannot be shown.
     virtual int messageBox(const std::string& text, const std::string& caption, int style) = 0;
+    // A Yes/No question whose window also lists `rows` (none: no list), for
+    // a question that names fewer entries in its text than it will change.
+    // Yes is the default. Answers answerYes/answerNo, 0 when it cannot be
+    // shown.
+    virtual int askWithList(const std::string& text, const std::vector<QuestionRow>& rows) {
+        (void)rows;
+        return messageBox(text, "", styleYesNo);
+    }
+    // How many lines of text a question's window can show beside its list.
+    virtual std::size_t questionLines() { return 30; }
     // Shows a status title as the main window's caption and in the title strip.
     virtual void setStatusTitle(const std::string& title) = 0;
     // A 10-millisecond pause during which window events are dispatched.
@@ -38,10 +61,15 @@ class UserInterface {
     virtual bool closeRequested() { return false; }
 };
 
-// Asks a Yes or No question; true on Yes alone. A box that could not be
-// shown (0) is no consent, as No is not.
+// Only a Yes goes on: a No, and a question that could not be shown (0), are
+// no consent.
+constexpr bool consents(int answer) {
+    return answer == answerYes;
+}
+
+// Asks a Yes or No question; true on Yes alone.
 inline bool agrees(UserInterface& ui, const std::string& question, const std::string& caption) {
-    return ui.messageBox(question, caption, styleYesNo) == answerYes;
+    return consents(ui.messageBox(question, caption, styleYesNo));
 }
 
 } // namespace kaeru

@@ -24,8 +24,8 @@ Kaeru& KaeruTest::start(const std::string& commandLine, const std::string& folde
     return *app;
 }
 
-bool waitForProgress(const Kaeru& k, int total, std::string& seen) {
-    const std::string line = messageLine(text::progress);
+bool waitForProgress(const Kaeru& k, int total, std::string& seen, std::size_t progressLine) {
+    const std::string line = messageLine(progressLine);
     const std::string progress = "　" + line.substr(0, line.find('%'));
     const std::string of = " / " + std::to_string(total);
     return waitUntil(

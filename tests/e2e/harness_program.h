@@ -3,6 +3,7 @@
 // into the fields.
 
 #include "tests/e2e/harness_files.h"
+#include "tests/e2e/harness_texts.h"
 #include "tests/e2e/harness_windows.h"
 
 #include <gtest/gtest.h>
@@ -178,9 +179,11 @@ class KaeruTest : public ::testing::Test {
     std::unique_ptr<Kaeru> app;
 };
 
-// Waits until the main window's caption shows the progress of a run or an
-// undo over `total` entries; `seen` is the caption last read.
-bool waitForProgress(const Kaeru& k, int total, std::string& seen);
+// Waits until the main window's caption shows the progress of a run (or, with
+// text::undoProgress, of an undo) over `total` entries; `seen` is the caption
+// last read.
+bool waitForProgress(const Kaeru& k, int total, std::string& seen,
+                     std::size_t line = text::progress);
 
 // Types the request into the two fields, clicks the change button and answers
 // the confirmation with Yes.

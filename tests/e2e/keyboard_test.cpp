@@ -65,8 +65,9 @@ void undoIsAskedFor(Kaeru& k) {
     ASSERT_TRUE(physicalKeys({"key u"}));
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no undo question";
-    EXPECT_EQ(question.text(), messageLine(text::undoQuestion) + "\r\n［.log］→［.txt］　1" +
-                                   messageLine(text::countUnit));
+    EXPECT_EQ(question.text(), "a.log → a.txt\r\n\r\n" +
+                                   filled(messageLine(text::undoCount), {"1"}) + "\r\n\r\n" +
+                                   messageLine(text::undoQuestion));
     ASSERT_TRUE(question.answer(idNo));
     EXPECT_TRUE(waitUntil([&] { return k.dialogs().empty(); }));
 }

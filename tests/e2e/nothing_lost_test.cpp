@@ -440,7 +440,8 @@ TEST_F(Journal, ACloseRequestStopsALongUndoAndTheJournalKeepsTheRest) {
     ASSERT_TRUE(question) << "no undo question";
     ASSERT_TRUE(question.answer(idYes));
     std::string seen;
-    ASSERT_TRUE(waitForProgress(k, total, seen)) << "the caption shows " << seen;
+    ASSERT_TRUE(waitForProgress(k, total, seen, text::undoProgress))
+        << "the caption shows " << seen;
     const ULONGLONG asked = GetTickCount64();
     ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
     Box stopped = k.waitForBox(30000);

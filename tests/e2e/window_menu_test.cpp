@@ -89,8 +89,9 @@ TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
     pressKey('U');
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no question";
-    EXPECT_EQ(question.text(), messageLine(text::undoQuestion) + "\r\n［.log］→［.txt］　1" +
-                                   messageLine(text::countUnit));
+    EXPECT_EQ(question.text(), "a.log → a.txt\r\n\r\n" +
+                                   filled(messageLine(text::undoCount), {"1"}) + "\r\n\r\n" +
+                                   messageLine(text::undoQuestion));
     EXPECT_TRUE(question.hasButton(idNo));
     ASSERT_TRUE(question.answer(idYes));
 

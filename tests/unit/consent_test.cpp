@@ -24,7 +24,7 @@ struct QuestionCase {
     // Sets up what the question needs beside a.txt and b.txt in C:\data, and
     // starts what asks it.
     std::function<void(AppState&, FakeFileSystem&, FakeUi&)> ask;
-    // The text the question starts with.
+    // A text the question holds.
     std::function<std::string(const AppState&)> question;
     bool toldCancelled; // a notice then says that nothing was changed
 };
@@ -46,10 +46,10 @@ TEST_P(Questions, OnlyAYesGoesOn) {
 
     ASSERT_EQ(ui.boxes.size(), c.toldCancelled ? 2u : 1u);
     EXPECT_EQ(ui.boxes[0].style, styleYesNo);
-    const std::string question = c.question(state);
-    EXPECT_EQ(ui.boxes[0].text.substr(0, question.size()), question);
-    if (c.toldCancelled)
+    EXPECT_NE(ui.boxes[0].text.find(c.question(state)), std::string::npos) << ui.boxes[0].text;
+    if (c.toldCancelled) {
         EXPECT_EQ(ui.boxes[1], (Box{fakeLine(text::changeCancelled), "", styleOk}));
+    }
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_TRUE(ui.resets.empty());

@@ -261,6 +261,35 @@ TEST_F(EngineRename, AnEntryLeftUnderTheTemporaryNameIsReportedThere) {
     EXPECT_EQ(report(), failure("B.TXT", "B.TXT~kaeru1"));
 }
 
+// In a folder that tells letter case apart, B.TXT and b.txt both stand: the
+// entry cannot come back from a detour to either name (the file system
+// finds the other entry under both), so it takes a numbered name, whether
+// the case-only rename was accepted and changed nothing or was refused.
+TEST_F(EngineRename, AnotherEntryInAnotherLetterCaseSendsItToANumberedNameNeverToTheDetour) {
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        FakeFileSystem disk;
+        disk.addFolder("C:\\k");
+        disk.currentFolder = "C:\\k";
+        disk.addFile("C:\\data\\B.TXT");
+        disk.keepSpellingOnCaseRename = true;
+        disk.scriptedListings["C:\\data\\B.TXT*"] = {"B.TXT", "b.txt"};
+        disk.refuseRename = [accepted](const std::string& from, const std::string& to) {
+            return from.find("~kaeru") != std::string::npos ||
+                   (!accepted && to == "C:\\data\\B.Txt");
+        };
+        state.pathText = "C:\\data\\B.TXT";
+        state.newExtText = ".Txt";
+        runExtensionChange(state, disk, ui, requestInFields(state));
+        EXPECT_EQ(disk.renames,
+                  (std::vector<std::string>{std::string("C:\\data\\B.TXT > C:\\data\\B.Txt") +
+                                                (accepted ? "" : " failed"),
+                                            "C:\\data\\B.TXT > C:\\data\\B(2).Txt"}));
+        EXPECT_TRUE(disk.isFile("C:\\data\\B(2).Txt"));
+        EXPECT_FALSE(disk.exists("C:\\data\\B.TXT~kaeru1"));
+    }
+}
+
 // a.log and a(2).log to a(30).log are taken: 29 taken numbers, so the count
 // stands at 9 when the search ends and must restart for the rename.
 TEST_F(EngineRename, TheNumberSearchYieldsBeforeEveryTryAndPausesAfterEveryTenthTakenNumber) {

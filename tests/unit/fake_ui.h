@@ -39,11 +39,15 @@ class FakeUi : public UserInterface {
     // When set, every pause and short yield is recorded here as "pause" and
     // "yield", so that they can be ordered against the file system's probes.
     std::vector<std::string>* trace = nullptr;
+    // The lines a question's window has room for beside its list.
+    std::size_t lines = 12;
 
     // --- What happened -------------------------------------------------------
     std::vector<Box> boxes;
     std::vector<std::string> titles;
     std::vector<std::string> resets;
+    // The list of every question asked with askWithList, by question.
+    std::vector<std::vector<QuestionRow>> lists;
 
     // --- UserInterface -------------------------------------------------------
     int messageBox(const std::string& text, const std::string& caption, int style) override {
@@ -58,6 +62,14 @@ class FakeUi : public UserInterface {
         if (question) ADD_FAILURE() << "unscripted question: " << text;
         return question ? 0 : answerOk;
     }
+
+    // Recorded among the boxes as the Yes/No question it is; its rows apart.
+    int askWithList(const std::string& text, const std::vector<QuestionRow>& rows) override {
+        lists.push_back(rows);
+        return messageBox(text, "", styleYesNo);
+    }
+
+    std::size_t questionLines() override { return lines; }
 
     void setStatusTitle(const std::string& title) override {
         titles.push_back(title);

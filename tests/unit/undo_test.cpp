@@ -159,6 +159,19 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LastLineCutShort",
                   header + pair("C:\\a.txt", "C:\\a.log") + "C:\\b.txt\tC:\\b",
                   {{"C:\\a.txt", "C:\\a.log"}}},
+        ParseCase{
+            "AWholeLastLineWithoutItsLineEnd",
+            header + pair("C:\\a.txt", "C:\\a.log") +
+                "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF",
+            {{"C:\\a.txt", "C:\\a.log"}, identified("C:\\b.txt", "C:\\b.log", 0x5A000000u, 0xFF)}},
+        ParseCase{"ALastLineCutInItsIdentity",
+                  header + pair("C:\\a.txt", "C:\\a.log") +
+                      "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000",
+                  {{"C:\\a.txt", "C:\\a.log"}}},
+        ParseCase{"AWholeFailureLineWithoutItsLineEnd",
+                  header + "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF\r\n" + cross +
+                      "\tC:\\b.txt\tC:\\b.log",
+                  {}},
         ParseCase{"FailureCancelsItsPair",
                   header + pair("C:\\a.txt", "C:\\a.log") + pair("C:\\b.txt", "C:\\b.log") + cross +
                       "\t" + pair("C:\\b.txt", "C:\\b.log"),
@@ -181,32 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
                   header + pair("C:\\a\x01.txt", "C:\\a.log") + pair("C:\\b.txt", "C:\\b\x1f") +
                       "C:\\c.txt\rC:\\x\tC:\\c.log\r\n" + pair("C:\\e", "C:\\f"),
                   {{"C:\\e", "C:\\f"}}}));
-
-struct ExtensionCase {
-    const char* name;
-    JournalEntry entry;
-    std::string extension;
-};
-
-void PrintTo(const ExtensionCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class AppliedExtension : public Journal, public testing::WithParamInterface<ExtensionCase> {};
-
-TEST_P(AppliedExtension, IsWhatFollowsTheOldStem) {
-    EXPECT_EQ(appliedExtension(state.messageTable, GetParam().entry), GetParam().extension);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AppliedExtension,
-    testing::Values(
-        ExtensionCase{"Plain", {"C:\\d\\a.txt", "C:\\d\\a.log"}, ".log"},
-        ExtensionCase{"Numbered", {"C:\\d\\a.txt", "C:\\d\\a(12).log"}, ".log"},
-        ExtensionCase{"WithoutDot", {"C:\\d\\a.doc", "C:\\d\\atxt"}, "txt"},
-        ExtensionCase{"Removed", {"C:\\d\\a.doc", "C:\\d\\a"}, ""},
-        ExtensionCase{"NameWithBrackets", {"C:\\d\\a.txt", "C:\\d\\a(x).log"}, "(x).log"},
-        ExtensionCase{"FolderBeforeIt", {"C:\\d\\photos", "C:\\d\\photos.old"}, ".old"}));
 
 // A run of several entries as the journal records it, with the entries
 // where that run left them.
@@ -258,16 +245,34 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
     EXPECT_EQ(files.textOf(journalFile), header);
 }
 
-TEST_F(Undo, AsksHowManyAndFromWhichExtensionBackToWhich) {
+// Each entry as it is now and the name it goes back to, last rename first,
+// the count, then the question; every entry in the list when the window has
+// no room to name them all.
+TEST_F(Undo, AsksNamingWhatItPutsBack) {
     undo(answerNo);
+    const std::string arrowed = " " + arrow + " ";
     EXPECT_EQ(ui.boxes,
-              (std::vector<Box>{{fakeLine(text::undoQuestion) +
-                                     "\r\n\x81\x6D.log\x81\x6E\x81\xA8\x81\x6D.txt\x81\x6E" +
-                                     blank + "4" + fakeLine(text::countUnit),
+              (std::vector<Box>{{"photos.old" + arrowed + "photos\r\nC.txt" + arrowed +
+                                     "C.TXT\r\nb(2).log" + arrowed + "b.txt\r\na.log" + arrowed +
+                                     "a.txt\r\n\r\n" + fakeLine(text::undoCount) + "\r\n\r\n" +
+                                     fakeLine(text::undoQuestion),
                                  "", styleYesNo}}));
+    EXPECT_EQ(ui.lists, (std::vector<std::vector<QuestionRow>>{{}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_EQ(readJournal(state, files), runEntries);
+
+    ui.lines = 6; // room for two lines of names beside the four of the question
+    ui.boxes.clear();
+    ui.lists.clear();
+    undo(answerNo);
+    EXPECT_EQ(ui.boxes.at(0).text,
+              "photos.old" + arrowed + "photos\r\n" + fakeLine(text::moreNames) + "\r\n\r\n" +
+                  fakeLine(text::undoCount) + "\r\n\r\n" + fakeLine(text::undoQuestion));
+    EXPECT_EQ(ui.lists.at(0), (std::vector<QuestionRow>{{"photos.old", "photos", "C:\\data\\"},
+                                                        {"C.txt", "C.TXT", "C:\\data\\"},
+                                                        {"b(2).log", "b.txt", "C:\\data\\"},
+                                                        {"a.log", "a.txt", "C:\\data\\"}}));
 }
 
 struct LeftCase {
@@ -509,6 +514,34 @@ TEST_F(Journal, AfterARunWithoutItsJournalNothingOfAnEarlierRunIsUndone) {
     EXPECT_TRUE(canUndo(state, files));
 }
 
+// The journal held by another program, so that it can be neither replaced
+// nor moved aside: after a run without a way back it stays outdated across a
+// restart, until a later run replaces it.
+TEST_F(Journal, AJournalThatCannotBeMovedAsideStaysOutdatedAfterARestart) {
+    files.addFile("C:\\data\\b.txt");
+    run("C:\\data\\a.txt", ".log");
+    files.addFile(journalFile);
+    files.failAppends = true;
+    files.refuseRename = [](const std::string& from, const std::string&) {
+        return from == journalFile;
+    };
+    ui.answers = {answerYes};
+    run("C:\\data\\b.txt", ".log");
+    ASSERT_TRUE(files.isFile("C:\\data\\b.log"));
+    ASSERT_EQ(readJournal(state, files).size(), 1u); // the earlier run's, still there
+
+    AppState restarted = makeEngineState();
+    EXPECT_FALSE(canUndo(restarted, files));
+    files.failAppends = false;
+    files.refuseRename = nullptr;
+    AppState again = makeEngineState();
+    EXPECT_FALSE(canUndo(again, files));
+
+    // A later run replaces the journal: it can be undone, after a restart too.
+    run("C:\\data\\b.log", ".md");
+    EXPECT_TRUE(canUndo(makeEngineState(), files));
+}
+
 // A close request during an undo: it stops after the entry under way, and
 // what was not put back stays in the journal.
 TEST_F(Undo, StopsOnACloseRequestAndKeepsTheRestInTheJournal) {
@@ -531,8 +564,8 @@ TEST_F(Undo, ShowsItsProgressInTheStatusTitle) {
     files.keepSpellingOnCaseRename = true;
     undo();
     ASSERT_GE(ui.titles.size(), 2u);
-    EXPECT_EQ(ui.titles.front(), blank + fakeLine(text::progress));
-    EXPECT_EQ(ui.titles.back(), blank + fakeLine(text::statusFinished));
+    EXPECT_EQ(ui.titles.front(), blank + fakeLine(text::undoProgress));
+    EXPECT_EQ(ui.titles.back(), blank + fakeLine(text::undoFinishedStatus));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "win/ui/win_user_interface.h"
 
+#include "core/app/texts.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
+#include "win/ui/question_window.h"
 #include "win/ui/title_strip.h"
 #include "win/ui/window_move.h"
 
@@ -9,6 +11,20 @@ namespace kaeru::win {
 
 int WinUserInterface::messageBox(const std::string& text, const std::string& caption, int style) {
     return win::messageBox(text, caption, style);
+}
+
+int WinUserInterface::askWithList(const std::string& text, const std::vector<QuestionRow>& rows) {
+    const TextLines& lines = state_.resourceLines;
+    const QuestionWords words{lines.line(text::programTitle),
+                              lines.line(text::yesButton),
+                              lines.line(text::noButton),
+                              {lines.line(text::currentNameColumn), lines.line(text::newNameColumn),
+                               lines.line(text::folderColumn)}};
+    return win::askWithList(words, text, rows);
+}
+
+std::size_t WinUserInterface::questionLines() {
+    return questionLinesOnScreen();
 }
 
 void WinUserInterface::setStatusTitle(const std::string& title) {

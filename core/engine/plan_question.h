@@ -1,0 +1,44 @@
+#pragma once
+// The one question a request asks, built from its plan: each entry as it is
+// and as it will be, one a line, as many as the window has room for and then
+// how many more; the count; what is unusual about the change; and the
+// question itself. The undo's question is built the same way from what it
+// will put back. When the text cannot name every entry, the window lists
+// them all.
+
+#include "core/app/app_state.h"
+#include "core/engine/journal.h"
+#include "core/engine/plan.h"
+#include "core/engine/user_interface.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kaeru {
+
+// What a request names: one entry, a selection, or one entry and every one
+// beside it with the same extension.
+enum class RequestShape { single, selection, sameFolder };
+
+struct PlanQuestion {
+    std::string text;
+    std::vector<QuestionRow> rows; // every entry, when the text names fewer; else none
+};
+
+// The request's question. `lines` is how many lines the window can show;
+// `unhandled` counts the names left out because the code page cannot hold
+// them.
+PlanQuestion planQuestion(const AppState& state, const std::vector<PlannedRename>& renames,
+                          RequestShape shape, const std::string& oldExt, const std::string& newExt,
+                          std::size_t unhandled, std::size_t lines);
+
+// The undo's question over the journal's renames (in the order of the run):
+// each entry's name now and the name it goes back to, last rename first.
+PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries,
+                          std::size_t lines);
+
+// "old → new", a row as the question's text names it.
+std::string rowLine(const MessageTable& messages, const QuestionRow& row);
+
+} // namespace kaeru

@@ -1,0 +1,256 @@
+#include "win/ui/question_window.h"
+
+#include "win/runtime/platform.h"
+#include "win/runtime/wide_path.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace kaeru::win {
+
+namespace {
+
+// Pixels of the layout, as a message box spaces its parts.
+constexpr int margin = 12;
+constexpr int gap = 10;
+constexpr int buttonWidth = 88;
+constexpr int buttonHeight = 26;
+constexpr int widestText = 720;
+constexpr int narrowestList = 560;
+constexpr int listLines = 14;  // the list's height, in lines of the font
+constexpr int textId = 0xFFFF; // the id of a message box's text
+constexpr int listId = 1000;
+
+struct Question {
+    const QuestionWords* words;
+    const std::string* text;
+    const std::vector<QuestionRow>* rows;
+    HFONT font;
+    std::wstring cell; // the text of the cell the list asked for last
+    WNDPROC listProcedure;
+};
+
+// The font message boxes use.
+HFONT messageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+RECT workArea() {
+    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+int lineHeightOf(HFONT font) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return std::max<int>(1, metrics.tmHeight);
+}
+
+int listHeightFor(int lineHeight) {
+    return lineHeight * listLines;
+}
+
+// What the window's frame, its caption, the margins, the buttons and the
+// list take of the screen's height.
+int reservedHeight(int lineHeight) {
+    return GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFIXEDFRAME) + 2 * margin +
+           2 * gap + buttonHeight + listHeightFor(lineHeight);
+}
+
+SIZE textSize(HFONT font, const std::wstring& text, int widest) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT r{0, 0, widest, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+HWND child(HWND dialog, const wchar_t* className, const std::wstring& text, DWORD style, int id,
+           HFONT font) {
+    HWND h = CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                             dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                             GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return h;
+}
+
+// Y and N answer as they do in a message box, also while the list has the
+// focus (it would take them for a search by the first letter).
+LRESULT CALLBACK listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND dialog = GetParent(list);
+    auto* q = reinterpret_cast<Question*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (message == WM_CHAR) {
+        if (wParam == L'y' || wParam == L'Y') {
+            PostMessageW(dialog, WM_COMMAND, IDYES, 0);
+            return 0;
+        }
+        if (wParam == L'n' || wParam == L'N') {
+            PostMessageW(dialog, WM_COMMAND, IDNO, 0);
+            return 0;
+        }
+    }
+    return CallWindowProcW(q->listProcedure, list, message, wParam, lParam);
+}
+
+void addList(HWND dialog, Question& q, int width, int top, int height) {
+    HWND list = child(dialog, WC_LISTVIEWW, L"",
+                      WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL |
+                          LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                      listId, q.font);
+    SetWindowPos(list, nullptr, margin, top, width, height, SWP_NOZORDER);
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    const int inner = width - GetSystemMetrics(SM_CXVSCROLL) - 4;
+    const int widths[3] = {inner * 3 / 10, inner * 3 / 10, inner - 2 * (inner * 3 / 10)};
+    for (int c = 0; c < 3; ++c) {
+        std::wstring title = wideFromAnsi(q.words->columns[c]);
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.pszText = title.data();
+        column.cx = widths[c];
+        column.iSubItem = c;
+        SendMessageW(list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+    }
+    SendMessageW(list, LVM_SETITEMCOUNT, q.rows->size(), LVSICF_NOINVALIDATEALL);
+    q.listProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProcedure)));
+}
+
+void layOut(HWND dialog, Question& q) {
+    const RECT area = workArea();
+    const int lineHeight = lineHeightOf(q.font);
+    const std::wstring text = wideFromAnsi(*q.text);
+    const int widest = std::min<int>(widestText, area.right - area.left - 2 * margin - 40);
+    const SIZE shown = textSize(q.font, text, widest);
+    const bool withList = !q.rows->empty();
+    const int listWidth = std::min<int>(std::max<int>(shown.cx, narrowestList), widest);
+    const int width = std::max<int>(withList ? listWidth : shown.cx, 2 * buttonWidth + gap);
+
+    HWND textStatic = child(dialog, L"STATIC", text, SS_LEFT | SS_NOPREFIX, textId, q.font);
+    SetWindowPos(textStatic, nullptr, margin, margin, width, shown.cy, SWP_NOZORDER);
+    int y = margin + shown.cy + gap;
+    if (withList) {
+        addList(dialog, q, width, y, listHeightFor(lineHeight));
+        y += listHeightFor(lineHeight) + gap;
+    }
+    HWND yes = child(dialog, L"BUTTON", wideFromAnsi(q.words->yes),
+                     WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDYES, q.font);
+    HWND no = child(dialog, L"BUTTON", wideFromAnsi(q.words->no), WS_TABSTOP | BS_PUSHBUTTON, IDNO,
+                    q.font);
+    const int right = margin + width;
+    SetWindowPos(yes, nullptr, right - 2 * buttonWidth - gap, y, buttonWidth, buttonHeight,
+                 SWP_NOZORDER);
+    SetWindowPos(no, nullptr, right - buttonWidth, y, buttonWidth, buttonHeight, SWP_NOZORDER);
+    SendMessageW(dialog, DM_SETDEFID, IDYES, 0);
+
+    RECT frame{0, 0, width + 2 * margin, y + buttonHeight + margin};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    const int w = frame.right - frame.left;
+    const int h = frame.bottom - frame.top;
+    const int x = area.left + std::max<int>(0, (area.right - area.left - w) / 2);
+    const int top = area.top + std::max<int>(0, (area.bottom - area.top - h) / 2);
+    SetWindowPos(dialog, nullptr, x, top, w, h, SWP_NOZORDER);
+    SetFocus(yes);
+}
+
+// The cell the list asks for, in the form the list asked in.
+void fillCell(Question& q, NMHDR* header) {
+    const bool wide = header->code == LVN_GETDISPINFOW;
+    auto* d = reinterpret_cast<NMLVDISPINFOW*>(header); // the A form has the same layout
+    if (!(d->item.mask & LVIF_TEXT) || d->item.cchTextMax <= 0) return;
+    const auto index = static_cast<std::size_t>(d->item.iItem);
+    if (index >= q.rows->size()) return;
+    const QuestionRow& row = (*q.rows)[index];
+    const std::string& cell = d->item.iSubItem == 0   ? row.oldName
+                              : d->item.iSubItem == 1 ? row.newName
+                                                      : row.folder;
+    if (wide) {
+        q.cell = wideFromAnsi(cell);
+        lstrcpynW(d->item.pszText, q.cell.c_str(), d->item.cchTextMax);
+    } else {
+        lstrcpynA(reinterpret_cast<char*>(d->item.pszText), cell.c_str(), d->item.cchTextMax);
+    }
+}
+
+INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        auto* q = reinterpret_cast<Question*>(lParam);
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        SetWindowTextW(dialog, wideFromAnsi(q->words->caption).c_str());
+        layOut(dialog, *q);
+        return FALSE; // the focus is set: on Yes
+    }
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDYES:
+            EndDialog(dialog, answerYes);
+            return TRUE;
+        case IDNO:
+        case IDCANCEL: // Escape and the close box: no consent
+            EndDialog(dialog, answerNo);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->code != LVN_GETDISPINFOW && header->code != LVN_GETDISPINFOA) return FALSE;
+        auto* q = reinterpret_cast<Question*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        fillCell(*q, header);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+// A dialog template without items: the window lays out its own controls.
+struct alignas(4) EmptyTemplate {
+    DLGTEMPLATE dialog;
+    WORD menu = 0;
+    WORD windowClass = 0;
+    WORD title = 0;
+};
+
+} // namespace
+
+int askWithList(const QuestionWords& words, const std::string& text,
+                const std::vector<QuestionRow>& rows) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+    EmptyTemplate shape{};
+    shape.dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND;
+    shape.dialog.cx = 100;
+    shape.dialog.cy = 50;
+    Question q{&words, &text, &rows, messageFont(), {}, nullptr};
+    const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &shape.dialog,
+                                                   surfaceWindow(currentSurface()),
+                                                   questionProcedure, reinterpret_cast<LPARAM>(&q));
+    DeleteObject(q.font);
+    return answer == answerYes || answer == answerNo ? static_cast<int>(answer) : 0;
+}
+
+std::size_t questionLinesOnScreen() {
+    HFONT font = messageFont();
+    const int lineHeight = lineHeightOf(font);
+    DeleteObject(font);
+    const RECT area = workArea();
+    const int room = area.bottom - area.top - reservedHeight(lineHeight);
+    return room > lineHeight ? static_cast<std::size_t>(room / lineHeight) : 1;
+}
+
+} // namespace kaeru::win
