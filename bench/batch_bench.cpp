@@ -60,7 +60,6 @@ class BatchUi : public kaeru::UserInterface {
         return kaeru::answerOk;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override { kaeru::win::pause(1); }
     void shortYield() override { kaeru::win::shortYield(lastYieldEnd); }
     void resetFields(const std::string&) override {}
     long long lastYieldEnd = 0;

@@ -95,7 +95,7 @@ void printStart(const std::string& kaeru, const std::string& minimal) {
 }
 
 // A user interface that answers every question Yes, shows nothing, and adds
-// up the time spent in pauses and short yields.
+// up the time spent in short yields.
 class TimingUi : public kaeru::UserInterface {
   public:
     double waitMs = 0;
@@ -103,9 +103,6 @@ class TimingUi : public kaeru::UserInterface {
         return kaeru::answerYes;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override {
-        timed([] { kaeru::win::pause(1); });
-    }
     void shortYield() override {
         timed([this] { kaeru::win::shortYield(lastYieldEnd_); });
     }
@@ -151,7 +148,7 @@ void printEngine() {
     const double cpu = cpuMs() - cpu0;
     const bool renamed = kaeru::win::exists(folder + "\\a(1001).log");
     std::printf("number search over 1,000 taken names: %.0f ms wall, %.0f ms CPU of the process "
-                "(%.0f ms wall outside the pauses and yields)%s\n",
+                "(%.0f ms wall outside the yields)%s\n",
                 whole, cpu, whole - ui.waitMs, renamed ? "" : " (rename FAILED)");
 
     // One plain rename through the engine against a bare MoveFileA.

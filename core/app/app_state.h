@@ -135,8 +135,6 @@ struct AppState {
     int questionCode = 0;
     // The windowOption bits the strip, close button and panel are made with.
     int windowMode = 0;
-    // Steps of a run (renames, taken numbered names) since its last pause.
-    int progressCount = 0;
     // Text of the notice shown when the report file could not be written.
     std::string reportFailureText;
     // The decoded text resource by line, for the texts that have no entry in

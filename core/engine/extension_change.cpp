@@ -1,10 +1,7 @@
 #include "core/engine/extension_change.h"
 
-#include "core/engine/journal.h"
-#include "core/engine/new_names.h"
-#include "core/engine/rename_road.h"
+#include "core/engine/list_run.h"
 #include "core/engine/request_validation.h"
-#include "core/engine/result_report.h"
 #include "core/engine/same_folder.h"
 #include "core/engine/selection.h"
 #include "core/engine/user_interface.h"
@@ -22,48 +19,24 @@ void endRequest(UserInterface& ui, const Refusal& refusal) {
     ui.messageBox(refusal.text, refusal.caption, styleOk);
 }
 
+// One entry, asked of the file system name by name, on the road of a list.
 Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const FoundEntry& found,
-                  const std::string& newExt) {
+                  const std::string& newExt, MsClock clock) {
     const MessageTable& m = state.messageTable;
-    const std::string& entry = found.path;
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    const std::vector<std::string> candidates{entry};
-
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
-    const Refusal stopped{m[msg::changeCancelled], ""};
-    RunJournal journal;
-    if (!startJournal(state, files, ui, journal)) return stopped;
-    ProbedNames names(state, files, ui);
-    RenamePass pass{state, files, ui, journal, names, {}};
-    for (const std::string& source : candidates) {
-        if (renameEntry(pass, source, targetPath(source, newExt), &newExt) ==
-            EntryOutcome::refused) {
-            if (pass.logs.successLog.empty() && pass.logs.failureLog.empty()) return stopped;
-            break;
-        }
-        countStep(state, ui);
-    }
-
-    // One entry: when its name is not the one asked for, the notice says
-    // which name it got.
-    ClosingNotice notice = closingNotice(state, pass.logs.counts);
-    if (pass.logs.counts.renamed == 1)
-        notice.text +=
-            otherNameLine(state.resourceLines, targetPath(entry, newExt), pass.logs.lastRenamedTo);
-    finishRunWith(state, files, ui, pass.logs, notice);
-    return {};
+    return runOverList(state, files, ui, {found.path}, newExt, RunCounts{}, RunKind::single, clock);
 }
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
-                        const Request& request) {
+                        const Request& request, MsClock clock) {
     std::vector<std::string> selection;
     if (parseSelection(request.path, selection))
-        return runSelection(state, files, ui, selection, request.newExt, request.sameFolder);
+        return runSelection(state, files, ui, selection, request.newExt, request.sameFolder, clock);
 
     FoundEntry found;
     if (Refused refused = validateRequest(state, files, ui, request, found)) return refused;
-    if (request.sameFolder) return runSameFolder(state, files, ui, found, request.newExt);
-    return runSingle(state, files, ui, found, request.newExt);
+    if (request.sameFolder) return runSameFolder(state, files, ui, found, request.newExt, clock);
+    return runSingle(state, files, ui, found, request.newExt, clock);
 }
 
 } // namespace
@@ -73,10 +46,10 @@ Request requestInFields(const AppState& state) {
 }
 
 void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui,
-                        const Request& request) {
-    state.progressCount = 0;
+                        const Request& request, MsClock clock) {
     const InProgramFolder inProgramFolder(state, files);
-    if (Refused refused = changeExtension(state, files, ui, request)) endRequest(ui, *refused);
+    if (Refused refused = changeExtension(state, files, ui, request, clock))
+        endRequest(ui, *refused);
 }
 
 } // namespace kaeru

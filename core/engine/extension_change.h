@@ -5,6 +5,7 @@
 
 #include "core/app/app_state.h"
 #include "core/engine/request.h"
+#include "core/engine/run_pacing.h"
 
 namespace kaeru {
 
@@ -17,6 +18,6 @@ Request requestInFields(const AppState& state);
 // Changes the extension of the file or folder (or of every entry of the
 // selection, or of the same folder) that `request` names.
 void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui,
-                        const Request& request);
+                        const Request& request, MsClock clock = steadyMs);
 
 } // namespace kaeru

@@ -11,8 +11,6 @@ namespace kaeru {
 
 namespace {
 
-constexpr int stepsPerPause = 10;
-
 enum class Try { renamed, failed, taken, refused };
 
 // A name in the source's folder that no entry holds.
@@ -91,7 +89,6 @@ bool renameSpelling(RenamePass& pass, const std::string& source, const std::stri
 // one tried; `reason` says why none could be, past the last number.
 Try numberedTry(RenamePass& pass, const std::string& source, const std::string& newExt,
                 std::string& name, std::string& reason) {
-    pass.names.startSearch();
     for (long long n = 2; n <= lastNumber; ++n) {
         name = numberedPath(pass.state.messageTable, source, n, newExt);
         if (!fitsPathLimit(name)) {
@@ -99,9 +96,11 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
             reason = pass.state.resourceLines.line(text::pathTooLong);
             return Try::failed;
         }
-        if (pass.names.taken(name)) continue;
-        const Try t = tryRename(pass, source, name);
-        if (t != Try::taken) return t;
+        if (!pass.names.taken(name)) {
+            const Try t = tryRename(pass, source, name);
+            if (t != Try::taken) return t;
+        }
+        pass.pacing.step();
     }
     reason = pass.state.resourceLines.line(text::noFreeNumber);
     return Try::failed;
@@ -109,26 +108,8 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
 
 } // namespace
 
-void ProbedNames::startSearch() {
-    // The skipped numbers 0 and 1 yield as well.
-    ui_.shortYield();
-    ui_.shortYield();
-    searching_ = true;
-}
-
 bool ProbedNames::taken(const std::string& path) {
-    if (searching_) ui_.shortYield();
-    const bool isTaken = nameTaken(state_, files_, path);
-    if (searching_) {
-        if (isTaken) {
-            countStep(state_, ui_);
-        } else {
-            // The count restarts for the rename of the name found.
-            state_.progressCount = 0;
-            searching_ = false;
-        }
-    }
-    return isTaken;
+    return nameTaken(state_, files_, path);
 }
 
 bool ProbedNames::identityOf(const std::string& path, EntryId& id) {
@@ -216,13 +197,6 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     const bool renamed = t == Try::renamed;
     appendToLog(pass.state.messageTable, pass.logs, source, renamed, name, reason);
     return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
-}
-
-void countStep(AppState& state, UserInterface& ui) {
-    if (++state.progressCount >= stepsPerPause) {
-        ui.pause();
-        state.progressCount = 0;
-    }
 }
 
 } // namespace kaeru

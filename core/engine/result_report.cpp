@@ -15,7 +15,6 @@ std::string buildReportText(const RunLogs& logs) {
 void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
                    const ClosingNotice& notice) {
     const MessageTable& m = state.messageTable;
-    state.progressCount = 0;
     ui.setStatusTitle(notice.statusTitle);
     if (files.writeFile(m[msg::reportPath], buildReportText(logs))) {
         ui.messageBox(notice.text, notice.caption, notice.style);

@@ -86,7 +86,7 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled;
-    return runOverList(state, files, ui, list.toChange, newExt, counted, clock);
+    return runOverList(state, files, ui, list.toChange, newExt, counted, RunKind::list, clock);
 }
 
 } // namespace kaeru

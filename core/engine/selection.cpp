@@ -185,7 +185,7 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    return runOverList(state, files, ui, order, newExt, counted, clock);
+    return runOverList(state, files, ui, order, newExt, counted, RunKind::list, clock);
 }
 
 } // namespace kaeru

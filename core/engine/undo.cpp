@@ -87,9 +87,9 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
     RunJournal noJournal;
-    ProbedNames names(state, files, ui);
-    RenamePass pass{state, files, ui, noJournal, names, {}};
-    RunProgress progress(state, ui, entries.size(), clock, text::undoProgress);
+    ProbedNames names(state, files);
+    RunPacing pacing(state, ui, entries.size(), text::undoProgress, clock);
+    RenamePass pass{state, files, ui, noJournal, names, pacing, {}};
     std::vector<bool> back(entries.size(), false);
     std::size_t done = 0;
     for (; done < entries.size(); ++done) {
@@ -99,8 +99,7 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
         }
         const std::size_t i = entries.size() - 1 - done; // last rename first
         back[i] = putBack(pass, entries[i]);
-        countStep(state, ui);
-        progress.entryDone(done + 1);
+        pacing.entryDone(done + 1);
     }
 
     std::vector<JournalEntry> left;

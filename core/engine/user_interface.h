@@ -47,8 +47,6 @@ class UserInterface {
     virtual std::size_t questionLines() { return 30; }
     // Shows a status title as the main window's caption and in the title strip.
     virtual void setStatusTitle(const std::string& title) = 0;
-    // A 10-millisecond pause during which window events are dispatched.
-    virtual void pause() = 0;
     // Dispatches pending window events; returns once at least 1 ms has passed
     // since the previous short yield ended.
     virtual void shortYield() = 0;

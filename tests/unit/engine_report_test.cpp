@@ -2,6 +2,7 @@
 #include "core/engine/result_report.h"
 
 #include "tests/unit/engine_test.h"
+#include "tests/unit/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,6 @@ TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
     EXPECT_EQ(state.pathText, "");
     EXPECT_EQ(state.newExtText, "");
     EXPECT_EQ(state.sameFolderAll, 0);
-    EXPECT_EQ(state.progressCount, 0);
 }
 
 TEST_F(EngineReport, ARejectedRequestShowsNoStatusAndKeepsTheFields) {
@@ -75,8 +75,10 @@ TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
     files.addFile("C:\\data\\" + hyo + "\\" + so + ".log");
     for (int n = 2; n <= 11; ++n)
         files.addFile("C:\\data\\" + hyo + "\\" + so + "(" + std::to_string(n) + ").log");
-    ui.onPause = [&] { ui.closeRequestArrived = true; };
-    runExtensionChange(state, files, ui, requestInFields(state));
+    fakeNowMs = 0;
+    files.onProbe = [] { fakeNowMs += 10; };
+    ui.onYield = [&] { ui.closeRequestArrived = true; };
+    runExtensionChange(state, files, ui, requestInFields(state), fakeClockMs);
     EXPECT_TRUE(ui.closeRequestArrived);
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
     EXPECT_EQ(files.written.at("C:\\k\\" + fakeLine(text::reportFileName)),

@@ -35,6 +35,8 @@ class FakeFileSystem : public FileSystem {
     // When set, every probe (of a size or of an existence) is recorded here
     // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
+    // When set, called at every probe.
+    std::function<void()> onProbe;
 
     FakeFileSystem() { entries_["C:\\"] = {"C:\\", true, 0}; }
 
@@ -82,6 +84,7 @@ class FakeFileSystem : public FileSystem {
     // --- FileSystem ----------------------------------------------------------------
     long long probeSize(const std::string& path) override {
         if (trace) trace->push_back("probe " + path);
+        if (onProbe) onProbe();
         const Entry* e = find(path);
         return e && !e->folder ? e->size : -1;
     }
@@ -174,6 +177,7 @@ class FakeFileSystem : public FileSystem {
 
     bool exists(const std::string& path) override {
         if (trace) trace->push_back("probe " + path);
+        if (onProbe) onProbe();
         return find(path) != nullptr;
     }
 

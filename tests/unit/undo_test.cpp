@@ -7,6 +7,7 @@
 #include "core/engine/undo.h"
 
 #include "tests/unit/engine_test.h"
+#include "tests/unit/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -351,7 +352,10 @@ TEST_F(Undo, OfARunMadeByTheEngine) {
     EXPECT_TRUE(files.isFile("C:\\data\\x.log"));
 }
 
-TEST_F(Undo, PausesAfterEveryTenthEntry) {
+// The undo is paced as a run is, by time: with each rename costing 10 ms it
+// shows its progress and dispatches at the start and after every third entry,
+// and makes no other wait.
+TEST_F(Undo, IsPacedByTheClock) {
     files.appended[journalFile] = header;
     for (int i = 0; i < 25; ++i) {
         const std::string n = std::to_string(i);
@@ -360,11 +364,18 @@ TEST_F(Undo, PausesAfterEveryTenthEntry) {
     }
     std::vector<std::string> trace;
     ui.trace = &trace;
-    undo();
-    int pauses = 0;
+    fakeNowMs = 0;
+    files.refuseRename = [](const std::string&, const std::string&) {
+        fakeNowMs += 10;
+        return false;
+    };
+    ui.answers = {answerYes};
+    runUndo(state, files, ui, fakeClockMs);
+    int yields = 0;
     for (const auto& e : trace)
-        pauses += e == "pause";
-    EXPECT_EQ(pauses, 2);
+        yields += e == "yield";
+    EXPECT_EQ(yields, 9);             // at the start, then after 3, 6, ... 24 entries
+    EXPECT_EQ(ui.titles.size(), 10u); // and the last title says it is over
     EXPECT_TRUE(files.isFile("C:\\many\\0.txt"));
     EXPECT_TRUE(files.isFile("C:\\many\\24.txt"));
 }

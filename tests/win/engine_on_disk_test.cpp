@@ -41,7 +41,6 @@ class ScriptedUi : public UserInterface {
         return answer;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override {}
     void shortYield() override {}
     void resetFields(const std::string&) override {}
 };

@@ -103,7 +103,6 @@ class YesUi : public UserInterface {
         return (style & 0xF) == styleYesNo ? answer : answerOk;
     }
     void setStatusTitle(const std::string& title) override { titles.push_back(title); }
-    void pause() override {}
     void shortYield() override {}
     void resetFields(const std::string&) override {}
 };
