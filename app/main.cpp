@@ -2,7 +2,7 @@
 // Start-up runs once, in order, then the main loop takes over for good.
 
 #include "core/app/app_state.h"
-#include "core/app/command_line.h"
+#include "core/intake/command_line.h"
 #include "core/app/locale_rule.h"
 #include "core/app/unscramble.h"
 #include "core/engine/selection.h"

@@ -1,4 +1,4 @@
-#include "core/app/command_line.h"
+#include "core/intake/command_line.h"
 #include "core/app/message_table.h"
 #include "core/app/text_lines.h"
 #include "core/engine/file_system.h"

@@ -1,7 +1,9 @@
 #include "win/runtime/one_copy.h"
 
 #include "core/engine/file_system.h"
+#include "core/intake/hand_over.h"
 #include "win/engine/file_ops.h"
+#include "win/runtime/wide_path.h"
 
 #include <cstdio>
 
@@ -14,9 +16,6 @@ struct Holder {
     volatile LONG64 window; // its main window; 0 until it takes messages
     volatile LONG process;  // its process id
 };
-
-// Tells a hand-over apart from any other WM_COPYDATA: "KAER".
-constexpr ULONG_PTR handOverTag = 0x4B414552;
 
 // How long a later copy waits for the holder's window while that copy is
 // still starting, and for the holder to take the message.
@@ -38,14 +37,6 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
     return true;
 }
 
-// The hand-over: the count of refused names, then each path ended by a NUL.
-std::wstring handOverText(const std::vector<std::wstring>& paths, std::size_t refused) {
-    std::wstring text(1, static_cast<wchar_t>(refused > 0xFFFF ? 0xFFFF : refused));
-    for (const std::wstring& path : paths)
-        text += path + L'\0';
-    return text;
-}
-
 HWND waitForHolderWindow() {
     for (DWORD waited = 0; waited < windowWaitMs; waited += 20) {
         const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(holder->window));
@@ -60,11 +51,14 @@ bool handOver(const std::vector<std::wstring>& paths, std::size_t refused) {
     if (!window) return false;
     // The holder may take the foreground: the user started this copy.
     AllowSetForegroundWindow(static_cast<DWORD>(holder->process));
-    const std::wstring text = handOverText(paths, refused);
+    std::vector<std::u16string> units;
+    for (const std::wstring& path : paths)
+        units.push_back(utf16From(path));
+    const std::u16string text = encodeHandOver(units, refused);
     COPYDATASTRUCT data{};
     data.dwData = handOverTag;
-    data.cbData = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-    data.lpData = const_cast<wchar_t*>(text.data());
+    data.cbData = static_cast<DWORD>(text.size() * sizeof(char16_t));
+    data.lpData = const_cast<char16_t*>(text.data());
     DWORD_PTR taken = 0;
     return SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
                                sendWaitMs, &taken) != 0 &&
@@ -107,21 +101,16 @@ void publishMainWindow(HWND mainWindow) {
 }
 
 bool noteHandOver(AppState& state, const COPYDATASTRUCT& data) {
-    if (data.dwData != handOverTag || data.cbData < sizeof(wchar_t) || !data.lpData) return false;
-    const wchar_t* text = static_cast<const wchar_t*>(data.lpData);
-    const std::size_t length = data.cbData / sizeof(wchar_t);
-    std::vector<std::wstring> paths;
-    std::size_t start = 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (text[i] != L'\0') continue;
-        if (i > start) paths.emplace_back(text + start, i - start);
-        start = i + 1;
-    }
+    HandOver handOver;
+    if (!decodeHandOver(data.dwData, data.lpData, data.cbData, handOver)) return false;
     // Like a drop, the last hand-over replaces one not yet taken; one that
     // names nothing only brings the window to the front.
-    if (!paths.empty() || text[0] != 0) {
+    if (!handOver.paths.empty() || handOver.refused != 0) {
+        std::vector<std::wstring> paths;
+        for (const std::u16string& path : handOver.paths)
+            paths.push_back(wideFrom(path));
         state.droppedPaths = std::move(paths);
-        state.droppedRefused = text[0];
+        state.droppedRefused = handOver.refused;
     }
     state.handedOver = true;
     return true;

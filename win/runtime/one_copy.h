@@ -26,8 +26,8 @@ bool claimProgramFolder(const std::string& programFolder, const std::vector<std:
 // Lets later copies find `mainWindow`; called once it takes messages.
 void publishMainWindow(HWND mainWindow);
 
-// Notes what a later copy sent as a drop for the next pass; false when
-// `data` is not a hand-over.
+// Notes what a later copy sent as a drop for the next pass; false, taking
+// nothing, when `data` is not a well-formed hand-over.
 bool noteHandOver(AppState& state, const COPYDATASTRUCT& data);
 
 // Shows `window` and makes it the foreground window.

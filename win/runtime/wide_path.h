@@ -16,6 +16,11 @@ namespace kaeru::win {
 // must read back as the very same characters.
 bool toAnsiExactly(const std::wstring& wide, std::string& ansi);
 
+// The same UTF-16 text as the system's wide strings hold it, and back: the
+// portable core keeps UTF-16 in char16_t.
+std::wstring wideFrom(const std::u16string& units);
+std::u16string utf16From(const std::wstring& wide);
+
 // `ansi` (ANSI code page bytes) in its wide form; empty when the bytes are
 // not valid in the code page.
 std::wstring wideFromAnsi(const std::string& ansi);

@@ -1,4 +1,4 @@
-#include "core/app/command_line.h"
+#include "core/intake/command_line.h"
 
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
