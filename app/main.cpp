@@ -4,6 +4,7 @@
 #include "core/app/app_state.h"
 #include "core/intake/command_line.h"
 #include "core/app/locale_rule.h"
+#include "core/app/texts.h"
 #include "core/app/unscramble.h"
 #include "core/engine/selection.h"
 #include "win/engine/win_file_system.h"
@@ -37,14 +38,15 @@ std::string asText(const std::vector<unsigned char>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The paths of the path field's text, wide, as a copy that already runs
-// takes them.
-std::vector<std::wstring> widePaths(const std::string& fieldText) {
-    std::vector<std::string> paths;
-    if (!kaeru::parseSelection(fieldText, paths) && !fieldText.empty()) paths = {fieldText};
+// The paths of the path field's text, wide and full, as a copy that already
+// runs takes them: resolved here, where they were found, since that copy's
+// current folder may be any other.
+std::vector<std::wstring> handedPaths(const std::string& fieldText, kaeru::FileSystem& files) {
     std::vector<std::wstring> wide;
-    for (const std::string& path : paths)
-        wide.push_back(kaeru::win::wideFromAnsi(path));
+    for (const std::string& path : kaeru::fieldPaths(fieldText)) {
+        const std::string full = files.fullPath(path);
+        if (!full.empty()) wide.push_back(kaeru::win::wideFromAnsi(full));
+    }
     return wide;
 }
 
@@ -60,13 +62,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::rememberFieldKeysIn(state.fieldKeys);
     setTextState(state, asText(unscramble(textResource)), win::programFolder());
     state.programFile = win::programFile();
+    // The report and the journal go into the program folder by this name:
+    // without an exact one, they would go into another folder.
+    if (state.programFile.empty()) {
+        MessageBoxA(nullptr, state.resourceLines.line(text::programFolderUnheld).c_str(), "",
+                    MB_OK | MB_ICONERROR);
+        return 0;
+    }
 
     win::WinFileSystem files;
     win::WinUserInterface ui(state);
     const win::ExactCommandLine command = win::exactCommandLine(GetCommandLineW());
     state.pathText =
         takeCommandLineText(command.whole, command.arguments, state.messageTable, files);
-    if (!win::claimProgramFolder(state.programFolder, widePaths(state.pathText), command.refused))
+    if (!win::claimProgramFolder(state.programFolder, handedPaths(state.pathText, files),
+                                 command.refused))
         return 0;
     // Names the code page cannot hold are told at the first pass, once the
     // window is up, as for a drop.

@@ -1,6 +1,6 @@
 // Prints the figures of the same-folder mode and of a selection on a real
 // folder:
-//   kaeru_batch_bench [--quick]
+//   kaeru_batch_bench [--quick | undo]
 // kaeru's run from the Yes to the count question to the closing notice,
 // beside a bare MoveFileA loop over an identical folder: 2,000 and 10,000
 // files without collisions, 1,000 files whose every target is taken, a
@@ -8,12 +8,14 @@
 // memory the process holds before and after a 10,000-entry run. --quick
 // leaves out the 10,000-file figures (each folder of 10,000 costs about a
 // minute to fill and a minute to rename under Wine, and each side runs
-// twice) and measures the memory around 2,000 entries.
+// twice) and measures the memory around 2,000 entries. Each count's run is
+// also undone and the undo timed beside it; `undo` prints those figures alone.
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/selection.h"
+#include "core/engine/undo.h"
 #include "core/engine/user_interface.h"
 #include "win/engine/file_ops.h"
 #include "win/engine/win_file_system.h"
@@ -201,6 +203,23 @@ void selectionOf(const std::string& root, int count, kaeru::AppState& state) {
                 count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
 }
 
+// kaeru's same-folder run of `count` files and then its undo, each from its
+// Yes to its closing notice, on the same folder.
+void undoAgainstRun(const std::string& root, int count, kaeru::AppState& state) {
+    const std::vector<std::string> names = fileNames(count, ".txt");
+    const std::string folder = makeFolder(root + "\\undo" + std::to_string(count), names);
+    const double run = kaeruRun(folder, names.front(), state);
+    const bool renamed = kaeru::win::exists(folder + "\\f" + std::to_string(count - 1) + ".log");
+    kaeru::win::WinFileSystem files;
+    BatchUi ui;
+    kaeru::runUndo(state, files, ui);
+    const double undo = ui.noticeAt - ui.yesAt;
+    const bool back = kaeru::win::exists(folder + "\\f" + std::to_string(count - 1) + ".txt");
+    removeFolder(folder);
+    std::printf("%d files .txt to .log and back: the run %.0f ms, its undo %.0f ms: %.2f x%s\n",
+                count, run, undo, undo / run, renamed && back ? "" : " (a run or the undo FAILED)");
+}
+
 // The commit charge around one run, once its lists are gone.
 void memoryAround(const std::string& root, int count, kaeru::AppState& state) {
     const std::vector<std::string> names = fileNames(count, ".txt");
@@ -217,6 +236,7 @@ void memoryAround(const std::string& root, int count, kaeru::AppState& state) {
 
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const bool undoOnly = argc > 1 && std::strcmp(argv[1], "undo") == 0;
     const std::string root = tempRoot();
     CreateDirectoryA(root.c_str(), nullptr);
     // The report goes to a program folder of its own beside the data.
@@ -228,11 +248,15 @@ int main(int argc, char** argv) {
     const auto text = kaeru::unscramble(kaeru::textResource);
     kaeru::setTextState(state, std::string(text.begin(), text.end()), program);
 
-    noCollisions(root, 2000, state);
-    everyTargetTaken(root, 1000, state);
-    selectionOf(root, 2000, state);
-    memoryAround(root, quick ? 2000 : 10000, state);
-    if (!quick) noCollisions(root, 10000, state);
+    if (!undoOnly) {
+        noCollisions(root, 2000, state);
+        everyTargetTaken(root, 1000, state);
+        selectionOf(root, 2000, state);
+        memoryAround(root, quick ? 2000 : 10000, state);
+        if (!quick) noCollisions(root, 10000, state);
+    }
+    undoAgainstRun(root, 2000, state);
+    if (!quick) undoAgainstRun(root, 10000, state);
 
     SetCurrentDirectoryA(root.c_str());
     SetCurrentDirectoryA("..");

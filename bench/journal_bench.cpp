@@ -71,7 +71,8 @@ double timedRun(kaeru::AppState& state, kaeru::FileSystem& disk, kaeru::UserInte
         entries.push_back(folder + "\\f" + std::to_string(i) + ".txt");
     const double start = nowMs();
     if (journal) {
-        kaeru::runOverList(state, disk, ui, entries, ".log", kaeru::RunCounts{});
+        kaeru::ListedNames names(state, disk);
+        kaeru::runOverList(state, disk, ui, entries, ".log", kaeru::RunCounts{}, names);
     } else {
         kaeru::RunJournal notKept;
         kaeru::ListedNames names(state, disk);

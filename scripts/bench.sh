@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks under Wine on a private display and prints
 # their figures: idle CPU of kaeru.exe beside the minimal event-driven window,
-# the engine's number search (CPU beside wall time), start-up, and reaction
-# times seen on the screen.
+# the engine's growth with its entries, its number search (CPU beside wall
+# time), start-up, reaction times seen on the screen, and the same-folder mode
+# and its undo on a real folder.
 #   scripts/bench.sh [IDLE_SECONDS [TRIALS]]
 # KAERU_BENCH_BUILD names another MinGW tree to measure (default build/win);
 # KAERU_BENCH_ONLY=idle prints the idle figures only.
@@ -98,6 +99,10 @@ idle_places() {
 }
 idle_places
 [ "${KAERU_BENCH_ONLY:-}" = idle ] && exit 0
+
+# The engine's growth with its entries, native, against a file system in
+# memory whose every call costs the same at any size.
+"$KAERU_BUILD/native/bench/kaeru_engine_scale"
 
 # The engine's figures, with the wineserver's share of the run.
 server=$(prefix_server)

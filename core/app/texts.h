@@ -105,10 +105,12 @@ constexpr std::size_t reasonNotFound = 91;          // the entry was gone
 constexpr std::size_t reasonOther = 92;             // another error, its code %1
 constexpr std::size_t outdatedMarkFileName = 93;    // beside an outdated journal
 constexpr std::size_t outdatedMarkText = 94;        // what that mark says
+constexpr std::size_t programFolderUnheld = 95;     // its name is not in the code page: no start
+constexpr std::size_t changedSinceRun = 96;         // the undo leaves a file edited since
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 95;
+constexpr std::size_t lineCount = 97;
 
 } // namespace kaeru::text

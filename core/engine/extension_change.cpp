@@ -24,17 +24,21 @@ Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const F
                   const std::string& newExt, MsClock clock) {
     const MessageTable& m = state.messageTable;
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    return runOverList(state, files, ui, {found.path}, newExt, RunCounts{}, RunKind::single, clock);
+    ProbedNames names(state, files);
+    return runOverList(state, files, ui, {found.path}, newExt, RunCounts{}, names, RunKind::single,
+                       clock);
 }
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
                         const Request& request, MsClock clock) {
-    std::vector<std::string> selection;
-    if (parseSelection(request.path, selection))
-        return runSelection(state, files, ui, selection, request.newExt, request.sameFolder, clock);
+    const std::vector<std::string> paths = fieldPaths(request.path);
+    if (paths.size() >= 2)
+        return runSelection(state, files, ui, paths, request.newExt, request.sameFolder, clock);
 
+    Request single = request;
+    if (!paths.empty()) single.path = paths.front();
     FoundEntry found;
-    if (Refused refused = validateRequest(state, files, ui, request, found)) return refused;
+    if (Refused refused = validateRequest(state, files, ui, single, found)) return refused;
     if (request.sameFolder) return runSameFolder(state, files, ui, found, request.newExt, clock);
     return runSingle(state, files, ui, found, request.newExt, clock);
 }

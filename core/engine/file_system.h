@@ -22,11 +22,27 @@ struct EntryId {
     bool operator!=(const EntryId& o) const { return !(*this == o); }
 };
 
-// One entry of a folder's listing, with its identity.
+// What tells an entry apart beside its identity, where the identity alone
+// may not (a file index that a new file is given again, or one that moves
+// with the entry's directory slot): its creation time, and for a file its
+// size and last-write time (file times in 100-nanosecond units). A rename
+// changes none of them.
+struct EntryStamp {
+    std::int64_t created = 0;
+    std::int64_t written = 0; // files only
+    std::int64_t size = 0;    // files only
+    bool operator==(const EntryStamp& o) const {
+        return created == o.created && written == o.written && size == o.size;
+    }
+    bool operator!=(const EntryStamp& o) const { return !(*this == o); }
+};
+
+// One entry of a folder's listing, with its identity and its stamp.
 struct FolderEntry {
     std::string name; // the last component, as stored
     EntryId id;
     bool folder = false;
+    EntryStamp stamp; // a folder's with its creation time alone
 };
 
 class FileSystem {
@@ -43,9 +59,10 @@ class FileSystem {
     // match the wildcard `pattern`, in the system's order; "." and ".." never,
     // hidden and system entries included. Empty when the search fails. A name
     // that code page 932 cannot hold exactly is left out and, with
-    // `unhandled`, counted there.
+    // `unhandled`, given there as a reader would recognise it: in the code
+    // page, with "?" for each character it lacks.
     virtual std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                               std::size_t* unhandled = nullptr) = 0;
+                                               std::vector<std::string>* unhandled = nullptr) = 0;
     // Every entry of the folder `folder` (full, with its trailing separator)
     // with its identity, in one listing: "." and ".." never, names that code
     // page 932 cannot hold exactly left out. False when it cannot be listed.
@@ -60,6 +77,13 @@ class FileSystem {
     virtual bool sameEntry(const std::string& a, const std::string& b) = 0;
     // The identity of the entry at `path`; false when none can be read there.
     virtual bool identify(const std::string& path, EntryId& id) = 0;
+    // The identity, kind and stamp of the entry at `path`, as a listing of
+    // its folder shows them; false when none can be read there.
+    virtual bool examine(const std::string& path, FolderEntry& entry) = 0;
+    // False when the volume holding `path` may give an entry another index
+    // through a rename (FAT and exFAT make it from the position of the
+    // directory entry); true when it keeps them, or cannot be told.
+    virtual bool indexSurvivesRename(const std::string& path) = 0;
     // True when any entry (file or folder) stands at `path`.
     virtual bool exists(const std::string& path) = 0;
     // The spelling of the last component of `path` as stored; empty when absent.

@@ -62,8 +62,32 @@ bool parseId(const std::string& text, EntryId& id) {
     return true;
 }
 
+// "CC…" for a folder, "CC…:WW…:SS…" for a file.
+bool parseStamp(const std::string& text, JournalEntry& entry) {
+    const std::vector<std::string> parts = splitAtCharBoundary(text, ':');
+    if (parts.size() != 1 && parts.size() != 3) return false;
+    std::uint64_t value[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].size() != 16 || !parseHex(parts[i], value[i])) return false;
+    }
+    entry.folder = parts.size() == 1;
+    entry.stamp.created = static_cast<std::int64_t>(value[0]);
+    entry.stamp.written = static_cast<std::int64_t>(value[1]);
+    entry.stamp.size = static_cast<std::int64_t>(value[2]);
+    entry.stamped = true;
+    return true;
+}
+
+std::string stampText(const JournalEntry& entry) {
+    std::string text = hexText(static_cast<std::uint64_t>(entry.stamp.created), 16);
+    if (!entry.folder)
+        text += ":" + hexText(static_cast<std::uint64_t>(entry.stamp.written), 16) + ":" +
+                hexText(static_cast<std::uint64_t>(entry.stamp.size), 16);
+    return text;
+}
+
 // A rename line, or a failure line without its mark: the pair, and the
-// identity where the line has one.
+// identity and the stamp where the line has them.
 bool splitPair(const std::string& text, JournalEntry& entry) {
     const std::size_t tab = text.find('\t');
     if (tab == std::string::npos) return false;
@@ -72,8 +96,10 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
     entry.oldPath = text.substr(0, tab);
     entry.newPath = text.substr(tab + 1, second - tab - 1);
     if (second != std::string::npos) {
-        if (!parseId(text.substr(second + 1), entry.id)) return false;
+        const std::size_t third = text.find('\t', second + 1);
+        if (!parseId(text.substr(second + 1, third - second - 1), entry.id)) return false;
         entry.identified = true;
+        if (third != std::string::npos && !parseStamp(text.substr(third + 1), entry)) return false;
     }
     return plainPath(entry.oldPath) && plainPath(entry.newPath);
 }
@@ -111,9 +137,38 @@ std::string journalHeader(const AppState& state) {
 
 std::string journalRenameLine(const JournalEntry& entry) {
     std::string line = entry.oldPath + "\t" + entry.newPath;
-    if (entry.identified)
+    if (entry.identified) {
         line += "\t" + hexText(entry.id.volume, 8) + ":" + hexText(entry.id.index, 16);
+        if (entry.stamped) line += "\t" + stampText(entry);
+    }
     return line + lineEnd;
+}
+
+RecordedEntry compareWithRecord(const JournalEntry& recorded, const FolderEntry& now,
+                                bool indexSurvivesRename) {
+    if (!recorded.identified) return RecordedEntry::same;
+    if (now.id.volume != recorded.id.volume) return RecordedEntry::another;
+    if ((indexSurvivesRename || !recorded.stamped) && now.id.index != recorded.id.index)
+        return RecordedEntry::another;
+    if (!recorded.stamped) return RecordedEntry::same;
+    if (now.folder != recorded.folder) return RecordedEntry::another;
+    // A new file made under the name has a new last-write time too; where
+    // the file system reports the last change as the creation time (Wine on
+    // ext4), an edit moves both. Either way the file is not as the run left
+    // it, which is what the reason says.
+    if (!now.folder &&
+        (now.stamp.written != recorded.stamp.written || now.stamp.size != recorded.stamp.size))
+        return RecordedEntry::changedSince;
+    if (now.stamp.created != recorded.stamp.created) return RecordedEntry::another;
+    return RecordedEntry::same;
+}
+
+void recordEntry(JournalEntry& line, const FolderEntry& entry) {
+    line.identified = true;
+    line.id = entry.id;
+    line.stamped = true;
+    line.folder = entry.folder;
+    line.stamp = entry.stamp;
 }
 
 std::string journalFailureLine(const MessageTable& m, const std::string& oldPath,
@@ -200,15 +255,11 @@ bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJour
 }
 
 bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
-                   const std::string& oldPath, const std::string& newPath, const EntryId* id) {
+                   const std::string& oldPath, const std::string& newPath,
+                   const FolderEntry* known) {
     if (!journal.keeping) return true;
-    JournalEntry entry;
-    entry.oldPath = oldPath;
-    entry.newPath = newPath;
-    if (id) {
-        entry.identified = true;
-        entry.id = *id;
-    }
+    JournalEntry entry(oldPath, newPath);
+    if (known) recordEntry(entry, *known);
     if (files.appendFile(journalPath(state), journalRenameLine(entry))) return true;
     return goOnWithoutJournal(state, ui, journal);
 }

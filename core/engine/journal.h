@@ -7,11 +7,14 @@
 // Its text is CP932 with CR LF lines: a first line that identifies it, then
 // one line per rename, the old and the new full path separated by a tab
 // (no file name can hold one) and, after another tab, the identity of the
-// entry renamed (volume serial and file index in hexadecimal, "VVVVVVVV:II…"),
-// so that an undo puts back only the entry the run renamed. A rename that
-// then failed is followed by a line of the failed mark, a tab and the same
-// pair. Journals written before identities were recorded have lines of the
-// pair alone; they are read as they are.
+// entry renamed (volume serial and file index in hexadecimal, "VVVVVVVV:II…")
+// and after a third its stamp: the creation time, and for a file its
+// last-write time and size ("CC…:WW…:SS…", 16 hexadecimal digits each), so
+// that an undo puts back only the entry the run renamed, as it was. A rename
+// that then failed is followed by a line of the failed mark, a tab and the
+// same pair. Journals written before identities or stamps were recorded have
+// lines of the pair alone, or of the pair and the identity; they are read as
+// they are.
 
 #include "core/app/app_state.h"
 #include "core/engine/file_system.h"
@@ -32,13 +35,37 @@ struct JournalEntry {
 
     std::string oldPath;
     std::string newPath;
-    bool identified = false; // false for a line of the earlier format
+    bool identified = false; // false for a line of the pair alone
     EntryId id;
+    bool stamped = false; // false for a line without the stamp
+    bool folder = false;  // a stamp of the creation time alone
+    EntryStamp stamp;
     bool operator==(const JournalEntry& o) const {
         return oldPath == o.oldPath && newPath == o.newPath && identified == o.identified &&
-               (!identified || id == o.id);
+               (!identified || id == o.id) && stamped == o.stamped &&
+               (!stamped || (folder == o.folder && stamp == o.stamp));
     }
 };
+
+// Whether what stands at a path now is the entry a journal line recorded.
+enum class RecordedEntry {
+    same,
+    another,     // another entry took the name since
+    changedSince // the file's content changed since the run
+};
+
+// The identity rule of the undo. A line of the pair alone tells nothing and
+// passes. Otherwise the volume must be the same, and the file index too
+// where the volume keeps indexes through a rename (`indexSurvivesRename`)
+// or where the line has no stamp to decide instead. With a stamp the kind
+// and the creation time must agree, and for a file the size and last-write
+// time, whose difference is told as a change since the run.
+RecordedEntry compareWithRecord(const JournalEntry& recorded, const FolderEntry& now,
+                                bool indexSurvivesRename);
+
+// The journal line's identity and stamp taken from what the listing or a
+// probe showed of the entry.
+void recordEntry(JournalEntry& line, const FolderEntry& entry);
 
 // Full path of the journal: the report's folder and the journal's own name.
 std::string journalPath(const AppState& state);
@@ -86,12 +113,13 @@ struct RunJournal {
 // earlier run, also after a restart.
 bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal);
 
-// Records a rename about to be tried, with the identity of the entry at
-// `oldPath` where it is known. When the line cannot be written, asks once
-// whether to go on without a way back; false on No: the rename must not be
-// tried.
+// Records a rename about to be tried, with the identity and stamp of the
+// entry at `oldPath` where they are known. When the line cannot be written,
+// asks once whether to go on without a way back; false on No: the rename
+// must not be tried.
 bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
-                   const std::string& oldPath, const std::string& newPath, const EntryId* id);
+                   const std::string& oldPath, const std::string& newPath,
+                   const FolderEntry* entry);
 
 // Records that the rename just recorded did not happen.
 void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& journal,

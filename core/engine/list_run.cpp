@@ -37,7 +37,7 @@ bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
 
 Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                     const std::vector<std::string>& entries, const std::string& newExt,
-                    const RunCounts& counted, RunKind kind, MsClock clock) {
+                    const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock) {
     const MessageTable& m = state.messageTable;
     const bool single = kind == RunKind::single;
     if (single) ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
@@ -45,9 +45,6 @@ Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
     RunJournal journal;
     if (!startJournal(state, files, ui, journal)) return stopped;
 
-    ProbedNames probed(state, files);
-    ListedNames listed(state, files);
-    TakenNames& names = single ? static_cast<TakenNames&>(probed) : listed;
     RunPacing pacing(state, ui, entries.size(), single ? 0 : text::progress, clock);
     RenamePass pass{state, files, ui, journal, names, pacing, {}};
     pass.logs.counts = counted;

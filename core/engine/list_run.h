@@ -16,12 +16,12 @@ namespace kaeru {
 
 enum class RunKind {
     // One requested entry: the status title says that it is being renamed,
-    // each name is asked of the file system, and the closing notice names a
-    // numbered name given in place of the one asked for.
+    // and the closing notice names a numbered name given in place of the one
+    // asked for.
     single,
-    // A selection or a same-folder run: the title counts the progress, each
-    // folder is listed once, a close request stops the run after the entry
-    // under way, and the closing notice gives the counts.
+    // A selection or a same-folder run: the title counts the progress, a
+    // close request stops the run after the entry under way, and the closing
+    // notice gives the counts.
     list,
 };
 
@@ -34,13 +34,13 @@ bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
                 const std::string& newExt, RunKind kind = RunKind::list);
 
 // The renames of a run over `entries` (full paths) once the user agreed: the
-// journal, each entry on the one road, the pacing, the report and the closing
-// notice, with the counts starting from `counted` (the entries left out
-// before the run). Refused when the user would rather not rename without a
+// journal, each entry on the one road with the names `names` tells taken, the
+// pacing, the report and the closing notice, with the counts starting from
+// `counted` (the entries left out before the run). Refused when the user would rather not rename without a
 // way back, or chose to stop before the first rename: nothing was changed.
 Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                     const std::vector<std::string>& entries, const std::string& newExt,
-                    const RunCounts& counted, RunKind kind = RunKind::list,
+                    const RunCounts& counted, TakenNames& names, RunKind kind = RunKind::list,
                     MsClock clock = steadyMs);
 
 } // namespace kaeru

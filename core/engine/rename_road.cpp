@@ -21,14 +21,14 @@ std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
     }
 }
 
-// The one journaled try: the pair, with the identity of the entry, is
+// The one journaled try: the pair, with the identity and stamp of the entry, is
 // recorded before `attempt` renames `from` to `to`, and a failure after it.
 template <typename Attempt>
 Try journaled(RenamePass& pass, const std::string& from, const std::string& to, Attempt attempt) {
-    EntryId id;
-    const bool identified = pass.journal.keeping && pass.names.identityOf(from, id);
+    FolderEntry entry;
+    const bool known = pass.journal.keeping && pass.names.entryOf(from, entry);
     if (!journalRename(pass.state, pass.files, pass.ui, pass.journal, from, to,
-                       identified ? &id : nullptr))
+                       known ? &entry : nullptr))
         return Try::refused;
     if (attempt()) return Try::renamed;
     journalFailedRename(pass.state, pass.files, pass.journal, from, to);
@@ -50,10 +50,9 @@ Try tryRename(RenamePass& pass, const std::string& from, const std::string& to) 
 // that left that name for a detour could not come back to it.
 bool otherSpellingStands(FileSystem& files, const std::string& path) {
     const std::string name = pathName(path);
-    const std::string folded = foldCase(name);
     for (const EntryKind kind : {EntryKind::files, EntryKind::folders}) {
         for (const std::string& listed : files.listNames(pathFolder(path) + name + "*", kind)) {
-            if (listed != name && foldCase(listed) == folded) return true;
+            if (listed != name && sameName(listed, name)) return true;
         }
     }
     return false;
@@ -112,60 +111,83 @@ bool ProbedNames::taken(const std::string& path) {
     return nameTaken(state_, files_, path);
 }
 
-bool ProbedNames::identityOf(const std::string& path, EntryId& id) {
-    return files_.identify(path, id);
+bool ProbedNames::entryOf(const std::string& path, FolderEntry& entry) {
+    return files_.examine(path, entry);
 }
 
 std::string ListedNames::keyOf(const std::string& path) {
     return foldCase(pathName(path));
 }
 
-ListedNames::Names& ListedNames::namesOf(const std::string& folder) {
+ListedNames::Folder& ListedNames::folderOf(const std::string& folder) {
     const std::string key = foldCase(folder);
     const auto known = folders_.find(key);
     if (known != folders_.end()) return known->second;
-    Names& names = folders_[key];
-    // A folder that cannot be listed leaves every name to the renames
-    // themselves: a rename never replaces, so a name thought free that is
-    // taken only sends the entry on.
-    std::vector<FolderEntry> entries;
-    files_.listFolder(folder, entries);
-    for (const FolderEntry& entry : entries)
-        names[keyOf(entry.name)] = {true, entry.id};
+    Folder& f = folders_[key];
+    // A folder that cannot be listed leaves every name to probes and the
+    // renames themselves: a rename never replaces, so a name thought free
+    // that is taken only sends the entry on.
+    if (listFolders_) {
+        std::vector<FolderEntry> entries;
+        f.listed = files_.listFolder(folder, entries);
+        f.names.reserve(entries.size());
+        for (const FolderEntry& entry : entries)
+            f.names[keyOf(entry.name)] = {true, entry.folder, entry.id, entry.stamp};
+    }
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {
         for (const std::string& own : ownPaths(state_))
-            names.emplace(keyOf(own), Name{});
+            f.names.emplace(keyOf(own), Name{});
     }
-    return names;
+    return f;
+}
+
+ListedNames::Name* ListedNames::nameAt(const std::string& path, Folder*& folder) {
+    folder = &folderOf(pathFolder(path));
+    const auto entry = folder->names.find(keyOf(path));
+    return entry == folder->names.end() ? nullptr : &entry->second;
 }
 
 bool ListedNames::taken(const std::string& path) {
-    return namesBeside(path).count(keyOf(path)) != 0;
+    Folder* folder;
+    if (nameAt(path, folder)) return true;
+    if (folder->listed) return false;
+    if (!files_.exists(path)) return false;
+    folder->names.emplace(keyOf(path), Name{});
+    return true;
 }
 
 void ListedNames::moved(const std::string& from, const std::string& to) {
-    Names& source = namesBeside(from);
-    const auto entry = source.find(keyOf(from));
+    Folder& source = folderOf(pathFolder(from));
+    const auto entry = source.names.find(keyOf(from));
     Name moving;
-    if (entry != source.end()) {
+    if (entry != source.names.end()) {
         moving = entry->second;
-        source.erase(entry);
+        source.names.erase(entry);
     }
-    namesBeside(to)[keyOf(to)] = moving;
+    folderOf(pathFolder(to)).names[keyOf(to)] = moving;
 }
 
 void ListedNames::found(const std::string& path) {
-    namesBeside(path).emplace(keyOf(path), Name{});
+    folderOf(pathFolder(path)).names.emplace(keyOf(path), Name{});
 }
 
-bool ListedNames::identityOf(const std::string& path, EntryId& id) {
-    Names& names = namesBeside(path);
-    const auto entry = names.find(keyOf(path));
-    if (entry == names.end() || !entry->second.identified) return files_.identify(path, id);
-    id = entry->second.id;
+bool ListedNames::entryOf(const std::string& path, FolderEntry& entry) {
+    Folder* folder;
+    const Name* name = nameAt(path, folder);
+    if (!name) return !folder->listed && files_.examine(path, entry);
+    if (!name->known) return files_.examine(path, entry);
+    entry.name = pathName(path);
+    entry.folder = name->folder;
+    entry.id = name->id;
+    entry.stamp = name->stamp;
     return true;
+}
+
+void ListedNames::know(const std::string& path, const FolderEntry& entry) {
+    folderOf(pathFolder(path)).names[keyOf(path)] = {true, entry.folder, entry.id,
+                                                                  entry.stamp};
 }
 
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {

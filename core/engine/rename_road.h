@@ -35,9 +35,9 @@ class TakenNames {
     }
     // A try found `path` taken although it was thought free.
     virtual void found(const std::string& path) { (void)path; }
-    // The identity of the entry at `path`, for its journal line; false when
-    // it cannot be told.
-    virtual bool identityOf(const std::string& path, EntryId& id) = 0;
+    // The identity, kind and stamp of the entry at `path`, for its journal
+    // line and the undo's check; false when nothing can be read there.
+    virtual bool entryOf(const std::string& path, FolderEntry& entry) = 0;
 };
 
 // Asks the file system about every name, one probe each.
@@ -45,43 +45,54 @@ class ProbedNames : public TakenNames {
   public:
     ProbedNames(const AppState& state, FileSystem& files) : state_(state), files_(files) {}
     bool taken(const std::string& path) override;
-    bool identityOf(const std::string& path, EntryId& id) override;
+    bool entryOf(const std::string& path, FolderEntry& entry) override;
 
   private:
     const AppState& state_;
     FileSystem& files_;
 };
 
-// The names each folder of the run holds, with the identities of their
-// entries, read from one listing of the folder when the run first renames
-// there and kept up to date by the run's own renames: a name taken earlier in
-// the run is never handed to a later entry, a free name costs no probe, and
-// an entry's identity costs no query of its own.
+// The names each folder of the run holds, with what the listing shows of
+// their entries, kept up to date by the run's own renames: a name taken
+// earlier in the run is never handed to a later entry, and an entry's
+// identity and stamp cost no query of their own. With `listFolders` each
+// folder is read from one listing when the run first renames there, so that
+// a free name costs no probe; without, a name not known is probed, for runs
+// over a few entries of large folders, whose entries are made known first.
 class ListedNames : public TakenNames {
   public:
-    ListedNames(const AppState& state, FileSystem& files) : state_(state), files_(files) {}
+    ListedNames(const AppState& state, FileSystem& files, bool listFolders = true)
+        : state_(state), files_(files), listFolders_(listFolders) {}
     bool taken(const std::string& path) override;
     void moved(const std::string& from, const std::string& to) override;
     void found(const std::string& path) override;
-    bool identityOf(const std::string& path, EntryId& id) override;
+    bool entryOf(const std::string& path, FolderEntry& entry) override;
+    // Makes what a probe showed of the entry at `path` known.
+    void know(const std::string& path, const FolderEntry& entry);
 
   private:
     struct Name {
-        bool identified = false;
+        bool known = false; // false for a name taken but not read: an own file, a failed try
+        bool folder = false;
         EntryId id;
+        EntryStamp stamp;
     };
     using Names = std::unordered_map<std::string, Name>; // by the key of the name
     // The key of the last component of `path`: one for every spelling that
     // the file system takes for one name.
     static std::string keyOf(const std::string& path);
-    Names& namesOf(const std::string& folder);
-    // The names of the folder that holds `path`.
-    Names& namesBeside(const std::string& path) { return namesOf(pathFolder(path)); }
+    struct Folder {
+        bool listed = false; // the names are all the folder holds
+        Names names;
+    };
+    Folder& folderOf(const std::string& folder);
+    Name* nameAt(const std::string& path, Folder*& folder);
 
     const AppState& state_;
     FileSystem& files_;
+    bool listFolders_;
     // Folder (as the run spells it, case folded) to the names in it.
-    std::unordered_map<std::string, Names> folders_;
+    std::unordered_map<std::string, Folder> folders_;
 };
 
 // What one pass of renames carries from entry to entry.

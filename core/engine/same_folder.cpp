@@ -67,9 +67,9 @@ std::string countQuestion(const AppState& state, const SameFolderList& list,
         fillIn(lines.line(text::sameFolderCount),
                {std::to_string(toChange.size()), bracketed(m, oldExt), bracketed(m, newExt)});
     text += "\r\n" + firstNames(state, toChange);
-    if (list.unhandled > 0)
-        text += "\r\n\r\n" +
-                fillIn(lines.line(text::unhandledNamesSkipped), {std::to_string(list.unhandled)});
+    if (!list.unhandled.empty())
+        text += "\r\n\r\n" + fillIn(lines.line(text::unhandledNamesSkipped),
+                                     {std::to_string(list.unhandled.size())});
     text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }
@@ -85,8 +85,10 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
         return Refusal{m[msg::changeCancelled], ""};
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    counted.unhandled = list.unhandled;
-    return runOverList(state, files, ui, list.toChange, newExt, counted, RunKind::list, clock);
+    counted.unhandled = list.unhandled.size();
+    ListedNames names(state, files);
+    return runOverList(state, files, ui, list.toChange, newExt, counted, names, RunKind::list,
+                       clock);
 }
 
 } // namespace kaeru

@@ -16,9 +16,10 @@ class FileSystem;
 class UserInterface;
 
 struct SameFolderList {
-    std::vector<std::string> toChange; // full paths, in the listing's order
-    std::size_t unchanged = 0;         // entries whose name the change would not alter
-    std::size_t unhandled = 0;         // names code page 932 cannot hold: left as they are
+    std::vector<std::string> toChange;  // full paths, in the listing's order
+    std::size_t unchanged = 0;          // entries whose name the change would not alter
+    std::vector<std::string> unhandled; // names code page 932 cannot hold, left as they
+                                        // are: as a reader would recognise them
 };
 
 // Lists the current folder, the one that holds the entry `found`, for the

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace kaeru {
@@ -25,6 +26,16 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+std::string withoutBlanksAround(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && isBlank(text[first]))
+        ++first;
+    while (end > first && isBlank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
 // True when an entry the program can rename stands at `path`: a file that
 // can be opened, one held open by another program, or a folder. A path
 // whose last component is empty (a separator at its end, a drive root)
@@ -32,6 +43,12 @@ bool isBlank(char c) {
 bool names(FileSystem& files, const std::string& path) {
     return !pathName(path).empty() && files.exists(path);
 }
+
+struct IdHash {
+    std::size_t operator()(const EntryId& id) const {
+        return std::hash<std::uint64_t>()(id.index * 0x9E3779B97F4A7C15ull ^ id.volume);
+    }
+};
 
 std::size_t depthOf(const std::string& path) {
     std::size_t depth = 0;
@@ -106,6 +123,32 @@ bool parseSelection(const std::string& text, std::vector<std::string>& paths) {
     return true;
 }
 
+std::vector<std::string> fieldPaths(const std::string& text) {
+    std::vector<std::string> paths;
+    if (parseSelection(text, paths)) return paths;
+    if (text.empty()) return {};
+    // One quoted part and nothing else: the quotes are no part of the name.
+    const std::string part = withoutBlanksAround(text);
+    if (part.size() >= 2 && part.front() == '"' && part.find('"', 1) == part.size() - 1)
+        return {part.substr(1, part.size() - 2)};
+    return {text};
+}
+
+std::string pastedLinesText(const std::string& text) {
+    std::vector<std::string> paths;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        // Blanks around a line are the list's, not the name's.
+        for (const std::string& path :
+             fieldPaths(withoutBlanksAround(text.substr(start, end - start))))
+            if (!path.empty()) paths.push_back(path);
+        start = end + 1;
+    }
+    return fieldTextFor(paths);
+}
+
 std::string selectionText(const std::vector<std::string>& paths) {
     std::string text;
     for (const std::string& path : paths)
@@ -119,27 +162,28 @@ std::string fieldTextFor(const std::vector<std::string>& paths) {
 }
 
 SelectionList collectSelection(const AppState& state, FileSystem& files,
-                               const std::vector<std::string>& paths, const std::string& newExt) {
+                               const std::vector<std::string>& paths, const std::string& newExt,
+                               ListedNames* known) {
     SelectionList list;
-    std::vector<EntryId> seen;
+    std::unordered_set<EntryId, IdHash> seen;
+    seen.reserve(paths.size());
     for (const std::string& path : paths) {
         const std::string full = storedSpelling(files, files.fullPath(path));
-        if (full.empty() || !names(files, full)) {
+        FolderEntry entry;
+        const bool examined =
+            !full.empty() && !pathName(full).empty() && files.examine(full, entry);
+        if (!examined && (full.empty() || !names(files, full))) {
             list.missing.push_back(path);
             continue;
         }
         if (isRefusedOwnFile(state, files, full)) list.ownFile = true;
-        EntryId id;
-        if (files.identify(full, id)) {
-            bool twice = false;
-            for (const EntryId& other : seen)
-                twice = twice || other == id;
-            if (twice) continue;
-            seen.push_back(id);
-        }
+        if (examined && !seen.insert(entry.id).second) continue;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
         } else {
+            // A folder is read again when its turn comes, since the renames
+            // inside it may change its stamp first.
+            if (known && examined && !entry.folder) known->know(full, entry);
             list.toChange.push_back(full);
         }
     }
@@ -167,7 +211,11 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
 
     ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
-    const SelectionList list = collectSelection(state, files, paths, newExt);
+    // The names are probed rather than listed: a few entries of a large
+    // folder cost what they are, not what the folder holds. What the checks
+    // read of a file is its journal line.
+    ListedNames names(state, files, false);
+    const SelectionList list = collectSelection(state, files, paths, newExt, &names);
     if (!list.missing.empty())
         return Refusal{lines.line(text::selectionMissing) + "\r\n" +
                            firstNames(state, list.missing, false),
@@ -185,7 +233,7 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
-    return runOverList(state, files, ui, order, newExt, counted, RunKind::list, clock);
+    return runOverList(state, files, ui, order, newExt, counted, names, RunKind::list, clock);
 }
 
 } // namespace kaeru

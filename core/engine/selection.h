@@ -24,6 +24,16 @@ class UserInterface;
 // quoted parts are passed over.
 bool parseSelection(const std::string& text, std::vector<std::string>& paths);
 
+// The paths the path field's `text` names: a selection's, one path in
+// double quotes without them (Explorer's 「パスとしてコピー」 gives that),
+// or else the text itself as one path; none for an empty text.
+std::vector<std::string> fieldPaths(const std::string& text);
+
+// What the path field takes for a pasted `text` of paths one a line (each
+// as it is or in double quotes), as for a drop: two or more as a selection,
+// one as it is, empty for none. A text without a line end is pasted as it is.
+std::string pastedLinesText(const std::string& text);
+
 // The text the path field shows for `paths` as a selection.
 std::string selectionText(const std::vector<std::string>& paths);
 
@@ -40,9 +50,11 @@ struct SelectionList {
 };
 
 // Resolves and checks every path: missing ones, the program's own files,
-// one entry named twice (by its identity) taken once.
+// one entry named twice (by its identity) taken once. What the probes show of
+// each file to change is made `known`.
 SelectionList collectSelection(const AppState& state, FileSystem& files,
-                               const std::vector<std::string>& paths, const std::string& newExt);
+                               const std::vector<std::string>& paths, const std::string& newExt,
+                               ListedNames* known = nullptr);
 
 // The question before anything changes: how many entries, to which
 // extension, the first few names.

@@ -11,6 +11,8 @@
 #include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
 
+#include <unordered_map>
+
 namespace kaeru {
 
 namespace {
@@ -35,30 +37,52 @@ ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::si
             styleOk | styleWarningIcon, m[msg::statusPrefix] + lines.line(text::undoLeftStatus)};
 }
 
-// True when the run's entry never left its old name: the journal took the
-// rename and the process ended before it was done.
-bool neverRenamed(FileSystem& files, const JournalEntry& entry) {
-    EntryId there;
-    return entry.identified && files.identify(entry.oldPath, there) && there == entry.id;
-}
+// Whether volumes keep file indexes through a rename, asked once a folder.
+class IndexRule {
+  public:
+    explicit IndexRule(FileSystem& files) : files_(files) {}
+    bool survivesRename(const std::string& path) {
+        const std::string key = foldCase(pathFolder(path));
+        const auto known = folders_.find(key);
+        if (known != folders_.end()) return known->second;
+        return folders_[key] = files_.indexSurvivesRename(path);
+    }
+
+  private:
+    FileSystem& files_;
+    std::unordered_map<std::string, bool> folders_;
+};
 
 // Puts one entry back; true when it has its old name again.
-bool putBack(RenamePass& pass, const JournalEntry& entry) {
-    FileSystem& files = pass.files;
+bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const JournalEntry& entry) {
     const MessageTable& m = pass.state.messageTable;
-    if (!files.exists(entry.newPath)) {
-        // Nothing to put back and nothing to tell: the entry has its name.
-        if (neverRenamed(files, entry)) return true;
+    const TextLines& lines = pass.state.resourceLines;
+    FolderEntry now;
+    if (!names.entryOf(entry.newPath, now)) {
+        // Nothing to put back and nothing to tell when the entry never left
+        // its old name: the journal took the rename and the process ended
+        // before it was done.
+        FolderEntry there;
+        if (entry.identified && names.entryOf(entry.oldPath, there) &&
+            compareWithRecord(entry, there, rule.survivesRename(entry.oldPath)) ==
+                RecordedEntry::same)
+            return true;
         // Moved or deleted since.
         appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath);
         return false;
     }
-    EntryId now;
-    if (entry.identified && (!files.identify(entry.newPath, now) || now != entry.id)) {
+    switch (compareWithRecord(entry, now, rule.survivesRename(entry.newPath))) {
+    case RecordedEntry::another:
         // Another entry took the name since: it is not the run's to move.
         appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
-                    pass.state.resourceLines.line(text::notTheRenamedEntry));
+                    lines.line(text::notTheRenamedEntry));
         return false;
+    case RecordedEntry::changedSince:
+        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
+                    lines.line(text::changedSinceRun));
+        return false;
+    case RecordedEntry::same:
+        break;
     }
     return renameEntry(pass, entry.newPath, entry.oldPath, nullptr) == EntryOutcome::renamed;
 }
@@ -87,7 +111,8 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
     RunJournal noJournal;
-    ProbedNames names(state, files);
+    ListedNames names(state, files);
+    IndexRule rule(files);
     RunPacing pacing(state, ui, entries.size(), text::undoProgress, clock);
     RenamePass pass{state, files, ui, noJournal, names, pacing, {}};
     std::vector<bool> back(entries.size(), false);
@@ -98,7 +123,7 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
             break;
         }
         const std::size_t i = entries.size() - 1 - done; // last rename first
-        back[i] = putBack(pass, entries[i]);
+        back[i] = putBack(pass, names, rule, entries[i]);
         pacing.entryDone(done + 1);
     }
 

@@ -40,10 +40,16 @@ template <typename Text> std::vector<Text> splitBy(const Text& arguments) {
         }
         if (c == '"') {
             current.append(backslashes / 2, '\\');
-            if (backslashes % 2 == 1) {
-                current.push_back(c);
-            } else {
+            if (backslashes % 2 == 0) {
                 quoted = !quoted;
+            } else if (quoted) {
+                // A double quote is never part of a Windows name: the lone
+                // backslash is the name's own ("C:\" as Explorer quotes a
+                // root or a folder) and the quote closes.
+                current.push_back('\\');
+                quoted = false;
+            } else {
+                current.push_back(c);
             }
             backslashes = 0;
             inArgument = true;

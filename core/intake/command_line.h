@@ -25,8 +25,11 @@ std::string takeCommandLinePath(const std::string& arguments, const MessageTable
 // The arguments after the program's name, split as Windows splits a command
 // line: blanks and tabs separate them outside double quotes; 2n backslashes
 // before a quote give n backslashes and the quote opens or closes, 2n+1 give
-// n and a quote of the text; other backslashes are kept. Explorer quotes
-// only the paths that hold blanks.
+// n and a quote of the text; other backslashes are kept. One difference: a
+// quote after 2n+1 backslashes inside quotes gives n+1 backslashes and
+// closes, since no name holds a double quote and Explorer quotes a path
+// that ends in a backslash as it is ("Z:\"). Explorer quotes only the paths
+// that hold blanks.
 std::vector<std::wstring> splitArguments(const std::wstring& arguments);
 std::vector<std::string> splitArguments(const std::string& arguments);
 

@@ -26,7 +26,17 @@ const char* nameOf(StripLook look);
 // Yes, No and OK of a message box.
 constexpr int idOk = 1, idCancel = 2, idYes = 6, idNo = 7;
 
-// A message box (class #32770) of the program.
+// A row of the list in the window of a question: the name, the name it will
+// get, the folder.
+struct ListRow {
+    std::string oldName, newName, folder;
+    bool operator==(const ListRow& o) const {
+        return oldName == o.oldName && newName == o.newName && folder == o.folder;
+    }
+};
+
+// A message box (class #32770) of the program, or the window of a question,
+// which is one with a list of the entries.
 class Box {
   public:
     explicit Box(HWND hwnd = nullptr) : hwnd_(hwnd) {}
@@ -35,6 +45,10 @@ class Box {
     std::string text() const; // the static with id 65535
     std::string caption() const;
     bool hasButton(int id) const;
+    // The question's list (a list view), or none.
+    HWND list() const;
+    // Every row of the list, read as a user would see it; empty without one.
+    std::vector<ListRow> listRows() const;
     // Clicks the button with the pointer and waits until the box is gone.
     bool answer(int id);
     // Puts the box's top-left corner at a screen point, as dragging it there

@@ -6,6 +6,7 @@
 // request during a long undo.
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/harness_internal.h"
 
 #include <cstdio>
 #include <memory>
@@ -276,6 +277,33 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnFolderRun{"ProgramsToBackups", "tool.exe", ".bak", "tool.bak", "kaeru.exe"}),
     [](const testing::TestParamInfo<OwnFolderRun>& info) { return std::string(info.param.name); });
 
+// A program folder whose name the code page cannot hold (café): the best-fit
+// spelling of it (cafe) is another folder, here a user's with a report of its
+// own in it. Nothing is written there; the report and the journal go into
+// café, and the undo finds them.
+TEST_F(RunInTheProgramFolder, AFolderNameTheCodePageCannotHoldIsNotTakenForAnother) {
+    Kaeru& k = start("", "café");
+    const std::string other = parentOf(k.folder()) + "\\cafe";
+    {
+        TempFolder scratch;
+        scratch.file("cafe\\" + reportName(), "mine");
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.path() + "\\cafe").c_str(),
+                              wideFromUtf8(other).c_str()));
+    }
+    const std::string file = data.file("a.txt", "a");
+    EXPECT_EQ(changeOne(k, file, ".log"), messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    EXPECT_EQ(namesIn(other), Names{reportName()});
+    EXPECT_EQ(readFile(other + "\\" + reportName()), "mine");
+    EXPECT_TRUE(fileExists(k.folder() + "\\" + reportName()));
+    EXPECT_TRUE(fileExists(k.folder() + "\\" + journalName()));
+
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+    EXPECT_EQ(namesIn(other), Names{reportName()});
+    EXPECT_EQ(readFile(other + "\\" + reportName()), "mine");
+}
+
 // ---------------------------------------------------------------- the journal
 
 class Journal : public KaeruTest {
@@ -321,6 +349,44 @@ TEST_F(Journal, TheUndoLeavesAFileThatTookTheNameSince) {
     EXPECT_EQ(readFile(data.path() + "\\a.log"), "another");
     const std::string report = readFile(k.folder() + "\\" + reportName());
     EXPECT_NE(report.find(cp932FromUtf8(messageLine(text::notTheRenamedEntry))), std::string::npos)
+        << utf8FromCp932(report);
+}
+
+// The file index of the file at `path`; 0 when it cannot be read.
+unsigned long long fileIndex(const std::string& path) {
+    HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool read = GetFileInformationByHandle(file, &info) != 0;
+    CloseHandle(file);
+    return read ? (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow
+                : 0;
+}
+
+// The renamed file is deleted and a new one of the same size saved under its
+// name; ext4 gives the new file the freed inode, so under Wine its file index
+// is the one the journal recorded. Its times tell it apart: the undo leaves it.
+TEST_F(Journal, TheUndoLeavesANewFileThatGotTheFreedIndex) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("a.txt", "renamed"), ".log"), messageLine(text::runFinished));
+    const std::string renamed = data.path() + "\\a.log";
+    const unsigned long long index = fileIndex(renamed);
+    ASSERT_NE(index, 0u);
+    ASSERT_TRUE(DeleteFileW(wideFromUtf8(renamed).c_str()));
+    data.file("a.log", "another");
+    // ext4 hands the freed inode back in most tries; another program on the
+    // machine may take it first. Either way the undo leaves the new file, for
+    // its times when the index agrees.
+    const bool sameIndex = fileIndex(renamed) == index;
+    if (!sameIndex) std::printf("note: the new a.log did not get the freed file index\n");
+    EXPECT_EQ(undo(k), undoNotice(text::undoNoneBack, 0, 1));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    EXPECT_EQ(readFile(renamed), "another");
+    const std::string report = readFile(k.folder() + "\\" + reportName());
+    const std::size_t reason = sameIndex ? text::changedSinceRun : text::notTheRenamedEntry;
+    EXPECT_NE(report.find(cp932FromUtf8(messageLine(reason))), std::string::npos)
         << utf8FromCp932(report);
 }
 

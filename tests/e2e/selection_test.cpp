@@ -181,6 +181,56 @@ TEST_F(Selection, PathsWithBlanksQuotedOnTheCommandLine) {
     EXPECT_TRUE(fileExists(data.path() + "\\e.md"));
 }
 
+// A root quoted as Explorer quotes it ("Z:\") before a file: the root is left
+// out, the file is taken.
+TEST_F(Selection, ADriveRootBeforeAFileOnTheCommandLine) {
+    const std::string a = data.file("a.txt");
+    auto& k = start("\"" + a.substr(0, 3) + "\" \"" + a + "\"");
+    EXPECT_EQ(k.text(pathField), a);
+    Box notice = pressChange(k, ".md");
+    ASSERT_TRUE(notice) << "no closing notice";
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.md"});
+}
+
+// Pasted with Ctrl+V into the path field, which holds its hint.
+void pasteIntoPathField(Kaeru& k, const std::string& text) {
+    ASSERT_TRUE(putOnClipboard(text));
+    ASSERT_TRUE(physicalClick(k.controlCentre(pathField)));
+    ASSERT_TRUE(physicalKeys({"key ctrl+v"}));
+}
+
+// Explorer's 「パスとしてコピー」 quotes each path, one a line: one such path
+// is that path, lines of them are a selection.
+TEST_F(Selection, PathsCopiedAsPathsArePastedAsOneOrASelection) {
+    const std::string a = data.file("my notes.txt");
+    const std::string b = data.file("b c.txt");
+    const std::string c = data.file("d.txt");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, "\"" + a + "\""));
+    ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == "\"" + a + "\""; }))
+        << "the path field shows " << k.text(pathField);
+    Box notice = pressChange(k, ".md");
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(notice.text().rfind(messageLine(text::runFinished), 0), 0u) << notice.text();
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), (Names{"b c.txt", "d.txt", "my notes.md"}));
+
+    ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, "\"" + b + "\"\r\n\"" + c + "\"\r\n"));
+    ASSERT_TRUE(waitUntil([&] {
+        return k.text(pathField) == quoted({b, c});
+    })) << "the path field shows "
+        << k.text(pathField);
+    Box question = pressChange(k, ".csv");
+    ASSERT_TRUE(question) << "no count question";
+    EXPECT_EQ(question.text(), countQuestion({"b c.txt", "d.txt"}, ".csv"));
+    ASSERT_TRUE(question.answer(idYes));
+    Box after = k.waitForBox(10000);
+    ASSERT_TRUE(after) << "no closing notice";
+    ASSERT_TRUE(after.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), (Names{"b c.csv", "d.csv", "my notes.md"}));
+}
+
 TEST_F(Selection, ARealDropOfThreeFilesGivesASelectionOfThree) {
     const Names files{data.file("表示.txt"), data.file("b.txt"), data.folder("写真")};
     auto& k = start();
@@ -313,6 +363,36 @@ TEST_F(Selection, AHandOverDuringARunWaitsForItsEnd) {
     EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "later.txt"}));
 }
 
+// A relative path given to a second start names what that copy found (here
+// in the program folder, its current folder), not what the first copy's
+// current folder holds, which a run may have moved.
+TEST_F(Selection, ARelativePathHandedOverNamesWhatTheSecondCopyFound) {
+    auto& k = start();
+    {
+        TempFolder scratch;
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.file("a.txt", "found")).c_str(),
+                              wideFromUtf8(k.folder() + "\\a.txt").c_str()));
+    }
+    data.file("other\\a.txt", "other");
+    k.typeInto(pathField, data.file("other\\b.txt"));
+    Box notice = pressChange(k, ".log");
+    ASSERT_TRUE(notice) << "no closing notice";
+    ASSERT_TRUE(notice.answer(idOk));
+
+    HANDLE second = startAgain(k.folder(), "a.txt");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(WaitForSingleObject(second, 15000), WAIT_OBJECT_0);
+    CloseHandle(second);
+    const std::string found = k.folder() + "\\a.txt";
+    ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == found; }))
+        << "the path field shows " << k.text(pathField);
+    Box after = pressChange(k, ".md");
+    ASSERT_TRUE(after) << "no closing notice";
+    ASSERT_TRUE(after.answer(idOk));
+    EXPECT_EQ(readFile(k.folder() + "\\a.md"), "found");
+    EXPECT_EQ(namesIn(data.path() + "\\other"), (Names{"a.txt", "b.log"}));
+}
+
 TEST_F(Selection, CopiesFromDifferentFoldersStayIndependent) {
     auto& k = start();
     Kaeru other;
@@ -350,6 +430,41 @@ TEST_F(Selection, TheSendToItemsMakeAndRemoveTheShortcut) {
     k.closeWindowMenu();
     EXPECT_TRUE(k.dialogs().empty()) << "removing what is not there was offered";
     DeleteFileW(wideFromUtf8(shortcut).c_str());
+}
+
+// A file of the user's by the shortcut's name is not the program's: removing
+// is not offered and leaves it; adding makes the shortcut by the next name.
+TEST_F(Selection, TheSendToItemsLeaveAUsersOwnFileOfThatName) {
+    const std::string mine = sendToShortcut();
+    ASSERT_FALSE(mine.empty());
+    const std::string numbered = mine.substr(0, mine.size() - 4) + "(2).lnk";
+    DeleteFileW(wideFromUtf8(numbered).c_str());
+    {
+        TempFolder scratch;
+        DeleteFileW(wideFromUtf8(mine).c_str());
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.file("mine.lnk", "mine")).c_str(),
+                              wideFromUtf8(mine).c_str()));
+    }
+    auto& k = start();
+
+    ASSERT_TRUE(chooseFromMenuEnd(k, 1));
+    settle(500);
+    k.closeWindowMenu();
+    EXPECT_TRUE(k.dialogs().empty()) << "removing what is not the program's was offered";
+
+    ASSERT_TRUE(chooseFromMenuEnd(k, 2));
+    EXPECT_TRUE(waitUntil([&] { return fileExists(numbered); })) << "no " << numbered;
+    EXPECT_EQ(readFile(mine), "mine");
+    std::string target, workingFolder;
+    EXPECT_TRUE(resolveShortcut(numbered, target, workingFolder));
+    EXPECT_EQ(target, k.folder() + "\\kaeru.exe");
+
+    ASSERT_TRUE(chooseFromMenuEnd(k, 1));
+    EXPECT_TRUE(waitUntil([&] { return !fileExists(numbered); })) << "still there: " << numbered;
+    EXPECT_EQ(readFile(mine), "mine");
+    EXPECT_TRUE(k.dialogs().empty());
+    DeleteFileW(wideFromUtf8(mine).c_str());
+    DeleteFileW(wideFromUtf8(numbered).c_str());
 }
 
 } // namespace

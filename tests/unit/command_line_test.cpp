@@ -46,12 +46,15 @@ class IntakeFileSystem : public FileSystem {
         return (changes.empty() ? "C:\\k\\" : "C:\\moved\\") + p;
     }
     bool rename(const std::string&, const std::string&) override { return false; }
-    std::vector<std::string> listNames(const std::string&, EntryKind, std::size_t*) override {
+    std::vector<std::string> listNames(const std::string&, EntryKind,
+                                       std::vector<std::string>*) override {
         return {};
     }
     bool sameEntry(const std::string&, const std::string&) override { return false; }
     bool identify(const std::string&, EntryId&) override { return false; }
     bool listFolder(const std::string&, std::vector<FolderEntry>&) override { return false; }
+    bool examine(const std::string&, FolderEntry&) override { return false; }
+    bool indexSurvivesRename(const std::string&) override { return true; }
     bool exists(const std::string&) override { return false; }
     std::string storedName(const std::string&) override { return {}; }
     bool writeFile(const std::string&, const std::string&) override { return false; }
@@ -185,7 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "C:\\\\a\\ \\\\server\\s",
                   {"C:\\\\a\\", "\\\\server\\s"}},
         SplitCase{"EvenBackslashesBeforeAQuote", "\"C:\\dir\\\\\" x", {"C:\\dir\\", "x"}},
-        SplitCase{"OddBackslashesQuoteTheQuote", "a\\\"b \"c\\\\\\\"d\"", {"a\"b", "c\\\"d"}},
+        SplitCase{"OddBackslashesOutsideQuotesQuoteTheQuote", "a\\\"b c", {"a\"b", "c"}},
+        // No name holds a double quote: inside quotes a backslash before one
+        // is the name's, and the quote closes (Explorer quotes a root so).
+        SplitCase{"ABackslashBeforeAClosingQuoteStaysAndCloses",
+                  "\"Z:\\\" \"Z:\\d\\a.txt\" \"C:\\my dir\\\" b",
+                  {"Z:\\", "Z:\\d\\a.txt", "C:\\my dir\\", "b"}},
+        SplitCase{"ThreeBackslashesBeforeAClosingQuote", "\"c\\\\\\\" d", {"c\\\\", "d"}},
         SplitCase{"AnUnclosedQuoteRunsToTheEnd", "\"a b", {"a b"}},
         // A trail byte 0x5C before a quote escapes nothing and doubles nothing.
         SplitCase{"TrailBytesBeforeAQuote",
@@ -193,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"C:\\" + so, "C:\\x y\\" + hyo, "C:\\" + hyo + "\\a.txt"}},
         SplitCase{"TrailByteBeforeBackslashesAndAQuote",
                   "\"C:\\" + so + "\\\\\" b",
+                  {"C:\\" + so + "\\", "b"}},
+        SplitCase{"TrailByteThenABackslashBeforeAClosingQuote",
+                  "\"C:\\" + so + "\\\" b",
                   {"C:\\" + so + "\\", "b"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
@@ -246,6 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"C:\\d\\a.txt\" \"C:\\d\\b.txt\""},
         TextCase{"AFolderWithATrailingSeparatorLeftOut", "C:\\d\\pics\\ C:\\d\\a.txt",
                  "C:\\d\\a.txt"},
+        // A root quoted as Explorer quotes it is left out; the file is taken.
+        TextCase{"ADriveRootQuotedBeforeAFile", "\"C:\\\" \"C:\\d\\a.txt\"", "C:\\d\\a.txt"},
         TextCase{"NothingNamed", "C:\\gone.txt C:\\also.txt", ""},
         // As before: a leading quote alone keeps the one path from naming anything.
         TextCase{"OneArgumentWithALeadingQuote", "\"C:\\d\\a.txt", ""}),

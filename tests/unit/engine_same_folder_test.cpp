@@ -195,7 +195,7 @@ TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
 // notice say how many, since the report cannot name them.
 TEST_F(SameFolder, NamesTheProgramCannotHandleAreCountedInTheQuestionAndTheNotice) {
     files.addFile("C:\\data\\a.txt");
-    files.unhandledNames["C:\\data"] = 2;
+    files.unhandledNames["C:\\data"] = {"x?.txt", "y?.txt"};
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
     ASSERT_EQ(ui.boxes.size(), 2u);

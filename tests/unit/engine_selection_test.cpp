@@ -65,6 +65,70 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Empty", "", false, {}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
+struct FieldCase {
+    const char* name;
+    std::string text;
+    Names paths;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FieldPaths : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldPaths, WhatThePathFieldNames) {
+    EXPECT_EQ(fieldPaths(GetParam().text), GetParam().paths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldPaths,
+    testing::Values(
+        FieldCase{"ASelection", "\"C:\\a.txt\" \"C:\\b.txt\"", {"C:\\a.txt", "C:\\b.txt"}},
+        // Explorer's 「パスとしてコピー」: one quoted path is that path.
+        FieldCase{"OneQuotedPath", "\"Z:\\d\\my notes.txt\"", {"Z:\\d\\my notes.txt"}},
+        FieldCase{"OneQuotedWithBlanksAround", " \"C:\\a.txt\"\t", {"C:\\a.txt"}},
+        FieldCase{"OneQuotedEndingInATrailByte", "\"C:\\" + so + "\"", {"C:\\" + so}},
+        FieldCase{"Unquoted", "C:\\my notes.txt", {"C:\\my notes.txt"}},
+        FieldCase{"QuotesInside", "C:\\\"a\".txt", {"C:\\\"a\".txt"}},
+        FieldCase{"AQuoteAtOneEndOnly", "\"C:\\a.txt", {"\"C:\\a.txt"}},
+        FieldCase{"Empty", "", {}}),
+    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+
+struct PasteCase {
+    const char* name;
+    std::string pasted;
+    std::string field;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PastedLines : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(PastedLines, LinesOfPathsAreASelection) {
+    EXPECT_EQ(pastedLinesText(GetParam().pasted), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PastedLines,
+    testing::Values(
+        // What Explorer's 「パスとしてコピー」 gives for two files.
+        PasteCase{"QuotedLines", "\"C:\\d\\a b.txt\"\r\n\"C:\\d\\c.txt\"",
+                  "\"C:\\d\\a b.txt\" \"C:\\d\\c.txt\""},
+        PasteCase{"BareLinesAndEmptyOnes", "C:\\a.txt\n\n  C:\\b.txt \r\n\r\n",
+                  "\"C:\\a.txt\" \"C:\\b.txt\""},
+        PasteCase{"ASelectionOnALine", "\"C:\\a\" \"C:\\b\"\r\nC:\\c",
+                  "\"C:\\a\" \"C:\\b\" \"C:\\c\""},
+        PasteCase{"TrailBytesAtTheLineEnds", "C:\\" + hyo + "\r\nC:\\" + so,
+                  "\"C:\\" + hyo + "\" \"C:\\" + so + "\""},
+        // One path is one path, wherever its line stands.
+        PasteCase{"OneLine", "C:\\a b.txt\r\n", "C:\\a b.txt"},
+        PasteCase{"OneQuotedLineAmongEmptyOnes", "\r\n\"C:\\a b.txt\"\r\n\r\n", "C:\\a b.txt"},
+        PasteCase{"OnlyLineEnds", "\r\n \n", ""}),
+    [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+
 TEST(SelectionText, TheFieldsTextReadsBackAsTheSamePaths) {
     const Names paths{"C:\\my files\\x.txt", "C:\\" + hyo + "\\" + so, "Z:\\b.csv"};
     const std::string text = selectionText(paths);

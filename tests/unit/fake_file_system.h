@@ -31,7 +31,7 @@ class FakeFileSystem : public FileSystem {
     std::map<std::string, std::vector<std::string>> scriptedListings;
     // How many names outside code page 932 each listing of the folder (full,
     // without a trailing separator) meets and leaves out.
-    std::map<std::string, std::size_t> unhandledNames;
+    std::map<std::string, std::vector<std::string>> unhandledNames;
     // When set, every probe (of a size or of an existence) is recorded here
     // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
@@ -54,8 +54,31 @@ class FakeFileSystem : public FileSystem {
     // identity, as when a file is deleted and another made under its name.
     void replace(const std::string& path) {
         const Entry* e = find(path);
-        if (e) entries_[fold(e->path)].id = ++lastId_;
+        if (!e) return;
+        Entry& entry = entries_[fold(e->path)];
+        entry.id = ++lastId_;
+        entry.created = entry.written = ++clock_;
     }
+    // A new file in place of the one at `path`, given its file index again
+    // as ext4 gives a freed inode to the next new file, of the same size.
+    void replaceKeepingIndex(const std::string& path) {
+        const Entry* e = find(path);
+        if (!e) return;
+        Entry& entry = entries_[fold(e->path)];
+        entry.created = entry.written = ++clock_;
+    }
+    // The file at `path` written since: a new last-write time and size.
+    void edit(const std::string& path) {
+        const Entry* e = find(path);
+        if (!e) return;
+        Entry& entry = entries_[fold(e->path)];
+        entry.written = ++clock_;
+        ++entry.size;
+    }
+    // A FAT volume: its file index is the position of the directory entry,
+    // which a rename to a longer name may move.
+    bool indexIsSlot = false;
+    void moveSlotOnRename() { indexIsSlot = true; }
 
     // --- What happened -------------------------------------------------------
     std::vector<std::string> renames; // "from > to", " failed" appended on failure
@@ -105,7 +128,7 @@ class FakeFileSystem : public FileSystem {
     }
 
     std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                       std::size_t* unhandled = nullptr) override {
+                                       std::vector<std::string>* unhandled = nullptr) override {
         if (trace)
             trace->push_back("list " + pattern +
                              (kind == EntryKind::folders ? " folders" : " files"));
@@ -117,7 +140,8 @@ class FakeFileSystem : public FileSystem {
         const Entry* parent = find(folderPart.empty() ? "." : folderPart);
         if (name.empty() || !parent || !parent->folder) return names;
         const auto skipped = unhandledNames.find(parent->path);
-        if (unhandled && skipped != unhandledNames.end()) *unhandled += skipped->second;
+        if (unhandled && skipped != unhandledNames.end())
+            unhandled->insert(unhandled->end(), skipped->second.begin(), skipped->second.end());
         for (const auto& [key, e] : entries_) {
             if (key != "C:\\" && e.folder == (kind == EntryKind::folders) &&
                 parentOf(key) == fold(parent->path) &&
@@ -136,13 +160,16 @@ class FakeFileSystem : public FileSystem {
         if (scripted != scriptedListings.end()) {
             for (const std::string& name : scripted->second) {
                 const Entry* e = find(folder + name);
-                entries.push_back({name, {0x5A000000u, e ? e->id : 0}, e && e->folder});
+                entries.push_back({name,
+                                   {0x5A000000u, e ? e->id : 0},
+                                   e && e->folder,
+                                   e ? stampOf(*e) : EntryStamp{}});
             }
             return true;
         }
         for (const auto& [key, e] : entries_) {
             if (key != "C:\\" && parentOf(key) == fold(parent->path))
-                entries.push_back({pathName(e.path), {0x5A000000u, e.id}, e.folder});
+                entries.push_back({pathName(e.path), {0x5A000000u, e.id}, e.folder, stampOf(e)});
         }
         return true;
     }
@@ -174,6 +201,16 @@ class FakeFileSystem : public FileSystem {
         id = {0x5A000000u, e->id};
         return true;
     }
+
+    bool examine(const std::string& path, FolderEntry& entry) override {
+        if (trace) trace->push_back("probe " + path);
+        const Entry* e = find(path);
+        if (!e) return false;
+        entry = {pathName(e->path), {0x5A000000u, e->id}, e->folder, stampOf(*e)};
+        return true;
+    }
+
+    bool indexSurvivesRename(const std::string&) override { return !indexIsSlot; }
 
     bool exists(const std::string& path) override {
         if (trace) trace->push_back("probe " + path);
@@ -229,11 +266,19 @@ class FakeFileSystem : public FileSystem {
         bool folder;
         long long size;       // -1: cannot be opened
         std::uint64_t id = 0; // its file index, kept through renames
+        std::int64_t created = 0;
+        std::int64_t written = 0;
     };
     std::map<std::string, Entry> entries_; // by folded full path
     std::set<std::string> locked_;
     std::map<std::string, std::string> aliases_; // folded alias to the real folder
     std::uint64_t lastId_ = 0;
+    std::int64_t clock_ = 1000; // the file times, one tick a change
+
+    static EntryStamp stampOf(const Entry& e) {
+        if (e.folder) return {e.created, 0, 0};
+        return {e.created, e.written, e.size};
+    }
 
     // Letters folded as Windows folds names, full-width ones included.
     static std::string fold(const std::string& s) { return foldCase(s); }
@@ -319,7 +364,8 @@ class FakeFileSystem : public FileSystem {
     void add(const std::string& path, bool folder, long long size) {
         const std::string parent = parentOf(path);
         if (!find(parent)) addFolder(parent);
-        entries_[fold(path)] = {path, folder, size, ++lastId_};
+        ++clock_;
+        entries_[fold(path)] = {path, folder, size, ++lastId_, clock_, clock_};
     }
 
     bool doRename(const std::string& from, const std::string& to) {
@@ -348,6 +394,7 @@ class FakeFileSystem : public FileSystem {
                 it->first.compare(0, oldKey.size() + 1, oldKey + "\\") == 0) {
                 Entry e = it->second;
                 e.path = newPath + e.path.substr(oldKey.size());
+                if (indexIsSlot && it->first == oldKey) e.id = ++lastId_;
                 moved[fold(e.path)] = e;
                 it = entries_.erase(it);
             } else {

@@ -37,16 +37,32 @@ JournalEntry identified(const std::string& from, const std::string& to, std::uin
     return entry;
 }
 
-// A journal line as a run writes it: the pair and the identity of the entry,
-// read where the entry stands now.
+JournalEntry stamped(JournalEntry entry, bool folder, EntryStamp stamp) {
+    entry.stamped = true;
+    entry.folder = folder;
+    entry.stamp = stamp;
+    return entry;
+}
+
+// A journal line as a run writes it: the pair, the identity of the entry and
+// its stamp (a file's creation, last-write time and size, a folder's
+// creation time), read where the entry stands now.
 std::string pair(const std::string& from, const std::string& to, FakeFileSystem& files,
                  const std::string& now) {
-    EntryId id;
-    EXPECT_TRUE(files.identify(now, id)) << now;
-    char idText[32];
-    std::snprintf(idText, sizeof idText, "%08X:%016llX", static_cast<unsigned>(id.volume),
-                  static_cast<unsigned long long>(id.index));
-    return from + "\t" + to + "\t" + idText + "\r\n";
+    FolderEntry entry;
+    EXPECT_TRUE(files.examine(now, entry)) << now;
+    char text[128];
+    const auto hex = [](std::int64_t v) { return static_cast<unsigned long long>(v); };
+    if (entry.folder)
+        std::snprintf(text, sizeof text, "%08X:%016llX\t%016llX",
+                      static_cast<unsigned>(entry.id.volume),
+                      static_cast<unsigned long long>(entry.id.index), hex(entry.stamp.created));
+    else
+        std::snprintf(text, sizeof text, "%08X:%016llX\t%016llX:%016llX:%016llX",
+                      static_cast<unsigned>(entry.id.volume),
+                      static_cast<unsigned long long>(entry.id.index), hex(entry.stamp.created),
+                      hex(entry.stamp.written), hex(entry.stamp.size));
+    return from + "\t" + to + "\t" + text + "\r\n";
 }
 
 class Journal : public EngineTest {
@@ -187,6 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"WithTheEntrysIdentity",
                   header + "C:\\a.txt\tC:\\a.log\t5A000000:00000000000000FF\r\n",
                   {identified("C:\\a.txt", "C:\\a.log", 0x5A000000u, 0xFF)}},
+        ParseCase{"WithTheFilesStamp",
+                  header + "C:\\a.txt\tC:\\a.log\t5A000000:00000000000000FF\t"
+                           "01DB4F0000000001:01DB4F0000000002:0000000000000400\r\n",
+                  {stamped(identified("C:\\a.txt", "C:\\a.log", 0x5A000000u, 0xFF), false,
+                           {0x01DB4F0000000001, 0x01DB4F0000000002, 0x400})}},
+        ParseCase{"WithTheFoldersStamp",
+                  header + "C:\\b\tC:\\b.x\t5A000000:00000000000000FE\t01DB4F0000000001\r\n",
+                  {stamped(identified("C:\\b", "C:\\b.x", 0x5A000000u, 0xFE), true,
+                           {0x01DB4F0000000001, 0, 0})}},
+        ParseCase{"AMalformedStampIsNotTaken",
+                  header + "C:\\a.txt\tC:\\a.log\t5A000000:00000000000000FF\t01DB:02:03\r\n" +
+                      "C:\\b\tC:\\b.x\t5A000000:00000000000000FE\t01DB4F0000000001:02\r\n" +
+                      pair("C:\\c", "C:\\d"),
+                  {{"C:\\c", "C:\\d"}}},
         ParseCase{"AMalformedIdentityIsNotTaken",
                   header + "C:\\a.txt\tC:\\a.log\t5A00:FF\r\n" +
                       "C:\\b.txt\tC:\\b.log\t5A000000:xyz\r\n" + pair("C:\\c", "C:\\d"),
@@ -578,5 +608,124 @@ TEST_F(Undo, ShowsItsProgressInTheStatusTitle) {
     EXPECT_EQ(ui.titles.front(), blank + fakeLine(text::undoProgress));
     EXPECT_EQ(ui.titles.back(), blank + fakeLine(text::undoFinishedStatus));
 }
+
+} // namespace
+
+namespace {
+
+// The identity rule: what the undo does with the entry under the new name
+// after what happened since the run, on a volume that keeps file indexes
+// through renames or on one (FAT) that makes them from the directory slot.
+struct IdentityCase {
+    const char* name;
+    bool fatVolume;
+    std::string entry; // renamed by the run, to its name with `newExt`
+    std::string newExt;
+    std::function<void(FakeFileSystem&, const std::string& renamed)> since;
+    std::string reason; // why it was left; empty when it went back
+};
+
+void PrintTo(const IdentityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IdentityRule : public Journal, public testing::WithParamInterface<IdentityCase> {};
+
+TEST_P(IdentityRule, DecidesWhetherTheUndoPutsTheEntryBack) {
+    const IdentityCase& c = GetParam();
+    files.addFolder("C:\\data\\box");
+    files.addFile("C:\\data\\a.jpg");
+    if (c.fatVolume) files.moveSlotOnRename();
+    run(c.entry, c.newExt);
+    const std::string renamed = pathWithoutExtension(c.entry) + c.newExt;
+    ASSERT_TRUE(files.isFile(renamed) || files.isFolder(renamed));
+    c.since(files, renamed);
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    const std::string report = files.written[reportPath];
+    if (c.reason.empty()) {
+        EXPECT_TRUE(files.isFile(c.entry) || files.isFolder(c.entry)) << report;
+        EXPECT_EQ(files.textOf(journalFile), header);
+    } else {
+        EXPECT_FALSE(files.isFile(c.entry) || files.isFolder(c.entry));
+        EXPECT_TRUE(files.isFile(renamed) || files.isFolder(renamed));
+        EXPECT_EQ(report, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
+                              blank + c.reason + "\r\n\r\n");
+    }
+}
+
+const auto nothing = [](FakeFileSystem&, const std::string&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdentityRule,
+    testing::Values(
+        IdentityCase{"Unchanged", false, "C:\\data\\a.txt", ".log", nothing, ""},
+        // Deleted and another made under the name, given the freed inode:
+        // the index agrees, the times do not.
+        IdentityCase{"AnIndexReusedByANewFile", false, "C:\\data\\a.txt", ".log",
+                     [](FakeFileSystem& f, const std::string& p) { f.replaceKeepingIndex(p); },
+                     fakeLine(text::changedSinceRun)},
+        IdentityCase{"AnotherFileUnderTheName", false, "C:\\data\\a.txt", ".log",
+                     [](FakeFileSystem& f, const std::string& p) { f.replace(p); },
+                     fakeLine(text::notTheRenamedEntry)},
+        IdentityCase{"AFileEditedSince", false, "C:\\data\\a.txt", ".log",
+                     [](FakeFileSystem& f, const std::string& p) { f.edit(p); },
+                     fakeLine(text::changedSinceRun)},
+        // On FAT the longer name moved the directory entry and its ID: the
+        // times and the size decide, and they agree.
+        IdentityCase{"AnIdChangedByALongerNameOnFat", true, "C:\\data\\a.jpg", ".jpeg-original",
+                     nothing, ""},
+        IdentityCase{"AnIndexReusedByANewFileOnFat", true, "C:\\data\\a.jpg", ".jpeg",
+                     [](FakeFileSystem& f, const std::string& p) { f.replaceKeepingIndex(p); },
+                     fakeLine(text::changedSinceRun)},
+        IdentityCase{"AFileEditedSinceOnFat", true, "C:\\data\\a.jpg", ".jpeg",
+                     [](FakeFileSystem& f, const std::string& p) { f.edit(p); },
+                     fakeLine(text::changedSinceRun)},
+        IdentityCase{"AFolder", false, "C:\\data\\box", ".old", nothing, ""},
+        IdentityCase{"AFolderWithTheFreedIndex", false, "C:\\data\\box", ".old",
+                     [](FakeFileSystem& f, const std::string& p) { f.replaceKeepingIndex(p); },
+                     fakeLine(text::notTheRenamedEntry)},
+        IdentityCase{"AFolderOnFat", true, "C:\\data\\box", ".old-and-longer", nothing, ""}));
+
+// Lines written before stamps, or before identities, were recorded: read as
+// they are, the index deciding where the line has one.
+struct OldLineCase {
+    const char* name;
+    bool identity;     // the line holds the identity
+    bool indexChanged; // the entry under the new name has another index now
+    bool fatVolume;
+    bool back;
+};
+
+void PrintTo(const OldLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OldJournalLine : public Journal, public testing::WithParamInterface<OldLineCase> {};
+
+TEST_P(OldJournalLine, IsUndoneByWhatItHolds) {
+    const OldLineCase& c = GetParam();
+    files.addFile("C:\\data\\b.log");
+    EntryId id;
+    ASSERT_TRUE(files.identify("C:\\data\\b.log", id));
+    char idText[32];
+    std::snprintf(idText, sizeof idText, "\t%08X:%016llX", static_cast<unsigned>(id.volume),
+                  static_cast<unsigned long long>(id.index));
+    files.appended[journalFile] =
+        header + "C:\\data\\b.txt\tC:\\data\\b.log" + (c.identity ? idText : "") + "\r\n";
+    if (c.indexChanged) files.replace("C:\\data\\b.log");
+    if (c.fatVolume) files.moveSlotOnRename();
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_EQ(files.isFile("C:\\data\\b.txt"), c.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OldJournalLine,
+    testing::Values(OldLineCase{"ThePairAlone", false, true, false, true},
+                    OldLineCase{"WithTheSameIndex", true, false, false, true},
+                    OldLineCase{"WithAnotherIndex", true, true, false, false},
+                    // Without a stamp to decide instead, the index decides on FAT too.
+                    OldLineCase{"WithAnotherIndexOnFat", true, true, true, false}));
 
 } // namespace

@@ -54,7 +54,8 @@ inline AppState freshState(const std::string& programFolder) {
 // report and one closing notice.
 inline void runOverEntries(AppState& state, FileSystem& files, UserInterface& ui,
                            const std::vector<std::string>& sources, const std::string& newExt) {
-    runOverList(state, files, ui, sources, newExt, RunCounts{});
+    ListedNames names(state, files);
+    runOverList(state, files, ui, sources, newExt, RunCounts{}, names);
 }
 
 // What a program started afresh in `programFolder` works with: its state,

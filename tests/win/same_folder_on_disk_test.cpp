@@ -73,18 +73,18 @@ TEST_F(Listing, ANameTheCodePageCannotSpellIsLeftOut) {
         ASSERT_TRUE(file);
     }
     EXPECT_EQ(list("*.txt", kaeru::EntryKind::files), Names{"plain.txt"});
-    // Counted where the caller asks; only the kind listed is counted.
+    // Given where the caller asks, "?" for each character the code page
+    // lacks; only the kind listed is given.
     makeFolder("sub");
-    std::size_t unhandled = 0;
+    std::vector<std::string> unhandled;
     EXPECT_EQ(sorted(listNames(at("*.txt"), kaeru::EntryKind::files, &unhandled)),
               Names{"plain.txt"});
-    EXPECT_EQ(unhandled, 3u);
-    unhandled = 0;
+    EXPECT_EQ(sorted(unhandled), (Names{"?.txt", "a?b.txt", "caf?.txt"}));
+    unhandled.clear();
     EXPECT_EQ(listNames(at("*"), kaeru::EntryKind::folders, &unhandled), Names{"sub"});
-    EXPECT_EQ(unhandled, 0u);
-    unhandled = 0;
+    EXPECT_TRUE(unhandled.empty());
     EXPECT_TRUE(listNames(at("*.zip"), kaeru::EntryKind::files, &unhandled).empty());
-    EXPECT_EQ(unhandled, 0u);
+    EXPECT_TRUE(unhandled.empty());
 }
 
 // Answers every question Yes (or No when told) and records the boxes.

@@ -21,6 +21,31 @@ ScopedHandle openForInfo(const std::string& path) {
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
+std::int64_t fileTime(const FILETIME& t) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
+                                     t.dwLowDateTime);
+}
+
+// A folder's last-write time and size follow what it holds, so only its
+// creation time tells it apart.
+EntryStamp stampOf(bool folder, std::int64_t created, std::int64_t written, std::int64_t size) {
+    EntryStamp stamp;
+    stamp.created = created;
+    if (!folder) {
+        stamp.written = written;
+        stamp.size = size;
+    }
+    return stamp;
+}
+
+// True for the names GetVolumeInformation gives FAT12/16/32 and exFAT.
+bool fatFileSystem(const wchar_t* name) {
+    std::wstring upper(name);
+    for (wchar_t& c : upper)
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    return upper.compare(0, 3, L"FAT") == 0 || upper == L"EXFAT";
+}
+
 } // namespace
 
 long long probeSize(const std::string& path) {
@@ -54,7 +79,7 @@ int countFolders(const std::string& pattern) {
 }
 
 std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                   std::size_t* unhandled) {
+                                   std::vector<std::string>* unhandled) {
     std::vector<std::string> names;
     const std::wstring widePattern = wideFromAnsi(pattern);
     if (widePattern.empty()) return names;
@@ -68,7 +93,7 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
         const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (folder != (kind == EntryKind::folders)) continue;
         if (!toAnsiExactly(found.cFileName, name)) {
-            if (unhandled) ++*unhandled;
+            if (unhandled) unhandled->push_back(ansiShown(found.cFileName));
             continue;
         }
         if (name == "." || name == "..") continue;
@@ -103,6 +128,8 @@ bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
                 entry.id.volume = info.dwVolumeSerialNumber;
                 entry.id.index = static_cast<std::uint64_t>(record->FileId.QuadPart);
                 entry.folder = (record->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+                entry.stamp = stampOf(entry.folder, record->CreationTime.QuadPart,
+                                      record->LastWriteTime.QuadPart, record->EndOfFile.QuadPart);
                 entries.push_back(std::move(entry));
             }
             if (record->NextEntryOffset == 0) break;
@@ -146,6 +173,32 @@ bool identify(const std::string& path, EntryId& id) {
     id.volume = info.dwVolumeSerialNumber;
     id.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     return true;
+}
+
+bool examine(const std::string& path, FolderEntry& entry) {
+    if (path.empty()) return false;
+    ScopedHandle handle = openForInfo(path);
+    if (!handle) return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle.get(), &info)) return false;
+    entry.name = pathName(path);
+    entry.id.volume = info.dwVolumeSerialNumber;
+    entry.id.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    entry.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const std::int64_t size = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    entry.stamp =
+        stampOf(entry.folder, fileTime(info.ftCreationTime), fileTime(info.ftLastWriteTime), size);
+    return true;
+}
+
+bool indexSurvivesRename(const std::string& path) {
+    ScopedHandle handle = openForInfo(path);
+    wchar_t name[MAX_PATH + 1];
+    if (!handle || !GetVolumeInformationByHandleW(handle.get(), nullptr, 0, nullptr, nullptr,
+                                                  nullptr, name, MAX_PATH + 1))
+        return true;
+    return !fatFileSystem(name);
 }
 
 bool sameEntry(const std::string& a, const std::string& b) {

@@ -26,7 +26,7 @@ int countFolders(const std::string& pattern);
 // cannot spell exactly is left out: its nearest spelling could name another
 // entry.
 std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                   std::size_t* unhandled = nullptr);
+                                   std::vector<std::string>* unhandled = nullptr);
 
 // Every entry of `folder` with its identity: one enumeration of the folder
 // that carries each entry's file index, and the folder's volume serial, read
@@ -48,6 +48,13 @@ bool rename(const std::string& from, const std::string& to);
 bool sameEntry(const std::string& a, const std::string& b);
 // The volume serial and file index of the entry at `path`, file or folder.
 bool identify(const std::string& path, EntryId& id);
+// The identity, kind and stamp of the entry at `path`, file or folder.
+bool examine(const std::string& path, FolderEntry& entry);
+// False when `path` is on a FAT or exFAT volume (by the file system's name),
+// whose file IDs are the positions of directory entries: a rename that needs
+// more directory slots moves the entry and its ID. True otherwise, and when
+// the volume cannot be asked.
+bool indexSurvivesRename(const std::string& path);
 
 // True when a file or folder stands at `path`.
 bool exists(const std::string& path);

@@ -11,7 +11,7 @@ int WinFileSystem::countFolders(const std::string& pattern) {
     return win::countFolders(pattern);
 }
 std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, EntryKind kind,
-                                                  std::size_t* unhandled) {
+                                                  std::vector<std::string>* unhandled) {
     return win::listNames(pattern, kind, unhandled);
 }
 bool WinFileSystem::listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
@@ -31,6 +31,12 @@ bool WinFileSystem::sameEntry(const std::string& a, const std::string& b) {
 }
 bool WinFileSystem::identify(const std::string& path, EntryId& id) {
     return win::identify(path, id);
+}
+bool WinFileSystem::examine(const std::string& path, FolderEntry& entry) {
+    return win::examine(path, entry);
+}
+bool WinFileSystem::indexSurvivesRename(const std::string& path) {
+    return win::indexSurvivesRename(path);
 }
 bool WinFileSystem::exists(const std::string& path) {
     return win::exists(path);

@@ -12,13 +12,15 @@ class WinFileSystem : public FileSystem {
     long long probeSize(const std::string& path) override;
     int countFolders(const std::string& pattern) override;
     std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
-                                       std::size_t* unhandled = nullptr) override;
+                                       std::vector<std::string>* unhandled = nullptr) override;
     bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override;
     bool changeFolder(const std::string& path) override;
     std::string fullPath(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool sameEntry(const std::string& a, const std::string& b) override;
     bool identify(const std::string& path, EntryId& id) override;
+    bool examine(const std::string& path, FolderEntry& entry) override;
+    bool indexSurvivesRename(const std::string& path) override;
     bool exists(const std::string& path) override;
     std::string storedName(const std::string& path) override;
     bool writeFile(const std::string& path, const std::string& bytes) override;

@@ -6,8 +6,8 @@
 #include "win/loop/guarded_run.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/one_copy.h"
-#include "win/runtime/send_to.h"
 #include "win/ui/file_drop.h"
+#include "win/ui/own_shortcut.h"
 #include "win/ui/window_menu.h"
 #include "win/ui/window_of.h"
 
@@ -54,11 +54,11 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
         openReport(state);
         return PassEnd::next;
     case addSendToCommand:
-        if (!createSendToShortcut(sendToShortcutName(state)))
+        if (!addOwnSendToShortcut(state))
             messageBox(state.resourceLines.line(text::sendToNotAdded), "", styleOk);
         return PassEnd::next;
     case removeSendToCommand:
-        if (!removeSendToShortcut(sendToShortcutName(state)))
+        if (!removeOwnSendToShortcuts(state))
             messageBox(state.resourceLines.line(text::sendToNotRemoved), "", styleOk);
         return PassEnd::next;
     default:

@@ -1,5 +1,6 @@
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
+#include "win/runtime/wide_path.h"
 
 #include <algorithm>
 
@@ -69,6 +70,21 @@ void selectAll(HWND field) {
     SendMessageA(field, EM_SETSEL, 0, -1);
 }
 
+// The clipboard's text when it holds a line end and converts exactly to the
+// code page; otherwise the EDIT pastes it as it always does.
+bool clipboardLines(HWND owner, std::string& text) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return false;
+    std::wstring wide;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            wide = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return wide.find_first_of(L"\r\n") != std::wstring::npos && toAnsiExactly(wide, text);
+}
+
 // Enter and Tab typed into a field insert nothing and make no sound; with no
 // dialog manager in the loop, Tab does not move the focus either.
 //
@@ -103,6 +119,16 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_KILLFOCUS:
         noteEnterDown(nullptr);
+        break;
+    case WM_PASTE:
+        if (const Control* c = fieldOf(hwnd, owner); c && c->linesPaste) {
+            std::string pasted;
+            if (clipboardLines(hwnd, pasted)) {
+                const std::string line = c->linesPaste(pasted);
+                SendMessageA(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+                return 0;
+            }
+        }
         break;
     case WM_CONTEXTMENU:
         // From the keyboard (the menu key, Shift+F10) the window menu opens
@@ -218,6 +244,10 @@ void rememberFieldKeysIn(FieldKeys& record) {
 
 void setFieldHint(int index, const std::string& hint) {
     controlAt(index).hint = hint;
+}
+
+void setFieldLinesPaste(int index, std::string (*oneLine)(const std::string& pasted)) {
+    controlAt(index).linesPaste = oneLine;
 }
 
 void setEnterButton(int index) {

@@ -22,8 +22,10 @@ extern const char windowClassName[];
 // Registers the window class once and makes the program's folder current.
 void initPlatform(HINSTANCE instance);
 // The full path of the program file, and its folder, without a trailing
-// backslash except at a drive root. Both stop with the error report when the
-// program's own name cannot be had whole.
+// backslash except at a drive root, spelled exactly in the code page (by the
+// short name where the long one holds a character the code page lacks).
+// Empty when no such spelling exists: the program must then not start. Both
+// stop with the error report when the program's own name cannot be had.
 std::string programFile();
 std::string programFolder();
 
@@ -76,6 +78,9 @@ void rememberFieldKeysIn(FieldKeys& record);
 // A field's text at rest: a click into the field while it holds this text
 // selects all of it.
 void setFieldHint(int index, const std::string& hint);
+// What the field makes of a paste of several lines (a single-line EDIT
+// keeps only the first): `oneLine` gets the whole pasted text.
+void setFieldLinesPaste(int index, std::string (*oneLine)(const std::string& pasted));
 // The latching button that a press of Enter in any field of the current
 // surface clicks.
 void setEnterButton(int index);

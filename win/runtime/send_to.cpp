@@ -71,20 +71,48 @@ bool writeShortcut(const std::wstring& at, const std::wstring& target) {
     return ok;
 }
 
+std::wstring readShortcut(const std::wstring& at) {
+    ComApartment com;
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return {};
+    IPersistFile* file = nullptr;
+    wchar_t target[MAX_PATH] = {};
+    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
+    if (ok) {
+        ok = SUCCEEDED(file->Load(at.c_str(), STGM_READ)) &&
+             link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK;
+        file->Release();
+    }
+    link->Release();
+    return ok ? std::wstring(target) : std::wstring();
+}
+
+bool entryAt(const std::wstring& path) {
+    return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 } // namespace
 
-bool sendToShortcutExists(const std::string& name) {
+bool sendToEntryExists(const std::string& name) {
+    return entryAt(shortcutPath(name));
+}
+
+std::string sendToShortcutTarget(const std::string& name) {
     const std::wstring path = shortcutPath(name);
-    return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!entryAt(path)) return {};
+    std::string target;
+    return toAnsiExactly(readShortcut(path), target) ? target : std::string();
 }
 
 bool createSendToShortcut(const std::string& name) {
     const std::wstring path = shortcutPath(name);
     const std::wstring program = runningProgram();
-    return !path.empty() && !program.empty() && writeShortcut(path, program);
+    return !path.empty() && !entryAt(path) && !program.empty() && writeShortcut(path, program);
 }
 
-bool removeSendToShortcut(const std::string& name) {
+bool removeSendToEntry(const std::string& name) {
     const std::wstring path = shortcutPath(name);
     return !path.empty() && DeleteFileW(path.c_str()) != 0;
 }

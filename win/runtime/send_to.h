@@ -1,16 +1,20 @@
 #pragma once
-// The program's shortcut in the user's Send To folder: with it a user picks
-// files in Explorer and sends them to the program (送る → the program).
+// Entries of the user's Send To folder: with a shortcut there to the program,
+// a user picks files in Explorer and sends them to it (送る → the program).
 
 #include <string>
 
 namespace kaeru::win {
 
-// `name` is the shortcut's file name in code page 932 (with ".lnk").
-bool sendToShortcutExists(const std::string& name);
-// A shortcut to the running program file, with its folder as the working
-// folder and its icon; replaces one of the same name.
+// `name` is a file name in the Send To folder, in code page 932 (with ".lnk").
+bool sendToEntryExists(const std::string& name);
+// Where the shortcut `name` leads, in the code page exactly; empty when it is
+// no shortcut that can be read, or its target does not convert.
+std::string sendToShortcutTarget(const std::string& name);
+// A new shortcut `name` to the running program file, with its folder as the
+// working folder and its icon; false, changing nothing, when an entry of that
+// name is there.
 bool createSendToShortcut(const std::string& name);
-bool removeSendToShortcut(const std::string& name);
+bool removeSendToEntry(const std::string& name);
 
 } // namespace kaeru::win

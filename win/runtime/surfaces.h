@@ -15,6 +15,9 @@ struct Control {
     std::string* text = nullptr; // bound text of a field
     int* value = nullptr;        // bound integer of a checkbox
     std::string hint;            // a field's text that a click selects whole
+    // What a field takes for a pasted text of several lines; none pastes
+    // the first line, as an EDIT does.
+    std::string (*linesPaste)(const std::string& pasted) = nullptr;
     ScopedFont font;
 };
 

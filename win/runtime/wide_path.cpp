@@ -45,6 +45,18 @@ bool toAnsiExactly(const std::wstring& wide, std::string& ansi) {
     return true;
 }
 
+std::string ansiShown(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int wideLength = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
+                                           nullptr, 0, "?", nullptr);
+    if (length <= 0) return {};
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, &bytes[0], length,
+                        "?", nullptr);
+    return bytes;
+}
+
 ExactCommandLine exactCommandLine(const std::wstring& commandLine) {
     ExactCommandLine exact;
     const std::wstring arguments = commandLineArguments(commandLine);

@@ -21,6 +21,11 @@ bool toAnsiExactly(const std::wstring& wide, std::string& ansi);
 std::wstring wideFrom(const std::u16string& units);
 std::u16string utf16From(const std::wstring& wide);
 
+// `wide` in the ANSI code page as a reader would recognise it: "?" for each
+// character the code page lacks, never a look-alike. For names that cannot
+// be used, only shown.
+std::string ansiShown(const std::wstring& wide);
+
 // `ansi` (ANSI code page bytes) in its wide form; empty when the bytes are
 // not valid in the code page.
 std::wstring wideFromAnsi(const std::string& ansi);

@@ -1,6 +1,7 @@
 #include "win/ui/panel_controls.h"
 
 #include "win/runtime/platform.h"
+#include "core/engine/selection.h"
 #include "core/ui/layout.h"
 
 namespace kaeru::win {
@@ -48,6 +49,8 @@ void createPanelControls(AppState& state) {
     const int path = createField(&state.pathText, 235, 20, 0);
     state.controlHandles[path] = handleOfControl(path);
     setFieldHint(path, state.messageTable[msg::pathPrompt]);
+    // Paths copied one a line are a selection.
+    setFieldLinesPaste(path, pastedLinesText);
 
     moveTo(10, rows.secondRow);
     const int ext = createField(&state.newExtText, 60, 20, 255);

@@ -5,9 +5,9 @@
 #include "core/engine/undo.h"
 #include "win/loop/guarded_run.h"
 #include "win/runtime/one_copy.h"
-#include "win/runtime/send_to.h"
 #include "win/runtime/window_hooks.h"
 #include "win/ui/file_drop.h"
+#include "win/ui/own_shortcut.h"
 #include "win/ui/strip_menu.h"
 #include "win/ui/window_of.h"
 
@@ -26,7 +26,7 @@ void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
     const bool hasReport = idle && files.exists(state.messageTable[msg::reportPath]);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (undoable ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
-    const bool sent = sendToShortcutExists(sendToShortcutName(state));
+    const bool sent = hasOwnSendToShortcut(state);
     EnableMenuItem(menu, addSendToCommand, MF_BYCOMMAND | (idle && !sent ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, removeSendToCommand,
                    MF_BYCOMMAND | (idle && sent ? MF_ENABLED : MF_GRAYED));
@@ -77,10 +77,6 @@ void installWindowMenu(AppState& state, FileSystem& files) {
         if (!runUnderWay(state)) openMenuFromKeyboard(state);
     };
     setWindowHooks(std::move(hooks));
-}
-
-std::string sendToShortcutName(const AppState& state) {
-    return state.titleText[baseTitleSlot] + ".lnk";
 }
 
 unsigned takeWindowMenuCommand(AppState& state) {

@@ -23,10 +23,6 @@ constexpr unsigned openReportCommand = 0x0120;
 constexpr unsigned addSendToCommand = 0x0130;
 constexpr unsigned removeSendToCommand = 0x0140;
 
-// The file name of the program's shortcut in the Send To folder: the
-// program's title.
-std::string sendToShortcutName(const AppState& state);
-
 // Adds the items to the main window's menu and lets every window of the set
 // take dropped files. Called once the window set exists.
 void installWindowMenu(AppState& state, FileSystem& files);
