@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release a Windows user downloads: dist/kaeru-<version>.zip with
-# kaeru.exe (the release build of build/win, without symbols: the exe the
-# end-to-end tests run), readme.txt (docs/readme.txt in code page 932 with
-# CR LF) and LICENSE. The version is the project() version of CMakeLists.txt.
+# one folder kaeru-<version>/, so that unpacking it "here" scatters nothing,
+# holding kaeru.exe (the release build of build/win, without symbols: the exe
+# the end-to-end tests run), readme.txt (docs/readme.txt in code page 932 with
+# CR LF) and LICENSE.txt (LICENSE so converted; with an extension a double
+# click opens it). The version is the project() version of CMakeLists.txt.
 #   scripts/package.sh [FOLDER]   the zip goes to FOLDER (default dist/)
 # The same sources give the same zip: every entry carries the time of the last
 # commit (or SOURCE_DATE_EPOCH when it is set), and the exe links without a
@@ -24,10 +26,12 @@ cmake --build "$KAERU_BUILD/win" --target kaeru -j "${KAERU_JOBS:-$(nproc)}" >/d
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cache")
 
 readme="$KAERU_ROOT/docs/readme.txt"
-# The readme's history names every release; a new version needs its line.
-if ! awk -v v="$version" '/^■ /{ history = ($2 == "履歴") } history && $1 == v { found = 1 }
+# The readme's history names every release with its date; a new version needs
+# its line ("1.0.0  2026年12月24日  ...").
+if ! awk -v v="$version" '/^■ /{ history = ($2 == "履歴") }
+                         history && $1 == v && $2 ~ /^[0-9]+年[0-9]+月[0-9]+日$/ { found = 1 }
                          END { exit !found }' "$readme"; then
-    kaeru_log "docs/readme.txt: the 履歴 section has no line for version $version"
+    kaeru_log "docs/readme.txt: the 履歴 section has no dated line for version $version"
     exit 1
 fi
 
@@ -52,10 +56,12 @@ to_cp932() {
     }
 }
 to_cp932 docs/readme.txt readme.txt
-to_cp932 LICENSE LICENSE
+to_cp932 LICENSE LICENSE.txt
 mkdir -p "$out"
 zip="$out/kaeru-$version.zip"
-/usr/bin/python3 "$KAERU_ROOT/tools/release_zip.py" "$zip" "$seconds" \
-    "kaeru.exe=$KAERU_BUILD/win/app/kaeru.exe" "readme.txt=$stage/readme.txt" "LICENSE=$stage/LICENSE"
+top="kaeru-$version"
+/usr/bin/python3 "$KAERU_ROOT/tools/release_zip.py" "$zip" "$seconds" "$top/" \
+    "$top/kaeru.exe=$KAERU_BUILD/win/app/kaeru.exe" "$top/readme.txt=$stage/readme.txt" \
+    "$top/LICENSE.txt=$stage/LICENSE.txt"
 echo "$zip"
 sha256sum "$zip" | cut -d' ' -f1

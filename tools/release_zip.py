@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Writes the release zip from files given in the order they are to appear:
 
-    tools/release_zip.py ZIP SECONDS NAME=FILE...
+    tools/release_zip.py ZIP SECONDS NAME=FILE|FOLDER/...
+
+A NAME=FILE argument is a file entry, a FOLDER/ argument (ending in a slash)
+an entry of its own for a folder, which unpackers make even when it is empty.
 
 The zip holds nothing that differs between two runs over the same files:
 the entries come in the order given, every one carries the same time (SECONDS
@@ -17,8 +20,10 @@ import sys
 import zipfile
 
 JAPAN = datetime.timezone(datetime.timedelta(hours=9))
-# The archive attribute, as Windows sets it on a file written afresh.
+# The archive attribute, as Windows sets it on a file written afresh, and the
+# folder attribute.
 FILE_ATTRIBUTE_ARCHIVE = 0x20
+FILE_ATTRIBUTE_DIRECTORY = 0x10
 
 
 def main():
@@ -31,6 +36,12 @@ def main():
     partial = target + ".part"
     with zipfile.ZipFile(partial, "w") as archive:
         for entry in entries:
+            if entry.endswith("/") and "=" not in entry:
+                info = zipfile.ZipInfo(entry, date_time=when)
+                info.create_system = 0
+                info.external_attr = FILE_ATTRIBUTE_DIRECTORY
+                archive.writestr(info, b"")
+                continue
             name, _, path = entry.partition("=")
             if not name or not path:
                 raise SystemExit("release_zip: %r is not NAME=FILE" % entry)

@@ -107,10 +107,15 @@ constexpr std::size_t outdatedMarkFileName = 93;    // beside an outdated journa
 constexpr std::size_t outdatedMarkText = 94;        // what that mark says
 constexpr std::size_t programFolderUnheld = 95;     // its name is not in the code page: no start
 constexpr std::size_t changedSinceRun = 96;         // the undo leaves a file edited since
+constexpr std::size_t fileDialogTitle = 97;         // the open-file dialog: what to pick
+constexpr std::size_t pickFolderMenuItem = 98;      // window menu: pick a folder
+constexpr std::size_t folderDialogPrompt = 99;      // the folder picker: what to pick
+constexpr std::size_t handOverNotTaken = 100;       // %1 handed over while picking, not taken
+constexpr std::size_t reasonOldNameTaken = 101;     // the undo found the old name taken
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 97;
+constexpr std::size_t lineCount = 102;
 
 } // namespace kaeru::text

@@ -5,6 +5,9 @@
 #include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
 
+#include <array>
+#include <vector>
+
 namespace kaeru {
 
 namespace {
@@ -15,6 +18,30 @@ std::string closingStatus(const AppState& state, const RunCounts& counts) {
     return m[msg::statusPrefix] + (counts.failed == 0
                                        ? m[msg::statusFinished]
                                        : state.resourceLines.line(text::someFailedStatus));
+}
+
+// The ideographic comma that separates the parts of the counts line.
+const std::string countsComma = "\x81\x41";
+
+// The counts line with the parts whose count is zero left out: the part
+// before the first comma holds %1, the next %2, the last %3. When every count
+// is zero the first part stays.
+std::string nonZeroCounts(const std::string& line, const std::array<std::size_t, 3>& counts) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t comma = findAtCharBoundary(line, countsComma, at);
+        parts.push_back(line.substr(at, comma == std::string::npos ? comma : comma - at));
+        if (comma == std::string::npos) break;
+        at = comma + countsComma.size();
+    }
+    std::string kept;
+    for (std::size_t i = 0; i < parts.size() && i < counts.size(); ++i) {
+        if (counts[i] == 0) continue;
+        kept += (kept.empty() ? "" : countsComma) + parts[i];
+    }
+    if (kept.empty()) kept = parts.front();
+    return fillIn(
+        kept, {std::to_string(counts[0]), std::to_string(counts[1]), std::to_string(counts[2])});
 }
 
 int closingStyle(const RunCounts& counts) {
@@ -29,11 +56,11 @@ ClosingNotice closingNotice(const AppState& state, const RunCounts& counts) {
         return {m[msg::runFinished], "", closingStyle(counts), closingStatus(state, counts)};
 
     const TextLines& lines = state.resourceLines;
-    const std::string text =
-        lines.line(text::someFailedNotice) + "\r\n" + lines.line(text::renamedCountLabel) +
-        countText(state, counts.renamed) + "\r\n" + lines.line(text::failedCountLabel) +
-        countText(state, counts.failed) + "\r\n" + lines.line(text::reportWrittenTo) + "\r\n" +
-        m[msg::reportPath];
+    std::string text = lines.line(text::someFailedNotice) + "\r\n";
+    if (counts.renamed > 0)
+        text += lines.line(text::renamedCountLabel) + countText(state, counts.renamed) + "\r\n";
+    text += lines.line(text::failedCountLabel) + countText(state, counts.failed) + "\r\n" +
+            lines.line(text::reportWrittenTo) + "\r\n" + m[msg::reportPath];
     return {text, "", closingStyle(counts), closingStatus(state, counts)};
 }
 
@@ -47,9 +74,8 @@ ClosingNotice sameFolderNotice(const AppState& state, const RunCounts& counts) {
     const TextLines& lines = state.resourceLines;
     std::string text =
         lines.line(counts.stopped ? text::sameFolderStopped : text::sameFolderFinished);
-    text += "\r\n" + fillIn(lines.line(text::sameFolderCounts),
-                            {std::to_string(counts.renamed), std::to_string(counts.unchanged),
-                             std::to_string(counts.failed)});
+    text += "\r\n" + nonZeroCounts(lines.line(text::sameFolderCounts),
+                                   {counts.renamed, counts.unchanged, counts.failed});
     if (counts.unhandled > 0)
         text += "\r\n" +
                 fillIn(lines.line(text::unhandledNamesLeft), {std::to_string(counts.unhandled)});

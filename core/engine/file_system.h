@@ -45,6 +45,14 @@ struct FolderEntry {
     EntryStamp stamp; // a folder's with its creation time alone
 };
 
+// Why a rename failed, as far as the program tells reasons apart, and the
+// system's own code for it.
+enum class RenameFailure { unknown, inUse, accessDenied, notFound, nameTooLong, other };
+struct RenameError {
+    RenameFailure kind = RenameFailure::unknown;
+    unsigned long code = 0;
+};
+
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
@@ -73,6 +81,8 @@ class FileSystem {
     virtual std::string fullPath(const std::string& path) = 0;
     // Renames an entry in place; never replaces an existing entry.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Why the last rename that failed did; unknown when it cannot be told.
+    virtual RenameError lastRenameError() { return {}; }
     // True when both paths name one and the same existing entry.
     virtual bool sameEntry(const std::string& a, const std::string& b) = 0;
     // The identity of the entry at `path`; false when none can be read there.

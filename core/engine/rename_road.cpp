@@ -84,6 +84,30 @@ bool renameSpelling(RenamePass& pass, const std::string& source, const std::stri
     return false;
 }
 
+// The line that says why an entry was not renamed: its name is taken (only
+// an undo, which takes no numbered name, stops there), or the system's
+// reason for the rename's failure.
+std::string failureReason(RenamePass& pass, Try t) {
+    const TextLines& lines = pass.state.resourceLines;
+    if (t == Try::taken) return lines.line(text::reasonOldNameTaken);
+    const RenameError error = pass.files.lastRenameError();
+    switch (error.kind) {
+    case RenameFailure::unknown:
+        return {};
+    case RenameFailure::inUse:
+        return lines.line(text::reasonInUse);
+    case RenameFailure::accessDenied:
+        return lines.line(text::reasonAccessDenied);
+    case RenameFailure::notFound:
+        return lines.line(text::reasonNotFound);
+    case RenameFailure::nameTooLong:
+        return lines.line(text::pathTooLong);
+    case RenameFailure::other:
+        break;
+    }
+    return fillIn(lines.line(text::reasonOther), {std::to_string(error.code)});
+}
+
 // The first numbered name that is free and can be taken. `name` is the last
 // one tried; `reason` says why none could be, past the last number.
 Try numberedTry(RenamePass& pass, const std::string& source, const std::string& newExt,
@@ -217,6 +241,7 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
     if (t == Try::refused) return EntryOutcome::refused;
     const bool renamed = t == Try::renamed;
+    if (!renamed && reason.empty()) reason = failureReason(pass, t);
     appendToLog(pass.state.messageTable, pass.logs, source, renamed, name, reason);
     return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
 }

@@ -69,7 +69,7 @@ std::string countQuestion(const AppState& state, const SameFolderList& list,
     text += "\r\n" + firstNames(state, toChange);
     if (!list.unhandled.empty())
         text += "\r\n\r\n" + fillIn(lines.line(text::unhandledNamesSkipped),
-                                     {std::to_string(list.unhandled.size())});
+                                    {std::to_string(list.unhandled.size())});
     text += "\r\n\r\n" + lines.line(text::changeThem);
     return text;
 }

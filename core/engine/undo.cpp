@@ -24,9 +24,12 @@ ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::si
     const TextLines& lines = state.resourceLines;
     const MessageTable& m = state.messageTable;
     const std::size_t left = counts.failed + notReached;
-    const std::string counted = "\r\n" + lines.line(text::undoneCountLabel) +
-                                countText(state, counts.renamed) + "\r\n" +
-                                lines.line(text::notUndoneCountLabel) + countText(state, left);
+    // A count of zero is left out.
+    std::string counted;
+    if (counts.renamed > 0)
+        counted += "\r\n" + lines.line(text::undoneCountLabel) + countText(state, counts.renamed);
+    if (left > 0)
+        counted += "\r\n" + lines.line(text::notUndoneCountLabel) + countText(state, left);
     if (left == 0)
         return {lines.line(text::undoFinished) + counted, "", styleOk,
                 m[msg::statusPrefix] + lines.line(text::undoFinishedStatus)};
@@ -68,7 +71,8 @@ bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const Journa
                 RecordedEntry::same)
             return true;
         // Moved or deleted since.
-        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath);
+        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
+                    pass.state.resourceLines.line(text::reasonNotFound));
         return false;
     }
     switch (compareWithRecord(entry, now, rule.survivesRename(entry.newPath))) {

@@ -119,4 +119,17 @@ bool Kaeru::waitForExit(DWORD* status, DWORD timeoutMs) {
     return true;
 }
 
+HANDLE startAgain(const std::string& folder, const std::string& arguments) {
+    const std::wstring exe = wideFromUtf8(folder + "\\kaeru.exe");
+    std::wstring line = L"\"" + exe + L"\" " + wideFromUtf8(arguments);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        wideFromUtf8(folder).c_str(), &si, &pi))
+        return nullptr;
+    CloseHandle(pi.hThread);
+    return pi.hProcess;
+}
+
 } // namespace e2e

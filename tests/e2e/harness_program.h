@@ -193,6 +193,10 @@ class KaeruTest : public ::testing::Test {
     std::unique_ptr<Kaeru> app;
 };
 
+// Another start of the kaeru.exe in `folder` with `arguments` (as a second
+// start from the icon or 「送る」 makes one); its process, or null.
+HANDLE startAgain(const std::string& folder, const std::string& arguments);
+
 // Waits until the main window's caption shows the progress of a run (or, with
 // text::undoProgress, of an undo) over `total` entries; `seen` is the caption
 // last read.

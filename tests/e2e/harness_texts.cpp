@@ -62,4 +62,21 @@ std::string filled(std::string text, const std::vector<std::string>& values) {
     return text;
 }
 
+std::string countsLine(std::size_t renamed, std::size_t unchanged, std::size_t failed) {
+    const std::string line = messageLine(text::sameFolderCounts);
+    const std::string comma = "、";
+    const std::size_t counts[3] = {renamed, unchanged, failed};
+    std::string kept;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t end = line.find(comma, at);
+        const std::string part = line.substr(at, end == std::string::npos ? end : end - at);
+        if (counts[i] > 0) kept += (kept.empty() ? "" : comma) + part;
+        at = end == std::string::npos ? line.size() : end + comma.size();
+    }
+    if (kept.empty()) kept = line.substr(0, line.find(comma));
+    return filled(kept,
+                  {std::to_string(renamed), std::to_string(unchanged), std::to_string(failed)});
+}
+
 } // namespace e2e

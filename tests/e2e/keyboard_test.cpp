@@ -8,6 +8,7 @@
 
 #include "tests/e2e/harness.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace e2e {
@@ -159,8 +160,8 @@ TEST_F(Keyboard, AClickSelectsTheHintWholeAndNothingElse) {
 TEST_F(Keyboard, EnterAndTabInsertNothingInEitherField) {
     const std::string file = data.file("c.txt", "kept");
     auto& k = start(quoted(file));
-    // Tab neither inserts a character nor moves the focus.
-    ASSERT_TRUE(physicalKeys({"type .lo", "key Tab", "type g"}));
+    // Tab inserts no character: it moves the focus on, and Shift+Tab back.
+    ASSERT_TRUE(physicalKeys({"type .lo", "key Tab", "key shift+Tab", "key End", "type g"}));
     ASSERT_TRUE(waitForText(k, extField, ".log")) << "the field shows " << k.text(extField);
     ASSERT_TRUE(physicalKeys({"key Return"}));
     ASSERT_NO_FATAL_FAILURE(declineChange(k));
@@ -169,7 +170,7 @@ TEST_F(Keyboard, EnterAndTabInsertNothingInEitherField) {
 
     const RECT path = rectOf(k.control(pathField));
     ASSERT_TRUE(physicalClick(POINT{path.right - 10, (path.top + path.bottom) / 2}));
-    ASSERT_TRUE(physicalKeys({"key End", "key Tab", "key KP_Enter"}));
+    ASSERT_TRUE(physicalKeys({"key End", "key Tab", "key shift+Tab", "key KP_Enter"}));
     ASSERT_NO_FATAL_FAILURE(declineChange(k));
     EXPECT_EQ(k.text(pathField), file);
     EXPECT_EQ(k.text(extField), ".log");
@@ -265,6 +266,80 @@ TEST_F(BareDisplay, TypingAtOnceAndAltSpaceOpensTheWindowMenu) {
     ASSERT_NO_FATAL_FAILURE(expectMenuAtTopLeft(k));
     ASSERT_NO_FATAL_FAILURE(undoIsAskedFor(k));
     EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+}
+
+// The darkest pixel inside a field, off its sunken edge.
+int darkestIn(HWND field) {
+    RECT r = rectOf(field);
+    InflateRect(&r, -3, -3);
+    const Picture p = Picture::screen(r);
+    int darkest = 255;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const Colour c = p.at(x, y);
+            darkest = std::min({darkest, static_cast<int>(c >> 16),
+                                static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF)});
+        }
+    return darkest;
+}
+
+// The hint is drawn grey, a typed path black: read from the field's pixels.
+TEST_F(Keyboard, TheHintIsGreyAndATypedPathBlack) {
+    auto& k = start();
+    ASSERT_EQ(k.text(pathField), messageLine(text::pathPrompt));
+    int hint = 0;
+    // Drawn (darker than white), but nowhere near black.
+    EXPECT_TRUE(waitUntil([&] {
+        hint = darkestIn(k.control(pathField));
+        return hint < 230;
+    })) << "no hint drawn";
+    EXPECT_GE(hint, 90) << "the hint is drawn as dark as a value";
+
+    ASSERT_TRUE(physicalClick(k.controlCentre(pathField)));
+    ASSERT_TRUE(physicalKeys({"type data.txt"}));
+    ASSERT_TRUE(waitForText(k, pathField, "data.txt")) << "the field shows " << k.text(pathField);
+    // The focus elsewhere, so that no caret or selection is read.
+    ASSERT_TRUE(physicalClick(k.controlCentre(extField)));
+    int typed = 255;
+    EXPECT_TRUE(waitUntil([&] {
+        typed = darkestIn(k.control(pathField));
+        return typed < 60;
+    })) << "the typed path is drawn at "
+        << typed;
+}
+
+// The Enter that answers the first question, held down, does not answer the
+// next box with its repeats: the box waits for a key pressed while it is open.
+TEST_F(Keyboard, AKeyHeldSinceBeforeAQuestionDoesNotAnswerIt) {
+    const std::string a = data.file("a.txt", "1");
+    const std::string b = data.file("b.txt", "2");
+    auto& k = start(quoted(a) + " " + quoted(b));
+    ASSERT_TRUE(physicalKeys({"type .log"}));
+    ASSERT_TRUE(waitForText(k, extField, ".log"));
+    k.clickControl(changeButton);
+    Box first = k.waitForBox();
+    ASSERT_TRUE(first) << "no question";
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == first.hwnd(); }))
+        << "the question is not the foreground window";
+    ASSERT_TRUE(physicalKeys({"keydown Return", "sleep 2.5"}));
+    const bool firstAnswered = !IsWindow(first.hwnd()) || !IsWindowVisible(first.hwnd());
+    Box next = k.waitForBox(1000);
+    ASSERT_TRUE(physicalKeys({"keyup Return"}));
+    ASSERT_TRUE(firstAnswered) << "a fresh Enter did not answer the question";
+    ASSERT_TRUE(next) << "the held Enter answered every box after the first";
+    settle(300);
+    ASSERT_TRUE(IsWindowVisible(next.hwnd())) << "the release of Enter answered the box";
+    if (next.hasButton(idNo)) {
+        // A second question: nothing changed before it is answered.
+        EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
+        ASSERT_TRUE(next.answer(idNo));
+        Box stopped = k.waitForBox();
+        ASSERT_TRUE(stopped) << "no notice after No";
+        ASSERT_TRUE(stopped.answer(idOk));
+        EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
+    } else {
+        ASSERT_TRUE(next.answer(idOk));
+    }
 }
 
 } // namespace

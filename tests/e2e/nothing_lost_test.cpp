@@ -28,11 +28,12 @@ std::string countOf(std::size_t n) {
     return std::to_string(n) + messageLine(text::countUnit);
 }
 
-// The undo's notice: its first line, and the counts put back and left.
+// The undo's notice: its first line, and the counts put back and left, each
+// left out when it is zero.
 std::string undoNotice(std::size_t lead, std::size_t back, std::size_t left) {
-    std::string text = messageLine(lead) + "\r\n" + messageLine(text::undoneCountLabel) +
-                       countOf(back) + "\r\n" + messageLine(text::notUndoneCountLabel) +
-                       countOf(left);
+    std::string text = messageLine(lead);
+    if (back > 0) text += "\r\n" + messageLine(text::undoneCountLabel) + countOf(back);
+    if (left > 0) text += "\r\n" + messageLine(text::notUndoneCountLabel) + countOf(left);
     if (left > 0) text += "\r\n" + messageLine(text::sameFolderReport);
     return text;
 }
@@ -446,8 +447,7 @@ TEST_F(NamesAndLimits, PathsAtTheLimitAreRefusedOrUndoneNeverStranded) {
     std::string notice;
     changeAll(k, folder + "\\a.txt", ext, &notice);
     EXPECT_EQ(notice.substr(0, notice.find("\r\n", notice.find("\r\n") + 2)),
-              messageLine(text::sameFolderFinished) + "\r\n" +
-                  filled(messageLine(text::sameFolderCounts), {"1", "0", "1"}));
+              messageLine(text::sameFolderFinished) + "\r\n" + countsLine(1, 0, 1));
     EXPECT_EQ(namesIn(folder), (Names{"a.abcdefgh", "abcd.txt"}));
     const std::string report = readFile(k.folder() + "\\" + reportName());
     EXPECT_NE(report.find(cp932FromUtf8(messageLine(text::pathTooLong))), std::string::npos);

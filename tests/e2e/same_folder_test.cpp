@@ -98,8 +98,7 @@ TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
 
     Box notice = k.waitForBox(20000);
     ASSERT_TRUE(notice) << "no closing notice";
-    EXPECT_EQ(notice.text(), messageLine(text::sameFolderFinished) + "\r\n" +
-                                 filled(messageLine(text::sameFolderCounts), {"4", "0", "0"}) +
+    EXPECT_EQ(notice.text(), messageLine(text::sameFolderFinished) + "\r\n" + countsLine(4, 0, 0) +
                                  "\r\n" + messageLine(text::sameFolderReport));
     ASSERT_TRUE(notice.answer(idOk));
 
@@ -162,10 +161,7 @@ TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
          at = report.find(cp932FromUtf8("○"), at + 1))
         ++marks;
     EXPECT_EQ(marks, renamed);
-    EXPECT_NE(
-        text.find(filled(messageLine(text::sameFolderCounts), {std::to_string(renamed), "0", "0"})),
-        std::string::npos)
-        << text;
+    EXPECT_NE(text.find(countsLine(renamed, 0, 0)), std::string::npos) << text;
     EXPECT_TRUE(k.running());
     ASSERT_TRUE(notice.answer(idOk));
     DWORD status = 1234;

@@ -68,20 +68,6 @@ bool chooseFromMenuEnd(Kaeru& k, int fromEnd) {
     return true;
 }
 
-// Another start of the kaeru.exe in `folder` with `arguments`; its process.
-HANDLE startAgain(const std::string& folder, const std::string& arguments) {
-    const std::wstring exe = wideFromUtf8(folder + "\\kaeru.exe");
-    std::wstring line = L"\"" + exe + L"\" " + wideFromUtf8(arguments);
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        wideFromUtf8(folder).c_str(), &si, &pi))
-        return nullptr;
-    CloseHandle(pi.hThread);
-    return pi.hProcess;
-}
-
 // Main windows of the program's class of any process.
 std::vector<HWND> programWindows() {
     std::vector<HWND> mains;
@@ -465,6 +451,31 @@ TEST_F(Selection, TheSendToItemsLeaveAUsersOwnFileOfThatName) {
     EXPECT_TRUE(k.dialogs().empty());
     DeleteFileW(wideFromUtf8(mine).c_str());
     DeleteFileW(wideFromUtf8(numbered).c_str());
+}
+
+// Each item of the window menu has a key of its own that the system's items
+// do not take (nor Wine's own item, Wine について(A)): one press of it
+// chooses the item.
+TEST_F(Selection, TheSendToItemsAreChosenByOneKeyEach) {
+    ASSERT_TRUE(physicalInputAvailable()) << "needs xdotool for keys the X server sees";
+    const std::string shortcut = sendToShortcut();
+    ASSERT_FALSE(shortcut.empty());
+    DeleteFileW(wideFromUtf8(shortcut).c_str());
+    auto& k = start();
+
+    ASSERT_TRUE(physicalKeys({"key shift+F10"}));
+    ASSERT_TRUE(waitUntil([&] { return k.windowMenuOpen(); })) << "no window menu";
+    ASSERT_TRUE(physicalKeys({"key t"}));
+    EXPECT_TRUE(waitUntil([&] { return fileExists(shortcut); })) << "T did not add " << shortcut;
+    EXPECT_TRUE(waitUntil([&] { return !k.windowMenuOpen(); })) << "the menu stayed open";
+
+    ASSERT_TRUE(physicalKeys({"key shift+F10"}));
+    ASSERT_TRUE(waitUntil([&] { return k.windowMenuOpen(); })) << "no window menu";
+    ASSERT_TRUE(physicalKeys({"key d"}));
+    EXPECT_TRUE(waitUntil([&] { return !fileExists(shortcut); })) << "D did not remove it";
+    EXPECT_TRUE(waitUntil([&] { return !k.windowMenuOpen(); })) << "the menu stayed open";
+    EXPECT_TRUE(k.dialogs().empty()) << "a key chose another item as well";
+    DeleteFileW(wideFromUtf8(shortcut).c_str());
 }
 
 } // namespace

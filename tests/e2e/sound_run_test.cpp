@@ -98,18 +98,19 @@ TEST_F(SoundRun, AFileHeldOpenByAnotherProgramEndsWithTheFailureNotice) {
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
-    EXPECT_EQ(notice.text(),
-              messageLine(text::someFailedNotice) + "\r\n" + messageLine(text::renamedCountLabel) +
-                  "0" + messageLine(text::countUnit) + "\r\n" +
-                  messageLine(text::failedCountLabel) + "1" + messageLine(text::countUnit) +
-                  "\r\n" + messageLine(text::reportWrittenTo) + "\r\n" + reportPath(k));
+    EXPECT_EQ(notice.text(), messageLine(text::someFailedNotice) + "\r\n" +
+                                 messageLine(text::failedCountLabel) + "1" +
+                                 messageLine(text::countUnit) + "\r\n" +
+                                 messageLine(text::reportWrittenTo) + "\r\n" + reportPath(k));
     EXPECT_NE(notice.text(), messageLine(text::runFinished));
     EXPECT_TRUE(showsIcon(notice)) << "no warning icon";
     EXPECT_EQ(windowText(k.main()), "　" + messageLine(text::someFailedStatus));
     ASSERT_TRUE(notice.answer(idOk));
     CloseHandle(held);
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
-    EXPECT_EQ(readFile(reportPath(k)), reportLines("×", "a.txt", "a.log"));
+    // The entry's third line says why, in the words of the system's error.
+    EXPECT_EQ(readFile(reportPath(k)), cp932FromUtf8("×a.txt\r\n　a.log\r\n　" +
+                                                     messageLine(text::reasonInUse) + "\r\n\r\n"));
 }
 
 // A new extension the file system would change: refused before anything

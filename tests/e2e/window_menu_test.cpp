@@ -97,10 +97,9 @@ TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
 
     Box notice = k.waitForBox(10000);
     ASSERT_TRUE(notice) << "no notice after the undo";
-    EXPECT_EQ(notice.text(),
-              messageLine(text::undoFinished) + "\r\n" + messageLine(text::undoneCountLabel) + "1" +
-                  messageLine(text::countUnit) + "\r\n" + messageLine(text::notUndoneCountLabel) +
-                  "0" + messageLine(text::countUnit));
+    EXPECT_EQ(notice.text(), messageLine(text::undoFinished) + "\r\n" +
+                                 messageLine(text::undoneCountLabel) + "1" +
+                                 messageLine(text::countUnit));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
 

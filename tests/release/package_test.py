@@ -60,9 +60,12 @@ class ReleaseZip(unittest.TestCase):
             cls.first = f.read()
         with open(second, "rb") as f:
             cls.second = f.read()
+        cls.top = "kaeru-%s/" % VERSION
         with zipfile.ZipFile(first) as z:
             cls.names = z.namelist()
-            cls.files = {name: z.read(name) for name in cls.names}
+            cls.infos = z.infolist()
+            cls.files = {name[len(cls.top):]: z.read(name) for name in cls.names
+                         if name.startswith(cls.top) and name != cls.top}
         cls.exe = os.path.join(cls.work, "kaeru.exe")
         with open(cls.exe, "wb") as f:
             f.write(cls.files.get("kaeru.exe", b""))
@@ -77,8 +80,24 @@ class ReleaseZip(unittest.TestCase):
     def test_two_builds_are_the_same_bytes(self):
         self.assertEqual(digest(self.first), digest(self.second))
 
-    def test_holds_the_exe_the_readme_and_the_licence(self):
-        self.assertEqual(self.names, ["kaeru.exe", "readme.txt", "LICENSE"])
+    def test_holds_one_folder_with_the_exe_the_readme_and_the_licence(self):
+        # Unpacked "here", the zip makes one folder and scatters nothing.
+        self.assertEqual(self.names, [self.top] + [self.top + name for name in
+                                                   ("kaeru.exe", "readme.txt", "LICENSE.txt")])
+        self.assertTrue(self.infos[0].is_dir())
+        self.assertEqual(self.infos[0].external_attr & 0x10, 0x10)  # FILE_ATTRIBUTE_DIRECTORY
+
+    def test_the_manifest_declares_gdi_scaling_and_no_dpi_awareness(self):
+        manifest = re.search(r"^1 24 /\* RT_MANIFEST \*/\nBEGIN\n(.*?)^END", self.resources,
+                             re.M | re.S)
+        self.assertIsNotNone(manifest)
+        # The resource compiler writes the bytes as quoted strings; the
+        # manifest's own quotes are left out of the comparison.
+        text = "".join(rc_text(part) for part in re.findall(r'"(?:[^"\\]|\\.)*"',
+                                                             manifest.group(1))).replace('"', "")
+        self.assertIn("<gdiScaling xmlns=http://schemas.microsoft.com/SMI/2017/WindowsSettings>"
+                      "true</gdiScaling>", text)
+        self.assertIn(">unaware</dpiAwareness>", text)
 
     def test_the_exe_is_the_one_the_tests_run_without_debug_sections(self):
         with open(os.path.join(WIN_BUILD, "app", "kaeru.exe"), "rb") as f:
@@ -98,7 +117,7 @@ class ReleaseZip(unittest.TestCase):
         self.assertEqual(stamp.group(1), "Thu Jan  1 00:00:00 1970")
 
     def test_texts_are_code_page_932_with_cr_lf(self):
-        for name, source in (("readme.txt", "docs/readme.txt"), ("LICENSE", "LICENSE")):
+        for name, source in (("readme.txt", "docs/readme.txt"), ("LICENSE.txt", "LICENSE")):
             with self.subTest(name):
                 data = self.files[name]
                 text = data.decode("cp932")  # strict: fails on any byte outside CP932
@@ -114,10 +133,24 @@ class ReleaseZip(unittest.TestCase):
         for heading in ("概要", "動作環境", "使い方", "元に戻す・変更結果を開く", "「送る」に追加する",
                         "プログラムが書き出すファイル", "注意", "削除方法", "履歴", "ライセンス"):
             self.assertIn("\r\n■ %s\r\n" % heading, text)
-        for words in ("変更結果.txt", "元に戻す記録.txt", "Program Files", "Enter", "LICENSE",
-                      "MIT", "\r\n%s  " % VERSION):
+        for words in ("変更結果.txt", "元に戻す記録.txt", "Program Files", "Enter", "LICENSE.txt",
+                      "MIT", "Tab", "README.md"):
             self.assertIn(words, text)
-        self.assertIn("MIT License", self.files["LICENSE"].decode("cp932"))
+        self.assertRegex(text, r"\r\n%s  \d+年\d+月\d+日  " % re.escape(VERSION))
+        self.assertIn("MIT License", self.files["LICENSE.txt"].decode("cp932"))
+
+    def test_the_readme_breaks_lines_only_after_a_sentence_or_an_item(self):
+        # One paragraph or one item a line, which Notepad wraps: a line that
+        # runs on into the next would split a word (ウィンド/ウ) where the
+        # reader's window is wider or narrower.
+        lines = self.files["readme.txt"].decode("cp932").split("\r\n")
+        for line, following in zip(lines, lines[1:]):
+            if not line.strip() or not following.strip():
+                continue
+            if following[0] in "・●■=0123456789 \"" or following.startswith("Copyright"):
+                continue
+            with self.subTest(line):
+                self.assertIn(line[-1], "。：」）")
 
     def test_every_resource_is_japanese(self):
         languages = re.findall(r"^LANGUAGE (\d+), (\d+)", self.resources, re.M)

@@ -41,11 +41,14 @@ TEST_P(ClosingNoticeFromCounts, SaysWhatTheRunDid) {
 const std::string finishedStatus = "\x81\x40" + fakeLine(text::statusFinished);
 const std::string failedStatus = "\x81\x40" + fakeLine(text::someFailedStatus);
 
+// A count of zero is left out.
 std::string someFailed(const std::string& renamed, const std::string& failed) {
-    return fakeLine(text::someFailedNotice) + "\r\n" + fakeLine(text::renamedCountLabel) + renamed +
-           fakeLine(text::countUnit) + "\r\n" + fakeLine(text::failedCountLabel) + failed +
-           fakeLine(text::countUnit) + "\r\n" + fakeLine(text::reportWrittenTo) + "\r\nC:\\k\\" +
-           fakeLine(text::reportFileName);
+    const std::string renamedLine = renamed == "0" ? ""
+                                                   : fakeLine(text::renamedCountLabel) + renamed +
+                                                         fakeLine(text::countUnit) + "\r\n";
+    return fakeLine(text::someFailedNotice) + "\r\n" + renamedLine +
+           fakeLine(text::failedCountLabel) + failed + fakeLine(text::countUnit) + "\r\n" +
+           fakeLine(text::reportWrittenTo) + "\r\nC:\\k\\" + fakeLine(text::reportFileName);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,6 +83,30 @@ TEST(OtherNameLine, NamesTheNameGivenWhenItIsNotTheOneAsked) {
     };
     for (const NameCase& c : table)
         EXPECT_EQ(otherNameLine(state.resourceLines, c.asked, c.given), c.line) << c.given;
+}
+
+// The counts line of a run over a list names only the counts that are not
+// zero, in the line's own words.
+TEST(SameFolderNotice, LeavesCountsOfZeroOut) {
+    const AppState state = makeEngineState(
+        {{text::sameFolderCounts, "\x95\xCF\x8D\x58%1\x8C\x8F\x81\x41\x95\x73\x97\x76%2"
+                                  "\x8C\x8F\x81\x41\x8E\xB8\x94\x73%3\x8C\x8F"}});
+    const std::string renamed = "\x95\xCF\x8D\x58", unchanged = "\x95\x73\x97\x76",
+                      failed = "\x8E\xB8\x94\x73", ken = "\x8C\x8F", comma = "\x81\x41";
+    const std::pair<RunCounts, std::string> table[] = {
+        {{3, 0}, renamed + "3" + ken},
+        {{3, 1}, renamed + "3" + ken + comma + failed + "1" + ken},
+        {{0, 2}, failed + "2" + ken},
+        {{0, 0, 4}, unchanged + "4" + ken},
+        {{5, 1, 2},
+         renamed + "5" + ken + comma + unchanged + "2" + ken + comma + failed + "1" + ken},
+        {{0, 0}, renamed + "0" + ken},
+    };
+    for (const auto& [counts, line] : table) {
+        const std::string text = sameFolderNotice(state, counts).text;
+        const std::size_t start = text.find("\r\n") + 2;
+        EXPECT_EQ(text.substr(start, text.find("\r\n", start) - start), line);
+    }
 }
 
 } // namespace

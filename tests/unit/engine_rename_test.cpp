@@ -125,9 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NumberedCase>& info) { return info.param.name; });
 
 // The notice that ends a run in which some entry was not renamed.
+// A count of zero is left out.
 Box someFailed(int renamed, int failed) {
-    return {fakeLine(text::someFailedNotice) + "\r\n" + fakeLine(text::renamedCountLabel) +
-                std::to_string(renamed) + fakeLine(text::countUnit) + "\r\n" +
+    const std::string renamedLine = renamed == 0 ? ""
+                                                 : fakeLine(text::renamedCountLabel) +
+                                                       std::to_string(renamed) +
+                                                       fakeLine(text::countUnit) + "\r\n";
+    return {fakeLine(text::someFailedNotice) + "\r\n" + renamedLine +
                 fakeLine(text::failedCountLabel) + std::to_string(failed) +
                 fakeLine(text::countUnit) + "\r\n" + fakeLine(text::reportWrittenTo) + "\r\n" +
                 reportPath,

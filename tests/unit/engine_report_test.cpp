@@ -99,4 +99,23 @@ TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {
     EXPECT_EQ(ui.resets, std::vector<std::string>{fakeLine(text::pathPrompt)});
 }
 
+// A failed entry's third line says why, in the words of the system's error.
+TEST_F(EngineReport, AFailedEntryGivesTheReasonOfTheSystemsError) {
+    const std::pair<RenameError, std::string> table[] = {
+        {{RenameFailure::inUse, 32}, fakeLine(text::reasonInUse)},
+        {{RenameFailure::accessDenied, 5}, fakeLine(text::reasonAccessDenied)},
+        {{RenameFailure::notFound, 2}, fakeLine(text::reasonNotFound)},
+        {{RenameFailure::nameTooLong, 206}, fakeLine(text::pathTooLong)},
+        {{RenameFailure::other, 1234}, "error 1234"}};
+    state = makeEngineState({{text::reasonOther, "error %1"}});
+    files.refuseRename = [](const std::string&, const std::string&) { return true; };
+    for (const auto& [error, reason] : table) {
+        SCOPED_TRACE(reason);
+        files.refusedWith = error;
+        run("C:\\data\\" + hyo + "\\" + so + ".txt", ".log");
+        EXPECT_EQ(report(),
+                  cross + so + ".txt\r\n" + blank + so + ".log\r\n" + blank + reason + "\r\n\r\n");
+    }
+}
+
 } // namespace

@@ -27,6 +27,8 @@ class FakeFileSystem : public FileSystem {
     bool failAppends = false;
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
+    // The reason such a refused rename gives.
+    RenameError refusedWith;
     // Listings answered by pattern instead of from the entries.
     std::map<std::string, std::vector<std::string>> scriptedListings;
     // How many names outside code page 932 each listing of the folder (full,
@@ -189,6 +191,8 @@ class FakeFileSystem : public FileSystem {
         renames.push_back(from + " > " + to + (ok ? "" : " failed"));
         return ok;
     }
+
+    RenameError lastRenameError() override { return lastError_; }
 
     bool sameEntry(const std::string& a, const std::string& b) override {
         const Entry* ea = find(a);
@@ -368,8 +372,13 @@ class FakeFileSystem : public FileSystem {
         entries_[fold(path)] = {path, folder, size, ++lastId_, clock_, clock_};
     }
 
+    RenameError lastError_;
+
     bool doRename(const std::string& from, const std::string& to) {
-        if (refuseRename && refuseRename(from, to)) return false;
+        if (refuseRename && refuseRename(from, to)) {
+            lastError_ = refusedWith;
+            return false;
+        }
         const Entry* source = find(from);
         if (!source || source->path == "C:\\") return false;
         const std::string oldKey = fold(source->path);

@@ -270,8 +270,7 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
                                              "a.log\r\n" + blank + "a.txt\r\n\r\n");
     EXPECT_EQ(ui.boxes.back(),
               (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "4" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
-                       "0" + fakeLine(text::countUnit),
+                       fakeLine(text::countUnit),
                    "", styleOk}));
     EXPECT_EQ(files.textOf(journalFile), header);
 }
@@ -344,13 +343,17 @@ INSTANTIATE_TEST_SUITE_P(
                      h.addFolder("C:\\other");
                      h.rename("C:\\data\\b(2).log", "C:\\other\\b(2).log");
                  },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonNotFound) + "\r\n"},
         LeftCase{"DeletedSince", [](FakeFileSystem& h) { h.removeFile("C:\\data\\b(2).log"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonNotFound) + "\r\n"},
         LeftCase{"OldNameTakenSince", [](FakeFileSystem& h) { h.addFile("C:\\data\\b.txt"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"},
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonOldNameTaken) + "\r\n"},
         LeftCase{"OldNameTakenByAFolder", [](FakeFileSystem& h) { h.addFolder("C:\\data\\b.txt"); },
-                 cross + "b(2).log\r\n" + blank + "b.txt\r\n"}));
+                 cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
+                     fakeLine(text::reasonOldNameTaken) + "\r\n"}));
 
 TEST_F(Undo, NeverOverwritesTheEntryThatTookTheOldName) {
     files.addFile("C:\\data\\b.txt", 77);
@@ -431,8 +434,7 @@ TEST_F(Journal, AnUndoLeavesAnEntryThatTookTheRenamedOnesNameSince) {
     EXPECT_EQ(files.textOf(journalFile), header + line);
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1],
-              (Box{fakeLine(text::undoNoneBack) + "\r\n" + fakeLine(text::undoneCountLabel) + "0" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
+              (Box{fakeLine(text::undoNoneBack) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
                        "1" + fakeLine(text::countUnit) + "\r\n" + fakeLine(text::sameFolderReport),
                    "", styleOk | styleWarningIcon}));
 }
@@ -453,8 +455,7 @@ TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1],
               (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "1" +
-                       fakeLine(text::countUnit) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
-                       "0" + fakeLine(text::countUnit),
+                       fakeLine(text::countUnit),
                    "", styleOk}));
     EXPECT_EQ(files.textOf(journalFile), header);
     EXPECT_FALSE(canUndo(state, files));
@@ -489,7 +490,9 @@ TEST_P(UndoOfARenameNeverDone, DropsItOnlyForTheVeryEntry) {
         EXPECT_EQ(files.textOf(journalFile), header);
         EXPECT_EQ(ui.boxes.back().style, styleOk);
     } else {
-        EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n\r\n");
+        // Left, as gone: the entry the run renamed is not under its new name.
+        EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
+                                                 fakeLine(text::reasonNotFound) + "\r\n\r\n");
         EXPECT_EQ(files.textOf(journalFile), header + line);
         EXPECT_EQ(ui.boxes.back().style, styleOk | styleWarningIcon);
     }

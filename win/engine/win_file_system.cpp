@@ -4,6 +4,30 @@
 
 namespace kaeru::win {
 
+namespace {
+
+// The system's reasons for a failed rename that the report tells apart.
+RenameError renameErrorOf(DWORD code) {
+    switch (code) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return {RenameFailure::inUse, code};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return {RenameFailure::accessDenied, code};
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return {RenameFailure::notFound, code};
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BUFFER_OVERFLOW:
+        return {RenameFailure::nameTooLong, code};
+    default:
+        return {RenameFailure::other, code};
+    }
+}
+
+} // namespace
+
 long long WinFileSystem::probeSize(const std::string& path) {
     return win::probeSize(path);
 }
@@ -24,7 +48,9 @@ std::string WinFileSystem::fullPath(const std::string& path) {
     return win::fullPath(path);
 }
 bool WinFileSystem::rename(const std::string& from, const std::string& to) {
-    return win::rename(from, to);
+    if (win::rename(from, to)) return true;
+    lastError_ = renameErrorOf(GetLastError());
+    return false;
 }
 bool WinFileSystem::sameEntry(const std::string& a, const std::string& b) {
     return win::sameEntry(a, b);

@@ -17,6 +17,7 @@ class WinFileSystem : public FileSystem {
     bool changeFolder(const std::string& path) override;
     std::string fullPath(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
+    RenameError lastRenameError() override { return lastError_; }
     bool sameEntry(const std::string& a, const std::string& b) override;
     bool identify(const std::string& path, EntryId& id) override;
     bool examine(const std::string& path, FolderEntry& entry) override;
@@ -32,6 +33,9 @@ class WinFileSystem : public FileSystem {
     // The journal of a run gets a line per rename: it stays open between
     // them, and is closed before any other operation on a whole file.
     FileAppender appender_;
+
+  private:
+    RenameError lastError_;
 };
 
 } // namespace kaeru::win

@@ -1,10 +1,10 @@
 #include "core/app/texts.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
-#include "win/loop/main_loop.h"
+#include "win/loop/browse.h"
 #include "win/loop/guarded_run.h"
+#include "win/loop/main_loop.h"
 #include "win/runtime/platform.h"
-#include "win/ui/file_drop.h"
 #include "win/ui/window_of.h"
 
 namespace kaeru::win {
@@ -17,13 +17,6 @@ bool takeLatch(const AppState& state, int button) {
     // Clearing the check state sends no notification: it is not a click.
     SendMessageA(window, BM_SETCHECK, BST_UNCHECKED, 0);
     return true;
-}
-
-// The names picked are taken as a drop is: one as a single path, several as
-// a selection.
-void browse(AppState& state) {
-    const std::vector<std::wstring> picked = openFileDialog();
-    if (!picked.empty()) putInPathField(state, picked);
 }
 
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
@@ -44,7 +37,7 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
 } // namespace
 
 void pollBrowseButton(AppState& state) {
-    if (takeLatch(state, control::browseButton)) browse(state);
+    if (takeLatch(state, control::browseButton)) browseForFiles(state);
 }
 
 PassEnd pollChangeButton(AppState& state, FileSystem& files, UserInterface& ui) {

@@ -3,6 +3,7 @@
 #include "core/app/texts.h"
 #include "core/engine/undo.h"
 #include "core/engine/user_interface.h"
+#include "win/loop/browse.h"
 #include "win/loop/guarded_run.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/one_copy.h"
@@ -52,6 +53,9 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
         return PassEnd::reenter;
     case openReportCommand:
         openReport(state);
+        return PassEnd::next;
+    case pickFolderCommand:
+        browseForFolder(state);
         return PassEnd::next;
     case addSendToCommand:
         if (!addOwnSendToShortcut(state))

@@ -85,8 +85,8 @@ bool clipboardLines(HWND owner, std::string& text) {
     return wide.find_first_of(L"\r\n") != std::wstring::npos && toAnsiExactly(wide, text);
 }
 
-// Enter and Tab typed into a field insert nothing and make no sound; with no
-// dialog manager in the loop, Tab does not move the focus either.
+// Enter and Tab typed into a field insert nothing and make no sound (Tab
+// moves the focus before it gets here: moveFocusByTab).
 //
 // Enter (main or keypad) clicks the surface's Enter button when it comes up
 // in the field it went down in, as a button is clicked on its release: held
@@ -265,6 +265,48 @@ void giveFocusBack(HWND window) {
     SetFocus(last);
 }
 
+void focusLastField() {
+    const HWND last = lastFocused();
+    if (last && IsWindow(last) && IsWindowVisible(last) && IsWindowEnabled(last)) SetFocus(last);
+}
+
+bool moveFocusByTab(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    const int id = surfaceIdOf(GetParent(msg.hwnd));
+    if (id < 0) return false;
+    Surface& s = surface(id);
+    const int count = static_cast<int>(s.controls.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (s.controls[i]->hwnd == msg.hwnd) at = i;
+    if (at < 0) return false;
+    // The controls were made in reading order: left to right, top to bottom.
+    // A greyed or hidden one is passed over, as a dialog passes it.
+    const int step = GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1;
+    for (int i = (at + step) % count; i != at; i = (i + step) % count) {
+        const HWND next = s.controls[i]->hwnd;
+        if (!IsWindowVisible(next) || !IsWindowEnabled(next)) continue;
+        // From now on the focus is shown, as Windows shows it once the
+        // keyboard is used: the focus rectangle of a button or a box.
+        SendMessageA(s.hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        SetFocus(next);
+        // A field reached by Tab is selected whole, as in a dialog.
+        if (isField(*s.controls[i])) selectAll(next);
+        return true;
+    }
+    return true;
+}
+
+LRESULT fieldColours(HWND field, HDC dc) {
+    Surface* owner = nullptr;
+    const Control* c = fieldOf(field, owner);
+    const bool hint = c && holdsHint(field, *c);
+    SetTextColor(dc, GetSysColor(hint ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
 void setControlText(int index, const std::string& text) {
     Control& c = controlAt(index);
     SetWindowTextA(c.hwnd, text.c_str());
@@ -286,6 +328,10 @@ bool updateBinding(Surface& s, HWND control, int code) {
             std::string text(static_cast<std::size_t>(length) + 1, '\0');
             const int got = GetWindowTextA(control, text.data(), length + 1);
             text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+            // The hint is drawn grey and a value black: the whole field is
+            // drawn again when the text turns from one into the other.
+            if (!c->hint.empty() && (*c->text == c->hint) != (text == c->hint))
+                InvalidateRect(control, nullptr, TRUE);
             *c->text = text;
         } else if (c->value && code == BN_CLICKED) {
             *c->value = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;

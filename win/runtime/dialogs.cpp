@@ -1,19 +1,23 @@
 // The modal boxes, owned by the window of the current surface.
 
 #include "core/intake/picked_paths.h"
+#include "win/runtime/held_keys.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 
 #include <commdlg.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 namespace kaeru::win {
 
 int messageBox(const std::string& text, const std::string& caption, int style) {
+    const HeldKeysIgnored keysHeldBefore;
     return MessageBoxA(surfaceWindow(currentSurface()), text.c_str(), caption.c_str(),
                        static_cast<UINT>(style));
 }
 
-std::vector<std::wstring> openFileDialog() {
+std::vector<std::wstring> openFileDialog(const std::string& title) {
     // "すべてのファイル (*.*)" in code page 932, then its pattern.
     static const char filterAnsi[] =
         "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b"
@@ -26,15 +30,55 @@ std::vector<std::wstring> openFileDialog() {
     ofn.hwndOwner = surfaceWindow(currentSurface());
     ofn.lpstrFilter = filter.c_str();
     ofn.nFilterIndex = 1;
+    const std::wstring wideTitle = wideFromAnsi(title);
+    ofn.lpstrTitle = wideTitle.c_str();
     ofn.lpstrFile = buffer.data();
     ofn.nMaxFile = static_cast<DWORD>(buffer.size() - 1);
-    ofn.Flags = OFN_HIDEREADONLY | OFN_CREATEPROMPT | OFN_ALLOWMULTISELECT | OFN_EXPLORER;
+    // Only entries that exist: a typed name of a missing file is refused by
+    // the dialog itself, which stays open for another try.
+    ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_ALLOWMULTISELECT |
+                OFN_EXPLORER;
     if (!GetOpenFileNameW(&ofn)) return {};
     const std::u16string answer(buffer.begin(), buffer.end());
     std::vector<std::wstring> paths;
     for (const std::u16string& path : pickedPaths(answer.data(), answer.size()))
         paths.push_back(wideFrom(path));
     return paths;
+}
+
+namespace {
+
+// The folder picker opens with `start` selected, when it names a folder.
+int CALLBACK selectStart(HWND dialog, UINT message, LPARAM, LPARAM start) {
+    if (message == BFFM_INITIALIZED && start) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
+    return 0;
+}
+
+} // namespace
+
+std::wstring pickFolderDialog(const std::string& prompt, const std::string& start) {
+    // The dialog's tree and its shell folders are COM objects of this
+    // thread's apartment.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const std::wstring widePrompt = wideFromAnsi(prompt);
+    const std::wstring wideStart = wideFromAnsi(start);
+    std::vector<wchar_t> path(MAX_PATH + 1, L'\0');
+    BROWSEINFOW info{};
+    info.hwndOwner = surfaceWindow(currentSurface());
+    info.pszDisplayName = path.data();
+    info.lpszTitle = widePrompt.c_str();
+    // Folders of the file system only (no printers, no control panel), in
+    // the resizable dialog, without its button that makes a new folder.
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
+    info.lpfn = selectStart;
+    info.lParam = wideStart.empty() ? 0 : reinterpret_cast<LPARAM>(wideStart.c_str());
+    std::wstring picked;
+    if (PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info)) {
+        if (SHGetPathFromIDListW(item, path.data())) picked = path.data();
+        CoTaskMemFree(item);
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return picked;
 }
 
 } // namespace kaeru::win

@@ -2,6 +2,7 @@
 // modal boxes and dialogs, where the program's windows are served.
 
 #include "win/runtime/platform.h"
+#include "win/runtime/surfaces.h"
 #include "win/runtime/window_hooks.h"
 
 namespace kaeru::win {
@@ -12,7 +13,7 @@ void dispatchPending() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) endProgram(static_cast<int>(msg.wParam));
-        if (takeWindowMenuKey(msg)) continue;
+        if (takeWindowMenuKey(msg) || moveFocusByTab(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

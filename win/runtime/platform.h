@@ -87,6 +87,9 @@ void setEnterButton(int index);
 // A window of the program got the keyboard focus: the top-level window and
 // the surface of the control that had it last hand it on to that control.
 void giveFocusBack(HWND window);
+// Gives the keyboard focus to the field that had it last, as after a dialog,
+// whose owner the system activates when it closes.
+void focusLastField();
 void setControlText(int index, const std::string& text);
 void setControlCheck(int index, int value);
 
@@ -103,8 +106,13 @@ void shortYield(long long& lastEnd);
 
 // Modal boxes, owned by the window of the current surface.
 int messageBox(const std::string& text, const std::string& caption, int style);
-// The open-file dialog, where several files may be picked: their full paths,
-// wide as the dialog gives them (one for a single pick); empty on cancel.
-std::vector<std::wstring> openFileDialog();
+// The open-file dialog under `title`, where several existing files may be
+// picked: their full paths, wide as the dialog gives them (one for a single
+// pick); empty on cancel.
+std::vector<std::wstring> openFileDialog(const std::string& title);
+// The system's folder picker with `prompt` above its tree, opened at the
+// folder `start` when that names one: the picked folder's full path; empty
+// on cancel.
+std::wstring pickFolderDialog(const std::string& prompt, const std::string& start);
 
 } // namespace kaeru::win

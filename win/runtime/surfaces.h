@@ -51,5 +51,10 @@ HFONT makeFont(const std::string& face, int pixelHeight, int style);
 // Keeps a control's bound value equal to what it shows; true when the
 // notification came from one of the surface's controls.
 bool updateBinding(Surface& s, HWND control, int code);
+// Tab and Shift+Tab pressed in a control move the focus to the next or the
+// previous control of its surface; true when the key was taken so.
+bool moveFocusByTab(const MSG& msg);
+// WM_CTLCOLOREDIT of a field: its hint in grey, any other text in black.
+LRESULT fieldColours(HWND field, HDC dc);
 
 } // namespace kaeru::win

@@ -90,6 +90,8 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return onControlColour(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLOREDIT:
+        return fieldColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
     case WM_ACTIVATE:
         return onActivate(hwnd, wParam, lParam);
     case WM_LBUTTONDOWN:

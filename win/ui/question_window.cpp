@@ -1,5 +1,6 @@
 #include "win/ui/question_window.h"
 
+#include "win/runtime/held_keys.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 
@@ -237,6 +238,7 @@ int askWithList(const QuestionWords& words, const std::string& text,
     shape.dialog.cx = 100;
     shape.dialog.cy = 50;
     Question q{&words, &text, &rows, messageFont(), {}, nullptr};
+    const HeldKeysIgnored keysHeldBefore;
     const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &shape.dialog,
                                                    surfaceWindow(currentSurface()),
                                                    questionProcedure, reinterpret_cast<LPARAM>(&q));

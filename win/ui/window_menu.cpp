@@ -26,6 +26,7 @@ void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
     const bool hasReport = idle && files.exists(state.messageTable[msg::reportPath]);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (undoable ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, pickFolderCommand, MF_BYCOMMAND | (idle ? MF_ENABLED : MF_GRAYED));
     const bool sent = hasOwnSendToShortcut(state);
     EnableMenuItem(menu, addSendToCommand, MF_BYCOMMAND | (idle && !sent ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, removeSendToCommand,
@@ -34,7 +35,8 @@ void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
 
 bool noteCommand(AppState& state, UINT command) {
     const bool ours = command == undoCommand || command == openReportCommand ||
-                      command == addSendToCommand || command == removeSendToCommand;
+                      command == addSendToCommand || command == removeSendToCommand ||
+                      command == pickFolderCommand;
     if (runUnderWay(state)) {
         // The window menu opened from the keyboard or the mouse would hold
         // the run until it closes: it does not open while a run works, and
@@ -51,6 +53,9 @@ bool noteCommand(AppState& state, UINT command) {
 
 void installWindowMenu(AppState& state, FileSystem& files) {
     const HMENU menu = GetSystemMenu(windowOf(state, surface::mainWindow), FALSE);
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, pickFolderCommand,
+                state.resourceLines.line(text::pickFolderMenuItem).c_str());
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(text::undoMenuItem).c_str());
     AppendMenuA(menu, MF_STRING, openReportCommand,

@@ -1,7 +1,10 @@
 #pragma once
-// The main window's menu, with items of the program's own: undo the last
-// change and open the report, each greyed while there is nothing for it, and
-// put the program into the Send To menu or take it out, whichever applies.
+// The main window's menu, with items of the program's own: pick a folder for
+// the path field, undo the last change and open the report, each greyed while
+// there is nothing for it, and put the program into the Send To menu or take
+// it out, whichever applies. Each item has a key of its own that the system's
+// items do not use (they take R, M, S, N, X and C, and Wine adds an item of
+// its own with A), so that one key press chooses it.
 // Installing it also hooks up the right click on the strip and the keys that
 // open the menu (strip_menu.h), and the drops (file_drop.h).
 //
@@ -22,6 +25,7 @@ constexpr unsigned undoCommand = 0x0110;
 constexpr unsigned openReportCommand = 0x0120;
 constexpr unsigned addSendToCommand = 0x0130;
 constexpr unsigned removeSendToCommand = 0x0140;
+constexpr unsigned pickFolderCommand = 0x0150;
 
 // Adds the items to the main window's menu and lets every window of the set
 // take dropped files. Called once the window set exists.

@@ -1,0 +1,72 @@
+#include "win/runtime/held_keys.h"
+
+#include <windows.h>
+
+#include <bitset>
+
+namespace kaeru::win {
+
+namespace {
+
+std::bitset<256> held;
+HHOOK hook = nullptr;
+int depth = 0;
+
+// The modifiers answer nothing by themselves, and a Shift held on purpose
+// must still shift the keys pressed with it.
+bool isModifier(int key) {
+    switch (key) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isMouseButton(int key) {
+    return key == VK_LBUTTON || key == VK_RBUTTON || key == VK_MBUTTON || key == VK_XBUTTON1 ||
+           key == VK_XBUTTON2;
+}
+
+bool isDown(int key) {
+    return (GetAsyncKeyState(key) & 0x8000) || (GetKeyState(key) & 0x8000);
+}
+
+// Bit 31 of the flags: the key is coming up.
+LRESULT CALLBACK ignoreHeldKeys(int code, WPARAM key, LPARAM flags) {
+    if (code >= 0 && key < held.size() && held[key]) {
+        if (code == HC_ACTION && (static_cast<unsigned long long>(flags) & 0x80000000ULL))
+            held[key] = false;
+        return 1; // the message is dropped
+    }
+    return CallNextHookEx(hook, code, key, flags);
+}
+
+} // namespace
+
+HeldKeysIgnored::HeldKeysIgnored() {
+    for (int key = 1; key < static_cast<int>(held.size()); ++key)
+        if (!isModifier(key) && !isMouseButton(key) && isDown(key)) held[key] = true;
+    if (depth++ == 0)
+        hook = SetWindowsHookExA(WH_KEYBOARD, ignoreHeldKeys, nullptr, GetCurrentThreadId());
+}
+
+HeldKeysIgnored::~HeldKeysIgnored() {
+    if (--depth > 0) return;
+    if (hook) UnhookWindowsHookEx(hook);
+    hook = nullptr;
+    // A key still held when the question closed is the next one's to judge.
+    held.reset();
+}
+
+} // namespace kaeru::win
