@@ -6,18 +6,19 @@
 #include "core/app/locale_rule.h"
 #include "core/app/texts.h"
 #include "core/app/unscramble.h"
+#include "core/engine/path_parts.h"
 #include "core/engine/selection.h"
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/held_close.h"
-#include "win/runtime/one_copy.h"
+#include "win/ui/one_copy.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 #include "win/ui/panel_controls.h"
 #include "win/ui/win_user_interface.h"
 #include "win/ui/window_menu.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 #include "win/ui/window_set.h"
 
 #include <windows.h>
@@ -57,15 +58,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!passesLocaleGate()) return 0;
     win::initPlatform(instance);
 
-    setFixedState(state);
-    win::answerClosesFrom(state.heldClose);
+    win::answerClosesFrom(state.closeWait);
     win::rememberFieldKeysIn(state.fieldKeys);
-    setTextState(state, asText(unscramble(textResource)), win::programFolder());
-    state.programFile = win::programFile();
+    const std::string programFile = win::programFile();
+    setTextState(state, asText(unscramble(textResource)), containingFolder(programFile),
+                 programFile);
     // The report and the journal go into the program folder by this name:
     // without an exact one, they would go into another folder.
-    if (state.programFile.empty()) {
-        MessageBoxA(nullptr, state.resourceLines.line(text::programFolderUnheld).c_str(), "",
+    if (programFile.empty()) {
+        MessageBoxA(nullptr, state.texts[text::programFolderUnheld].c_str(), "",
                     MB_OK | MB_ICONERROR);
         return 0;
     }
@@ -73,21 +74,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::WinFileSystem files;
     win::WinUserInterface ui(state);
     const win::ExactCommandLine command = win::exactCommandLine(GetCommandLineW());
-    state.pathText =
-        takeCommandLineText(command.whole, command.arguments, state.messageTable, files);
-    if (!win::claimProgramFolder(state.programFolder, handedPaths(state.pathText, files),
+    state.pathText = takeCommandLineText(command.whole, command.arguments, files);
+    if (!win::claimProgramFolder(state.ownFiles.folder, handedPaths(state.pathText, files),
                                  command.refused))
         return 0;
     // Names the code page cannot hold are told at the first pass, once the
     // window is up, as for a drop.
     state.droppedRefused = command.refused;
+    state.leftOutNames = {state.pathText, command.refused};
 
-    win::createSkinBuffer(state);
+    win::createSkinBuffer();
     win::loadSkinImage(unscramble(imageResource));
-    win::createWindowSet(state);
+    win::createWindowSet(state.title);
     win::createPanelControls(state);
     win::installWindowMenu(state, files);
-    win::publishMainWindow(win::windowOf(state, surface::mainWindow));
-    win::showWindowSet(state);
+    win::publishMainWindow(win::surfaceWindow(surface::mainWindow));
+    win::showWindowSet();
     win::enterMainLoop(state, files, ui);
 }

@@ -244,7 +244,6 @@ int main(int argc, char** argv) {
     CreateDirectoryA(program.c_str(), nullptr);
 
     kaeru::AppState state;
-    kaeru::setFixedState(state);
     const auto text = kaeru::unscramble(kaeru::textResource);
     kaeru::setTextState(state, std::string(text.begin(), text.end()), program);
 

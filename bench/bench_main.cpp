@@ -7,7 +7,7 @@
 // (scripts/bench.sh measures the idle CPU use and runs kaeru_reactions.)
 
 #include "core/app/app_state.h"
-#include "core/app/message_table.h"
+#include "core/app/text_catalogue.h"
 #include "core/app/text_lines.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
@@ -129,7 +129,6 @@ void printEngine() {
     CreateDirectoryA(folder.c_str(), nullptr);
 
     kaeru::AppState state;
-    kaeru::setFixedState(state);
     kaeru::setTextState(state, "", folder);
 
     // 1,000 taken names: a.log and a(2).log to a(1000).log.

@@ -89,7 +89,6 @@ int main(int argc, char** argv) {
     const int files = argc > 1 ? std::atoi(argv[1]) : 500;
     kaeru::AppState state;
     const auto text = kaeru::unscramble(kaeru::textResource);
-    kaeru::setFixedState(state);
     const std::string programFolder = makeFolder("kaeru-bench-program", 0);
     kaeru::setTextState(state, std::string(text.begin(), text.end()), programFolder);
     kaeru::win::WinFileSystem disk;

@@ -4,6 +4,8 @@
 // outside the window.
 //   pointer_places
 
+#include "win/runtime/window_class.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -11,7 +13,7 @@
 
 namespace {
 
-const char programClass[] = "Tavlo:WindowClass";
+const char* const programClass = kaeru::win::windowClassName;
 
 bool ofProgramClass(HWND hwnd) {
     char name[64] = {};

@@ -1,10 +1,10 @@
 #pragma once
-// Every line of the text resource (resources/messages.txt), named by what it
-// says, in the file's order. The message table copies some of them into its
-// slots; the rest are read by these names from `state.resourceLines`. "%1",
-// "%2", ... in a text stand for the values that fillIn puts there. A line
-// that holds only "-" is a spare, kept so that the lines after it keep their
-// place.
+// The names of every text a user reads, as the text catalogue
+// (`state.texts`) gives them: first each line of the text resource
+// (resources/messages.txt), named by what it says, in the file's order; then
+// the texts the program holds itself. "%1", "%2", ... in a text stand for the
+// values that fillIn puts there. A line that holds only "-" is a spare, kept
+// so that the lines after it keep their place.
 
 #include <cstddef>
 
@@ -117,5 +117,24 @@ constexpr std::size_t reasonOldNameTaken = 101;     // the undo found the old na
 
 // How many lines the text resource holds.
 constexpr std::size_t lineCount = 102;
+
+// The texts the program holds itself, in code page 932, named after the
+// lines: marks and brackets, the system's own names, and a question put
+// together from two lines.
+constexpr std::size_t browseCaption = lineCount + 0;        // ">" on the browse button
+constexpr std::size_t openBracket = lineCount + 1;          // "［" around an extension
+constexpr std::size_t closeBracket = lineCount + 2;         // "］"
+constexpr std::size_t arrow = lineCount + 3;                // "→" from the old to the new one
+constexpr std::size_t renamedMark = lineCount + 4;          // "○" starts a renamed entry's line
+constexpr std::size_t failedMark = lineCount + 5;           // "×" starts a failed entry's line
+constexpr std::size_t newNameIndent = lineCount + 6;        // "　" starts the line below
+constexpr std::size_t statusPrefix = lineCount + 7;         // starts every status title
+constexpr std::size_t noLeadingDotQuestion = lineCount + 8; // noLeadingDot, then goOnAnyway
+constexpr std::size_t panelFontFace = lineCount + 9;        // ＭＳ ゴシック
+constexpr std::size_t allFilesFilter = lineCount + 10;      // the file dialog's one filter, named
+constexpr std::size_t errorStopTitle = lineCount + 11;      // 実行時エラー
+
+// How many texts the catalogue holds.
+constexpr std::size_t textCount = lineCount + 12;
 
 } // namespace kaeru::text

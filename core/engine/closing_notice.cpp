@@ -1,5 +1,6 @@
 #include "core/engine/closing_notice.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/notice_parts.h"
 #include "core/engine/path_parts.h"
@@ -14,10 +15,9 @@ namespace {
 
 // The status title after a run: finished, or finished with failures.
 std::string closingStatus(const AppState& state, const RunCounts& counts) {
-    const MessageTable& m = state.messageTable;
-    return m[msg::statusPrefix] + (counts.failed == 0
-                                       ? m[msg::statusFinished]
-                                       : state.resourceLines.line(text::someFailedStatus));
+    const TextCatalogue& texts = state.texts;
+    return texts[text::statusPrefix] +
+           (counts.failed == 0 ? texts[text::statusFinished] : state.texts[text::someFailedStatus]);
 }
 
 // The ideographic comma that separates the parts of the counts line.
@@ -51,35 +51,33 @@ int closingStyle(const RunCounts& counts) {
 } // namespace
 
 ClosingNotice closingNotice(const AppState& state, const RunCounts& counts) {
-    const MessageTable& m = state.messageTable;
+    const TextCatalogue& texts = state.texts;
     if (counts.failed == 0)
-        return {m[msg::runFinished], "", closingStyle(counts), closingStatus(state, counts)};
+        return {texts[text::runFinished], "", closingStyle(counts), closingStatus(state, counts)};
 
-    const TextLines& lines = state.resourceLines;
-    std::string text = lines.line(text::someFailedNotice) + "\r\n";
+    std::string text = texts[text::someFailedNotice] + "\r\n";
     if (counts.renamed > 0)
-        text += lines.line(text::renamedCountLabel) + countText(state, counts.renamed) + "\r\n";
-    text += lines.line(text::failedCountLabel) + countText(state, counts.failed) + "\r\n" +
-            lines.line(text::reportWrittenTo) + "\r\n" + m[msg::reportPath];
+        text += texts[text::renamedCountLabel] + countText(state, counts.renamed) + "\r\n";
+    text += texts[text::failedCountLabel] + countText(state, counts.failed) + "\r\n" +
+            texts[text::reportWrittenTo] + "\r\n" + state.ownFiles.report;
     return {text, "", closingStyle(counts), closingStatus(state, counts)};
 }
 
-std::string otherNameLine(const TextLines& lines, const std::string& askedPath,
+std::string otherNameLine(const TextCatalogue& texts, const std::string& askedPath,
                           const std::string& givenPath) {
     if (givenPath.empty() || pathName(givenPath) == pathName(askedPath)) return {};
-    return "\r\n" + lines.line(text::numberedNameGiven) + pathName(givenPath);
+    return "\r\n" + texts[text::numberedNameGiven] + pathName(givenPath);
 }
 
 ClosingNotice sameFolderNotice(const AppState& state, const RunCounts& counts) {
-    const TextLines& lines = state.resourceLines;
-    std::string text =
-        lines.line(counts.stopped ? text::sameFolderStopped : text::sameFolderFinished);
-    text += "\r\n" + nonZeroCounts(lines.line(text::sameFolderCounts),
+    const TextCatalogue& texts = state.texts;
+    std::string text = texts[counts.stopped ? text::sameFolderStopped : text::sameFolderFinished];
+    text += "\r\n" + nonZeroCounts(texts[text::sameFolderCounts],
                                    {counts.renamed, counts.unchanged, counts.failed});
     if (counts.unhandled > 0)
-        text += "\r\n" +
-                fillIn(lines.line(text::unhandledNamesLeft), {std::to_string(counts.unhandled)});
-    text += "\r\n" + lines.line(text::sameFolderReport);
+        text +=
+            "\r\n" + fillIn(texts[text::unhandledNamesLeft], {std::to_string(counts.unhandled)});
+    text += "\r\n" + texts[text::sameFolderReport];
     return {text, "", closingStyle(counts), closingStatus(state, counts)};
 }
 

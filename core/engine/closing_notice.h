@@ -42,7 +42,7 @@ ClosingNotice sameFolderNotice(const AppState& state, const RunCounts& counts);
 // The line a notice adds when an entry was given another name than the one
 // asked for (a numbered one, since the asked one was taken): CR LF, the lead
 // and the name given. Empty when the names are the same or none was given.
-std::string otherNameLine(const TextLines& lines, const std::string& askedPath,
+std::string otherNameLine(const TextCatalogue& texts, const std::string& askedPath,
                           const std::string& givenPath);
 
 } // namespace kaeru

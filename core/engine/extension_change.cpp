@@ -22,8 +22,7 @@ void endRequest(UserInterface& ui, const Refusal& refusal) {
 // One entry, asked of the file system name by name, on the road of a list.
 Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const FoundEntry& found,
                   const std::string& newExt, MsClock clock) {
-    const MessageTable& m = state.messageTable;
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    ui.setStatusTitle(state.texts[text::statusPrefix] + state.texts[text::statusCollecting]);
     ProbedNames names(state, files);
     return runOverList(state, files, ui, {found.path}, newExt, RunCounts{}, names, RunKind::single,
                        clock);
@@ -33,7 +32,8 @@ Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
                         const Request& request, MsClock clock) {
     const std::vector<std::string> paths = fieldPaths(request.path);
     if (paths.size() >= 2)
-        return runSelection(state, files, ui, paths, request.newExt, request.sameFolder, clock);
+        return runSelection(state, files, ui, paths, request.newExt, request.sameFolder,
+                            request.leftOut, clock);
 
     Request single = request;
     if (!paths.empty()) single.path = paths.front();
@@ -46,7 +46,9 @@ Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
 } // namespace
 
 Request requestInFields(const AppState& state) {
-    return {state.pathText, state.newExtText, state.sameFolderAll == 1};
+    const std::size_t leftOut =
+        state.leftOutNames.fieldText == state.pathText ? state.leftOutNames.count : 0;
+    return {state.pathText, state.newExtText, state.sameFolderAll == 1, leftOut};
 }
 
 void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui,

@@ -13,7 +13,7 @@ const std::string lineEnd = "\r\n";
 
 bool goOnWithoutJournal(const AppState& state, UserInterface& ui, RunJournal& journal) {
     journal.keeping = false;
-    return agrees(ui, state.resourceLines.line(text::journalUnwritable), "");
+    return agrees(ui, state.texts[text::journalUnwritable], "");
 }
 
 // A path as a journal may hold it: not empty, and no control character
@@ -104,35 +104,15 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
     return plainPath(entry.oldPath) && plainPath(entry.newPath);
 }
 
-// True when `line` is a rename line that carries its identity in full, as
-// journalRenameLine writes it, or a failure line; a rename line cut short
-// anywhere lacks the identity's last digits or the identity itself.
-bool wholeLine(const std::string& line, const std::string& failurePrefix) {
-    if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) return true;
-    constexpr std::size_t identityLength = 8 + 1 + 16;
-    const std::size_t tab = line.rfind('\t');
-    return tab != std::string::npos && line.size() - tab - 1 == identityLength;
-}
-
 } // namespace
-
-std::string journalPath(const AppState& state) {
-    return pathFolder(state.messageTable[msg::reportPath]) +
-           state.resourceLines.line(text::journalFileName);
-}
-
-std::string outdatedMarkPath(const AppState& state) {
-    return pathFolder(state.messageTable[msg::reportPath]) +
-           state.resourceLines.line(text::outdatedMarkFileName);
-}
 
 bool journalOutdated(const AppState& state, FileSystem& files) {
     std::string bytes;
-    return state.journalOutdated || files.readFile(outdatedMarkPath(state), bytes);
+    return state.journalOutdated || files.readFile(state.ownFiles.outdatedMark, bytes);
 }
 
 std::string journalHeader(const AppState& state) {
-    return state.resourceLines.line(text::journalHeader) + lineEnd;
+    return state.texts[text::journalHeader] + lineEnd;
 }
 
 std::string journalRenameLine(const JournalEntry& entry) {
@@ -171,16 +151,29 @@ void recordEntry(JournalEntry& line, const FolderEntry& entry) {
     line.stamp = entry.stamp;
 }
 
-std::string journalFailureLine(const MessageTable& m, const std::string& oldPath,
+std::string journalFailureLine(const TextCatalogue& texts, const std::string& oldPath,
                                const std::string& newPath) {
-    return m[msg::failedMark] + "\t" + oldPath + "\t" + newPath + lineEnd;
+    return texts[text::failedMark] + "\t" + oldPath + "\t" + newPath + lineEnd;
 }
+
+namespace {
+
+// A last line without its line end was cut short while it was written, or
+// lost only its line end (a hand edit). It is taken when it is whole: it reads
+// back as the journal writes a line, and it carries the identity of its
+// entry, so that a line cut short exactly at a field's end still names an
+// entry the undo checks before it moves anything.
+bool wholeLine(const std::string& line, const JournalEntry& entry) {
+    return entry.identified && journalRenameLine(entry) == line + lineEnd;
+}
+
+} // namespace
 
 std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes) {
     const std::string header = journalHeader(state);
     std::vector<JournalEntry> entries;
     if (bytes.compare(0, header.size(), header) != 0) return entries;
-    const std::string failurePrefix = state.messageTable[msg::failedMark] + "\t";
+    const std::string failurePrefix = state.texts[text::failedMark] + "\t";
     // CR and LF never occur inside a CP932 character, so a plain search finds
     // the line ends.
     for (std::size_t start = header.size(); start < bytes.size();) {
@@ -188,16 +181,13 @@ std::vector<JournalEntry> parseJournal(const AppState& state, const std::string&
         const bool ended = end != std::string::npos;
         const std::string line = bytes.substr(start, ended ? end - start : std::string::npos);
         start = ended ? end + lineEnd.size() : bytes.size();
-        // A last line without its line end was cut short while it was
-        // written, or lost only its line end (a hand edit): it is taken when
-        // it parses whole.
-        if (!ended && !wholeLine(line, failurePrefix)) break;
         JournalEntry entry;
         if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) {
+            // Only a whole pair matches the rename before it.
             if (splitPair(line.substr(failurePrefix.size()), entry) && !entries.empty() &&
                 entries.back().oldPath == entry.oldPath && entries.back().newPath == entry.newPath)
                 entries.pop_back();
-        } else if (splitPair(line, entry)) {
+        } else if (splitPair(line, entry) && (ended || wholeLine(line, entry))) {
             entries.push_back(entry);
         }
     }
@@ -206,12 +196,12 @@ std::vector<JournalEntry> parseJournal(const AppState& state, const std::string&
 
 std::vector<JournalEntry> readJournal(const AppState& state, FileSystem& files) {
     std::string bytes;
-    if (!files.readFile(journalPath(state), bytes)) return {};
+    if (!files.readFile(state.ownFiles.journal, bytes)) return {};
     return parseJournal(state, bytes);
 }
 
 bool emptyJournal(const AppState& state, FileSystem& files) {
-    const std::string path = journalPath(state);
+    const std::string path = state.ownFiles.journal;
     return files.removeFile(path) && files.appendFile(path, journalHeader(state));
 }
 
@@ -220,7 +210,7 @@ bool rewriteJournal(const AppState& state, FileSystem& files,
     std::string text = journalHeader(state);
     for (const JournalEntry& entry : entries)
         text += journalRenameLine(entry);
-    return files.writeFile(journalPath(state), text);
+    return files.writeFile(state.ownFiles.journal, text);
 }
 
 bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal) {
@@ -229,7 +219,7 @@ bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJour
         // The journal now records this run: a mark left by an earlier run
         // goes. Should it stay, the undo only offers less.
         state.journalOutdated = false;
-        files.removeFile(outdatedMarkPath(state));
+        files.removeFile(state.ownFiles.outdatedMark);
         return true;
     }
     if (!goOnWithoutJournal(state, ui, journal)) return false;
@@ -239,7 +229,7 @@ bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJour
     // so that even that fails, marked outdated by a file beside it. The state
     // knows it too, for as long as the program runs.
     state.journalOutdated = true;
-    const std::string path = journalPath(state);
+    const std::string path = state.ownFiles.journal;
     if (files.exists(path)) {
         for (int k = 1; k <= 99; ++k) {
             const std::string aside = path + "~" + std::to_string(k);
@@ -249,8 +239,7 @@ bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJour
         }
     }
     if (files.exists(path))
-        files.writeFile(outdatedMarkPath(state),
-                        state.resourceLines.line(text::outdatedMarkText) + lineEnd);
+        files.writeFile(state.ownFiles.outdatedMark, state.texts[text::outdatedMarkText] + lineEnd);
     return true;
 }
 
@@ -260,7 +249,7 @@ bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, 
     if (!journal.keeping) return true;
     JournalEntry entry(oldPath, newPath);
     if (known) recordEntry(entry, *known);
-    if (files.appendFile(journalPath(state), journalRenameLine(entry))) return true;
+    if (files.appendFile(state.ownFiles.journal, journalRenameLine(entry))) return true;
     return goOnWithoutJournal(state, ui, journal);
 }
 
@@ -269,7 +258,7 @@ void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& j
     if (!journal.keeping) return;
     // Should this line be lost, the journal lists a rename that did not
     // happen; an undo finds the entry still under its old name and leaves it.
-    files.appendFile(journalPath(state), journalFailureLine(state.messageTable, oldPath, newPath));
+    files.appendFile(state.ownFiles.journal, journalFailureLine(state.texts, oldPath, newPath));
 }
 
 } // namespace kaeru

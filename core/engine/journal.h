@@ -67,28 +67,22 @@ RecordedEntry compareWithRecord(const JournalEntry& recorded, const FolderEntry&
 // probe showed of the entry.
 void recordEntry(JournalEntry& line, const FolderEntry& entry);
 
-// Full path of the journal: the report's folder and the journal's own name.
-std::string journalPath(const AppState& state);
-
-// Full path of the mark that an outdated journal stands beside: a journal that
-// another program holds, so that a run could neither replace it nor move it
-// aside, records an earlier run than the last.
-std::string outdatedMarkPath(const AppState& state);
-
 // True when the journal is known to be outdated: by the state, or by the
-// mark on disk, which outlives the process.
+// mark on disk beside it (the own files' `outdatedMark`), which outlives the
+// process.
 bool journalOutdated(const AppState& state, FileSystem& files);
 
 // The journal's first line, CR LF included.
 std::string journalHeader(const AppState& state);
 std::string journalRenameLine(const JournalEntry& entry);
-std::string journalFailureLine(const MessageTable& messages, const std::string& oldPath,
+std::string journalFailureLine(const TextCatalogue& texts, const std::string& oldPath,
                                const std::string& newPath);
 
 // The renames a journal records as done, in the order of the run. A text
 // that does not start with the header records none. A last line without its
-// CR LF is taken when it is whole (a rename line with its identity in full);
-// one cut short is dropped, since its rename was never tried.
+// CR LF is taken when it is whole (it reads back as written, with the
+// identity of its entry); one cut short is dropped, since its rename was
+// never tried.
 std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes);
 
 // What the journal on disk records; none when it cannot be read.

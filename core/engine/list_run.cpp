@@ -14,7 +14,7 @@ namespace {
 ClosingNotice singleNotice(const AppState& state, const RunLogs& logs, const std::string& asked) {
     ClosingNotice notice = closingNotice(state, logs.counts);
     if (logs.counts.renamed == 1)
-        notice.text += otherNameLine(state.resourceLines, asked, logs.lastRenamedTo);
+        notice.text += otherNameLine(state.texts, asked, logs.lastRenamedTo);
     return notice;
 }
 
@@ -38,10 +38,10 @@ bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
 Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                     const std::vector<std::string>& entries, const std::string& newExt,
                     const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock) {
-    const MessageTable& m = state.messageTable;
+    const TextCatalogue& texts = state.texts;
     const bool single = kind == RunKind::single;
-    if (single) ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusRenaming]);
-    const Refusal stopped{m[msg::changeCancelled], ""};
+    if (single) ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusRenaming]);
+    const Refusal stopped{texts[text::changeCancelled], ""};
     RunJournal journal;
     if (!startJournal(state, files, ui, journal)) return stopped;
 

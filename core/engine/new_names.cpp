@@ -8,10 +8,8 @@ std::string targetPath(const std::string& source, const std::string& newExt) {
     return pathWithoutExtension(source) + newExt;
 }
 
-std::string numberedPath(const MessageTable& m, const std::string& source, long long n,
-                         const std::string& newExt) {
-    return pathWithoutExtension(source) + m[msg::numberOpen] + std::to_string(n) +
-           m[msg::numberClose] + newExt;
+std::string numberedPath(const std::string& source, long long n, const std::string& newExt) {
+    return pathWithoutExtension(source) + numberOpen + std::to_string(n) + numberClose + newExt;
 }
 
 bool fitsPathLimit(const std::string& path) {

@@ -2,19 +2,20 @@
 // The names a rename gives: the entry with its extension replaced, or a
 // numbered alternative when that name is taken.
 
-#include "core/app/message_table.h"
-
 #include <string>
 
 namespace kaeru {
+
+// What stands around the number of a numbered name.
+constexpr char numberOpen[] = "(";
+constexpr char numberClose[] = ")";
 
 // `source` with its extension replaced by `newExt`.
 std::string targetPath(const std::string& source, const std::string& newExt);
 
 // The numbered alternative of the target: "a.txt" to ".log" with n = 2 gives
 // "a(2).log".
-std::string numberedPath(const MessageTable& messages, const std::string& source, long long n,
-                         const std::string& newExt);
+std::string numberedPath(const std::string& source, long long n, const std::string& newExt);
 
 // The longest full path and the longest name (last component) the program's
 // calls accept, in bytes: a rename past them could make a name that the same

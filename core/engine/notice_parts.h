@@ -14,10 +14,10 @@ namespace kaeru {
 std::string countText(const AppState& state, std::size_t count);
 
 // `text` in the brackets of box titles and questions: "［.txt］".
-std::string bracketed(const MessageTable& messages, const std::string& text);
+std::string bracketed(const TextCatalogue& texts, const std::string& text);
 
 // "［old］→［new］", the caption of the questions about the extension.
-std::string extChangeCaption(const MessageTable& messages, const std::string& oldExt,
+std::string extChangeCaption(const TextCatalogue& texts, const std::string& oldExt,
                              const std::string& newExt);
 
 // How many names a question shows before "and N more".

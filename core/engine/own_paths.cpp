@@ -7,14 +7,14 @@
 namespace kaeru {
 
 std::vector<std::string> ownPaths(const AppState& state) {
-    std::vector<std::string> own{state.messageTable[msg::reportPath], journalPath(state),
-                                 outdatedMarkPath(state)};
-    if (!state.programFile.empty()) own.push_back(state.programFile);
-    return own;
+    const OwnFiles& own = state.ownFiles;
+    std::vector<std::string> paths{own.report, own.journal, own.outdatedMark};
+    if (!own.programFile.empty()) paths.push_back(own.programFile);
+    return paths;
 }
 
 bool isProgramFolder(const AppState& state, FileSystem& files, const std::string& folder) {
-    return !folder.empty() && files.sameEntry(folder, state.programFolder);
+    return !folder.empty() && files.sameEntry(folder, state.ownFiles.folder);
 }
 
 bool isOwnName(const AppState& state, const std::string& name) {

@@ -89,6 +89,13 @@ std::string containingFolder(const std::string& path) {
     return folder;
 }
 
+std::string joinPath(const std::string& folder, const std::string& name) {
+    // A folder whose last component is empty ends in its separator, a whole
+    // character of its own, or is a bare drive.
+    if (folder.empty() || pathName(folder).empty()) return folder + name;
+    return folder + "\\" + name;
+}
+
 std::size_t findAtCharBoundary(const std::string& text, const std::string& needle,
                                std::size_t from) {
     for (std::size_t i = from; i < text.size(); i += charLength(text, i)) {

@@ -16,8 +16,6 @@ bool isLeadByte(unsigned char c);
 // followed by another byte, else 1.
 std::size_t charLength(const std::string& text, std::size_t pos);
 
-// From the last "." of the last component to the end, dot included; empty
-// when the last component has no dot. ".profile" is all extension.
 // `text` with its letters upper-cased as Windows folds names: ASCII, and the
 // full-width Latin, Greek and Cyrillic letters of code page 932 (ａ to Ａ);
 // other double-byte characters are left whole. Names as a file system that
@@ -28,6 +26,8 @@ std::string foldCase(const std::string& text);
 // case, as Windows compares names.
 bool sameName(const std::string& a, const std::string& b);
 
+// From the last "." of the last component to the end, dot included; empty
+// when the last component has no dot. ".profile" is all extension.
 std::string pathExtension(const std::string& path);
 // The path without its extension; the whole path when there is none.
 std::string pathWithoutExtension(const std::string& path);
@@ -39,6 +39,13 @@ std::string pathFolder(const std::string& path);
 // The folder that holds the last component, without a trailing separator
 // except at a drive root ("C:\"); empty for a bare name.
 std::string containingFolder(const std::string& path);
+// `name` in `folder`, with one separator between them: a folder that already
+// ends in one (a drive root) takes none more. An empty folder gives the bare
+// name.
+std::string joinPath(const std::string& folder, const std::string& name);
+
+// The parent of the current folder, as a relative path.
+constexpr char parentFolder[] = "..\\";
 
 // Position of the first match of `needle` that starts at a character boundary
 // at or after `from` (itself a boundary); npos when there is none.

@@ -12,14 +12,14 @@ namespace {
 // The name `source` will get, or the line that says why it gets none: its
 // target when free, the target itself when only the letter case changes, or
 // the first free numbered name.
-std::size_t nameFor(const AppState& state, FileSystem& files, ListedNames& names,
-                    const std::string& source, const std::string& newExt, std::string& name) {
+std::size_t nameFor(FileSystem& files, ListedNames& names, const std::string& source,
+                    const std::string& newExt, std::string& name) {
     name = targetPath(source, newExt);
     if (pathName(name).empty()) return text::emptyName;
     if (!fitsPathLimit(name)) return text::pathTooLong;
     if (renamesInPlace(files, source, name) || !names.taken(name)) return 0;
     for (long long n = 2; n <= lastNumber; ++n) {
-        name = numberedPath(state.messageTable, source, n, newExt);
+        name = numberedPath(source, n, newExt);
         // Every later number is as long or longer.
         if (!fitsPathLimit(name)) return text::pathTooLong;
         if (!names.taken(name)) return 0;
@@ -36,7 +36,7 @@ Plan planRenames(const AppState& state, FileSystem& files, const std::vector<std
     ListedNames names(state, files);
     for (const std::string& source : sources) {
         std::string name;
-        const std::size_t reason = nameFor(state, files, names, source, newExt, name);
+        const std::size_t reason = nameFor(files, names, source, newExt, name);
         if (reason != 0) {
             plan.unnamed.push_back({source, reason});
             continue;

@@ -39,6 +39,6 @@ PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>
                           std::size_t lines);
 
 // "old → new", a row as the question's text names it.
-std::string rowLine(const MessageTable& messages, const QuestionRow& row);
+std::string rowLine(const TextCatalogue& texts, const QuestionRow& row);
 
 } // namespace kaeru

@@ -1,5 +1,6 @@
 #include "core/engine/rename_road.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
@@ -88,24 +89,24 @@ bool renameSpelling(RenamePass& pass, const std::string& source, const std::stri
 // an undo, which takes no numbered name, stops there), or the system's
 // reason for the rename's failure.
 std::string failureReason(RenamePass& pass, Try t) {
-    const TextLines& lines = pass.state.resourceLines;
-    if (t == Try::taken) return lines.line(text::reasonOldNameTaken);
+    const TextCatalogue& texts = pass.state.texts;
+    if (t == Try::taken) return texts[text::reasonOldNameTaken];
     const RenameError error = pass.files.lastRenameError();
     switch (error.kind) {
     case RenameFailure::unknown:
         return {};
     case RenameFailure::inUse:
-        return lines.line(text::reasonInUse);
+        return texts[text::reasonInUse];
     case RenameFailure::accessDenied:
-        return lines.line(text::reasonAccessDenied);
+        return texts[text::reasonAccessDenied];
     case RenameFailure::notFound:
-        return lines.line(text::reasonNotFound);
+        return texts[text::reasonNotFound];
     case RenameFailure::nameTooLong:
-        return lines.line(text::pathTooLong);
+        return texts[text::pathTooLong];
     case RenameFailure::other:
         break;
     }
-    return fillIn(lines.line(text::reasonOther), {std::to_string(error.code)});
+    return fillIn(texts[text::reasonOther], {std::to_string(error.code)});
 }
 
 // The first numbered name that is free and can be taken. `name` is the last
@@ -113,10 +114,10 @@ std::string failureReason(RenamePass& pass, Try t) {
 Try numberedTry(RenamePass& pass, const std::string& source, const std::string& newExt,
                 std::string& name, std::string& reason) {
     for (long long n = 2; n <= lastNumber; ++n) {
-        name = numberedPath(pass.state.messageTable, source, n, newExt);
+        name = numberedPath(source, n, newExt);
         if (!fitsPathLimit(name)) {
             // Every later number is as long or longer.
-            reason = pass.state.resourceLines.line(text::pathTooLong);
+            reason = pass.state.texts[text::pathTooLong];
             return Try::failed;
         }
         if (!pass.names.taken(name)) {
@@ -125,7 +126,7 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
         }
         pass.pacing.step();
     }
-    reason = pass.state.resourceLines.line(text::noFreeNumber);
+    reason = pass.state.texts[text::noFreeNumber];
     return Try::failed;
 }
 
@@ -210,8 +211,7 @@ bool ListedNames::entryOf(const std::string& path, FolderEntry& entry) {
 }
 
 void ListedNames::know(const std::string& path, const FolderEntry& entry) {
-    folderOf(pathFolder(path)).names[keyOf(path)] = {true, entry.folder, entry.id,
-                                                                  entry.stamp};
+    folderOf(pathFolder(path)).names[keyOf(path)] = {true, entry.folder, entry.id, entry.stamp};
 }
 
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {
@@ -220,16 +220,16 @@ bool renamesInPlace(FileSystem& files, const std::string& source, const std::str
 
 EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,
                          const std::string* newExt) {
-    const TextLines& lines = pass.state.resourceLines;
+    const TextCatalogue& texts = pass.state.texts;
     std::string name = target;
     std::string reason;
     Try t;
     if (pathName(target).empty()) {
         t = Try::failed;
-        reason = lines.line(text::emptyName);
+        reason = texts[text::emptyName];
     } else if (!fitsPathLimit(target)) {
         t = Try::failed;
-        reason = lines.line(text::pathTooLong);
+        reason = texts[text::pathTooLong];
     } else if (renamesInPlace(pass.files, source, target)) {
         bool spellingTaken = false;
         t = journaled(pass, source, target,
@@ -242,7 +242,7 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     if (t == Try::refused) return EntryOutcome::refused;
     const bool renamed = t == Try::renamed;
     if (!renamed && reason.empty()) reason = failureReason(pass, t);
-    appendToLog(pass.state.messageTable, pass.logs, source, renamed, name, reason);
+    appendToLog(pass.state.texts, pass.logs, source, renamed, name, reason);
     return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
 }
 

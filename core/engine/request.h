@@ -2,6 +2,7 @@
 // A request to change an extension, taken from the panel's fields when the
 // change is confirmed, and the way a request ends when it is refused.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ struct Request {
     std::string path; // one path, or a selection of quoted paths
     std::string newExt;
     bool sameFolder = false;
+    // Names the code page cannot hold, left out of the selection before it
+    // reached the field.
+    std::size_t leftOut = 0;
 };
 
 // Why a request ended before anything was changed: the notice that says so.

@@ -15,14 +15,13 @@ namespace kaeru {
 
 namespace {
 
-// The characters a file name may not hold, in the order that decides which
-// one is reported.
+// The characters a file name may not hold, separated by commas, in the order
+// that decides which one is reported.
 const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 
 // Finds the entry `path` names and makes the folder that holds it current.
 // False when `path` names no readable file and no folder that can be entered.
-bool enterEntryFolder(const AppState& state, FileSystem& files, const std::string& path,
-                      FoundEntry& found) {
+bool enterEntryFolder(FileSystem& files, const std::string& path, FoundEntry& found) {
     // Relative paths are resolved before the current folder moves, so that
     // they keep naming the entry the user meant.
     if (files.probeSize(path) != -1) {
@@ -34,16 +33,14 @@ bool enterEntryFolder(const AppState& state, FileSystem& files, const std::strin
         return true;
     }
 
-    const std::string question(1, static_cast<char>(state.questionCode));
-    if (findAtCharBoundary(path, question) != std::string::npos) return false;
+    if (findAtCharBoundary(path, oneCharWildcard) != std::string::npos) return false;
     if (files.countFolders(path) < 1) return false;
     const std::string full = storedSpelling(files, files.fullPath(path));
     if (full.empty()) return false;
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
     // folder cannot be renamed while it is the current one.
-    if (!files.changeFolder(full) || !files.changeFolder(state.messageTable[msg::parentFolder]))
-        return false;
+    if (!files.changeFolder(full) || !files.changeFolder(parentFolder)) return false;
     found = {full, pathExtension(full), true};
     return true;
 }
@@ -58,20 +55,19 @@ std::string storedSpelling(FileSystem& files, const std::string& full) {
     const std::string spelled = pathFolder(full) + stored;
     // Another letter case, or the short name of the entry: the stored long
     // name names the same entry. A name matched through a wildcard names
-    // another entry or none, and stays as typed.
-    if (sameName(stored, typed) || files.sameEntry(full, spelled)) return spelled;
-    return full;
+    // another entry or none, and so may another letter case where a folder
+    // tells letter case apart: the name then stays as typed.
+    return files.sameEntry(full, spelled) ? spelled : full;
 }
 
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
     if (isProgramFolder(state, files, entry)) return true;
     if (!isOwnFile(state, files, entry)) return false;
-    return !sameName(pathName(entry), pathName(state.messageTable[msg::reportPath]));
+    return !sameName(pathName(entry), pathName(state.ownFiles.report));
 }
 
-std::string firstInvalidExtChar(const std::string& newExt, int commaCode) {
-    const std::vector<std::string> chars =
-        splitAtCharBoundary(invalidExtChars, static_cast<char>(commaCode));
+std::string firstInvalidExtChar(const std::string& newExt) {
+    const std::vector<std::string> chars = splitAtCharBoundary(invalidExtChars, ',');
     for (const std::string& c : chars) {
         if (findAtCharBoundary(newExt, c) != std::string::npos) return c;
     }
@@ -91,54 +87,54 @@ std::size_t changedByFileSystemLine(const std::string& newExt) {
 
 Refused checkNewExtension(const AppState& state, const std::string& newExt,
                           const std::string& caption) {
-    const MessageTable& m = state.messageTable;
-    const std::string invalid = firstInvalidExtChar(newExt, state.commaCode);
+    const TextCatalogue& texts = state.texts;
+    const std::string invalid = firstInvalidExtChar(newExt);
     if (!invalid.empty()) {
-        const std::string shown = invalid == m[msg::tabCharacter] ? m[msg::tabName] : invalid;
-        return Refusal{m[msg::invalidCharWarning], m[msg::invalidCharTitle] + bracketed(m, shown)};
+        const std::string shown = invalid == "\t" ? texts[text::tabName] : invalid;
+        return Refusal{texts[text::invalidCharWarning],
+                       texts[text::invalidCharTitle] + bracketed(texts, shown)};
     }
     const std::size_t refusal = changedByFileSystemLine(newExt);
-    if (refusal != 0) return Refusal{state.resourceLines.line(refusal), caption};
+    if (refusal != 0) return Refusal{texts[refusal], caption};
     return {};
 }
 
 std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
                                  const std::string& newExt) {
-    return state.messageTable[msg::noLeadingDotQuestion] + "\r\n" +
-           state.resourceLines.line(text::nameAfterChange) + pathName(targetPath(entry, newExt));
+    return state.texts[text::noLeadingDotQuestion] + "\r\n" + state.texts[text::nameAfterChange] +
+           pathName(targetPath(entry, newExt));
 }
 
 Refused askNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
                         const std::string& newExt, const std::string& caption) {
-    const MessageTable& m = state.messageTable;
-    if (newExt.compare(0, m[msg::dot].size(), m[msg::dot]) == 0) return {};
-    const std::string question =
-        entry.empty() ? m[msg::noLeadingDotQuestion] : noLeadingDotQuestion(state, entry, newExt);
+    const TextCatalogue& texts = state.texts;
+    if (!newExt.empty() && newExt[0] == '.') return {};
+    const std::string question = entry.empty() ? texts[text::noLeadingDotQuestion]
+                                               : noLeadingDotQuestion(state, entry, newExt);
     if (agrees(ui, question, caption)) return {};
-    return Refusal{m[msg::changeCancelled], ""};
+    return Refusal{texts[text::changeCancelled], ""};
 }
 
 InProgramFolder::InProgramFolder(const AppState& state, FileSystem& files)
     : state_(state), files_(files) {
-    files_.changeFolder(state_.programFolder);
+    files_.changeFolder(state_.ownFiles.folder);
 }
 
 InProgramFolder::~InProgramFolder() {
-    files_.changeFolder(state_.programFolder);
+    files_.changeFolder(state_.ownFiles.folder);
 }
 
 Refused validateRequest(const AppState& state, FileSystem& files, UserInterface& ui,
                         const Request& request, FoundEntry& found) {
-    const MessageTable& m = state.messageTable;
+    const TextCatalogue& texts = state.texts;
     const std::string& newExt = request.newExt;
-    if (!enterEntryFolder(state, files, request.path, found))
-        return Refusal{m[msg::pathNotFound], ""};
-    if (isRefusedOwnFile(state, files, found.path))
-        return Refusal{state.resourceLines.line(text::ownFileRefused), ""};
+    if (!enterEntryFolder(files, request.path, found))
+        return Refusal{texts[text::pathNotFound], ""};
+    if (isRefusedOwnFile(state, files, found.path)) return Refusal{texts[text::ownFileRefused], ""};
 
-    const std::string caption = extChangeCaption(m, found.oldExt, newExt);
+    const std::string caption = extChangeCaption(texts, found.oldExt, newExt);
     if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
-    if (newExt == found.oldExt) return Refusal{m[msg::sameExtension], caption};
+    if (newExt == found.oldExt) return Refusal{texts[text::sameExtension], caption};
 
     // A name that would be left empty, or a path past the limit of the
     // program's calls, is refused before anything changes.
@@ -146,7 +142,7 @@ Refused validateRequest(const AppState& state, FileSystem& files, UserInterface&
     const std::size_t unusable = pathName(target).empty() ? text::emptyName
                                  : !fitsPathLimit(target) ? text::pathTooLong
                                                           : 0;
-    if (unusable != 0) return Refusal{state.resourceLines.line(unusable), caption};
+    if (unusable != 0) return Refusal{texts[unusable], caption};
     return askNoLeadingDot(state, ui, found.path, newExt, caption);
 }
 

@@ -66,9 +66,12 @@ class InProgramFolder {
     FileSystem& files_;
 };
 
+// The one-character wildcard, refused in a requested path.
+constexpr char oneCharWildcard[] = "?";
+
 // The forbidden character of `newExt` that comes first in the list of
 // forbidden characters (not in `newExt`); empty when there is none.
-std::string firstInvalidExtChar(const std::string& newExt, int commaCode);
+std::string firstInvalidExtChar(const std::string& newExt);
 
 // The text line of the notice refusing a new extension that the file system
 // would change (it drops a trailing dot or blank, so the name on disk would

@@ -14,14 +14,14 @@ std::string buildReportText(const RunLogs& logs) {
 
 void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
                    const ClosingNotice& notice) {
-    const MessageTable& m = state.messageTable;
     ui.setStatusTitle(notice.statusTitle);
-    if (files.writeFile(m[msg::reportPath], buildReportText(logs))) {
+    if (files.writeFile(state.ownFiles.report, buildReportText(logs))) {
         ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
         // it should have been.
-        ui.messageBox(state.reportFailureText + "\r\n" + m[msg::reportPath], "", styleOk);
+        ui.messageBox(state.texts[text::reportNotWritten] + "\r\n" + state.ownFiles.report, "",
+                      styleOk);
     }
 }
 
@@ -36,7 +36,7 @@ void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const 
     state.newExtText.clear();
     state.pathText.clear();
     state.sameFolderAll = 0;
-    ui.resetFields(state.messageTable[msg::pathPrompt]);
+    ui.resetFields(state.texts[text::pathPrompt]);
 }
 
 } // namespace kaeru

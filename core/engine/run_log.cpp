@@ -4,14 +4,15 @@
 
 namespace kaeru {
 
-void appendToLog(const MessageTable& m, RunLogs& logs, const std::string& source, bool renamed,
+void appendToLog(const TextCatalogue& texts, RunLogs& logs, const std::string& source, bool renamed,
                  const std::string& name, const std::string& reason) {
     ++(renamed ? logs.counts.renamed : logs.counts.failed);
     if (renamed) logs.lastRenamedTo = name;
     std::string& log = renamed ? logs.successLog : logs.failureLog;
-    log += (renamed ? m[msg::renamedMark] : m[msg::failedMark]) + pathName(source) + "\r\n";
-    log += m[msg::newNameIndent] + pathName(name) + "\r\n";
-    if (!reason.empty()) log += m[msg::newNameIndent] + reason + "\r\n";
+    log +=
+        (renamed ? texts[text::renamedMark] : texts[text::failedMark]) + pathName(source) + "\r\n";
+    log += texts[text::newNameIndent] + pathName(name) + "\r\n";
+    if (!reason.empty()) log += texts[text::newNameIndent] + reason + "\r\n";
 }
 
 } // namespace kaeru

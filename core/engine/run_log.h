@@ -1,7 +1,7 @@
 #pragma once
 // What a run logs of each entry, for its report and its closing notice.
 
-#include "core/app/message_table.h"
+#include "core/app/text_catalogue.h"
 #include "core/engine/closing_notice.h"
 
 #include <string>
@@ -20,7 +20,7 @@ struct RunLogs {
 
 // Counts one entry and appends its lines to the success or the failure log:
 // `name` is the path given, or the one tried.
-void appendToLog(const MessageTable& messages, RunLogs& logs, const std::string& source,
-                 bool renamed, const std::string& name, const std::string& reason = {});
+void appendToLog(const TextCatalogue& texts, RunLogs& logs, const std::string& source, bool renamed,
+                 const std::string& name, const std::string& reason = {});
 
 } // namespace kaeru

@@ -34,9 +34,8 @@ void RunPacing::step() {
 
 void RunPacing::dispatch() {
     if (progressLine_ != 0)
-        ui_.setStatusTitle(
-            state_.messageTable[msg::statusPrefix] +
-            fillIn(state_.resourceLines.line(progressLine_), {std::to_string(done_), total_}));
+        ui_.setStatusTitle(state_.texts[text::statusPrefix] +
+                           fillIn(state_.texts[progressLine_], {std::to_string(done_), total_}));
     ui_.shortYield();
 }
 

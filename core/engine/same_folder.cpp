@@ -1,5 +1,6 @@
 #include "core/engine/same_folder.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
@@ -16,12 +17,10 @@ namespace {
 
 // Windows matches a wildcard against the short 8.3 names too, so "*.htm"
 // also lists page.html: only the real extension counts.
-bool carriesOldExt(const AppState& state, const std::string& oldExt, const std::string& name) {
-    const MessageTable& m = state.messageTable;
+bool carriesOldExt(const std::string& oldExt, const std::string& name) {
     if (oldExt.empty()) {
-        const std::string question(1, static_cast<char>(state.questionCode));
-        return findAtCharBoundary(name, m[msg::dot]) == std::string::npos &&
-               findAtCharBoundary(name, question) == std::string::npos;
+        return findAtCharBoundary(name, ".") == std::string::npos &&
+               findAtCharBoundary(name, oneCharWildcard) == std::string::npos;
     }
     return sameName(pathExtension(name), oldExt);
 }
@@ -30,9 +29,8 @@ bool carriesOldExt(const AppState& state, const std::string& oldExt, const std::
 
 SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const FoundEntry& found,
                                  const std::string& newExt) {
-    const MessageTable& m = state.messageTable;
     const std::string& oldExt = found.oldExt;
-    const std::string pattern = oldExt.empty() ? m[msg::maskAll] : m[msg::maskStar] + oldExt;
+    const std::string pattern = oldExt.empty() ? std::string("*.*") : "*" + oldExt;
     const EntryKind kind = found.folder ? EntryKind::folders : EntryKind::files;
     const std::string folder = pathFolder(found.path);
 
@@ -42,9 +40,9 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     // entries, however it is spelled here.
     EntryId programId;
     const bool programIdKnown =
-        kind == EntryKind::folders && files.identify(state.programFolder, programId);
+        kind == EntryKind::folders && files.identify(state.ownFiles.folder, programId);
     for (const std::string& name : files.listNames(pattern, kind, &list.unhandled)) {
-        if (name.empty() || !carriesOldExt(state, oldExt, name)) continue;
+        if (name.empty() || !carriesOldExt(oldExt, name)) continue;
         if (programFolder && isOwnName(state, name)) continue;
         std::string full = folder + name;
         EntryId id;
@@ -61,28 +59,28 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
 std::string countQuestion(const AppState& state, const SameFolderList& list,
                           const std::string& oldExt, const std::string& newExt) {
     const std::vector<std::string>& toChange = list.toChange;
-    const MessageTable& m = state.messageTable;
-    const TextLines& lines = state.resourceLines;
+    const TextCatalogue& texts = state.texts;
     std::string text =
-        fillIn(lines.line(text::sameFolderCount),
-               {std::to_string(toChange.size()), bracketed(m, oldExt), bracketed(m, newExt)});
+        fillIn(texts[text::sameFolderCount], {std::to_string(toChange.size()),
+                                              bracketed(texts, oldExt), bracketed(texts, newExt)});
     text += "\r\n" + firstNames(state, toChange);
     if (!list.unhandled.empty())
-        text += "\r\n\r\n" + fillIn(lines.line(text::unhandledNamesSkipped),
-                                    {std::to_string(list.unhandled.size())});
-    text += "\r\n\r\n" + lines.line(text::changeThem);
+        text += "\r\n\r\n" +
+                fillIn(texts[text::unhandledNamesSkipped], {std::to_string(list.unhandled.size())});
+    text += "\r\n\r\n" + texts[text::changeThem];
     return text;
 }
 
 Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
                       const FoundEntry& found, const std::string& newExt, MsClock clock) {
-    const MessageTable& m = state.messageTable;
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    const TextCatalogue& texts = state.texts;
+    ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
     const SameFolderList list = collectSameFolder(state, files, found, newExt);
-    if (list.toChange.empty()) return Refusal{m[msg::nothingToChange], m[msg::pathNotFound]};
+    if (list.toChange.empty())
+        return Refusal{texts[text::nothingToChange], texts[text::pathNotFound]};
     if (!agrees(ui, countQuestion(state, list, found.oldExt, newExt),
-                extChangeCaption(m, found.oldExt, newExt)))
-        return Refusal{m[msg::changeCancelled], ""};
+                extChangeCaption(texts, found.oldExt, newExt)))
+        return Refusal{texts[text::changeCancelled], ""};
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled.size();

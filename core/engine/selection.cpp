@@ -1,5 +1,6 @@
 #include "core/engine/selection.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
@@ -191,41 +192,40 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
 }
 
 std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
-                              const std::string& newExt) {
-    const MessageTable& m = state.messageTable;
-    const TextLines& lines = state.resourceLines;
-    std::string text = fillIn(lines.line(text::selectionCount),
-                              {std::to_string(toChange.size()), bracketed(m, newExt)});
+                              const std::string& newExt, std::size_t leftOut) {
+    const TextCatalogue& texts = state.texts;
+    std::string text = fillIn(texts[text::selectionCount],
+                              {std::to_string(toChange.size()), bracketed(texts, newExt)});
     text += "\r\n" + firstNames(state, toChange);
-    text += "\r\n\r\n" + lines.line(text::changeThem);
+    if (leftOut > 0)
+        text += "\r\n\r\n" + fillIn(texts[text::unhandledNamesSkipped], {std::to_string(leftOut)});
+    text += "\r\n\r\n" + texts[text::changeThem];
     return text;
 }
 
 Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
                      const std::vector<std::string>& paths, const std::string& newExt,
-                     bool sameFolder, MsClock clock) {
-    const MessageTable& m = state.messageTable;
-    const TextLines& lines = state.resourceLines;
-    if (sameFolder) return Refusal{lines.line(text::selectionWithSameFolder), ""};
-    const std::string caption = bracketed(m, newExt);
+                     bool sameFolder, std::size_t leftOut, MsClock clock) {
+    const TextCatalogue& texts = state.texts;
+    if (sameFolder) return Refusal{texts[text::selectionWithSameFolder], ""};
+    const std::string caption = bracketed(texts, newExt);
     if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
 
-    ui.setStatusTitle(m[msg::statusPrefix] + m[msg::statusCollecting]);
+    ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
     // The names are probed rather than listed: a few entries of a large
     // folder cost what they are, not what the folder holds. What the checks
     // read of a file is its journal line.
     ListedNames names(state, files, false);
     const SelectionList list = collectSelection(state, files, paths, newExt, &names);
     if (!list.missing.empty())
-        return Refusal{lines.line(text::selectionMissing) + "\r\n" +
-                           firstNames(state, list.missing, false),
-                       ""};
-    if (list.ownFile) return Refusal{lines.line(text::ownFileRefused), ""};
-    if (list.toChange.empty()) return Refusal{m[msg::sameExtension], caption};
+        return Refusal{
+            texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};
+    if (list.ownFile) return Refusal{texts[text::ownFileRefused], ""};
+    if (list.toChange.empty()) return Refusal{texts[text::sameExtension], caption};
     const std::string onlyEntry = list.toChange.size() == 1 ? list.toChange.front() : "";
     if (Refused refused = askNoLeadingDot(state, ui, onlyEntry, newExt, caption)) return refused;
-    if (!agrees(ui, selectionQuestion(state, list.toChange, newExt), caption))
-        return Refusal{m[msg::changeCancelled], ""};
+    if (!agrees(ui, selectionQuestion(state, list.toChange, newExt, leftOut), caption))
+        return Refusal{texts[text::changeCancelled], ""};
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
     // selection holds.
@@ -233,6 +233,7 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
+    counted.unhandled = leftOut;
     return runOverList(state, files, ui, order, newExt, counted, names, RunKind::list, clock);
 }
 

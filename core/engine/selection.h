@@ -57,16 +57,19 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
                                ListedNames* known = nullptr);
 
 // The question before anything changes: how many entries, to which
-// extension, the first few names.
+// extension, the first few names, and how many names the code page cannot
+// hold were `leftOut` of the selection.
 std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
-                              const std::string& newExt);
+                              const std::string& newExt, std::size_t leftOut = 0);
 
 // A change over a selection: the new extension checked once, the entries
 // checked, the question, then one run with its journal, report and notice.
 // Refused with the same-folder box ticked, and on any answer but Yes: nothing
-// changes before Yes.
+// changes before Yes. `leftOut` names the code page cannot hold were left out
+// of the selection before it reached the field; the question and the notice
+// count them.
 Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
                      const std::vector<std::string>& paths, const std::string& newExt,
-                     bool sameFolder, MsClock clock = steadyMs);
+                     bool sameFolder, std::size_t leftOut = 0, MsClock clock = steadyMs);
 
 } // namespace kaeru

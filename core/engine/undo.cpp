@@ -3,6 +3,7 @@
 #include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
+#include "core/engine/new_names.h"
 #include "core/engine/notice_parts.h"
 #include "core/engine/path_parts.h"
 #include "core/engine/plan_question.h"
@@ -21,23 +22,21 @@ namespace {
 // stopped by a close request; with the warning icon whenever an entry was
 // left where it is.
 ClosingNotice undoNotice(const AppState& state, const RunCounts& counts, std::size_t notReached) {
-    const TextLines& lines = state.resourceLines;
-    const MessageTable& m = state.messageTable;
+    const TextCatalogue& texts = state.texts;
     const std::size_t left = counts.failed + notReached;
     // A count of zero is left out.
     std::string counted;
     if (counts.renamed > 0)
-        counted += "\r\n" + lines.line(text::undoneCountLabel) + countText(state, counts.renamed);
-    if (left > 0)
-        counted += "\r\n" + lines.line(text::notUndoneCountLabel) + countText(state, left);
+        counted += "\r\n" + texts[text::undoneCountLabel] + countText(state, counts.renamed);
+    if (left > 0) counted += "\r\n" + texts[text::notUndoneCountLabel] + countText(state, left);
     if (left == 0)
-        return {lines.line(text::undoFinished) + counted, "", styleOk,
-                m[msg::statusPrefix] + lines.line(text::undoFinishedStatus)};
+        return {texts[text::undoFinished] + counted, "", styleOk,
+                texts[text::statusPrefix] + texts[text::undoFinishedStatus]};
     const std::size_t lead = counts.stopped        ? text::undoStopped
                              : counts.renamed == 0 ? text::undoNoneBack
                                                    : text::undoSomeLeft;
-    return {lines.line(lead) + counted + "\r\n" + lines.line(text::sameFolderReport), "",
-            styleOk | styleWarningIcon, m[msg::statusPrefix] + lines.line(text::undoLeftStatus)};
+    return {texts[lead] + counted + "\r\n" + texts[text::sameFolderReport], "",
+            styleOk | styleWarningIcon, texts[text::statusPrefix] + texts[text::undoLeftStatus]};
 }
 
 // Whether volumes keep file indexes through a rename, asked once a folder.
@@ -58,8 +57,7 @@ class IndexRule {
 
 // Puts one entry back; true when it has its old name again.
 bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const JournalEntry& entry) {
-    const MessageTable& m = pass.state.messageTable;
-    const TextLines& lines = pass.state.resourceLines;
+    const TextCatalogue& texts = pass.state.texts;
     FolderEntry now;
     if (!names.entryOf(entry.newPath, now)) {
         // Nothing to put back and nothing to tell when the entry never left
@@ -71,19 +69,19 @@ bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const Journa
                 RecordedEntry::same)
             return true;
         // Moved or deleted since.
-        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
-                    pass.state.resourceLines.line(text::reasonNotFound));
+        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
+                    pass.state.texts[text::reasonNotFound]);
         return false;
     }
     switch (compareWithRecord(entry, now, rule.survivesRename(entry.newPath))) {
     case RecordedEntry::another:
         // Another entry took the name since: it is not the run's to move.
-        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
-                    lines.line(text::notTheRenamedEntry));
+        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
+                    texts[text::notTheRenamedEntry]);
         return false;
     case RecordedEntry::changedSince:
-        appendToLog(m, pass.logs, entry.newPath, false, entry.oldPath,
-                    lines.line(text::changedSinceRun));
+        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
+                    texts[text::changedSinceRun]);
         return false;
     case RecordedEntry::same:
         break;
@@ -106,7 +104,7 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     const InProgramFolder inProgramFolder(state, files);
     const std::vector<JournalEntry> entries = undoableRenames(state, files);
     if (entries.empty()) {
-        ui.messageBox(state.resourceLines.line(text::nothingToUndo), "", styleOk);
+        ui.messageBox(state.texts[text::nothingToUndo], "", styleOk);
         return;
     }
     const PlanQuestion question = undoQuestion(state, entries, ui.questionLines());

@@ -93,11 +93,9 @@ std::wstring commandLineArguments(const std::wstring& commandLine) {
     return argumentsAfterName(commandLine);
 }
 
-std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
-                                FileSystem& files) {
+std::string takeCommandLinePath(const std::string& arguments, FileSystem& files) {
     std::string path = arguments;
-    const std::string& quote = messages[msg::doubleQuote];
-    if (!path.empty() && path.front() == quote[0] && path.back() == quote[0]) {
+    if (!path.empty() && path.front() == '"' && path.back() == '"') {
         path = path.size() >= 2 ? path.substr(1, path.size() - 2) : std::string();
     }
 
@@ -115,13 +113,13 @@ std::string takeCommandLinePath(const std::string& arguments, const MessageTable
     const std::string full = files.fullPath(path);
     if (full.empty()) return {};
     if (!files.changeFolder(full)) return {};
-    files.changeFolder(messages[msg::parentFolder]);
+    files.changeFolder(parentFolder);
     return full;
 }
 
 std::string takeCommandLineText(const std::string& whole, const std::vector<std::string>& arguments,
-                                const MessageTable& messages, FileSystem& files) {
-    const std::string single = takeCommandLinePath(whole, messages, files);
+                                FileSystem& files) {
+    const std::string single = takeCommandLinePath(whole, files);
     if (!single.empty() || arguments.size() < 2) return single;
     std::vector<std::string> named;
     for (const std::string& argument : arguments) {
@@ -132,7 +130,7 @@ std::string takeCommandLineText(const std::string& whole, const std::vector<std:
         if (full.empty() || pathName(full).empty()) continue;
         named.push_back(full);
     }
-    if (named.size() == 1) return takeCommandLinePath(named.front(), messages, files);
+    if (named.size() == 1) return takeCommandLinePath(named.front(), files);
     return named.size() >= 2 ? selectionText(named) : std::string();
 }
 

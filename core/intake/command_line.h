@@ -1,8 +1,6 @@
 #pragma once
 // The path that may arrive on the command line (a file dropped on the icon).
 
-#include "core/app/message_table.h"
-
 #include <string>
 #include <vector>
 
@@ -19,8 +17,7 @@ std::wstring commandLineArguments(const std::wstring& commandLine);
 // folder that can be entered (the current folder then becomes its parent).
 // Returns the accepted path (a folder's as its full path, resolved before the
 // current folder moves), or an empty text when the command line is ignored.
-std::string takeCommandLinePath(const std::string& arguments, const MessageTable& messages,
-                                FileSystem& files);
+std::string takeCommandLinePath(const std::string& arguments, FileSystem& files);
 
 // The arguments after the program's name, split as Windows splits a command
 // line: blanks and tabs separate them outside double quotes; 2n backslashes
@@ -41,6 +38,6 @@ std::vector<std::string> splitArguments(const std::string& arguments);
 // not take (a name the code page cannot hold) is passed empty: it counts as
 // an argument and names nothing. Empty when nothing is named.
 std::string takeCommandLineText(const std::string& whole, const std::vector<std::string>& arguments,
-                                const MessageTable& messages, FileSystem& files);
+                                FileSystem& files);
 
 } // namespace kaeru

@@ -30,8 +30,9 @@ void beginRun(CloseHold& hold);
 // is to end now because a close request was held.
 bool endRun(CloseHold& hold);
 
-// The hold together with what the session is told while it waits for a run.
-struct HeldClose {
+// A close request waiting for the run: the hold, together with what the
+// session is told while it waits.
+struct CloseWait {
     CloseHold hold;
     std::intptr_t reasonOwner = 0; // the window that tells the session why (0: none yet)
     std::wstring reason;           // why the session must wait, as the system shows it

@@ -1,7 +1,5 @@
 #include "core/ui/close_button.h"
 
-#include "core/app/app_state.h"
-
 namespace kaeru {
 
 CloseDecision decideClose(const CloseInput& in) {
@@ -26,9 +24,9 @@ CloseDecision decideClose(const CloseInput& in) {
     return d;
 }
 
-bool isOwnWindow(std::intptr_t window, const std::array<std::intptr_t, 10>& windowHandles) {
-    for (int id = surface::panel; id >= surface::mainWindow; --id)
-        if (windowHandles[id] != 0 && window == windowHandles[id]) return true;
+bool isOwnWindow(std::intptr_t window, std::initializer_list<std::intptr_t> ownWindows) {
+    for (std::intptr_t own : ownWindows)
+        if (own != 0 && window == own) return true;
     return false;
 }
 

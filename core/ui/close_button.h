@@ -3,7 +3,7 @@
 // and the title strip's choice of look. Plain decisions; drawing is the
 // caller's.
 
-#include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <vector>
 
@@ -27,10 +27,10 @@ struct CloseDecision {
 
 CloseDecision decideClose(const CloseInput& in);
 
-// True when `window` is one of the program's four windows (main window, title
-// strip, close button, panel) in windowHandles; the strip then shows its
-// active look.
-bool isOwnWindow(std::intptr_t window, const std::array<std::intptr_t, 10>& windowHandles);
+// True when `window` is one of the program's windows (main window, title
+// strip, close button, panel) in `ownWindows`, where 0 stands for a window
+// not made yet; the strip then shows its active look.
+bool isOwnWindow(std::intptr_t window, std::initializer_list<std::intptr_t> ownWindows);
 
 // The close button's hit area: both ends included, so one column right of and
 // one row below the 12 x 12 button count too.

@@ -1,5 +1,7 @@
 #include "core/ui/layout.h"
 
+#include "core/ui/skin_layout.h"
+
 namespace kaeru {
 
 Point centredWindowOrigin(int screenWidth, int screenHeight, int width, int height) {
@@ -13,12 +15,11 @@ Point centredWindowOrigin(int screenWidth, int screenHeight, int width, int heig
 // 41-50 with the nominal line heights), so the gaps around them are fixed and
 // only the line heights can move the rows.
 PanelRows panelRows(int line10, int line12) {
-    constexpr int stripHeight = 17; // the title strip above the panel
-    constexpr int rowHeight = 20;   // the buttons and fields of both rows
+    constexpr int rowHeight = 20; // the buttons and fields of both rows
     // The first line starts 21 pixels below the main window's top, which is
     // 4 pixels into the panel.
-    int y = 21 - stripHeight;
-    y += line10; // empty line in the 10-pixel font: the top picture
+    int y = 21 - skin::strip.height; // the title strip above the panel
+    y += line10;                     // empty line in the 10-pixel font: the top picture
     const int firstRow = y + 4;
     y = firstRow + rowHeight; // browse button and path field
     y += 3;

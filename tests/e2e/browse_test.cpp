@@ -138,7 +138,7 @@ TEST_F(Browse, TheFolderPickerPutsAFolderInThePathField) {
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no question";
     ASSERT_TRUE(question.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice";
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_EQ(namesIn(data.path()), Names{"写真 2026.bak"});

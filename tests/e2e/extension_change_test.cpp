@@ -27,7 +27,7 @@ std::string renamedLine(const std::string& from, const std::string& to) {
 
 // Waits for the notice that ends a run, checks it and answers OK.
 void acknowledgeFinish(Kaeru& k, const std::string& text) {
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice at the end of the run (kaeru "
                         << (k.running() ? "runs" : "has ended") << ")";
     EXPECT_EQ(notice.text(), text);
@@ -59,7 +59,7 @@ TEST_P(FileName, IsRenamedAndReported) {
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
 
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice at the end of the run";
     EXPECT_EQ(notice.text(), messageLine(text::runFinished));
     EXPECT_EQ(notice.caption(), "");

@@ -34,7 +34,7 @@ TEST_F(FileDrop, OnAnyPartOfTheWindowFillsThePathFieldWithTheFullPath) {
         SCOPED_TRACE(place.name);
         const std::string file = data.file("表示" + std::to_string(++n) + ".txt", "x");
         ASSERT_TRUE(dropOnto(place.at(k), {file}));
-        EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == file; }, 10000))
+        EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == file; }))
             << "the path field shows " << k.text(pathField);
         EXPECT_TRUE(k.dialogs().empty());
     }
@@ -46,7 +46,7 @@ TEST_F(FileDrop, OfSeveralAllAreTakenAsASelectionAndAFolderToo) {
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {folder, file}));
     const std::string selection = "\"" + folder + "\" \"" + file + "\"";
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == selection; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == selection; }))
         << "the path field shows " << k.text(pathField);
 }
 
@@ -57,9 +57,10 @@ TEST_F(FileDrop, OfSeveralANameTheCodePageCannotHoldIsRefusedAndTheRestTaken) {
     const std::string b = data.file("b.txt");
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {a, refused, b}));
-    Box refusal = k.waitForBox(10000);
+    Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == "\"" + a + "\" \"" + b + "\""; }))
         << "the path field shows " << k.text(pathField);
@@ -70,9 +71,10 @@ TEST_F(FileDrop, ANameTheCodePageCannotHoldIsRefused) {
     auto& k = start();
     const std::string before = k.text(pathField);
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {file}));
-    Box refusal = k.waitForBox(10000);
+    Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     EXPECT_TRUE(refusal.hasButton(idOk));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_EQ(k.text(pathField), before);
@@ -90,13 +92,13 @@ TEST_F(FileDrop, DuringARunChangesNothingOfThatRun) {
     Box confirmation = k.waitForBox();
     ASSERT_TRUE(confirmation);
     ASSERT_TRUE(confirmation.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     notice.moveTo(POINT{0, 0});
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {dropped}));
     settle(2500);
     ASSERT_TRUE(notice.answer(idOk));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == dropped; }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == dropped; }))
         << "the path field shows " << k.text(pathField);
     EXPECT_EQ(namesIn(data.path()), (std::vector<std::string>{"a.log", "c.txt"}));
 }

@@ -89,15 +89,6 @@ std::vector<ListRow> Box::listRows() const {
     return rows;
 }
 
-bool Box::answer(int id) {
-    for (HWND b : descendants(hwnd_, id, "Button")) {
-        if (!IsWindowVisible(b)) continue;
-        click(centreOf(b));
-        return waitUntil([&] { return !IsWindow(hwnd_) || !IsWindowVisible(hwnd_); });
-    }
-    return false;
-}
-
 void Box::moveTo(POINT topLeft) {
     SetWindowPos(hwnd_, nullptr, topLeft.x, topLeft.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -37,21 +37,4 @@ void FileDialog::typeName(const std::string& text) {
     typeText(text);
 }
 
-bool FileDialog::press(int id) {
-    for (HWND b : descendants(hwnd_, id, "Button")) {
-        if (!IsWindowVisible(b)) continue;
-        click(centreOf(b));
-        return waitUntil([&] { return !IsWindow(hwnd_) || !IsWindowVisible(hwnd_); });
-    }
-    return false;
-}
-
-bool FileDialog::open() {
-    return press(idOk);
-}
-
-bool FileDialog::cancel() {
-    return press(idCancel);
-}
-
 } // namespace e2e

@@ -114,12 +114,12 @@ bool makeLink(const std::string& unixTarget, const std::string& unixLink,
               const std::string& seenAs) {
     if (unixTarget.empty() || unixLink.empty()) return false;
     if (!runUnix(L"/bin/ln -sfn " + quoted(unixTarget) + L" " + quoted(unixLink))) return false;
-    return waitUntil([&] { return fileExists(seenAs); }, 5000);
+    return waitUntil([&] { return fileExists(seenAs); });
 }
 
 void removeLink(const std::string& unixLink, const std::string& seenAs) {
     if (!runUnix(L"/bin/rm -f " + quoted(unixLink))) return;
-    waitUntil([&] { return !fileExists(seenAs); }, 5000);
+    waitUntil([&] { return !fileExists(seenAs); });
 }
 
 std::string trimmedSlash(std::string path) {

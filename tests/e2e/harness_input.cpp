@@ -185,28 +185,42 @@ void physicalDrag(POINT from, POINT to, int steps) {
     line += L" sleep 0.3 mouseup 1";
     if (!runUnix(line)) return;
     // Done once the pointer has arrived and the button is up again.
-    waitUntil(leftDown, 3000);
-    waitUntil(
-        [&] {
-            const POINT p = pointer();
-            return !leftDown() && p.x == to.x && p.y == to.y;
-        },
-        10000);
+    waitUntil(leftDown);
+    waitUntil([&] {
+        const POINT p = pointer();
+        return !leftDown() && p.x == to.x && p.y == to.y;
+    });
     settle(inputGap);
 }
 
-bool physicalInput(const std::string& commands) {
-    // A file the shell makes after the last command tells the driver it ended.
-    const std::wstring marker = L"/tmp/kaeru-xdo-" + std::to_wstring(GetCurrentProcessId());
-    const std::wstring line = L"/bin/sh -c \"" + std::wstring(xdotool) + L" " +
-                              wideFromUtf8(commands) + L"; touch " + marker + L"\"";
-    const std::wstring markerPath = L"Z:" + marker;
-    DeleteFileW(markerPath.c_str());
+bool runShell(const std::string& command, std::string* output) {
+    // The shell writes the output under a temporary name and gives the file
+    // its final name once the command has ended, which tells the driver so.
+    const std::wstring file = L"/tmp/kaeru-sh-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring line = L"/bin/sh -c \"" + wideFromUtf8(command) + L" >" + file +
+                              L".part; mv " + file + L".part " + file + L"\"";
+    const std::wstring path = L"Z:" + file;
+    DeleteFileW(path.c_str());
     if (!runUnix(line)) return false;
-    const bool done = waitUntil(
-        [&] { return GetFileAttributesW(markerPath.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
-    DeleteFileW(markerPath.c_str());
+    const bool done =
+        waitUntil([&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; });
+    if (done && output) {
+        output->clear();
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, 0, nullptr);
+        char buffer[4096];
+        DWORD got = 0;
+        while (h != INVALID_HANDLE_VALUE && ReadFile(h, buffer, sizeof buffer, &got, nullptr) &&
+               got)
+            output->append(buffer, got);
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+    DeleteFileW(path.c_str());
     return done;
+}
+
+bool physicalInput(const std::string& commands) {
+    return runShell(utf8FromWide(xdotool) + " " + commands);
 }
 
 std::string xdoPoint(POINT p) {

@@ -2,11 +2,12 @@
 // What the harness's own files share and the tests do not use.
 
 #include "tests/e2e/harness.h"
+#include "win/runtime/window_class.h"
 
 namespace e2e {
 
 // The window class of every window of the program.
-constexpr char programClass[] = "Tavlo:WindowClass";
+constexpr const char* programClass = kaeru::win::windowClassName;
 
 // An environment variable as UTF-8; empty when unset.
 std::string environment(const char* name);
@@ -19,6 +20,9 @@ LRESULT sendTimed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool* o
 // Starts a Unix program (Wine runs one from CreateProcess). Its handle
 // cannot be waited for, so callers watch for its effects instead.
 bool runUnix(const std::wstring& commandLine);
+// Runs a shell command line (no double quotes in it) and waits until it has
+// ended; its standard output in `output`. False when it did not end in time.
+bool runShell(const std::string& command, std::string* output = nullptr);
 // Top-level windows of a process with the given class.
 std::vector<HWND> topLevels(DWORD pid, const std::string& className);
 

@@ -50,7 +50,7 @@ class Box {
     // Every row of the list, read as a user would see it; empty without one.
     std::vector<ListRow> listRows() const;
     // Clicks the button with the pointer and waits until the box is gone.
-    bool answer(int id);
+    bool answer(int id) { return clickToClose(hwnd_, id); }
     // Puts the box's top-left corner at a screen point, as dragging it there
     // would (a caption drag by injected input does not reach the window
     // manager, so the box is placed directly).
@@ -71,11 +71,10 @@ class FileDialog {
     // Replaces the file name field's text by typing `text` into it.
     void typeName(const std::string& text);
     // Clicks Open (the button with id 1) or Cancel (id 2); waits until it is gone.
-    bool open();
-    bool cancel();
+    bool open() { return clickToClose(hwnd_, idOk); }
+    bool cancel() { return clickToClose(hwnd_, idCancel); }
 
   private:
-    bool press(int id);
     HWND hwnd_;
 };
 
@@ -126,7 +125,7 @@ class Kaeru {
 
     // The window menu, opened by a right click on the title strip; true
     // once it is up. Closing it presses Escape.
-    bool openWindowMenu();
+    bool openWindowMenu(DWORD timeoutMs = patience);
     bool windowMenuOpen() const;
     RECT windowMenuRect() const;
     void closeWindowMenu();
@@ -140,23 +139,23 @@ class Kaeru {
     // Ends the process at once, as a crash or the task manager would.
     void kill();
     // Waits for the end of the process; its exit status in `status`.
-    bool waitForExit(DWORD* status, DWORD timeoutMs = 5000);
+    bool waitForExit(DWORD* status, DWORD timeoutMs = patience);
 
     // The program's visible #32770 windows, newest first.
     std::vector<HWND> dialogs() const;
     // The window that has the keyboard focus in the program.
     HWND focus() const;
-    Box waitForBox(DWORD timeoutMs = 5000) const;
-    FileDialog waitForFileDialog(DWORD timeoutMs = 10000) const;
+    Box waitForBox(DWORD timeoutMs = patience) const;
+    FileDialog waitForFileDialog(DWORD timeoutMs = patience) const;
 
     // What the close button and the title strip show on the screen now.
     CloseLook closeLook() const;
-    bool waitForCloseLook(CloseLook look, DWORD timeoutMs = 5000) const;
+    bool waitForCloseLook(CloseLook look, DWORD timeoutMs = patience) const;
     // The strip's look with the given title drawn on it ("" for the program
     // title), compared pixel for pixel without the close button.
     StripLook stripLook(const std::string& title = "") const;
     bool waitForStripLook(StripLook look, const std::string& title = "",
-                          DWORD timeoutMs = 5000) const;
+                          DWORD timeoutMs = patience) const;
 
     // Private bytes (commit charge) of the process.
     std::size_t privateBytes() const;

@@ -64,7 +64,7 @@ void Kaeru::typeInto(int field, const std::string& text) {
 
 void Kaeru::activate() {
     click(onPanel(274, 47));
-    waitUntil([&] { return ownsForeground(); }, 2000);
+    waitUntil([&] { return ownsForeground(); });
 }
 
 bool Kaeru::windowMenuOpen() const {
@@ -79,9 +79,9 @@ RECT Kaeru::windowMenuRect() const {
     return RECT{};
 }
 
-bool Kaeru::openWindowMenu() {
+bool Kaeru::openWindowMenu(DWORD timeoutMs) {
     rightClick(onStrip(120, 8));
-    return waitUntil([&] { return windowMenuOpen(); });
+    return waitUntil([&] { return windowMenuOpen(); }, timeoutMs);
 }
 
 void Kaeru::closeWindowMenu() {

@@ -3,6 +3,9 @@
 
 #include "tests/e2e/harness_internal.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace e2e {
 
 namespace {
@@ -141,6 +144,52 @@ int checkState(HWND button) {
 
 namespace {
 
+// The X window of a window's top level (Wine keeps it in a property); 0 for
+// none.
+std::uintptr_t xWindowOf(HWND hwnd) {
+    return reinterpret_cast<std::uintptr_t>(
+        GetPropA(GetAncestor(hwnd, GA_ROOT), "__wine_x11_whole_window"));
+}
+
+} // namespace
+
+bool focusSettledFor(HWND target) {
+    const std::uintptr_t own = xWindowOf(target);
+    if (!own || !physicalInputAvailable()) return true;
+    std::string said;
+    if (!runShell("/usr/bin/xdotool getwindowfocus", &said)) return false;
+    const std::uintptr_t focus = std::strtoull(said.c_str(), nullptr, 10);
+    if (focus == own) return true;
+    // Another window in front, with the window manager's focus: a click on
+    // the target activates it, and the focus that follows finds it active.
+    const HWND foreground = GetForegroundWindow();
+    return foreground && GetAncestor(foreground, GA_ROOT) != GetAncestor(target, GA_ROOT) &&
+           focus == xWindowOf(foreground);
+}
+
+bool clickToClose(HWND dialog, int buttonId) {
+    HWND button = nullptr;
+    for (HWND b : descendants(dialog, buttonId, "Button"))
+        if (IsWindowVisible(b)) button = b;
+    if (!button) return false;
+    // The click can reach the button once it takes input, it is the window
+    // under its own centre (a dialog just shown may still be moved into
+    // place), and no focus of the window manager is on its way. A window
+    // manager that keeps its focus elsewhere for good is given a while.
+    POINT at{};
+    waitUntil(
+        [&] {
+            at = centreOf(button);
+            return IsWindowEnabled(button) && WindowFromPoint(at) == button &&
+                   focusSettledFor(dialog);
+        },
+        patience / 4);
+    click(at);
+    return waitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+}
+
+namespace {
+
 LRESULT CALLBACK otherProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) {
         RECT r;
@@ -178,11 +227,7 @@ OtherWindow::OtherWindow(const RECT& area, bool topmost, Colour colour) : colour
     ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
     UpdateWindow(hwnd_);
     const POINT c = centreOf(area);
-    waitUntil(
-        [&] {
-            return Picture::screen(RECT{c.x, c.y, c.x + 1, c.y + 1}).at(0, 0) == colour;
-        },
-        3000);
+    waitUntil([&] { return Picture::screen(RECT{c.x, c.y, c.x + 1, c.y + 1}).at(0, 0) == colour; });
 }
 
 OtherWindow::~OtherWindow() {
@@ -192,9 +237,9 @@ OtherWindow::~OtherWindow() {
 
 bool OtherWindow::activate() {
     click(centreOf(hwnd_));
-    if (waitUntil([&] { return isForeground(); }, 2000)) return true;
+    if (waitUntil([&] { return isForeground(); }, patience / 2)) return true;
     SetForegroundWindow(hwnd_);
-    return waitUntil([&] { return isForeground(); }, 2000);
+    return waitUntil([&] { return isForeground(); }, patience / 2);
 }
 
 } // namespace e2e

@@ -14,9 +14,14 @@ namespace e2e {
 
 // ---------------------------------------------------------------- waiting
 
+// How long a wait for a state gives it by default. A wait ends as soon as
+// the state holds, so the figure only needs to cover a machine busy with
+// other work, where a program's reaction can take seconds.
+constexpr DWORD patience = 20000;
+
 // Polls `done` until it holds or `timeoutMs` has passed, dispatching the
 // driver's own window messages meanwhile. True when it held.
-bool waitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+bool waitUntil(const std::function<bool()>& done, DWORD timeoutMs = patience);
 // Lets `ms` pass while dispatching the driver's window messages.
 void settle(DWORD ms);
 
@@ -35,6 +40,23 @@ SIZE sizeOf(HWND hwnd);
 std::vector<HWND> descendants(HWND parent, int id = -1, const std::string& className = "");
 // BM_GETCHECK, or -1 when the window does not answer.
 int checkState(HWND button);
+// Clicks a button of a dialog or a message box with the pointer once the
+// click can reach it, and waits until `dialog` is gone; false when it has no
+// such button shown or stays.
+bool clickToClose(HWND dialog, int buttonId);
+
+// ---------------------------------------------------------------- focus
+
+// True when no focus of the window manager is on its way that would activate
+// a window again while `target` is clicked: the X input focus is on the X
+// window of the target's top level, or of the foreground window's when that
+// is another one. The window manager gives the focus at its own pace, and
+// each focus it gives activates that window again when it arrives; between a
+// button's press and its release such an activation (a dialog's own puts the
+// keyboard focus back on the control that had it) takes the focus from the
+// pressed button, and the release clicks nothing. True as well where it
+// cannot be told (no xdotool, a window without an X window of its own).
+bool focusSettledFor(HWND target);
 
 // ---------------------------------------------------------------- another program
 

@@ -27,7 +27,7 @@ std::string confirmAndFinish(Kaeru& k) {
     if (!question) return "(no question)";
     EXPECT_EQ(question.text(), messageLine(text::confirmChange));
     if (!question.answer(idYes)) return "(question not answered)";
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     if (!notice) return "(no notice)";
     const std::string text = notice.text();
     EXPECT_TRUE(notice.answer(idOk));
@@ -49,7 +49,7 @@ void declineChange(Kaeru& k) {
 }
 
 bool waitForText(const Kaeru& k, int field, const std::string& text) {
-    return waitUntil([&] { return k.text(field) == text; }, 3000);
+    return waitUntil([&] { return k.text(field) == text; });
 }
 
 // The window menu is open with its top-left corner at the window's.
@@ -152,7 +152,7 @@ TEST_F(Keyboard, AClickSelectsTheHintWholeAndNothingElse) {
     settle(GetDoubleClickTime() + 200);
     ASSERT_TRUE(physicalClick(inside));
     ASSERT_TRUE(physicalKeys({"type Z"}));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField).size() == 17; }, 3000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField).size() == 17; }))
         << "the field shows " << k.text(pathField);
     EXPECT_NE(k.text(pathField).find('Z'), 0u);
 }
@@ -240,7 +240,7 @@ TEST_F(Keyboard, TheNoDotQuestionNamesWhatTheFileWillBeCalled) {
     EXPECT_EQ(ask.text(), messageLine(text::noLeadingDot) + "\r\n" + messageLine(text::goOnAnyway) +
                               "\r\n" + messageLine(text::nameAfterChange) + "atxt");
     ASSERT_TRUE(ask.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice.text(), messageLine(text::runFinished));
     ASSERT_TRUE(notice.answer(idOk));

@@ -25,7 +25,16 @@ TEST_F(MainLoop, DraggingTheStripMovesTheWindow) {
         const RECT before = rectOf(k.main());
         const POINT grip = c.grip(k);
         physicalDrag(grip, POINT{grip.x + 60, grip.y + 40});
-        waitUntil([&] { return rectOf(k.main()).left != before.left; }, 1000);
+        const bool moves = c.moves.cx != 0 || c.moves.cy != 0;
+        // A move is awaited at its place; a window that stays is given a
+        // while to move all the same.
+        waitUntil(
+            [&] {
+                const RECT now = rectOf(k.main());
+                return moves && now.left - before.left == c.moves.cx &&
+                       now.top - before.top == c.moves.cy;
+            },
+            moves ? patience : 1000);
         const RECT after = rectOf(k.main());
         EXPECT_EQ(after.left - before.left, c.moves.cx);
         EXPECT_EQ(after.top - before.top, c.moves.cy);

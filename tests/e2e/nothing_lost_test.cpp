@@ -43,7 +43,7 @@ std::string firstLine(const std::string& text) {
 }
 
 // The notice at the end of a run, answered OK; its text.
-std::string acknowledge(Kaeru& k, DWORD timeoutMs = 10000) {
+std::string acknowledge(Kaeru& k, DWORD timeoutMs = patience) {
     Box notice = k.waitForBox(timeoutMs);
     if (!notice) return "<no notice>";
     const std::string text = notice.text();
@@ -532,6 +532,255 @@ TEST_F(Journal, ACloseRequestStopsALongUndoAndTheJournalKeepsTheRest) {
     // The header and a line for each entry left.
     EXPECT_EQ(linesOf(readFile(k.folder() + "\\" + journalName())),
               static_cast<std::size_t>(left) + 1);
+}
+
+// A selection on the command line with a name the code page cannot hold:
+// the box that tells of it, the question and the notice count it.
+TEST_F(NamesAndLimits, ACommandLineSelectionCountsTheNamesTheCodePageCannotHold) {
+    const std::string a = data.file("a.txt", "a");
+    const std::string b = data.file("b.txt", "b");
+    const std::string cafe = data.file("café.txt", "c");
+    Kaeru& k = start("\"" + a + "\" \"" + cafe + "\" \"" + b + "\"");
+    const std::string one = filled(messageLine(text::unhandledNamesSkipped), {"1"});
+    Box told = k.waitForBox();
+    ASSERT_TRUE(told) << "nothing tells of the name left out";
+    EXPECT_EQ(told.text(), messageLine(text::unhandledName) + "\r\n" + one);
+    ASSERT_TRUE(told.answer(idOk));
+    k.typeInto(extField, ".md");
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation) << "no confirmation box";
+    ASSERT_TRUE(confirmation.answer(idYes));
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question";
+    EXPECT_NE(question.text().find(one), std::string::npos) << question.text();
+    ASSERT_TRUE(question.answer(idYes));
+    const std::string notice = acknowledge(k);
+    EXPECT_NE(notice.find(filled(messageLine(text::unhandledNamesLeft), {"1"})), std::string::npos)
+        << notice;
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.md", "b.md", "café.txt"}));
+}
+
+// ---------------------------------------------------------------- the journal held, or edited
+
+// The journal held open by another program without delete sharing: the run
+// can neither replace it nor move it aside. After はい to going on without a
+// way back, it stays outdated across restarts, held or not, until a later
+// run replaces it.
+TEST_F(Journal, AJournalHeldByAnotherProgramStaysOutdatedAfterARestart) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("a.txt", "a"), ".log"), messageLine(text::runFinished));
+    const std::wstring journal = wideFromUtf8(k.folder() + "\\" + journalName());
+    HANDLE held = CreateFileW(journal.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    requestChange(k, data.file("b.txt", "b"), ".log");
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question about going on without a way back";
+    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
+    ASSERT_TRUE(question.answer(idYes));
+    EXPECT_EQ(acknowledge(k), messageLine(text::runFinished));
+    EXPECT_TRUE(offersNoUndo(k));
+    ASSERT_TRUE(k.restart());
+    EXPECT_TRUE(offersNoUndo(k));
+    CloseHandle(held);
+    ASSERT_TRUE(k.restart());
+    EXPECT_TRUE(offersNoUndo(k));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+
+    // A later run replaces it: that run is undone, and only that one.
+    EXPECT_EQ(changeOne(k, data.path() + "\\b.log", ".md"), messageLine(text::runFinished));
+    ASSERT_TRUE(k.restart());
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+}
+
+// A journal whose last line lost its line end (a hand edit): that line is
+// still a rename to put back, and the undo puts back both.
+TEST_F(Journal, ALastLineThatLostItsLineEndIsPutBack) {
+    data.file("a.txt", "a");
+    data.file("b.txt", "b");
+    Kaeru& k = start();
+    std::string notice;
+    changeAll(k, data.path() + "\\a.txt", ".log", &notice);
+    ASSERT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+    const std::string path = k.folder() + "\\" + journalName();
+    std::string bytes = readFile(path);
+    ASSERT_EQ(linesOf(bytes), 3u) << bytes;
+    ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    bytes.resize(bytes.size() - 2);
+    {
+        HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+        ASSERT_EQ(written, bytes.size());
+    }
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
+    EXPECT_TRUE(offersNoUndo(k));
+}
+
+// ---------------------------------------------------------------- short names
+
+std::string shortNameOf(const std::string& path) {
+    wchar_t spelled[MAX_PATH];
+    const DWORD n = GetShortPathNameW(wideFromUtf8(path).c_str(), spelled, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? utf8FromWide(std::wstring(spelled, n)) : "";
+}
+
+std::string lastComponent(const std::string& path) {
+    return path.substr(path.rfind('\\') + 1);
+}
+
+// A selection typed into the path field and confirmed: the text of its
+// question, answered Yes; `notice` gets the notice, answered OK.
+std::string changeSelection(Kaeru& k, const Names& paths, const std::string& ext,
+                            std::string* notice = nullptr) {
+    std::string text;
+    for (const std::string& p : paths)
+        text += (text.empty() ? "\"" : " \"") + p + "\"";
+    requestChange(k, text, ext);
+    Box question = k.waitForBox();
+    if (!question) return "<no question>";
+    const std::string asked = question.text();
+    question.answer(idYes);
+    const std::string end = acknowledge(k);
+    if (notice) *notice = end;
+    return asked;
+}
+
+class Edges : public KaeruTest {
+  protected:
+    TempFolder data{"edges"};
+};
+
+// Named by its 8.3 short name, an entry keeps its stored long name: in the
+// rename, the report, a selection's question and the undo.
+TEST_F(Edges, AShortNameKeepsTheStoredLongName) {
+    data.file("My Holiday Photo.jpeg", "photo");
+    data.file("議事録.txt", "minutes");
+    const std::string other = data.file("b.txt", "b");
+    Kaeru& k = start();
+    const std::string photo = shortNameOf(data.path() + "\\My Holiday Photo.jpeg");
+    const std::string minutes = shortNameOf(data.path() + "\\議事録.txt");
+    ASSERT_NE(lastComponent(photo), "My Holiday Photo.jpeg") << photo;
+    ASSERT_NE(lastComponent(minutes), "議事録.txt") << minutes;
+
+    EXPECT_EQ(changeOne(k, photo, ".jpg"), messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(data.path()), (Names{"My Holiday Photo.jpg", "b.txt", "議事録.txt"}));
+    const std::string report = readFile(k.folder() + "\\" + reportName());
+    EXPECT_NE(report.find("My Holiday Photo.jpeg"), std::string::npos) << report;
+    EXPECT_EQ(readFile(data.path() + "\\My Holiday Photo.jpg"), "photo");
+
+    const std::string question = changeSelection(k, {minutes, other}, ".md");
+    EXPECT_NE(question.find("議事録.txt"), std::string::npos) << question;
+    EXPECT_EQ(question.find(lastComponent(minutes)), std::string::npos) << question;
+    EXPECT_EQ(namesIn(data.path()), (Names{"My Holiday Photo.jpg", "b.md", "議事録.md"}));
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"My Holiday Photo.jpg", "b.txt", "議事録.txt"}));
+}
+
+// The journal named by its short name is refused; so is the program folder
+// in a selection, and a run over the folders beside it leaves it out.
+TEST_F(Edges, TheProgramsOwnEntriesAreToldUnderEverySpelling) {
+    Kaeru& k = start("", "prog");
+    ASSERT_EQ(changeOne(k, data.file("a.txt"), ".log"), messageLine(text::runFinished));
+    const std::string journal = shortNameOf(k.folder() + "\\" + journalName());
+    ASSERT_NE(lastComponent(journal), journalName()) << journal;
+    EXPECT_EQ(changeOne(k, journal, ".log"), messageLine(text::ownFileRefused));
+    const std::string b = data.file("b.txt");
+    EXPECT_EQ(changeOne(k, "\"" + k.folder() + "\" \"" + b + "\"", ".old"),
+              messageLine(text::ownFileRefused));
+    EXPECT_TRUE(fileExists(b));
+
+    const std::string beside = k.folder().substr(0, k.folder().rfind('\\')) + "\\other";
+    ASSERT_TRUE(CreateDirectoryW(wideFromUtf8(beside).c_str(), nullptr));
+    std::string notice;
+    changeAll(k, beside, ".old", &notice);
+    EXPECT_EQ(firstLine(notice), messageLine(text::sameFolderFinished));
+    EXPECT_EQ(namesIn(k.folder().substr(0, k.folder().rfind('\\'))), (Names{"other.old", "prog"}));
+    EXPECT_TRUE(fileExists(k.folder() + "\\kaeru.exe"));
+    EXPECT_TRUE(fileExists(k.folder() + "\\" + reportName()));
+    EXPECT_TRUE(k.running());
+}
+
+// ---------------------------------------------------------------- the current folder
+
+// A request that went into a folder leaves it: that folder can be put back
+// by the undo, and a relative path typed later resolves against the
+// program folder.
+TEST_F(Edges, EveryRequestEndsInTheProgramFolder) {
+    const std::string sub = data.folder("sub");
+    data.file("sub\\x.txt", "x");
+    data.file("other\\a.txt", "other");
+    Kaeru& k = start();
+    {
+        TempFolder scratch;
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.file("a.txt", "mine")).c_str(),
+                              wideFromUtf8(k.folder() + "\\a.txt").c_str()));
+    }
+    ASSERT_EQ(changeOne(k, sub, ".old"), messageLine(text::runFinished));
+    EXPECT_EQ(changeOne(k, sub + ".old\\x.txt", ".txt"), messageLine(text::sameExtension));
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(readFile(sub + "\\x.txt"), "x");
+
+    EXPECT_EQ(changeOne(k, data.path() + "\\other\\a.txt", ".txt"),
+              messageLine(text::sameExtension));
+    EXPECT_EQ(changeOne(k, "a.txt", ".md"), messageLine(text::runFinished));
+    EXPECT_EQ(readFile(k.folder() + "\\a.md"), "mine");
+    EXPECT_EQ(namesIn(data.path() + "\\other"), Names{"a.txt"});
+}
+
+// A selection of a folder and of a file reached through a link into it: the
+// file is renamed first, and the folder is not the current one.
+TEST_F(Edges, AnEntryThroughALinkIsRenamedBeforeItsFolder) {
+    TempFolder links{"links"};
+    const std::string dir = data.folder("a\\b\\dir");
+    data.file("a\\b\\dir\\f.txt", "f");
+    FolderLink link(dir, links.path() + "\\l");
+    ASSERT_TRUE(link.made());
+    Kaeru& k = start();
+    std::string notice;
+    changeSelection(k, {dir, links.path() + "\\l\\f.txt"}, ".md", &notice);
+    EXPECT_EQ(firstLine(notice), messageLine(text::sameFolderFinished)) << notice;
+    EXPECT_EQ(namesIn(data.path() + "\\a\\b"), Names{"dir.md"});
+    EXPECT_EQ(namesIn(data.path() + "\\a\\b\\dir.md"), Names{"f.md"});
+}
+
+// ---------------------------------------------------------------- letter case
+
+// In a folder that tells letter case apart, b.txt and B.TXT both stand: the
+// change of b.txt to .Txt ends at a numbered name, never at a detour, and
+// both files keep their contents.
+TEST_F(NamesAndLimits, TwoNamesThatDifferInLetterCaseAreNeverLeftAtADetour) {
+    data.file("b.txt", "lower");
+    const std::string unix = unixPathOf(data.path());
+    ASSERT_FALSE(unix.empty());
+    ASSERT_TRUE(runUnix(L"/bin/cp \"" + wideFromUtf8(unix + "/b.txt") + L"\" \"" +
+                        wideFromUtf8(unix + "/B.TXT") + L"\""));
+    ASSERT_TRUE(waitUntil([&] { return namesIn(data.path()).size() == 2; }, 5000));
+    {
+        HANDLE upper = CreateFileW(wideFromUtf8(data.path() + "\\B.TXT").c_str(), GENERIC_WRITE, 0,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(upper, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(upper, "UPPER", 5, &written, nullptr);
+        CloseHandle(upper);
+    }
+    Kaeru& k = start();
+    const std::string notice = changeOne(k, data.path() + "\\b.txt", ".Txt");
+    EXPECT_EQ(firstLine(notice), messageLine(text::runFinished)) << notice;
+    const Names names = namesIn(data.path());
+    for (const std::string& name : names)
+        EXPECT_EQ(name.find("~kaeru"), std::string::npos) << name;
+    EXPECT_EQ(names.size(), 2u);
+    std::string contents;
+    for (const std::string& name : names)
+        contents += readFile(data.path() + "\\" + name) + "/";
+    EXPECT_TRUE(contents == "UPPER/lower/" || contents == "lower/UPPER/") << contents;
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(QuickClicks, TypingThenAtOnceClickingTheChangeButtonAsksEveryTime) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
         const std::string ext = extensions[round % 5];
         ASSERT_TRUE(physicalInput(typeThenClick(k, ext, k.controlCentre(changeButton))));
-        Box question = k.waitForBox(3000);
+        Box question = k.waitForBox();
         ASSERT_TRUE(question) << "the click on the change button asked nothing";
         EXPECT_EQ(k.text(extField), ext);
         EXPECT_EQ(question.text(), messageLine(text::confirmChange));

@@ -44,13 +44,13 @@ TEST_F(RestingPointer, AClickActsOnEveryControlAfterARest) {
         SCOPED_TRACE(field == pathField ? "path field" : "extension field");
         restThenClick(k.controlCentre(field));
         ASSERT_TRUE(physicalInput("key ctrl+a BackSpace type q"));
-        EXPECT_TRUE(waitUntil([&] { return k.text(field) == "q"; }, 3000))
+        EXPECT_TRUE(waitUntil([&] { return k.text(field) == "q"; }))
             << "the field holds " << k.text(field);
     }
 
     const HWND box = k.control(sameFolderBox);
     restThenClick(k.controlCentre(sameFolderBox));
-    EXPECT_TRUE(waitUntil([&] { return checkState(box) == 1; }, 3000)) << "the box is not ticked";
+    EXPECT_TRUE(waitUntil([&] { return checkState(box) == 1; })) << "the box is not ticked";
 
     restThenClick(k.controlCentre(changeButton));
     answerNo(k);

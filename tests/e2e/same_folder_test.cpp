@@ -208,7 +208,10 @@ TEST_F(SameFolderMode, TheWindowCanBeMovedByItsStripDuringARun) {
     const RECT before = rectOf(k.main());
     const POINT grip = k.onStrip(150, 8);
     physicalDrag(grip, POINT{grip.x + 60, grip.y + 40});
-    EXPECT_TRUE(waitUntil([&] { return rectOf(k.main()).left != before.left; }, 2000));
+    EXPECT_TRUE(waitUntil([&] {
+        const RECT now = rectOf(k.main());
+        return now.left - before.left == 60 && now.top - before.top == 40;
+    }));
     const RECT after = rectOf(k.main());
     EXPECT_EQ(after.left - before.left, 60);
     EXPECT_EQ(after.top - before.top, 40);

@@ -51,7 +51,7 @@ Box pressChange(Kaeru& k, const std::string& ext) {
     Box confirmation = k.waitForBox();
     EXPECT_TRUE(confirmation) << "no confirmation";
     if (!confirmation || !confirmation.answer(idYes)) return Box();
-    return k.waitForBox(10000);
+    return k.waitForBox();
 }
 
 std::string reportOf(const Kaeru& k) {
@@ -126,7 +126,7 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
     ASSERT_TRUE(question) << "no count question";
     EXPECT_EQ(question.text(), countQuestion({"a.txt", "b.txt"}, ".csv"));
     ASSERT_TRUE(question.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no closing notice";
     EXPECT_EQ(notice.text().rfind(messageLine(text::sameFolderFinished), 0), 0u) << notice.text();
     ASSERT_TRUE(notice.answer(idOk));
@@ -141,7 +141,7 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
     Box undo = k.askToUndo();
     ASSERT_TRUE(undo) << "no undo question";
     ASSERT_TRUE(undo.answer(idYes));
-    Box undone = k.waitForBox(10000);
+    Box undone = k.waitForBox();
     ASSERT_TRUE(undone) << "no notice after the undo";
     ASSERT_TRUE(undone.answer(idOk));
     EXPECT_EQ(namesIn(data.path() + "\\one"), Names{"a.txt"});
@@ -160,7 +160,7 @@ TEST_F(Selection, PathsWithBlanksQuotedOnTheCommandLine) {
     ASSERT_TRUE(question);
     EXPECT_EQ(question.text(), countQuestion({"a b.txt", "e.txt", "c d.txt"}, ".md"));
     ASSERT_TRUE(question.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_EQ(namesIn(data.path() + "\\my files"), (Names{"a b.md", "c d.md"}));
@@ -211,7 +211,7 @@ TEST_F(Selection, PathsCopiedAsPathsArePastedAsOneOrASelection) {
     ASSERT_TRUE(question) << "no count question";
     EXPECT_EQ(question.text(), countQuestion({"b c.txt", "d.txt"}, ".csv"));
     ASSERT_TRUE(question.answer(idYes));
-    Box after = k.waitForBox(10000);
+    Box after = k.waitForBox();
     ASSERT_TRUE(after) << "no closing notice";
     ASSERT_TRUE(after.answer(idOk));
     EXPECT_EQ(namesIn(data.path()), (Names{"b c.csv", "d.csv", "my notes.md"}));
@@ -221,7 +221,7 @@ TEST_F(Selection, ARealDropOfThreeFilesGivesASelectionOfThree) {
     const Names files{data.file("表示.txt"), data.file("b.txt"), data.folder("写真")};
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), files));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }))
         << "the path field shows " << k.text(pathField);
     EXPECT_TRUE(k.dialogs().empty());
 }
@@ -234,7 +234,7 @@ TEST_F(Selection, ALongSelectionIsHeldWhole) {
             data.file("a long name for a file of the selection " + std::to_string(i) + ".txt"));
     auto& k = start();
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), files));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == quoted(files); }))
         << "the path field shows " << k.text(pathField);
     const Names typed(files.begin(), files.begin() + 5);
     k.typeInto(pathField, quoted(typed));
@@ -242,7 +242,7 @@ TEST_F(Selection, ALongSelectionIsHeldWhole) {
     Box question = pressChange(k, ".md");
     ASSERT_TRUE(question) << "no count question";
     ASSERT_TRUE(question.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(fileExists(data.path() + "\\a long name for a file of the selection 4.md"));

@@ -40,7 +40,7 @@ bool showsIcon(const Box& box) {
 // `numberedName`: the name the entry got instead of the one asked for, which
 // the notice names.
 void acknowledgeSuccess(Kaeru& k, const std::string& numberedName = "") {
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice at the end of the run";
     EXPECT_EQ(notice.text(),
               messageLine(text::runFinished) +
@@ -96,7 +96,7 @@ TEST_F(SoundRun, AFileHeldOpenByAnotherProgramEndsWithTheFailureNotice) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice at the end of the run";
     EXPECT_EQ(notice.text(), messageLine(text::someFailedNotice) + "\r\n" +
                                  messageLine(text::failedCountLabel) + "1" +
@@ -179,7 +179,7 @@ TEST_P(CloseDuringARun, EndsOnlyAfterTheReport) {
                                         SMTO_NORMAL, 5000, &answer));
         EXPECT_EQ(answer, 0u) << "the session was let end during the run";
     }
-    Box notice = k.waitForBox(15000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice (kaeru " << (k.running() ? "runs" : "has ended") << ")";
     EXPECT_EQ(notice.text(), messageLine(text::runFinished) + "\r\n" +
                                  messageLine(text::numberedNameGiven) + "a(151).log");
@@ -213,7 +213,8 @@ TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsRefusedWithANotice) {
     auto& k = start("\"" + yen + "\"");
     Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName));
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
     // The change button with the prompt in the field renames nothing.
@@ -243,7 +244,8 @@ TEST_F(NameTheCodePageCannotHold, FromTheDialogIsRefusedWithANotice) {
     ASSERT_TRUE(dialog.open());
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice about the name";
-    EXPECT_EQ(notice.text(), messageLine(text::unhandledName));
+    EXPECT_EQ(notice.text(), messageLine(text::unhandledName) + "\r\n" +
+                                 filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));

@@ -34,8 +34,8 @@ std::vector<HWND> visibleTopLevels(DWORD pid, const std::string& className) {
 
 // Opens the window menu by a right click on the title strip; true once it is
 // up, at the pointer.
-bool openWindowMenu(Kaeru& k) {
-    if (!k.openWindowMenu()) return false;
+bool openWindowMenu(Kaeru& k, DWORD timeoutMs = patience) {
+    if (!k.openWindowMenu(timeoutMs)) return false;
     const POINT at = k.onStrip(120, 8);
     const RECT menu = k.windowMenuRect();
     EXPECT_LE(std::abs(menu.left - at.x), 2);
@@ -54,7 +54,7 @@ void changeAndAcknowledge(Kaeru& k, const std::string& path, const std::string& 
     Box confirmation = k.waitForBox();
     ASSERT_TRUE(confirmation) << "no confirmation box";
     ASSERT_TRUE(confirmation.answer(idYes));
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice at the end of the run";
     ASSERT_EQ(notice.text(), messageLine(text::runFinished));
     ASSERT_TRUE(notice.answer(idOk));
@@ -95,7 +95,7 @@ TEST_F(WindowMenu, UndoFromTheStripsMenuPutsTheNameBackAfterAQuestion) {
     EXPECT_TRUE(question.hasButton(idNo));
     ASSERT_TRUE(question.answer(idYes));
 
-    Box notice = k.waitForBox(10000);
+    Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice after the undo";
     EXPECT_EQ(notice.text(), messageLine(text::undoFinished) + "\r\n" +
                                  messageLine(text::undoneCountLabel) + "1" +
@@ -127,7 +127,7 @@ TEST_F(WindowMenu, DuringARunItDoesNotOpenAndTheRunGoesOn) {
     const std::string file = data.file("a.txt", "mine");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
-    EXPECT_FALSE(openWindowMenu(k)) << "a menu opened during the run";
+    EXPECT_FALSE(openWindowMenu(k, 5000)) << "a menu opened during the run";
     closeWindowMenu(k);
     Box notice = k.waitForBox(20000);
     ASSERT_TRUE(notice) << "no notice at the end of the run";
@@ -142,7 +142,7 @@ TEST_F(WindowMenu, DuringARunItDoesNotOpenAndTheRunGoesOn) {
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "nothing to undo after the run";
     ASSERT_TRUE(question.answer(idYes));
-    Box done = k.waitForBox(10000);
+    Box done = k.waitForBox();
     ASSERT_TRUE(done) << "no notice after the undo";
     ASSERT_TRUE(done.answer(idOk));
     EXPECT_EQ(readFile(data.path() + "\\a.txt"), "mine");
@@ -162,7 +162,7 @@ TEST_F(WindowMenu, OpenTheReportShowsItInTheTextEditor) {
     ASSERT_TRUE(openWindowMenu(k));
     pressKey('O');
     HWND editor = nullptr;
-    EXPECT_TRUE(waitUntil([&] { return (editor = reportWindow()) != nullptr; }, 15000))
+    EXPECT_TRUE(waitUntil([&] { return (editor = reportWindow()) != nullptr; }))
         << "no window shows the report" << [] {
                std::string all;
                for (HWND h : visibleTopLevels(0, ""))
@@ -171,7 +171,7 @@ TEST_F(WindowMenu, OpenTheReportShowsItInTheTextEditor) {
            }();
     if (editor) {
         PostMessageW(editor, WM_CLOSE, 0, 0);
-        EXPECT_TRUE(waitUntil([&] { return reportWindow() == nullptr; }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return reportWindow() == nullptr; }));
     }
     EXPECT_TRUE(k.running());
 }

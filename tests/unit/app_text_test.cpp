@@ -1,7 +1,8 @@
 #include "core/app/app_state.h"
 #include "core/app/locale_rule.h"
-#include "core/app/message_table.h"
+#include "core/app/text_catalogue.h"
 #include "core/app/text_lines.h"
+#include "core/engine/path_parts.h"
 
 #include "tests/unit/engine_state.h"
 
@@ -21,63 +22,83 @@ TEST(TextLines, SplitsAtCarriageReturns) {
     EXPECT_EQ(lines.line(999), "");
 }
 
-TEST(MessageTable, EmptyTextGivesEmptyLinesAndBareLiterals) {
-    MessageTable m = buildMessageTable(TextLines(""), "C:\\kaeru");
-    EXPECT_EQ(m[msg::pathPrompt], "");
-    EXPECT_EQ(m[msg::noLeadingDotQuestion], "\r\n");
-    EXPECT_EQ(m[msg::browseCaption], ">");
-    EXPECT_EQ(m[msg::parentFolder], "..\\");
-    EXPECT_EQ(m[msg::tabCharacter], "\t");
-    EXPECT_EQ(m[msg::reportPath], "C:\\kaeru\\");
-    for (int i = 44; i < 50; ++i)
-        EXPECT_TRUE(m[i].empty()) << i;
+TEST(TextCatalogue, EmptyTextGivesEmptyLinesAndTheHeldTexts) {
+    const TextCatalogue t("");
+    EXPECT_EQ(t[text::pathPrompt], "");
+    EXPECT_EQ(t[text::noLeadingDotQuestion], "\r\n");
+    EXPECT_EQ(t[text::browseCaption], ">");
+    EXPECT_STREQ(parentFolder, "..\\");
+    EXPECT_TRUE(t[text::textCount].empty()); // past the last name
+    EXPECT_TRUE(t[999].empty());
 }
 
-TEST(MessageTable, JoinsLinesAndBuildsTheReportPath) {
+TEST(TextCatalogue, GivesEachLineAndEachHeldText) {
     std::string resource;
     for (std::size_t i = 0; i < text::lineCount; ++i)
         resource += fakeLine(i) + "\r\n";
-    MessageTable m = buildMessageTable(TextLines(resource), "C:\\Program Files\\kaeru");
-    EXPECT_EQ(m[msg::pathPrompt], fakeLine(text::pathPrompt));
-    EXPECT_EQ(m[msg::confirmChange], fakeLine(text::confirmChange));
-    EXPECT_EQ(m[msg::pathNotFound], fakeLine(text::pathNotFound));
-    EXPECT_EQ(m[msg::tabName], fakeLine(text::tabName));
-    EXPECT_EQ(m[msg::noLeadingDotQuestion],
+    const TextCatalogue t(resource);
+    for (std::size_t i = 0; i < text::lineCount; ++i)
+        EXPECT_EQ(t[i], fakeLine(i)) << i;
+    EXPECT_EQ(t[text::noLeadingDotQuestion],
               fakeLine(text::noLeadingDot) + "\r\n" + fakeLine(text::goOnAnyway));
-    EXPECT_EQ(m[msg::nothingToChange], fakeLine(text::nothingToChange));
-    EXPECT_EQ(m[msg::reportPath], "C:\\Program Files\\kaeru\\" + fakeLine(text::reportFileName));
-    EXPECT_EQ(m[msg::runFinished], fakeLine(text::runFinished));
-    EXPECT_EQ(m[msg::statusPrefix], "\x81\x40");
-    EXPECT_EQ(m[msg::statusPrefix], m[msg::newNameIndent]);
-    EXPECT_EQ(m[msg::openBracket] + m[msg::closeBracket] + m[msg::arrow],
+    EXPECT_EQ(t[text::statusPrefix], "\x81\x40");
+    EXPECT_EQ(t[text::statusPrefix], t[text::newNameIndent]);
+    EXPECT_EQ(t[text::openBracket] + t[text::closeBracket] + t[text::arrow],
               "\x81\x6D\x81\x6E\x81\xA8");
-    EXPECT_EQ(m[msg::renamedMark] + m[msg::failedMark], "\x81\x9B\x81\x7E");
+    EXPECT_EQ(t[text::renamedMark] + t[text::failedMark], "\x81\x9B\x81\x7E");
+    EXPECT_EQ(t[text::panelFontFace], "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e");
+    EXPECT_EQ(t[text::allFilesFilter],
+              "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)");
+    EXPECT_EQ(t[text::errorStopTitle], "\x8e\xc0\x8d\x73\x8e\x9e\x83\x47\x83\x89\x81\x5b");
+    // The error stop reads its title without a catalogue.
+    EXPECT_EQ(heldText(text::errorStopTitle), t[text::errorStopTitle]);
+    EXPECT_STREQ(heldText(text::pathPrompt), "");
 }
 
-TEST(MessageTable, DriveRootProgramFolderDoublesTheSeparator) {
-    MessageTable m = buildMessageTable(TextLines("\r\n\r\n"), "D:\\");
-    EXPECT_EQ(m[msg::reportPath], "D:\\\\");
+// The report and the journal lie in the program folder, with one separator
+// before their names also at a drive root.
+struct OwnFilesCase {
+    const char* folder;
+    const char* inFolder; // the folder with its separator, as the names follow it
+};
+
+class OwnFilesPlaces : public testing::TestWithParam<OwnFilesCase> {};
+
+TEST_P(OwnFilesPlaces, AreInTheProgramFolder) {
+    std::string resource;
+    for (std::size_t i = 0; i < text::lineCount; ++i)
+        resource += (i == text::reportFileName         ? "r.txt"
+                     : i == text::journalFileName      ? "j.txt"
+                     : i == text::outdatedMarkFileName ? "m.txt"
+                                                       : "") +
+                    std::string("\r\n");
+    AppState s;
+    const std::string folder = GetParam().folder;
+    const std::string inFolder = GetParam().inFolder;
+    setTextState(s, resource, folder, "C:\\k\\kaeru.exe");
+    EXPECT_EQ(s.ownFiles.folder, folder);
+    EXPECT_EQ(s.ownFiles.programFile, "C:\\k\\kaeru.exe");
+    EXPECT_EQ(s.ownFiles.report, inFolder + "r.txt");
+    EXPECT_EQ(s.ownFiles.journal, inFolder + "j.txt");
+    EXPECT_EQ(s.ownFiles.outdatedMark, inFolder + "m.txt");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, OwnFilesPlaces,
+    testing::Values(OwnFilesCase{"C:\\Program Files\\kaeru", "C:\\Program Files\\kaeru\\"},
+                    OwnFilesCase{"D:\\", "D:\\"},
+                    // 表 ends in the byte of a backslash: a folder name, not a separator.
+                    OwnFilesCase{"C:\\\x95\\", "C:\\\x95\\\\"},
+                    OwnFilesCase{"\\\\server\\share", "\\\\server\\share\\"}));
 
 TEST(AppState, StartUpValues) {
     AppState s;
-    setFixedState(s);
     setTextState(s, "Title\r\nprompt\r\n", "C:\\k");
-    EXPECT_EQ(s.layoutSizes, (std::array<int, 8>{280, 125, 280, 17, 12, 12, 115, 10}));
-    EXPECT_EQ(s.skinX(skinPiece::footer), 0);
-    EXPECT_EQ(s.skinY(skinPiece::footer), 49);
-    EXPECT_EQ(s.stripPositions, (std::array<int, 4>{3, 3, 265, 3}));
-    EXPECT_EQ(s.foregroundWindow, -1);
+    EXPECT_EQ(s.pass.foregroundWindow, -1);
+    EXPECT_FALSE(s.pass.leftButtonDown);
     EXPECT_EQ(s.lastForeground, -1);
-    EXPECT_EQ(s.loopPacer[pacer::period], 60);
-    EXPECT_EQ(s.loopPacer[pacer::passCount], 0);
-    EXPECT_EQ(s.panelBorderColour, (std::array<int, 3>{107, 118, 119}));
-    EXPECT_EQ(s.currentTitle(), "Title");
-    EXPECT_EQ(s.baseTitle(), "Title");
-    EXPECT_EQ(s.commaCode, 44);
-    EXPECT_EQ(s.questionCode, 63);
-    EXPECT_EQ(s.windowMode, 6);
-    EXPECT_EQ(s.whiteLevel, 255);
+    EXPECT_EQ(s.passesSincePause, 0);
+    EXPECT_EQ(s.title, "Title");
     EXPECT_TRUE(s.pathText.empty());
 }
 

@@ -82,7 +82,7 @@ TEST(OtherNameLine, NamesTheNameGivenWhenItIsNotTheOneAsked) {
         {"C:\\d\\a.log", "", ""},
     };
     for (const NameCase& c : table)
-        EXPECT_EQ(otherNameLine(state.resourceLines, c.asked, c.given), c.line) << c.given;
+        EXPECT_EQ(otherNameLine(state.texts, c.asked, c.given), c.line) << c.given;
 }
 
 // The counts line of a run over a list names only the counts that are not

@@ -1,5 +1,5 @@
 #include "core/intake/command_line.h"
-#include "core/app/message_table.h"
+#include "core/app/text_catalogue.h"
 #include "core/app/text_lines.h"
 #include "core/engine/file_system.h"
 #include "core/engine/path_parts.h"
@@ -73,7 +73,6 @@ struct IntakeCase {
 class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
   protected:
     IntakeFileSystem files;
-    MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
 
     void SetUp() override {
         files.sizes = {{"C:\\my files\\a.txt", 12}, {"C:\\empty.txt", 0}, {"rel.txt", 3}};
@@ -86,7 +85,7 @@ class CommandLineIntake : public testing::TestWithParam<IntakeCase> {
 
 TEST_P(CommandLineIntake, AcceptsOnlyAReadableFileOrOneEnterableFolder) {
     const IntakeCase& c = GetParam();
-    EXPECT_EQ(takeCommandLinePath(c.arguments, messages, files), c.accepted);
+    EXPECT_EQ(takeCommandLinePath(c.arguments, files), c.accepted);
     EXPECT_EQ(files.changes, c.changes);
 }
 
@@ -221,7 +220,6 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 class CommandLineText : public testing::TestWithParam<TextCase> {
   protected:
     kaeru::testing_support::FakeFileSystem files;
-    MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
 
     void SetUp() override {
         files.addFile("C:\\d\\a.txt");
@@ -237,7 +235,7 @@ class CommandLineText : public testing::TestWithParam<TextCase> {
 
 TEST_P(CommandLineText, WhatThePathFieldShows) {
     const TextCase& c = GetParam();
-    EXPECT_EQ(takeCommandLineText(c.whole, splitArguments(c.whole), messages, files), c.field);
+    EXPECT_EQ(takeCommandLineText(c.whole, splitArguments(c.whole), files), c.field);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,9 +268,8 @@ TEST(CommandLineTextRefused, AnArgumentThatCouldNotBeTakenLeavesTheRest) {
     kaeru::testing_support::FakeFileSystem files;
     files.addFile("C:\\d\\a.txt");
     files.addFile("C:\\d\\b.txt");
-    const MessageTable messages = buildMessageTable(TextLines(""), "C:\\k");
-    EXPECT_EQ(takeCommandLineText("", {"", "C:\\d\\a.txt"}, messages, files), "C:\\d\\a.txt");
-    EXPECT_EQ(takeCommandLineText("", {"C:\\d\\a.txt", "", "C:\\d\\b.txt"}, messages, files),
+    EXPECT_EQ(takeCommandLineText("", {"", "C:\\d\\a.txt"}, files), "C:\\d\\a.txt");
+    EXPECT_EQ(takeCommandLineText("", {"C:\\d\\a.txt", "", "C:\\d\\b.txt"}, files),
               "\"C:\\d\\a.txt\" \"C:\\d\\b.txt\"");
 }
 

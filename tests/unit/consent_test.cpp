@@ -66,42 +66,40 @@ void change(AppState& state, FakeFileSystem& files, FakeUi& ui, const Request& r
 INSTANTIATE_TEST_SUITE_P(
     Cases, Questions,
     testing::Combine(
-        testing::Values(QuestionCase{"SameFolderCount",
-                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                                         change(s, f, u, {"C:\\data\\a.txt", ".log", true});
-                                     },
-                                     line(text::sameFolderCount), true},
-                        QuestionCase{"Selection",
-                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                                         change(
-                                             s, f, u,
-                                             {selectionText({"C:\\data\\a.txt", "C:\\data\\b.txt"}),
-                                              ".log"});
-                                     },
-                                     line(text::selectionCount), true},
-                        QuestionCase{"NoLeadingDot",
-                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                                         change(s, f, u, {"C:\\data\\a.txt", "log"});
-                                     },
-                                     [](const AppState& s) {
-                                         return s.messageTable[msg::noLeadingDotQuestion];
-                                     },
-                                     true},
-                        QuestionCase{"JournalUnwritable",
-                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                                         f.failAppends = true;
-                                         change(s, f, u, {"C:\\data\\a.txt", ".log"});
-                                     },
-                                     line(text::journalUnwritable), true},
-                        QuestionCase{"Undo",
-                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                                         f.addFile("C:\\data\\c.log");
-                                         f.appended["C:\\k\\" + fakeLine(text::journalFileName)] =
-                                             fakeLine(text::journalHeader) +
-                                             "\r\nC:\\data\\c.txt\tC:\\data\\c.log\r\n";
-                                         runUndo(s, f, u);
-                                     },
-                                     line(text::undoQuestion), false}),
+        testing::Values(
+            QuestionCase{"SameFolderCount",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             change(s, f, u, {"C:\\data\\a.txt", ".log", true});
+                         },
+                         line(text::sameFolderCount), true},
+            QuestionCase{"Selection",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             change(
+                                 s, f, u,
+                                 {selectionText({"C:\\data\\a.txt", "C:\\data\\b.txt"}), ".log"});
+                         },
+                         line(text::selectionCount), true},
+            QuestionCase{"NoLeadingDot",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             change(s, f, u, {"C:\\data\\a.txt", "log"});
+                         },
+                         [](const AppState& s) { return s.texts[text::noLeadingDotQuestion]; },
+                         true},
+            QuestionCase{"JournalUnwritable",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             f.failAppends = true;
+                             change(s, f, u, {"C:\\data\\a.txt", ".log"});
+                         },
+                         line(text::journalUnwritable), true},
+            QuestionCase{"Undo",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             f.addFile("C:\\data\\c.log");
+                             f.appended["C:\\k\\" + fakeLine(text::journalFileName)] =
+                                 fakeLine(text::journalHeader) +
+                                 "\r\nC:\\data\\c.txt\tC:\\data\\c.log\r\n";
+                             runUndo(s, f, u);
+                         },
+                         line(text::undoQuestion), false}),
         testing::Values(answerNo, 0)),
     [](const testing::TestParamInfo<Answered>& info) {
         return std::string(std::get<0>(info.param).name) +

@@ -168,8 +168,8 @@ class ReportPathTaken : public EngineRename, public testing::WithParamInterface<
 
 TEST_P(ReportPathTaken, TheRenameTakesTheNextNumber) {
     const ReportPathCase& c = GetParam();
-    state.messageTable[msg::reportPath] = c.reportPath;
-    state.programFolder = containingFolder(c.reportPath);
+    state.ownFiles = ownFilesIn(containingFolder(c.reportPath), "", state.texts);
+    state.ownFiles.report = c.reportPath;
     for (const auto& f : c.present)
         files.addFile(f);
     run(c.path, c.newExt);
@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportPathTaken,
                                                         "r.log",
                                                         ".txt",
                                                         "C:\\k\\r.log > C:\\k\\r(2).txt"},
-                                         ReportPathCase{"DoubledSeparatorAtADriveRoot",
-                                                        "C:\\\\r.txt",
+                                         ReportPathCase{"AtADriveRoot",
+                                                        "C:\\r.txt",
                                                         {"C:\\r.log"},
                                                         "C:\\r.log",
                                                         ".txt",

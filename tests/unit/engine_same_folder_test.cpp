@@ -1,3 +1,4 @@
+#include "core/app/text_lines.h"
 #include "core/engine/extension_change.h"
 #include "core/app/texts.h"
 #include "core/engine/journal.h"

@@ -177,6 +177,32 @@ TEST_F(Selection, YesRenamesEveryEntryInPlaceWithOneReportAndNotice) {
     EXPECT_EQ(readJournal(state, files).size(), 2u);
 }
 
+// Names the code page cannot hold, left out when the field was filled with
+// this very selection, are counted in the question and the notice; once the
+// field's text is another, they are not.
+TEST_F(Selection, NamesLeftOutOfTheFieldAreCountedInTheQuestionAndTheNotice) {
+    state = makeEngineState(listRunLines({{text::selectionCount, "picked %1 to %2"},
+                                          {text::unhandledNamesSkipped, "skipped %1"},
+                                          {text::unhandledNamesLeft, "left %1"}}));
+    files.addFile("C:\\d\\a.txt");
+    files.addFile("C:\\d\\b.txt");
+    const std::string text = selectionText({"C:\\d\\a.txt", "C:\\d\\b.txt"});
+    state.leftOutNames = {text, 2};
+    ui.answers = {answerYes};
+    run(text, ".csv");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text, "picked 2 to " + lb + ".csv" + rb +
+                                    "\r\n\r\na.txt\r\nb.txt\r\n\r\nskipped 2\r\n\r\nask");
+    EXPECT_EQ(ui.boxes[1].text, "done\r\nr2 u0 f0\r\nleft 2\r\nreport");
+
+    ui.boxes.clear();
+    ui.answers = {answerYes};
+    run(selectionText({"C:\\d\\a.csv", "C:\\d\\b.csv"}), ".txt");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text.find("skipped"), std::string::npos) << ui.boxes[0].text;
+    EXPECT_EQ(ui.boxes[1].text.find("left"), std::string::npos) << ui.boxes[1].text;
+}
+
 TEST_F(Selection, TheUndoPutsTheWholeSelectionBack) {
     files.addFile("C:\\d\\a.txt");
     files.addFolder("C:\\e\\photos");
@@ -303,7 +329,7 @@ TEST_F(Selection, TheNoDotQuestionIsAskedOnce) {
     ui.answers = {answerYes, answerYes};
     runOn({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "csv");
     ASSERT_EQ(ui.boxes.size(), 3u);
-    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::noLeadingDotQuestion]);
+    EXPECT_EQ(ui.boxes[0].text, state.texts[text::noLeadingDotQuestion]);
     EXPECT_EQ(ui.boxes[1].text, question("2", "csv", "\r\na.txt\r\nb.txt"));
     EXPECT_EQ(files.renames, (Names{"C:\\d\\a.txt > C:\\d\\acsv", "C:\\d\\b.txt > C:\\d\\bcsv"}));
 }

@@ -27,19 +27,16 @@ const std::string upperKaeru = "\x82\x6A\x82\x60\x82\x64\x82\x71\x82\x74";
 class OwnFiles : public EngineTest {
   protected:
     void SetUp() override {
-        state.programFile = "C:\\k\\kaeru.exe";
+        state.ownFiles.programFile = "C:\\k\\kaeru.exe";
         files.addFile("C:\\k\\kaeru.exe");
         files.addFolder("C:\\data");
         files.addAlias("C:\\link", "C:\\k");
     }
 
     // The program started from `folder` (full, no trailing separator but at
-    // the root), with `reportPath` as its report's path.
-    void programIn(const std::string& folder, const std::string& reportPath) {
-        state.programFolder = folder;
-        state.messageTable[msg::reportPath] = reportPath;
-        state.programFile =
-            reportPath.substr(0, reportPath.size() - reportName.size()) + "kaeru.exe";
+    // the root).
+    void programIn(const std::string& folder) {
+        state.ownFiles = ownFilesIn(folder, joinPath(folder, "kaeru.exe"), state.texts);
     }
 };
 
@@ -73,13 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OwnFiles, FullWidthLettersOfTheFolderFoldAsWindowsFoldsThem) {
     files.addFolder("C:\\" + lowerKaeru);
-    programIn("C:\\" + lowerKaeru, "C:\\" + lowerKaeru + "\\" + reportName);
+    programIn("C:\\" + lowerKaeru);
     EXPECT_TRUE(isOwnFile(state, files, "C:\\" + upperKaeru + "\\" + reportName));
     EXPECT_FALSE(isOwnFile(state, files, "C:\\data\\" + reportName));
 }
 
-TEST_F(OwnFiles, AtADriveRootTheDoubledSeparatorStillMatches) {
-    programIn("C:\\", "C:\\\\" + reportName);
+TEST_F(OwnFiles, AtADriveRoot) {
+    programIn("C:\\");
+    EXPECT_EQ(state.ownFiles.report, "C:\\" + reportName);
+    EXPECT_EQ(state.ownFiles.journal, "C:\\" + journalName);
+    EXPECT_EQ(state.ownFiles.programFile, "C:\\kaeru.exe");
     EXPECT_TRUE(isOwnFile(state, files, "C:\\" + reportName));
     EXPECT_TRUE(isOwnFile(state, files, "C:\\" + journalName));
     EXPECT_FALSE(isOwnFile(state, files, "C:\\k\\" + reportName));

@@ -90,6 +90,13 @@ TEST_P(ContainingFolder, DropsTheSeparatorExceptAtADriveRoot) {
     EXPECT_EQ(containingFolder(GetParam().path), GetParam().folder);
 }
 
+// Joining the name to its folder again gives the path back: one separator,
+// none more at a drive root, and a trail byte 5C is no separator.
+TEST_P(ContainingFolder, JoinedWithItsNameGivesThePathBack) {
+    const std::string& path = GetParam().path;
+    EXPECT_EQ(joinPath(containingFolder(path), pathName(path)), path);
+}
+
 // ソフト: its ソ has the trail byte 5C.
 const std::string soft = so + "\x83\x74\x83\x67";
 

@@ -36,8 +36,8 @@ class ShortNames : public EngineTest {
         files.addFolder("C:\\d\\sub");
         files.addAlias(photoShort, photo);
         files.addAlias(minutesShort, minutes);
-        state.programFile = "C:\\k\\kaeru.exe";
-        files.addFile(state.programFile);
+        state.ownFiles.programFile = "C:\\k\\kaeru.exe";
+        files.addFile(state.ownFiles.programFile);
     }
 
     std::string journal() { return files.textOf(journalFile); }
@@ -138,9 +138,9 @@ class OwnEntriesByShortName : public ShortNames, public testing::WithParamInterf
         files.addFile(journalFile);
         files.addAlias("C:\\k\\____~W2P.TXT", journalFile);
         // The program file renamed by its user.
-        state.programFile = "C:\\k\\\x8A\x67\x92\xA3\x8E\x71.exe"; // 拡張子.exe
-        files.addFile(state.programFile);
-        files.addAlias("C:\\k\\___~1.EXE", state.programFile);
+        state.ownFiles.programFile = "C:\\k\\\x8A\x67\x92\xA3\x8E\x71.exe"; // 拡張子.exe
+        files.addFile(state.ownFiles.programFile);
+        files.addAlias("C:\\k\\___~1.EXE", state.ownFiles.programFile);
         files.addAlias("C:\\KAERU~1", "C:\\k");
     }
 };

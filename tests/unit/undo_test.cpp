@@ -74,7 +74,7 @@ class Journal : public EngineTest {
 };
 
 TEST_F(Journal, LivesBesideTheReport) {
-    EXPECT_EQ(journalPath(state), journalFile);
+    EXPECT_EQ(state.ownFiles.journal, journalFile);
 }
 
 // The journal as it stands when each rename is tried: the pair is on record
@@ -184,6 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ALastLineCutInItsIdentity",
                   header + pair("C:\\a.txt", "C:\\a.log") +
                       "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000",
+                  {{"C:\\a.txt", "C:\\a.log"}}},
+        ParseCase{"AWholeStampedLastLineWithoutItsLineEnd",
+                  header + "C:\\a.txt\tC:\\a.log\t5A000000:00000000000000FF\t"
+                           "01DB4F0000000001:01DB4F0000000002:0000000000000400",
+                  {stamped(identified("C:\\a.txt", "C:\\a.log", 0x5A000000u, 0xFF), false,
+                           {0x01DB4F0000000001, 0x01DB4F0000000002, 0x400})}},
+        ParseCase{"ALastLineCutInItsStamp",
+                  header + pair("C:\\a.txt", "C:\\a.log") +
+                      "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF\t" + std::string(16, '1') +
+                      ":" + std::string(16, '2') + ":00000000",
                   {{"C:\\a.txt", "C:\\a.log"}}},
         ParseCase{"AWholeFailureLineWithoutItsLineEnd",
                   header + "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF\r\n" + cross +

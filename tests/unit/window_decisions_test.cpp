@@ -3,6 +3,8 @@
 #include "core/ui/bmp_picture.h"
 #include "core/ui/close_button.h"
 #include "core/ui/layout.h"
+#include "core/ui/skin_layout.h"
+#include "core/ui/window_options.h"
 
 #include <gtest/gtest.h>
 
@@ -95,28 +97,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST(TitleStrip, ActiveOnlyForTheProgramsOwnWindows) {
-    std::array<std::intptr_t, 10> handles{};
-    handles = {0, 11, 12, 13, 14};
-    for (std::intptr_t own : {11, 12, 13, 14})
+    const auto handles = {std::intptr_t{11}, std::intptr_t{12}, std::intptr_t{13},
+                          std::intptr_t{14}};
+    for (std::intptr_t own : handles)
         EXPECT_TRUE(isOwnWindow(own, handles));
     EXPECT_FALSE(isOwnWindow(-1, handles)); // before the first pass
     EXPECT_FALSE(isOwnWindow(99, handles));
     EXPECT_FALSE(isOwnWindow(0, handles)); // no foreground window at all
+    EXPECT_FALSE(isOwnWindow(0, {0, 12})); // a window not made yet
+}
+
+TEST(SkinLayout, SizesAndPlaces) {
+    EXPECT_EQ(skin::mainWindow.width, 280);
+    EXPECT_EQ(skin::mainWindow.height, 125);
+    EXPECT_EQ(skin::strip.width, 280);
+    EXPECT_EQ(skin::strip.height, 17);
+    EXPECT_EQ(skin::closeButton.width, 12);
+    EXPECT_EQ(skin::closeButton.height, 12);
+    EXPECT_EQ(skin::footer.width, 115);
+    EXPECT_EQ(skin::footer.height, 10);
+    EXPECT_EQ(skin::footerPiece.x, 0);
+    EXPECT_EQ(skin::footerPiece.y, 49);
+    // The title text 3 pixels in from the strip's corner, the close button
+    // 3 pixels in from its right end.
+    EXPECT_EQ(skin::titleText.x, 3);
+    EXPECT_EQ(skin::titleText.y, 3);
+    EXPECT_EQ(skin::closeButtonPlace.x, 265);
+    EXPECT_EQ(skin::closeButtonPlace.y, 3);
+    EXPECT_EQ(skin::panelBorder.red, 107);
+    EXPECT_EQ(skin::panelBorder.green, 118);
+    EXPECT_EQ(skin::panelBorder.blue, 119);
+    EXPECT_EQ(skin::whiteLevel, 255);
+    EXPECT_EQ(skin::blackLevel, 0);
+    EXPECT_EQ(windowOption::hidden | windowOption::toolWindow, 6);
 }
 
 TEST(Pacer, PausesEverySixtiethPassAcrossReEntries) {
-    std::array<int, 10> loopPacer{60, 0};
+    int passesSincePause = 0;
     int pauses = 0;
     for (int pass = 1; pass <= 30; ++pass)
-        pauses += countPass(loopPacer);
+        pauses += countPass(passesSincePause);
     EXPECT_EQ(pauses, 0);
     // A run of the engine and a re-entry do not reset the count.
     for (int pass = 1; pass <= 29; ++pass)
-        EXPECT_FALSE(countPass(loopPacer));
-    EXPECT_TRUE(countPass(loopPacer)); // the 60th pass
-    EXPECT_EQ(loopPacer[pacer::passCount], 0);
+        EXPECT_FALSE(countPass(passesSincePause));
+    EXPECT_TRUE(countPass(passesSincePause)); // the 60th pass
+    EXPECT_EQ(passesSincePause, 0);
     for (int pass = 1; pass <= 120; ++pass)
-        pauses += countPass(loopPacer);
+        pauses += countPass(passesSincePause);
     EXPECT_EQ(pauses, 2);
 }
 

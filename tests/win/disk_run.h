@@ -44,7 +44,6 @@ class QuietUi : public UserInterface {
 inline AppState freshState(const std::string& programFolder) {
     AppState state;
     const auto text = unscramble(textResource);
-    setFixedState(state);
     setTextState(state, std::string(text.begin(), text.end()), programFolder);
     return state;
 }

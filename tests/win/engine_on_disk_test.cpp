@@ -54,7 +54,6 @@ class EngineOnDisk : public TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         auto text = unscramble(textResource);
-        setFixedState(state);
         // The report goes to the "program folder", here the test's own folder.
         setTextState(state, std::string(text.begin(), text.end()), root_);
     }
@@ -65,7 +64,7 @@ class EngineOnDisk : public TempFolderTest {
         state.newExtText = ext;
         runExtensionChange(state, files, ui, requestInFields(state));
     }
-    std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
+    std::string report() { return contentOf(state.ownFiles.report); }
     std::string stored(const std::string& name) { return storedName(at(name)); }
 };
 
@@ -78,7 +77,7 @@ TEST_F(EngineOnDisk, RenamesAFileAndWritesTheReport) {
     EXPECT_EQ(contentOf(at(hyouji + ".txt")), "<absent>");
     EXPECT_EQ(report(), circle + hyouji + ".txt\r\n" + wide + hyouji + ".log\r\n\r\n");
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_EQ(ui.boxes[0].text, state.texts[text::runFinished]);
     EXPECT_EQ(state.pathText, "");
 }
 
@@ -144,7 +143,7 @@ TEST_F(EngineOnDisk, NamesHeldByLockedFilesTakeTheNextNumber) {
 // The report's own name is taken even before any report exists: the user's
 // file renamed towards it gets the next number and keeps its content.
 TEST_F(EngineOnDisk, TheReportNeverWritesOverARenamedFile) {
-    const std::string reportName = pathName(state.messageTable[msg::reportPath]);
+    const std::string reportName = pathName(state.ownFiles.report);
     const std::string stem = pathWithoutExtension(reportName);
     makeFile(stem + ".log", "the user's own");
     run(at(stem + ".log"), pathExtension(reportName));
@@ -152,9 +151,9 @@ TEST_F(EngineOnDisk, TheReportNeverWritesOverARenamedFile) {
     EXPECT_EQ(report(), circle + stem + ".log\r\n" + wide + stem + "(2)" +
                             pathExtension(reportName) + "\r\n\r\n");
     // The notice names the numbered name the file got.
-    EXPECT_EQ(ui.boxes.back().text, state.messageTable[msg::runFinished] + "\r\n" +
-                                        state.resourceLines.line(kaeru::text::numberedNameGiven) +
-                                        stem + "(2)" + pathExtension(reportName));
+    EXPECT_EQ(ui.boxes.back().text, state.texts[text::runFinished] + "\r\n" +
+                                        state.texts[kaeru::text::numberedNameGiven] + stem + "(2)" +
+                                        pathExtension(reportName));
 }
 
 // A source held open by another program cannot be renamed: the run ends with
@@ -173,18 +172,18 @@ TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
     const ClosingNotice expected = closingNotice(state, RunCounts{0, 1});
     EXPECT_EQ(ui.boxes[0].text, expected.text);
     EXPECT_EQ(ui.boxes[0].style, MB_OK | MB_ICONWARNING);
-    EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_NE(ui.boxes[0].text, state.texts[text::runFinished]);
 }
 
 TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
     makeFile("a.txt", "x");
-    ASSERT_TRUE(CreateDirectoryA(state.messageTable[msg::reportPath].c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(state.ownFiles.report.c_str(), nullptr));
     run(at("a.txt"), ".log");
     EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_NE(ui.boxes[0].text, state.messageTable[msg::runFinished]);
+    EXPECT_NE(ui.boxes[0].text, state.texts[text::runFinished]);
     EXPECT_EQ(ui.boxes[0].text,
-              state.reportFailureText + "\r\n" + state.messageTable[msg::reportPath]);
+              state.texts[text::reportNotWritten] + "\r\n" + state.ownFiles.report);
 }
 
 TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {
@@ -200,7 +199,7 @@ TEST_F(EngineOnDisk, WildcardFolderIsRefusedWithNothingChanged) {
     run(at("pho*"), ".old");
     EXPECT_TRUE(isFolder(at("photos")));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, state.messageTable[msg::pathNotFound]);
+    EXPECT_EQ(ui.boxes[0].text, state.texts[text::pathNotFound]);
     EXPECT_EQ(report(), "<absent>");
 }
 

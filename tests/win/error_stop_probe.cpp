@@ -7,10 +7,8 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    kaeru::AppState state;
-    kaeru::setFixedState(state);
     kaeru::win::initPlatform(instance);
-    kaeru::win::createSkinBuffer(state);
+    kaeru::win::createSkinBuffer();
     const char junk[] = "not a picture";
     kaeru::win::loadSkinImage(std::vector<std::uint8_t>(junk, junk + sizeof junk));
     return 0; // not reached

@@ -3,6 +3,7 @@
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/extension_change.h"
 #include "win/engine/file_ops.h"
@@ -117,7 +118,6 @@ class SameFolderOnDisk : public TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         auto text = unscramble(textResource);
-        setFixedState(state);
         makeFolder("program");
         program = at("program");
         setTextState(state, std::string(text.begin(), text.end()), program);
@@ -135,7 +135,7 @@ class SameFolderOnDisk : public TempFolderTest {
         return at("data") + (name.empty() ? "" : "\\" + name);
     }
     Names namesInData() { return sorted(listNames(data("*"), kaeru::EntryKind::files)); }
-    std::string report() { return contentOf(state.messageTable[msg::reportPath]); }
+    std::string report() { return contentOf(state.ownFiles.report); }
 };
 
 const std::string circle = "\x81\x9B", cross = "\x81\x7E", wide = "\x81\x40";
@@ -152,10 +152,9 @@ TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     EXPECT_EQ(namesInData(), sorted(expected));
     EXPECT_EQ(contentOf(data("f999.log")), "999");
     ASSERT_EQ(ui.boxes.size(), 2u);
-    const TextLines& lines = state.resourceLines;
-    EXPECT_NE(ui.boxes[0].text.find(fillIn(lines.line(text::moreNames), {"995"})),
-              std::string::npos);
-    EXPECT_NE(ui.boxes[1].text.find(fillIn(lines.line(text::sameFolderCounts), {"1000", "0", "0"})),
+    const TextCatalogue& texts = state.texts;
+    EXPECT_NE(ui.boxes[0].text.find(fillIn(texts[text::moreNames], {"995"})), std::string::npos);
+    EXPECT_NE(ui.boxes[1].text.find(fillIn(texts[text::sameFolderCounts], {"1000", "0", "0"})),
               std::string::npos);
     const std::string rep = report();
     EXPECT_EQ(std::count(rep.begin(), rep.end(), '\n'), 2 * 1000 + 1);
@@ -217,7 +216,7 @@ TEST_F(SameFolderOnDisk, NoLeavesEverythingAsItWas) {
     EXPECT_EQ(namesInData(), (Names{"a.txt", "b.txt"}));
     EXPECT_EQ(report(), "<absent>");
     ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[1].text, state.messageTable[msg::changeCancelled]);
+    EXPECT_EQ(ui.boxes[1].text, state.texts[text::changeCancelled]);
 }
 
 } // namespace

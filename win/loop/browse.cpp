@@ -26,9 +26,8 @@ void takePicked(AppState& state, const std::vector<std::wstring>& picked) {
         state.droppedRefused = 0;
         putInPathField(state, picked);
         if (meanwhile > 0)
-            messageBox(fillIn(state.resourceLines.line(text::handOverNotTaken),
-                              {std::to_string(meanwhile)}),
-                       "", styleOk);
+            messageBox(fillIn(state.texts[text::handOverNotTaken], {std::to_string(meanwhile)}), "",
+                       styleOk);
     }
     // The dialog's owner, activated when it closes, would keep the focus.
     focusLastField();
@@ -38,8 +37,7 @@ void takePicked(AppState& state, const std::vector<std::wstring>& picked) {
 // empty for the hint and a selection.
 std::string folderOfPathField(const AppState& state) {
     const std::string& path = state.pathText;
-    if (path.empty() || path == state.messageTable[msg::pathPrompt] || path.front() == '"')
-        return "";
+    if (path.empty() || path == state.texts[text::pathPrompt] || path.front() == '"') return "";
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return path;
@@ -49,12 +47,13 @@ std::string folderOfPathField(const AppState& state) {
 } // namespace
 
 void browseForFiles(AppState& state) {
-    takePicked(state, openFileDialog(state.resourceLines.line(text::fileDialogTitle)));
+    takePicked(state, openFileDialog(state.texts[text::fileDialogTitle],
+                                     state.texts[text::allFilesFilter]));
 }
 
 void browseForFolder(AppState& state) {
-    const std::wstring folder = pickFolderDialog(state.resourceLines.line(text::folderDialogPrompt),
-                                                 folderOfPathField(state));
+    const std::wstring folder =
+        pickFolderDialog(state.texts[text::folderDialogPrompt], folderOfPathField(state));
     takePicked(state,
                folder.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{folder});
 }

@@ -1,12 +1,13 @@
 #include "win/loop/main_loop.h"
 
+#include "core/app/texts.h"
 #include "core/loop/pacer.h"
 #include "win/loop/window_commands.h"
 #include "win/runtime/idle_wait.h"
 #include "win/runtime/platform.h"
 #include "win/ui/window_move.h"
 #include "win/ui/title_strip.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
@@ -15,9 +16,9 @@ void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
     for (;;) {
         // The caption (the task-bar entry) goes back to the program title
         // together with the strip, so no status of an ended run stays there.
-        state.currentTitle() = state.baseTitle();
+        state.title = state.texts[text::programTitle];
         useSurface(surface::mainWindow);
-        setCaption(state.baseTitle());
+        setCaption(state.title);
         drawStripForForeground(state);
         showSurface(surface::panel);
         while (runPass(state, files, ui) == PassEnd::next) {
@@ -27,23 +28,23 @@ void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
 
 PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     useSurface(surface::panel);
-    state.keyStates[keyState::leftButton] = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
+    state.pass.leftButtonDown = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
     takeStripPress(state);
-    state.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());
+    state.pass.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());
     pollCloseButton(state);
     dragWindow(state);
-    if (state.foregroundWindow != state.lastForeground) {
-        state.lastForeground = state.foregroundWindow;
+    if (state.pass.foregroundWindow != state.lastForeground) {
+        state.lastForeground = state.pass.foregroundWindow;
         drawStripForForeground(state);
     }
     pollBrowseButton(state);
     if (pollChangeButton(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (pollWindowCommands(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
-    if (IsZoomed(windowOf(state, surface::mainWindow)))
-        ShowWindow(windowOf(state, surface::mainWindow), SW_RESTORE);
-    const bool paused = countPass(state.loopPacer) || dispatchDue(state.idleRest);
+    if (IsZoomed(surfaceWindow(surface::mainWindow)))
+        ShowWindow(surfaceWindow(surface::mainWindow), SW_RESTORE);
+    const bool paused = countPass(state.passesSincePause) || dispatchDue(state.idleRest);
     if (paused) pause(1);
-    restAfterPass(state.idleRest, paused, windowOf(state, surface::closeButton));
+    restAfterPass(state.idleRest, paused, surfaceWindow(surface::closeButton));
     return PassEnd::next;
 }
 

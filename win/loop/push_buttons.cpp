@@ -2,17 +2,17 @@
 #include "core/engine/extension_change.h"
 #include "core/engine/user_interface.h"
 #include "win/loop/browse.h"
-#include "win/loop/guarded_run.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/platform.h"
-#include "win/ui/window_of.h"
+#include "win/ui/guarded_run.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
 namespace {
 
-bool takeLatch(const AppState& state, int button) {
-    HWND window = reinterpret_cast<HWND>(state.controlHandles[button]);
+bool takeLatch(int button) {
+    const HWND window = controlHandle(surface::panel, button);
     if (SendMessageA(window, BM_GETCHECK, 0, 0) != 1) return false;
     // Clearing the check state sends no notification: it is not a click.
     SendMessageA(window, BM_SETCHECK, BST_UNCHECKED, 0);
@@ -20,7 +20,7 @@ bool takeLatch(const AppState& state, int button) {
 }
 
 PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
-    const int answer = messageBox(state.messageTable[msg::confirmChange], "", styleYesNo);
+    const int answer = messageBox(state.texts[text::confirmChange], "", styleYesNo);
     if (answer == answerYes) {
         // The run reads the same-folder box once at its start; it stays as it
         // was until the run is over.
@@ -28,7 +28,7 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
         return PassEnd::reenter;
     }
     if (answer == answerNo) {
-        messageBox(state.messageTable[msg::changeCancelled], "", styleOk);
+        messageBox(state.texts[text::changeCancelled], "", styleOk);
         return PassEnd::reenter;
     }
     return PassEnd::next;
@@ -37,11 +37,11 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
 } // namespace
 
 void pollBrowseButton(AppState& state) {
-    if (takeLatch(state, control::browseButton)) browseForFiles(state);
+    if (takeLatch(control::browseButton)) browseForFiles(state);
 }
 
 PassEnd pollChangeButton(AppState& state, FileSystem& files, UserInterface& ui) {
-    if (!takeLatch(state, control::changeButton)) return PassEnd::next;
+    if (!takeLatch(control::changeButton)) return PassEnd::next;
     return confirmChange(state, files, ui);
 }
 

@@ -4,13 +4,13 @@
 #include "core/engine/undo.h"
 #include "core/engine/user_interface.h"
 #include "win/loop/browse.h"
-#include "win/loop/guarded_run.h"
+#include "win/ui/guarded_run.h"
 #include "win/runtime/platform.h"
-#include "win/runtime/one_copy.h"
+#include "win/ui/one_copy.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/own_shortcut.h"
 #include "win/ui/window_menu.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 
 #include <shellapi.h>
 
@@ -25,7 +25,7 @@ namespace {
 void takeDrop(AppState& state) {
     if (state.handedOver) {
         state.handedOver = false;
-        bringToFront(windowOf(state, surface::mainWindow));
+        bringToFront(surfaceWindow(surface::mainWindow));
     }
     if (state.droppedPaths.empty() && state.droppedRefused == 0) return;
     const std::vector<std::wstring> paths = std::exchange(state.droppedPaths, {});
@@ -34,12 +34,12 @@ void takeDrop(AppState& state) {
 
 // With the program the user has for text files.
 void openReport(const AppState& state) {
-    const std::string& report = state.messageTable[msg::reportPath];
-    const HINSTANCE started = ShellExecuteA(windowOf(state, surface::mainWindow), "open",
+    const std::string& report = state.ownFiles.report;
+    const HINSTANCE started = ShellExecuteA(surfaceWindow(surface::mainWindow), "open",
                                             report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
-        messageBox(state.resourceLines.line(text::reportNotOpened) + "\r\n" + report, "", styleOk);
+        messageBox(state.texts[text::reportNotOpened] + "\r\n" + report, "", styleOk);
 }
 
 } // namespace
@@ -59,11 +59,11 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
         return PassEnd::next;
     case addSendToCommand:
         if (!addOwnSendToShortcut(state))
-            messageBox(state.resourceLines.line(text::sendToNotAdded), "", styleOk);
+            messageBox(state.texts[text::sendToNotAdded], "", styleOk);
         return PassEnd::next;
     case removeSendToCommand:
         if (!removeOwnSendToShortcuts(state))
-            messageBox(state.resourceLines.line(text::sendToNotRemoved), "", styleOk);
+            messageBox(state.texts[text::sendToNotRemoved], "", styleOk);
         return PassEnd::next;
     default:
         return PassEnd::next;

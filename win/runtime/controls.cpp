@@ -225,6 +225,13 @@ HWND controlHandle(int index) {
     return controlAt(index).hwnd;
 }
 
+HWND controlHandle(int surfaceId, int index) {
+    Surface& s = surface(surfaceId);
+    if (index < 0 || index >= static_cast<int>(s.controls.size()))
+        errorStop("control " + std::to_string(index));
+    return s.controls[index]->hwnd;
+}
+
 void enableControl(int index, bool enabled) {
     EnableWindow(controlAt(index).hwnd, enabled);
 }

@@ -17,12 +17,11 @@ int messageBox(const std::string& text, const std::string& caption, int style) {
                        static_cast<UINT>(style));
 }
 
-std::vector<std::wstring> openFileDialog(const std::string& title) {
-    // "すべてのファイル (*.*)" in code page 932, then its pattern.
-    static const char filterAnsi[] =
-        "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b"
-        " (*.*)\0*.*\0";
-    const std::wstring filter = wideFromAnsi(std::string(filterAnsi, sizeof filterAnsi));
+std::vector<std::wstring> openFileDialog(const std::string& title, const std::string& filterName) {
+    // The one filter: its name, then its pattern, each ended by a NUL, and a
+    // NUL after the last.
+    const std::string filterAnsi = filterName + '\0' + "*.*" + '\0' + '\0';
+    const std::wstring filter = wideFromAnsi(filterAnsi);
     // Room for a few thousand names picked at once.
     std::vector<wchar_t> buffer(1 << 18, L'\0');
     OPENFILENAMEW ofn{};

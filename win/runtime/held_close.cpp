@@ -10,36 +10,36 @@ namespace {
 // Bound once at start-up; the window procedure has no other way to the
 // program's state. Until then no run can be under way, so a request with no
 // record is never held.
-HeldClose* bound = nullptr;
+CloseWait* bound = nullptr;
 
-HWND ownerOf(const HeldClose& held) {
+HWND ownerOf(const CloseWait& held) {
     return reinterpret_cast<HWND>(held.reasonOwner);
 }
 
-void withdrawReason(HeldClose& held) {
+void withdrawReason(CloseWait& held) {
     if (held.reasonShown) ShutdownBlockReasonDestroy(ownerOf(held));
     held.reasonShown = false;
 }
 
 } // namespace
 
-void answerClosesFrom(HeldClose& held) {
+void answerClosesFrom(CloseWait& held) {
     bound = &held;
 }
 
-void startHeldRun(HeldClose& held, HWND owner, const std::string& reason) {
+void startHeldRun(CloseWait& held, HWND owner, const std::string& reason) {
     beginRun(held.hold);
     held.reasonOwner = reinterpret_cast<std::intptr_t>(owner);
     held.reason = wideFromAnsi(reason);
 }
 
-void finishHeldRun(HeldClose& held) {
+void finishHeldRun(CloseWait& held) {
     const bool end = endRun(held.hold);
     withdrawReason(held);
     if (end) endProgram(0);
 }
 
-bool closeRequestedDuringRun(const HeldClose& held) {
+bool closeRequestedDuringRun(const CloseWait& held) {
     return held.hold.requested;
 }
 
@@ -49,7 +49,7 @@ bool holdCloseForRun() {
 
 LRESULT answerQueryEndSession(HWND hwnd) {
     if (!bound || sessionMayEnd(bound->hold)) return TRUE;
-    HeldClose& held = *bound;
+    CloseWait& held = *bound;
     // The session waits, and says why, until the run has written its report.
     if (!held.reasonShown) {
         if (!held.reasonOwner) held.reasonOwner = reinterpret_cast<std::intptr_t>(hwnd);

@@ -14,15 +14,15 @@ namespace kaeru::win {
 
 // Makes `held` the record the window procedure's close requests are answered
 // from. Called once, before the windows exist.
-void answerClosesFrom(HeldClose& held);
+void answerClosesFrom(CloseWait& held);
 
 // From the confirmed change to the closing notice. `owner` is the window that
 // tells the session why it must wait, with `reason` (code page 932).
-void startHeldRun(HeldClose& held, HWND owner, const std::string& reason);
+void startHeldRun(CloseWait& held, HWND owner, const std::string& reason);
 // Ends the program here when a close request was held during the run.
-void finishHeldRun(HeldClose& held);
+void finishHeldRun(CloseWait& held);
 
-bool closeRequestedDuringRun(const HeldClose& held);
+bool closeRequestedDuringRun(const CloseWait& held);
 
 // WM_CLOSE: true when the request is held for the run under way.
 bool holdCloseForRun();

@@ -1,7 +1,7 @@
-#include "win/runtime/platform.h"
-#include "win/runtime/surfaces.h"
 #include "core/ui/bmp_picture.h"
-#include "win/engine/file_ops.h"
+#include "win/runtime/platform.h"
+#include "win/runtime/scoped_win.h"
+#include "win/runtime/surfaces.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,9 +21,20 @@ bool isMemoryName(const std::string& name) {
 // No picture the program reads comes near 64 MiB; a larger file is not read.
 constexpr long long largestPictureFile = 64 << 20;
 
+// The size is asked of the handle the bytes are read through, so a file that
+// grows meanwhile is not read past it.
 bool readPictureFile(const std::string& name, std::string& bytes) {
-    const long long size = probeSize(name);
-    return size >= 0 && size <= largestPictureFile && readFile(name, bytes);
+    if (name.empty()) return false;
+    ScopedHandle file(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > largestPictureFile)
+        return false;
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD got = 0;
+    return bytes.empty() ||
+           (ReadFile(file.get(), &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr) &&
+            got == bytes.size());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "core/ui/field_keys.h"
 #include "core/ui/window_options.h"
+#include "win/runtime/window_class.h"
 
 #include <windows.h>
 
@@ -17,7 +18,6 @@
 namespace kaeru::win {
 
 constexpr int maxSurfaces = 10;
-extern const char windowClassName[];
 
 // Registers the window class once and makes the program's folder current.
 void initPlatform(HINSTANCE instance);
@@ -70,6 +70,8 @@ int lineHeight(); // the height of one space in the current font
 int createCheckbox(const std::string& caption, int* bound);
 int createField(std::string* bound, int width, int height, int limit);
 HWND controlHandle(int index);
+// The window of a control of another surface; the current surface stays.
+HWND controlHandle(int surfaceId, int index);
 void enableControl(int index, bool enabled);
 void focusControl(int index); // with its whole text selected
 // Makes `record` where the fields remember their focus and keys. Called once,
@@ -108,8 +110,8 @@ void shortYield(long long& lastEnd);
 int messageBox(const std::string& text, const std::string& caption, int style);
 // The open-file dialog under `title`, where several existing files may be
 // picked: their full paths, wide as the dialog gives them (one for a single
-// pick); empty on cancel.
-std::vector<std::wstring> openFileDialog(const std::string& title);
+// pick); empty on cancel. `filterName` names its one filter, of every file.
+std::vector<std::wstring> openFileDialog(const std::string& title, const std::string& filterName);
 // The system's folder picker with `prompt` above its tree, opened at the
 // folder `start` when that names one: the picked folder's full path; empty
 // on cancel.

@@ -1,6 +1,7 @@
 #pragma once
-// Small owners for Win32 handles, DCs and GDI objects: each releases what it
-// holds exactly once, so nothing leaks however often it is replaced.
+// Small owners for Win32 handles, DCs, GDI objects, mapped views and COM
+// interfaces: each releases what it holds exactly once, so nothing leaks
+// however often it is replaced.
 
 #include <windows.h>
 
@@ -50,12 +51,48 @@ struct MemoryDcTraits {
     static HDC empty() { return nullptr; }
     static void close(HDC dc) { DeleteDC(dc); }
 };
+// A file mapping, which a failed call gives as a null handle.
+struct MappingTraits {
+    static HANDLE empty() { return nullptr; }
+    static void close(HANDLE h) { CloseHandle(h); }
+};
+struct ViewTraits {
+    static void* empty() { return nullptr; }
+    static void close(void* view) { UnmapViewOfFile(view); }
+};
 
 using ScopedHandle = Scoped<HANDLE, HandleTraits>;
 using ScopedFindHandle = Scoped<HANDLE, FindTraits>;
 using ScopedBitmap = Scoped<HBITMAP, GdiTraits<HBITMAP>>;
 using ScopedFont = Scoped<HFONT, GdiTraits<HFONT>>;
 using ScopedMemoryDc = Scoped<HDC, MemoryDcTraits>;
+using ScopedMapping = Scoped<HANDLE, MappingTraits>;
+using ScopedView = Scoped<void*, ViewTraits>;
+
+// A COM interface pointer, released once.
+template <typename Interface> class ComPointer {
+  public:
+    ComPointer() = default;
+    ~ComPointer() { reset(); }
+    ComPointer(const ComPointer&) = delete;
+    ComPointer& operator=(const ComPointer&) = delete;
+    Interface* get() const { return pointer_; }
+    Interface* operator->() const { return pointer_; }
+    explicit operator bool() const { return pointer_ != nullptr; }
+    // Where a call that hands out an interface puts it; what was held before
+    // is released first.
+    void** out() {
+        reset();
+        return reinterpret_cast<void**>(&pointer_);
+    }
+    void reset() {
+        if (pointer_) pointer_->Release();
+        pointer_ = nullptr;
+    }
+
+  private:
+    Interface* pointer_ = nullptr;
+};
 
 // A window's DC for the lifetime of the object.
 class WindowDc {
@@ -70,6 +107,24 @@ class WindowDc {
 
   private:
     HWND hwnd_;
+    HDC dc_;
+};
+
+// The DC a window paints its invalid area through, from BeginPaint to
+// EndPaint.
+class PaintDc {
+  public:
+    explicit PaintDc(HWND hwnd) : hwnd_(hwnd), dc_(BeginPaint(hwnd, &paint_)) {}
+    ~PaintDc() { EndPaint(hwnd_, &paint_); }
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+    HDC get() const { return dc_; }
+    // The area to paint.
+    const RECT& area() const { return paint_.rcPaint; }
+
+  private:
+    HWND hwnd_;
+    PAINTSTRUCT paint_{};
     HDC dc_;
 };
 

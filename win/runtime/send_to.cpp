@@ -1,5 +1,6 @@
 #include "win/runtime/send_to.h"
 
+#include "win/runtime/scoped_win.h"
 #include "win/runtime/wide_path.h"
 
 #include <windows.h>
@@ -52,23 +53,19 @@ class ComApartment {
 };
 
 bool writeShortcut(const std::wstring& at, const std::wstring& target) {
+    // The apartment outlives the interfaces, which are released first.
     ComApartment com;
-    IShellLinkW* link = nullptr;
+    ComPointer<IShellLinkW> link;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link))))
+                                link.out())))
         return false;
     const std::wstring folder = target.substr(0, target.find_last_of(L'\\'));
-    bool ok = SUCCEEDED(link->SetPath(target.c_str())) &&
-              SUCCEEDED(link->SetWorkingDirectory(folder.c_str())) &&
-              SUCCEEDED(link->SetIconLocation(target.c_str(), 0));
-    IPersistFile* file = nullptr;
-    if (ok) ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
-    if (ok) {
-        ok = SUCCEEDED(file->Save(at.c_str(), TRUE));
-        file->Release();
-    }
-    link->Release();
-    return ok;
+    ComPointer<IPersistFile> file;
+    return SUCCEEDED(link->SetPath(target.c_str())) &&
+           SUCCEEDED(link->SetWorkingDirectory(folder.c_str())) &&
+           SUCCEEDED(link->SetIconLocation(target.c_str(), 0)) &&
+           SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.out())) &&
+           SUCCEEDED(file->Save(at.c_str(), TRUE));
 }
 
 std::wstring readShortcut(const std::wstring& at) {

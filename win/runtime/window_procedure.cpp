@@ -8,23 +8,19 @@
 
 namespace kaeru::win {
 
-const char windowClassName[] = "Tavlo:WindowClass";
-
 namespace {
 
 std::function<void(int)> pressHandler;
 
 LRESULT onPaint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
+    const PaintDc dc(hwnd);
     const int id = surfaceIdOf(hwnd);
     if (id >= 0) {
         Surface& s = surface(id);
-        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, s.image.dc(), ps.rcPaint.left, ps.rcPaint.top,
-               SRCCOPY);
+        const RECT& r = dc.area();
+        BitBlt(dc.get(), r.left, r.top, r.right - r.left, r.bottom - r.top, s.image.dc(), r.left,
+               r.top, SRCCOPY);
     }
-    EndPaint(hwnd, &ps);
     return 0;
 }
 

@@ -1,19 +1,20 @@
 #include "win/ui/file_drop.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/selection.h"
 #include "core/engine/user_interface.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
-void acceptDrops(const AppState& state) {
+void acceptDrops() {
     // The strip, the close button and the panel are popups of their own,
     // re-parented, so each takes drops itself.
     for (int id : {surface::mainWindow, surface::titleStrip, surface::closeButton, surface::panel})
-        DragAcceptFiles(windowOf(state, id), TRUE);
+        DragAcceptFiles(surfaceWindow(id), TRUE);
 }
 
 void noteDrop(AppState& state, HDROP drop) {
@@ -41,9 +42,13 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
         else
             ++refused;
     }
-    if (refused > 0) messageBox(state.resourceLines.line(text::unhandledName), "", styleOk);
+    if (refused > 0)
+        messageBox(state.texts[text::unhandledName] + "\r\n" +
+                       fillIn(state.texts[text::unhandledNamesSkipped], {std::to_string(refused)}),
+                   "", styleOk);
     if (taken.empty()) return;
     state.pathText = fieldTextFor(taken);
+    state.leftOutNames = {state.pathText, refused};
     useSurface(surface::panel);
     setControlText(control::pathField, state.pathText);
 }

@@ -15,7 +15,7 @@
 namespace kaeru::win {
 
 // Lets every window of the set take dropped files.
-void acceptDrops(const AppState& state);
+void acceptDrops();
 
 // Notes the paths of `drop` for the next pass, in place of any earlier drop
 // not yet taken.

@@ -20,19 +20,19 @@ std::vector<std::string> shortcutNames(const AppState& state) {
     const std::string ext = ".lnk";
     std::vector<std::string> names{first};
     for (long long n = 2; n <= numberedNames; ++n)
-        names.push_back(numberedPath(state.messageTable, first, n, ext));
+        names.push_back(numberedPath(first, n, ext));
     return names;
 }
 
 bool isOwn(const AppState& state, const std::string& name) {
     const std::string target = sendToShortcutTarget(name);
-    return !target.empty() && sameEntry(target, state.programFile);
+    return !target.empty() && sameEntry(target, state.ownFiles.programFile);
 }
 
 } // namespace
 
 std::string sendToShortcutName(const AppState& state) {
-    return state.titleText[baseTitleSlot] + ".lnk";
+    return state.texts[text::programTitle] + ".lnk";
 }
 
 bool hasOwnSendToShortcut(const AppState& state) {

@@ -3,15 +3,15 @@
 
 #include "core/app/app_state.h"
 
+#include <windows.h>
+
 namespace kaeru::win {
 
-// Window style of the latching buttons: child, visible, first of a group,
-// push-like automatic radio button. A click latches it; only the program
-// releases it.
-constexpr long latchingButtonStyle = 0x50021009;
-
-// The panel's font face, "ＭＳ ゴシック", in code page 932.
-extern const char panelFontFace[];
+// Window style of the latching buttons: a push-like automatic radio button,
+// first of its group. A click latches it; only the program releases it.
+constexpr long latchingButtonStyle =
+    WS_CHILD | WS_VISIBLE | WS_GROUP | BS_PUSHLIKE | BS_AUTORADIOBUTTON;
+static_assert(latchingButtonStyle == 0x50021009, "the latching buttons' style");
 
 void createPanelControls(AppState& state);
 

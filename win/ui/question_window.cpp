@@ -2,6 +2,7 @@
 
 #include "win/runtime/held_keys.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/scoped_win.h"
 #include "win/runtime/wide_path.h"
 
 #include <commctrl.h>
@@ -33,12 +34,12 @@ struct Question {
 };
 
 // The font message boxes use.
-HFONT messageFont() {
+ScopedFont messageFont() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    return CreateFontIndirectW(&metrics.lfMessageFont);
+        return ScopedFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    return ScopedFont(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
 RECT workArea() {
@@ -48,12 +49,10 @@ RECT workArea() {
 }
 
 int lineHeightOf(HFONT font) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
+    const WindowDc screen(nullptr);
+    const SelectIn selected(screen.get(), font);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    GetTextMetricsW(screen.get(), &metrics);
     return std::max<int>(1, metrics.tmHeight);
 }
 
@@ -69,13 +68,11 @@ int reservedHeight(int lineHeight) {
 }
 
 SIZE textSize(HFONT font, const std::wstring& text, int widest) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
+    const WindowDc screen(nullptr);
+    const SelectIn selected(screen.get(), font);
     RECT r{0, 0, widest, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+    DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &r,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
@@ -237,19 +234,17 @@ int askWithList(const QuestionWords& words, const std::string& text,
     shape.dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND;
     shape.dialog.cx = 100;
     shape.dialog.cy = 50;
-    Question q{&words, &text, &rows, messageFont(), {}, nullptr};
+    const ScopedFont font = messageFont();
+    Question q{&words, &text, &rows, font.get(), {}, nullptr};
     const HeldKeysIgnored keysHeldBefore;
     const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &shape.dialog,
                                                    surfaceWindow(currentSurface()),
                                                    questionProcedure, reinterpret_cast<LPARAM>(&q));
-    DeleteObject(q.font);
     return answer == answerYes || answer == answerNo ? static_cast<int>(answer) : 0;
 }
 
 std::size_t questionLinesOnScreen() {
-    HFONT font = messageFont();
-    const int lineHeight = lineHeightOf(font);
-    DeleteObject(font);
+    const int lineHeight = lineHeightOf(messageFont().get());
     const RECT area = workArea();
     const int room = area.bottom - area.top - reservedHeight(lineHeight);
     return room > lineHeight ? static_cast<std::size_t>(room / lineHeight) : 1;

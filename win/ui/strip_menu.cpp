@@ -1,14 +1,15 @@
 #include "win/ui/strip_menu.h"
 
-#include "win/ui/window_of.h"
+#include "win/runtime/platform.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
 namespace {
 
 // What is chosen goes the usual way, as a system command to the main window.
-void trackMenuAt(const AppState& state, POINT screen, UINT button) {
-    const HWND main = windowOf(state, surface::mainWindow);
+void trackMenuAt(POINT screen, UINT button) {
+    const HWND main = surfaceWindow(surface::mainWindow);
     // Without the foreground the menu would not close on a click elsewhere.
     SetForegroundWindow(main);
     const UINT command = static_cast<UINT>(TrackPopupMenu(
@@ -18,17 +19,17 @@ void trackMenuAt(const AppState& state, POINT screen, UINT button) {
 
 } // namespace
 
-void openMenuAt(const AppState& state, HWND clicked, POINT screen) {
-    if (clicked != windowOf(state, surface::titleStrip) &&
-        clicked != windowOf(state, surface::closeButton))
+void openMenuAt(HWND clicked, POINT screen) {
+    if (clicked != surfaceWindow(surface::titleStrip) &&
+        clicked != surfaceWindow(surface::closeButton))
         return;
-    trackMenuAt(state, screen, TPM_RIGHTBUTTON);
+    trackMenuAt(screen, TPM_RIGHTBUTTON);
 }
 
-void openMenuFromKeyboard(const AppState& state) {
+void openMenuFromKeyboard() {
     RECT window{};
-    GetWindowRect(windowOf(state, surface::mainWindow), &window);
-    trackMenuAt(state, POINT{window.left, window.top}, TPM_LEFTBUTTON);
+    GetWindowRect(surfaceWindow(surface::mainWindow), &window);
+    trackMenuAt(POINT{window.left, window.top}, TPM_LEFTBUTTON);
 }
 
 } // namespace kaeru::win

@@ -1,72 +1,82 @@
 #include "win/ui/title_strip.h"
 
-#include "win/runtime/platform.h"
 #include "core/ui/close_button.h"
+#include "core/ui/skin_layout.h"
+#include "win/runtime/platform.h"
 #include "win/ui/panel_controls.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
 namespace {
 
-void drawStrip(AppState& state, std::size_t look) {
+void drawStrip(const AppState& state, skin::Spot look) {
     useSurface(surface::titleStrip);
     moveTo(0, 0);
-    copyRect(surface::skinBuffer, state.skinX(look), state.skinY(look),
-             state.layoutSizes[layoutSize::stripWidth], state.layoutSizes[layoutSize::stripHeight]);
-    moveTo(state.stripPositions[stripPosition::textX], state.stripPositions[stripPosition::textY]);
-    setFont(panelFontFace, 10, 0);
-    setColour(state.whiteLevel, state.whiteLevel, state.whiteLevel);
-    drawText(state.currentTitle());
+    copyRect(surface::skinBuffer, look.x, look.y, skin::strip.width, skin::strip.height);
+    moveTo(skin::titleText.x, skin::titleText.y);
+    setFont(state.texts[text::panelFontFace], 10, 0);
+    setColour(skin::whiteLevel, skin::whiteLevel, skin::whiteLevel);
+    drawText(state.title);
 }
 
-std::size_t skinPieceOf(CloseLook look) {
+skin::Spot skinPieceOf(CloseLook look) {
     switch (look) {
     case CloseLook::hover:
-        return skinPiece::closeHover;
+        return skin::closeHover;
     case CloseLook::pressed:
-        return skinPiece::closePressed;
+        return skin::closePressed;
     case CloseLook::inactive:
-        return skinPiece::closeInactive;
+        return skin::closeInactive;
     case CloseLook::normal:
         break;
     }
-    return skinPiece::closeNormal;
+    return skin::closeNormal;
 }
 
-void copyCloseLook(const AppState& state, CloseLook look) {
-    const std::size_t piece = skinPieceOf(look);
+void copyCloseLook(CloseLook look) {
+    const skin::Spot piece = skinPieceOf(look);
     moveTo(0, 0);
-    copyRect(surface::skinBuffer, state.skinX(piece), state.skinY(piece),
-             state.layoutSizes[layoutSize::closeButtonWidth],
-             state.layoutSizes[layoutSize::closeButtonHeight]);
+    copyRect(surface::skinBuffer, piece.x, piece.y, skin::closeButton.width,
+             skin::closeButton.height);
 }
 
-bool pointerOnOurWindow(const AppState& state, POINT pointer) {
-    const auto under = reinterpret_cast<WindowHandle>(WindowFromPoint(pointer));
-    return under == state.windowHandles[surface::closeButton] ||
-           under == state.windowHandles[surface::titleStrip];
+bool pointerOnOurWindow(POINT pointer) {
+    const HWND under = WindowFromPoint(pointer);
+    return under == surfaceWindow(surface::closeButton) ||
+           under == surfaceWindow(surface::titleStrip);
 }
 
-bool pointerInCloseArea(const AppState& state, POINT p) {
+bool pointerInCloseArea(POINT p) {
     RECT r{};
     GetWindowRect(surfaceWindow(surface::closeButton), &r);
-    const int right = r.left + state.layoutSizes[layoutSize::closeButtonWidth];
-    const int bottom = r.top + state.layoutSizes[layoutSize::closeButtonHeight];
+    const int right = r.left + skin::closeButton.width;
+    const int bottom = r.top + skin::closeButton.height;
     return insideCloseArea(r.left, r.top, right, bottom, p.x, p.y);
+}
+
+WindowHandle handleOf(int surfaceId) {
+    return reinterpret_cast<WindowHandle>(surfaceWindow(surfaceId));
+}
+
+bool foregroundIsOurs(const AppState& state) {
+    return isOwnWindow(state.pass.foregroundWindow,
+                       {handleOf(surface::mainWindow), handleOf(surface::titleStrip),
+                        handleOf(surface::closeButton), handleOf(surface::panel)});
 }
 
 } // namespace
 
 void drawActiveStrip(AppState& state) {
-    drawStrip(state, skinPiece::activeStrip);
+    drawStrip(state, skin::activeStrip);
 }
 
 void drawInactiveStrip(AppState& state) {
-    drawStrip(state, skinPiece::inactiveStrip);
+    drawStrip(state, skin::inactiveStrip);
 }
 
 void drawStripForForeground(AppState& state) {
-    if (isOwnWindow(state.foregroundWindow, state.windowHandles))
+    if (foregroundIsOurs(state))
         drawActiveStrip(state);
     else
         drawInactiveStrip(state);
@@ -75,7 +85,7 @@ void drawStripForForeground(AppState& state) {
 void takeCloseAreaPress(AppState& state) {
     const DWORD at = GetMessagePos();
     const POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-    if (pointerInCloseArea(state, p)) state.closePressed = true;
+    if (pointerInCloseArea(p)) state.closePressed = true;
 }
 
 void pollCloseButton(AppState& state) {
@@ -84,22 +94,21 @@ void pollCloseButton(AppState& state) {
     GetCursorPos(&pointer);
 
     CloseInput in{};
-    in.overButton = pointerInCloseArea(state, pointer);
+    in.overButton = pointerInCloseArea(pointer);
     // The button state of the thread's own input, as far as the pauses have
     // taken it from the queue, counts as well: after a press message its
     // sampled state may still read up for a while (Wine keeps a released
     // state for up to 50 ms), which would read as the release.
-    in.buttonDown =
-        state.keyStates[keyState::leftButton] == 1 || (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+    in.buttonDown = state.pass.leftButtonDown || (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
     in.pressedBefore = state.closePressed;
-    in.foregroundIsOurs = isOwnWindow(state.foregroundWindow, state.windowHandles);
+    in.foregroundIsOurs = foregroundIsOurs(state);
     // Only a release needs to know what lies under the pointer.
     in.pointerOnOurWindow =
-        in.overButton && !in.buttonDown && state.closePressed && pointerOnOurWindow(state, pointer);
+        in.overButton && !in.buttonDown && state.closePressed && pointerOnOurWindow(pointer);
 
     const CloseDecision d = decideClose(in);
     for (CloseLook look : d.looks)
-        copyCloseLook(state, look);
+        copyCloseLook(look);
     state.closePressed = d.pressed;
     if (d.endProgram) endProgram(0);
 }
@@ -107,7 +116,7 @@ void pollCloseButton(AppState& state) {
 void setStatusTitle(AppState& state, const std::string& text) {
     useSurface(surface::mainWindow);
     setCaption(text);
-    state.currentTitle() = text;
+    state.title = text;
     drawStripForForeground(state);
 }
 

@@ -7,7 +7,7 @@
 
 namespace kaeru::win {
 
-// Draws the strip's active or inactive look with currentTitle on it.
+// Draws the strip's active or inactive look with the title on it.
 void drawActiveStrip(AppState& state);
 void drawInactiveStrip(AppState& state);
 // The active look while the foreground window is one of the program's, else

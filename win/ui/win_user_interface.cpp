@@ -1,25 +1,32 @@
 #include "win/ui/win_user_interface.h"
 
 #include "core/app/texts.h"
+#include "core/engine/closing_notice.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/ui/question_window.h"
 #include "win/ui/title_strip.h"
+#include "win/ui/window_ids.h"
 #include "win/ui/window_move.h"
 
 namespace kaeru::win {
+
+// The engine's box styles and answers go to MessageBoxA as they are.
+static_assert(styleOk == MB_OK && styleYesNo == MB_YESNO && styleWarningIcon == MB_ICONWARNING,
+              "the engine's box styles");
+static_assert(answerOk == IDOK && answerYes == IDYES && answerNo == IDNO, "the engine's answers");
 
 int WinUserInterface::messageBox(const std::string& text, const std::string& caption, int style) {
     return win::messageBox(text, caption, style);
 }
 
 int WinUserInterface::askWithList(const std::string& text, const std::vector<QuestionRow>& rows) {
-    const TextLines& lines = state_.resourceLines;
-    const QuestionWords words{lines.line(text::programTitle),
-                              lines.line(text::yesButton),
-                              lines.line(text::noButton),
-                              {lines.line(text::currentNameColumn), lines.line(text::newNameColumn),
-                               lines.line(text::folderColumn)}};
+    const TextCatalogue& texts = state_.texts;
+    const QuestionWords words{
+        texts[text::programTitle],
+        texts[text::yesButton],
+        texts[text::noButton],
+        {texts[text::currentNameColumn], texts[text::newNameColumn], texts[text::folderColumn]}};
     return win::askWithList(words, text, rows);
 }
 
@@ -46,7 +53,7 @@ void WinUserInterface::resetFields(const std::string& pathPrompt) {
 }
 
 bool WinUserInterface::closeRequested() {
-    return closeRequestedDuringRun(state_.heldClose);
+    return closeRequestedDuringRun(state_.closeWait);
 }
 
 } // namespace kaeru::win

@@ -3,13 +3,14 @@
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
 #include "core/engine/undo.h"
-#include "win/loop/guarded_run.h"
-#include "win/runtime/one_copy.h"
+#include "win/ui/guarded_run.h"
+#include "win/ui/one_copy.h"
 #include "win/runtime/window_hooks.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/own_shortcut.h"
 #include "win/ui/strip_menu.h"
-#include "win/ui/window_of.h"
+#include "win/runtime/platform.h"
+#include "win/ui/window_ids.h"
 
 #include <utility>
 
@@ -20,10 +21,10 @@ namespace {
 // The engine answers both through the file system: the journal it reads is
 // the one a run keeps open, which it closes first.
 void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu) {
-    if (menu != GetSystemMenu(windowOf(state, surface::mainWindow), FALSE)) return;
+    if (menu != GetSystemMenu(surfaceWindow(surface::mainWindow), FALSE)) return;
     const bool idle = !runUnderWay(state);
     const bool undoable = idle && canUndo(state, files);
-    const bool hasReport = idle && files.exists(state.messageTable[msg::reportPath]);
+    const bool hasReport = idle && files.exists(state.ownFiles.report);
     EnableMenuItem(menu, undoCommand, MF_BYCOMMAND | (undoable ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, openReportCommand, MF_BYCOMMAND | (hasReport ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, pickFolderCommand, MF_BYCOMMAND | (idle ? MF_ENABLED : MF_GRAYED));
@@ -52,21 +53,18 @@ bool noteCommand(AppState& state, UINT command) {
 } // namespace
 
 void installWindowMenu(AppState& state, FileSystem& files) {
-    const HMENU menu = GetSystemMenu(windowOf(state, surface::mainWindow), FALSE);
+    const HMENU menu = GetSystemMenu(surfaceWindow(surface::mainWindow), FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, pickFolderCommand,
-                state.resourceLines.line(text::pickFolderMenuItem).c_str());
+    AppendMenuA(menu, MF_STRING, pickFolderCommand, state.texts[text::pickFolderMenuItem].c_str());
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, undoCommand, state.resourceLines.line(text::undoMenuItem).c_str());
-    AppendMenuA(menu, MF_STRING, openReportCommand,
-                state.resourceLines.line(text::openReportMenuItem).c_str());
+    AppendMenuA(menu, MF_STRING, undoCommand, state.texts[text::undoMenuItem].c_str());
+    AppendMenuA(menu, MF_STRING, openReportCommand, state.texts[text::openReportMenuItem].c_str());
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, addSendToCommand,
-                state.resourceLines.line(text::addSendToMenuItem).c_str());
+    AppendMenuA(menu, MF_STRING, addSendToCommand, state.texts[text::addSendToMenuItem].c_str());
     AppendMenuA(menu, MF_STRING, removeSendToCommand,
-                state.resourceLines.line(text::removeSendToMenuItem).c_str());
+                state.texts[text::removeSendToMenuItem].c_str());
 
-    acceptDrops(state);
+    acceptDrops();
 
     WindowHooks hooks;
     hooks.systemCommand = [&state](HWND, UINT command) { return noteCommand(state, command); };
@@ -74,12 +72,12 @@ void installWindowMenu(AppState& state, FileSystem& files) {
         greyUnlessAvailable(state, files, opening);
     };
     hooks.rightClick = [&state](HWND clicked, POINT screen) {
-        if (!runUnderWay(state)) openMenuAt(state, clicked, screen);
+        if (!runUnderWay(state)) openMenuAt(clicked, screen);
     };
     hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
     hooks.dataArrived = [&state](const COPYDATASTRUCT& data) { return noteHandOver(state, data); };
     hooks.windowMenuKey = [&state] {
-        if (!runUnderWay(state)) openMenuFromKeyboard(state);
+        if (!runUnderWay(state)) openMenuFromKeyboard();
     };
     setWindowHooks(std::move(hooks));
 }

@@ -2,7 +2,7 @@
 
 #include "win/runtime/platform.h"
 #include "win/ui/title_strip.h"
-#include "win/ui/window_of.h"
+#include "win/ui/window_ids.h"
 
 namespace kaeru::win {
 
@@ -13,12 +13,12 @@ bool leftButtonDown() {
 }
 
 // The window system runs its move loop and returns on release.
-void runMoveLoop(const AppState& state) {
-    SendMessageA(windowOf(state, surface::mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+void runMoveLoop() {
+    SendMessageA(surfaceWindow(surface::mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     // The strip may have been made foreground only to start the move; hand it
     // back to the main window so a later press elsewhere does not start
     // another.
-    SetForegroundWindow(windowOf(state, surface::mainWindow));
+    SetForegroundWindow(surfaceWindow(surface::mainWindow));
 }
 
 } // namespace
@@ -30,7 +30,7 @@ void runMoveLoop(const AppState& state) {
 // the program gives the foreground to the main window, so it never starts a
 // move.
 void installMoveTrigger(AppState& state) {
-    const HWND main = windowOf(state, surface::mainWindow);
+    const HWND main = surfaceWindow(surface::mainWindow);
     setPressHandler([&state, main](int id) {
         if (id == surface::titleStrip || id == surface::closeButton) takeCloseAreaPress(state);
         if (id == surface::titleStrip) {
@@ -45,21 +45,19 @@ void installMoveTrigger(AppState& state) {
 void takeStripPress(AppState& state) {
     if (!state.stripPressPending) return;
     state.stripPressPending = false;
-    if (state.keyStates[keyState::leftButton] == 1)
-        SetForegroundWindow(windowOf(state, surface::titleStrip));
+    if (state.pass.leftButtonDown) SetForegroundWindow(surfaceWindow(surface::titleStrip));
 }
 
 void dragWindow(AppState& state) {
-    if (state.foregroundWindow != state.windowHandles[surface::titleStrip] ||
-        state.keyStates[keyState::leftButton] != 1)
-        return;
-    runMoveLoop(state);
+    const auto strip = reinterpret_cast<WindowHandle>(surfaceWindow(surface::titleStrip));
+    if (state.pass.foregroundWindow != strip || !state.pass.leftButtonDown) return;
+    runMoveLoop();
 }
 
 void moveIfStripHeld(AppState& state) {
     if (!state.stripPressPending) return;
     state.stripPressPending = false;
-    if (leftButtonDown()) runMoveLoop(state);
+    if (leftButtonDown()) runMoveLoop();
 }
 
 } // namespace kaeru::win

@@ -1,11 +1,13 @@
-#include "win/runtime/one_copy.h"
+#include "win/ui/one_copy.h"
 
 #include "core/engine/file_system.h"
 #include "core/intake/hand_over.h"
 #include "win/engine/file_ops.h"
 #include "win/runtime/wide_path.h"
+#include "win/runtime/scoped_win.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace kaeru::win {
 
@@ -22,8 +24,32 @@ struct Holder {
 constexpr DWORD windowWaitMs = 10000;
 constexpr UINT sendWaitMs = 10000;
 
-HANDLE heldMapping = nullptr;
-Holder* holder = nullptr;
+// The shared record as this copy holds it: the named mapping, kept open for
+// the rest of the run so that later copies find it, and this copy's view of
+// it.
+class SharedHolder {
+  public:
+    // False when the record cannot be had; `another` tells whether an earlier
+    // copy made it.
+    bool open(const std::wstring& name, bool& another) {
+        ScopedMapping mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                                 sizeof(Holder), name.c_str()));
+        if (!mapping) return false;
+        another = GetLastError() == ERROR_ALREADY_EXISTS;
+        ScopedView view(MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Holder)));
+        if (!view) return false;
+        mapping_ = std::move(mapping);
+        view_ = std::move(view);
+        return true;
+    }
+    Holder* get() const { return static_cast<Holder*>(view_.get()); }
+
+  private:
+    ScopedMapping mapping_;
+    ScopedView view_;
+};
+
+SharedHolder shared;
 
 // The name of the shared record: the program folder's volume serial and file
 // index, the same for every spelling of the folder.
@@ -39,7 +65,7 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
 
 HWND waitForHolderWindow() {
     for (DWORD waited = 0; waited < windowWaitMs; waited += 20) {
-        const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(holder->window));
+        const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(shared.get()->window));
         if (window && IsWindow(window)) return window;
         Sleep(20);
     }
@@ -50,7 +76,7 @@ bool handOver(const std::vector<std::wstring>& paths, std::size_t refused) {
     const HWND window = waitForHolderWindow();
     if (!window) return false;
     // The holder may take the foreground: the user started this copy.
-    AllowSetForegroundWindow(static_cast<DWORD>(holder->process));
+    AllowSetForegroundWindow(static_cast<DWORD>(shared.get()->process));
     std::vector<std::u16string> units;
     for (const std::wstring& path : paths)
         units.push_back(utf16From(path));
@@ -71,21 +97,10 @@ bool claimProgramFolder(const std::string& programFolder, const std::vector<std:
                         std::size_t refused) {
     std::wstring name;
     if (!holderName(programFolder, name)) return true;
-    const HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                              sizeof(Holder), name.c_str());
-    if (!mapping) return true;
-    const bool another = GetLastError() == ERROR_ALREADY_EXISTS;
-    holder =
-        static_cast<Holder*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Holder)));
-    if (!holder) {
-        CloseHandle(mapping);
-        return true;
-    }
-    // The mapping is kept open for the rest of the run: while it is, later
-    // copies find it.
-    heldMapping = mapping;
+    bool another = false;
+    if (!shared.open(name, another)) return true;
     if (!another) {
-        holder->process = static_cast<LONG>(GetCurrentProcessId());
+        shared.get()->process = static_cast<LONG>(GetCurrentProcessId());
         return true;
     }
     // A holder that never shows its window, or does not take the paths, has
@@ -94,6 +109,7 @@ bool claimProgramFolder(const std::string& programFolder, const std::vector<std:
 }
 
 void publishMainWindow(HWND mainWindow) {
+    Holder* holder = shared.get();
     if (!holder) return;
     holder->process = static_cast<LONG>(GetCurrentProcessId());
     InterlockedExchange64(&holder->window,
