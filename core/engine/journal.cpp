@@ -2,8 +2,8 @@
 
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 

@@ -2,7 +2,7 @@
 
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 

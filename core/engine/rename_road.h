@@ -8,9 +8,9 @@
 #include "core/app/app_state.h"
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/run_log.h"
 #include "core/engine/run_pacing.h"
+#include "core/text/path_parts.h"
 
 #include <string>
 #include <unordered_map>

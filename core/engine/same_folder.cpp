@@ -8,8 +8,8 @@
 #include "core/engine/new_names.h"
 #include "core/engine/notice_parts.h"
 #include "core/engine/own_paths.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 

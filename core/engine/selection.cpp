@@ -6,9 +6,9 @@
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
 #include "core/engine/notice_parts.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,12 +5,12 @@
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
 #include "core/engine/notice_parts.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/plan_question.h"
 #include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 #include <unordered_map>
 

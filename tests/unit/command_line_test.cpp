@@ -2,7 +2,7 @@
 #include "core/app/text_catalogue.h"
 #include "core/app/text_lines.h"
 #include "core/engine/file_system.h"
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 #include "tests/unit/fake_file_system.h"
 

@@ -1,7 +1,7 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/rename_road.h"
+#include "core/text/path_parts.h"
 
 #include "tests/unit/engine_test.h"
 #include "tests/unit/fake_clock.h"

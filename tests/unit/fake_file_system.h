@@ -5,7 +5,7 @@
 // written file.
 
 #include "core/engine/file_system.h"
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 #include <cstdint>
 #include <functional>

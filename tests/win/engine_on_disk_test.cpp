@@ -6,12 +6,12 @@
 #include "core/app/unscramble.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
-#include "core/engine/path_parts.h"
-#include "win/engine/file_ops.h"
 #include "core/engine/user_interface.h"
-#include "win/engine/win_file_system.h"
+#include "core/text/path_parts.h"
 #include "resources/resources.h"
 #include "tests/win/temp_folder.h"
+#include "win/engine/file_ops.h"
+#include "win/engine/win_file_system.h"
 
 #include <gtest/gtest.h>
 

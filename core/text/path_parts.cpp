@@ -1,4 +1,4 @@
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 
