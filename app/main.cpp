@@ -82,6 +82,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // window is up, as for a drop.
     state.droppedRefused = command.refused;
     state.leftOutNames = {state.pathText, command.refused};
+    state.intakeText = state.pathText;
 
     win::createSkinBuffer();
     win::loadSkinImage(unscramble(imageResource));
@@ -89,6 +90,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::createPanelControls(state);
     win::installWindowMenu(state, files);
     win::publishMainWindow(win::surfaceWindow(surface::mainWindow));
+    // The paths of this copy's command line arrive now: copies started
+    // before, which waited for the window, join theirs to them.
+    state.intakeArrivedMs = win::systemClockMs();
     win::showWindowSet();
     win::enterMainLoop(state, files, ui);
 }

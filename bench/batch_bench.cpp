@@ -62,9 +62,14 @@ class BatchUi : public kaeru::UserInterface {
         return kaeru::answerOk;
     }
     void setStatusTitle(const std::string&) override {}
-    void shortYield() override { kaeru::win::shortYield(lastYieldEnd); }
+    void shortYield() override {
+        const double t0 = nowMs();
+        kaeru::win::shortYield(lastYieldEnd);
+        yieldMs += nowMs() - t0;
+    }
     void resetFields(const std::string&) override {}
     long long lastYieldEnd = 0;
+    double yieldMs = 0; // spent dispatching the window's events
 };
 
 std::string tempRoot() {
@@ -214,10 +219,13 @@ void undoAgainstRun(const std::string& root, int count, kaeru::AppState& state) 
     BatchUi ui;
     kaeru::runUndo(state, files, ui);
     const double undo = ui.noticeAt - ui.yesAt;
+    const double yielded = ui.yieldMs;
     const bool back = kaeru::win::exists(folder + "\\f" + std::to_string(count - 1) + ".txt");
     removeFolder(folder);
-    std::printf("%d files .txt to .log and back: the run %.0f ms, its undo %.0f ms: %.2f x%s\n",
-                count, run, undo, undo / run, renamed && back ? "" : " (a run or the undo FAILED)");
+    std::printf("%d files .txt to .log and back: the run %.0f ms, its undo %.0f ms: %.2f x "
+                "(%.0f ms of the undo in its yields to the window)%s\n",
+                count, run, undo, undo / run, yielded,
+                renamed && back ? "" : " (a run or the undo FAILED)");
 }
 
 // The commit charge around one run, once its lists are gone.

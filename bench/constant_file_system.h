@@ -48,7 +48,9 @@ class ConstantFileSystem : public FileSystem {
         }
         return names;
     }
-    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
+    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    std::vector<FolderEntry>* unhandled = nullptr) override {
+        (void)unhandled;
         entries.clear();
         const auto children = children_.find(keyOf(absolute(folder)));
         if (children == children_.end()) return false;
@@ -118,10 +120,11 @@ class ConstantFileSystem : public FileSystem {
         contents_[keyOf(absolute(path))] += bytes;
         return true;
     }
-    bool readFile(const std::string& path, std::string& bytes) override {
+    bool readFile(const std::string& path, std::string& bytes,
+                  std::size_t limit = static_cast<std::size_t>(-1)) override {
         const auto it = contents_.find(keyOf(absolute(path)));
         if (it == contents_.end()) return false;
-        bytes = it->second;
+        bytes = it->second.substr(0, limit);
         return true;
     }
     bool removeFile(const std::string& path) override {

@@ -66,6 +66,16 @@ struct AppState {
     std::vector<std::wstring> droppedPaths;
     std::size_t droppedRefused = 0;
     bool handedOver = false;
+    // When the first copy that handed `droppedPaths` over started, and when
+    // the last of them arrived (ms of the system's clock); 0 for a drop onto
+    // a window.
+    long long droppedStartedMs = 0;
+    long long droppedArrivedMs = 0;
+    // The path field's last intake from a copy of the program (this one's
+    // command line, or a hand-over): when it arrived, and the field's text
+    // as it left it. Copies started together join it (core/engine/arrivals.h).
+    long long intakeArrivedMs = 0;
+    std::string intakeText;
     // The names the code page cannot hold that were left out when a drop,
     // the command line or a hand-over last filled the path field, with the
     // text it was filled with: a run over that very text counts them in its

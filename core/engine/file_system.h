@@ -72,9 +72,13 @@ class FileSystem {
     virtual std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                                std::vector<std::string>* unhandled = nullptr) = 0;
     // Every entry of the folder `folder` (full, with its trailing separator)
-    // with its identity, in one listing: "." and ".." never, names that code
-    // page 932 cannot hold exactly left out. False when it cannot be listed.
-    virtual bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) = 0;
+    // with its identity and stamp, in one listing, in the system's order:
+    // "." and ".." never, names that code page 932 cannot hold exactly left
+    // out and, with `unhandled`, given there with their kind as a reader
+    // would recognise them ("?" for each character the code page lacks).
+    // False when it cannot be listed.
+    virtual bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                            std::vector<FolderEntry>* unhandled = nullptr) = 0;
     // Makes `path` (relative to the current folder) the current folder.
     virtual bool changeFolder(const std::string& path) = 0;
     // `path` resolved against the current folder; empty when it cannot be.
@@ -105,7 +109,9 @@ class FileSystem {
     // bytes are with the system when it returns: they outlive the process.
     virtual bool appendFile(const std::string& path, const std::string& bytes) = 0;
     // The whole content of the file; false when it cannot be read.
-    virtual bool readFile(const std::string& path, std::string& bytes) = 0;
+    // At most `limit` bytes from its start, when given.
+    virtual bool readFile(const std::string& path, std::string& bytes,
+                          std::size_t limit = static_cast<std::size_t>(-1)) = 0;
     // Deletes the file; true also when none stood there.
     virtual bool removeFile(const std::string& path) = 0;
 };

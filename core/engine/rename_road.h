@@ -69,6 +69,9 @@ class ListedNames : public TakenNames {
     bool entryOf(const std::string& path, FolderEntry& entry) override;
     // Makes what a probe showed of the entry at `path` known.
     void know(const std::string& path, const FolderEntry& entry);
+    // Takes `entries` as the listing of `folder` (spelled as the run's
+    // paths spell it), before the run asks anything about that folder.
+    void adopt(const std::string& folder, const std::vector<FolderEntry>& entries);
 
   private:
     struct Name {
@@ -86,6 +89,7 @@ class ListedNames : public TakenNames {
         Names names;
     };
     Folder& folderOf(const std::string& folder);
+    void take(Folder& f, const std::string& folder, const std::vector<FolderEntry>& entries);
     Name* nameAt(const std::string& path, Folder*& folder);
 
     const AppState& state_;

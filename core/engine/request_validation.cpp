@@ -60,8 +60,10 @@ std::string storedSpelling(FileSystem& files, const std::string& full) {
     return files.sameEntry(full, spelled) ? spelled : full;
 }
 
-bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry) {
-    if (isProgramFolder(state, files, entry)) return true;
+bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry,
+                      const FolderEntry* examined) {
+    // An entry already examined as a file is not the program folder.
+    if ((!examined || examined->folder) && isProgramFolder(state, files, entry)) return true;
     if (!isOwnFile(state, files, entry)) return false;
     return !sameName(pathName(entry), pathName(state.ownFiles.report));
 }

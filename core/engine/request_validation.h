@@ -11,6 +11,7 @@ namespace kaeru {
 
 class FileSystem;
 class UserInterface;
+struct FolderEntry;
 
 // What validation found the request's path names.
 struct FoundEntry {
@@ -47,7 +48,9 @@ std::string storedSpelling(FileSystem& files, const std::string& full);
 // True for the journal, the running program file and the program folder
 // itself, which no request may rename; the report may be renamed (it is then
 // written anew).
-bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry);
+// `examined`, where given, is what the file system already told of the entry.
+bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry,
+                      const FolderEntry* examined = nullptr);
 
 // Holds the program folder current around a request or an undo: at its start,
 // so that a typed relative path resolves against the program folder whatever

@@ -15,12 +15,13 @@ namespace kaeru {
 
 namespace {
 
-// Windows matches a wildcard against the short 8.3 names too, so "*.htm"
-// also lists page.html: only the real extension counts.
-bool carriesOldExt(const std::string& oldExt, const std::string& name) {
+// Only the real extension counts (letter case aside); with no old extension,
+// names without a dot. A name the code page cannot hold (`shown` as a reader
+// would recognise it) may hold question marks for the characters it lacks.
+bool carriesOldExt(const std::string& oldExt, const std::string& name, bool shown = false) {
     if (oldExt.empty()) {
         return findAtCharBoundary(name, ".") == std::string::npos &&
-               findAtCharBoundary(name, oneCharWildcard) == std::string::npos;
+               (shown || findAtCharBoundary(name, oneCharWildcard) == std::string::npos);
     }
     return sameName(pathExtension(name), oldExt);
 }
@@ -28,10 +29,9 @@ bool carriesOldExt(const std::string& oldExt, const std::string& name) {
 } // namespace
 
 SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const FoundEntry& found,
-                                 const std::string& newExt) {
+                                 const std::string& newExt, ListedNames* names) {
     const std::string& oldExt = found.oldExt;
-    const std::string pattern = oldExt.empty() ? std::string("*.*") : "*" + oldExt;
-    const EntryKind kind = found.folder ? EntryKind::folders : EntryKind::files;
+    const bool folders = found.folder;
     const std::string folder = pathFolder(found.path);
 
     SameFolderList list;
@@ -39,20 +39,27 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     // Among folders, the program folder itself is one of the program's own
     // entries, however it is spelled here.
     EntryId programId;
-    const bool programIdKnown =
-        kind == EntryKind::folders && files.identify(state.ownFiles.folder, programId);
-    for (const std::string& name : files.listNames(pattern, kind, &list.unhandled)) {
-        if (name.empty() || !carriesOldExt(oldExt, name)) continue;
-        if (programFolder && isOwnName(state, name)) continue;
-        std::string full = folder + name;
-        EntryId id;
-        if (programIdKnown && files.identify(full, id) && id == programId) continue;
+    const bool programIdKnown = folders && files.identify(state.ownFiles.folder, programId);
+    std::vector<FolderEntry> entries;
+    std::vector<FolderEntry> unhandled;
+    files.listFolder(folder, entries, &unhandled);
+    for (const FolderEntry& e : unhandled) {
+        if (e.folder == folders && carriesOldExt(oldExt, e.name, true))
+            list.unhandled.push_back(e.name);
+    }
+    for (const FolderEntry& e : entries) {
+        if (e.folder != folders || e.name.empty() || !carriesOldExt(oldExt, e.name)) continue;
+        if (programFolder && isOwnName(state, e.name)) continue;
+        if (programIdKnown && e.id == programId) continue;
+        std::string full = folder + e.name;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
         } else {
             list.toChange.push_back(std::move(full));
         }
     }
+    // The run renames with what this listing showed: one listing a folder.
+    if (names) names->adopt(folder, entries);
     return list;
 }
 
@@ -75,7 +82,8 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
                       const FoundEntry& found, const std::string& newExt, MsClock clock) {
     const TextCatalogue& texts = state.texts;
     ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
-    const SameFolderList list = collectSameFolder(state, files, found, newExt);
+    ListedNames names(state, files);
+    const SameFolderList list = collectSameFolder(state, files, found, newExt, &names);
     if (list.toChange.empty())
         return Refusal{texts[text::nothingToChange], texts[text::pathNotFound]};
     if (!agrees(ui, countQuestion(state, list, found.oldExt, newExt),
@@ -84,7 +92,6 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled.size();
-    ListedNames names(state, files);
     return runOverList(state, files, ui, list.toChange, newExt, counted, names, RunKind::list,
                        clock);
 }

@@ -25,9 +25,10 @@ struct SameFolderList {
 // Lists the current folder, the one that holds the entry `found`, for the
 // entries of its kind (files, or folders beside a folder) that carry its old
 // extension as their real extension (letter case aside), or no extension at
-// all when it has none. The program's own files are never listed.
+// all when it has none. The program's own files are never listed. The listing
+// becomes the folder's in `names`, so that the run lists it no second time.
 SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const FoundEntry& found,
-                                 const std::string& newExt);
+                                 const std::string& newExt, ListedNames* names = nullptr);
 
 // The question before anything changes: how many entries, from which
 // extension to which, the first few names, and how many are left as they are

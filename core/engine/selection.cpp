@@ -177,7 +177,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
             list.missing.push_back(path);
             continue;
         }
-        if (isRefusedOwnFile(state, files, full)) list.ownFile = true;
+        if (isRefusedOwnFile(state, files, full, examined ? &entry : nullptr)) list.ownFile = true;
         if (examined && !seen.insert(entry.id).second) continue;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;
@@ -185,6 +185,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
             // A folder is read again when its turn comes, since the renames
             // inside it may change its stamp first.
             if (known && examined && !entry.folder) known->know(full, entry);
+            if (!examined || entry.folder) list.folders = true;
             list.toChange.push_back(full);
         }
     }
@@ -228,8 +229,9 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
         return Refusal{texts[text::changeCancelled], ""};
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
-    // selection holds.
-    const std::vector<std::string> order = innermostFirst(files, list.toChange);
+    // selection holds. Without a folder among them, no entry holds another.
+    const std::vector<std::string> order =
+        list.folders ? innermostFirst(files, list.toChange) : list.toChange;
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;

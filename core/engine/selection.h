@@ -46,7 +46,8 @@ struct SelectionList {
     std::vector<std::string> toChange; // full paths, stored spelling, each entry once
     std::vector<std::string> missing;  // paths that name no entry now
     std::size_t unchanged = 0;         // entries that already carry the new extension
-    bool ownFile = false;              // the journal or the program file is among them
+    bool ownFile = false; // the journal, the program file or the program folder is among them
+    bool folders = false; // a folder, or an entry not examined, is among those to change
 };
 
 // Resolves and checks every path: missing ones, the program's own files,

@@ -97,7 +97,20 @@ std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& fil
 }
 
 bool canUndo(const AppState& state, FileSystem& files) {
-    return !undoableRenames(state, files).empty();
+    if (journalOutdated(state, files)) return false;
+    // The start of the journal tells at once: of two renames there, a failure
+    // line further on can take back the last one only. The whole is read
+    // only when the start does not tell.
+    constexpr std::size_t startBytes = 64 * 1024;
+    std::string bytes;
+    if (!files.readFile(state.ownFiles.journal, bytes, startBytes)) return false;
+    if (bytes.size() < startBytes) return !parseJournal(state, bytes).empty();
+    const std::size_t lastEnd = bytes.rfind("\r\n");
+    if (lastEnd != std::string::npos) {
+        bytes.erase(lastEnd + 2);
+        if (parseJournal(state, bytes).size() >= 2) return true;
+    }
+    return !readJournal(state, files).empty();
 }
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {

@@ -34,16 +34,20 @@ bool holdsAName(const std::u16string& path) {
 bool decodeHandOver(std::uintptr_t tag, const void* data, std::size_t size, HandOver& handOver) {
     if (tag != handOverTag || !data || size == 0 || size % sizeof(char16_t) != 0) return false;
     const std::size_t length = size / sizeof(char16_t);
-    if (length > longestHandOver) return false;
+    if (length < handOverHeader || length > longestHandOver) return false;
     // Copied out unit by unit: the bytes need not be aligned for char16_t.
     std::u16string text(length, u'\0');
     std::memcpy(&text[0], data, size);
-    if (length > 1 && text.back() != u'\0') return false;
+    if (length > handOverHeader && text.back() != u'\0') return false;
 
     HandOver decoded;
     decoded.refused = text[0];
-    std::size_t start = 1;
-    for (std::size_t i = 1; i < length; ++i) {
+    unsigned long long started = 0;
+    for (std::size_t k = 1; k < handOverHeader; ++k)
+        started |= static_cast<unsigned long long>(text[k]) << (16 * (k - 1));
+    decoded.startedMs = static_cast<long long>(started);
+    std::size_t start = handOverHeader;
+    for (std::size_t i = handOverHeader; i < length; ++i) {
         if (text[i] != u'\0') continue;
         if (i > start) {
             std::u16string path = text.substr(start, i - start);
@@ -58,8 +62,12 @@ bool decodeHandOver(std::uintptr_t tag, const void* data, std::size_t size, Hand
     return true;
 }
 
-std::u16string encodeHandOver(const std::vector<std::u16string>& paths, std::size_t refused) {
+std::u16string encodeHandOver(const std::vector<std::u16string>& paths, std::size_t refused,
+                              long long startedMs) {
     std::u16string text(1, static_cast<char16_t>(refused > 0xFFFF ? 0xFFFF : refused));
+    const auto started = static_cast<unsigned long long>(startedMs);
+    for (std::size_t k = 1; k < handOverHeader; ++k)
+        text.push_back(static_cast<char16_t>((started >> (16 * (k - 1))) & 0xFFFF));
     for (const std::u16string& path : paths) {
         text += path;
         text += u'\0';

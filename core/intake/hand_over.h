@@ -6,7 +6,8 @@
 // nothing at all of one that is not.
 //
 // Its bytes are UTF-16 code units in the machine's order: the count of the
-// names refused, then each path ended by a NUL.
+// names refused, when the later copy started (four units of 16 bits, the
+// lowest first), then each path ended by a NUL.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +24,13 @@ constexpr std::uintptr_t handOverTag = 0x4B414552;
 // copy hands over more; larger data is no hand-over.
 constexpr std::size_t longestHandOver = std::size_t{1} << 23;
 
+// The units in front of the paths: the count and the start.
+constexpr std::size_t handOverHeader = 1 + 4;
+
 struct HandOver {
     std::vector<std::u16string> paths;
+    // When the later copy started, in milliseconds of the system clock.
+    long long startedMs = 0;
     // Names the later copy could not take, and paths here that no file
     // system can hold (a control character, half a surrogate pair): both are
     // told as names the program cannot take.
@@ -33,12 +39,14 @@ struct HandOver {
 
 // The hand-over in `size` bytes at `data`, copied data tagged `tag`. False,
 // with `handOver` untouched, when it is not a well-formed one: another tag,
-// no data, an odd count of bytes, more than longestHandOver code units, or a
-// last path without its ending NUL. Empty paths are passed over.
+// no data, an odd count of bytes, fewer units than its header, more than
+// longestHandOver, or a last path without its ending NUL. Empty paths are
+// passed over.
 bool decodeHandOver(std::uintptr_t tag, const void* data, std::size_t size, HandOver& handOver);
 
-// The code units a later copy sends for `paths` and the count of `refused`
-// names (counted up to 0xFFFF).
-std::u16string encodeHandOver(const std::vector<std::u16string>& paths, std::size_t refused);
+// The code units a later copy started at `startedMs` sends for `paths` and
+// the count of `refused` names (counted up to 0xFFFF).
+std::u16string encodeHandOver(const std::vector<std::u16string>& paths, std::size_t refused,
+                              long long startedMs);
 
 } // namespace kaeru

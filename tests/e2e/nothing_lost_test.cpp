@@ -394,7 +394,9 @@ TEST_F(Journal, TheUndoLeavesANewFileThatGotTheFreedIndex) {
 // A run cut short by the end of its process leaves a journal of what it did:
 // after a restart the undo puts back every entry it renamed.
 TEST_F(Journal, ARunKilledHalfWayIsUndoneAfterARestart) {
-    const int total = 600;
+    // Enough entries that the run still works when the test sees its
+    // progress and kills it at once, however fast the machine is.
+    const int total = 3000;
     for (int i = 0; i < total; ++i)
         data.file("n" + std::to_string(i) + ".txt");
     Kaeru& k = start();
@@ -406,7 +408,6 @@ TEST_F(Journal, ARunKilledHalfWayIsUndoneAfterARestart) {
     ASSERT_TRUE(count.answer(idYes));
     std::string seen;
     ASSERT_TRUE(waitForProgress(k, total, seen)) << "the caption shows " << seen;
-    settle(150);
     k.kill();
     int renamed = 0;
     for (const std::string& name : namesIn(data.path()))

@@ -11,6 +11,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -377,6 +378,107 @@ TEST_F(Selection, ARelativePathHandedOverNamesWhatTheSecondCopyFound) {
     ASSERT_TRUE(after.answer(idOk));
     EXPECT_EQ(readFile(k.folder() + "\\a.md"), "found");
     EXPECT_EQ(namesIn(data.path() + "\\other"), (Names{"a.txt", "b.log"}));
+}
+
+// The path field in the main window of process `pid`; null while it has none.
+HWND pathFieldOf(DWORD pid) {
+    for (HWND main : programWindows()) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(main, &owner);
+        if (owner != pid) continue;
+        for (HWND field : descendants(main, 100 + pathField, "Edit"))
+            return field;
+    }
+    return nullptr;
+}
+
+// The quoted parts of a selection's text, sorted.
+Names partsOf(std::string text) {
+    Names parts;
+    for (std::size_t open = text.find('"'); open != std::string::npos;) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        parts.push_back(text.substr(open + 1, close - open - 1));
+        open = text.find('"', close + 1);
+    }
+    std::sort(parts.begin(), parts.end());
+    return parts;
+}
+
+// Copies started one after the other from the driver; each ends when the
+// object goes.
+struct Copies {
+    std::vector<HANDLE> processes;
+    ~Copies() {
+        for (HANDLE p : processes) {
+            TerminateProcess(p, 99);
+            WaitForSingleObject(p, 10000);
+            CloseHandle(p);
+        }
+    }
+    std::vector<HANDLE> running() const {
+        std::vector<HANDLE> left;
+        for (HANDLE p : processes)
+            if (WaitForSingleObject(p, 0) == WAIT_TIMEOUT) left.push_back(p);
+        return left;
+    }
+};
+
+// 「プログラムから開く」 on three files starts three copies at once, one file
+// each: one window remains, with the three as one selection.
+TEST_F(Selection, ThreeCopiesStartedTogetherGiveOneSelection) {
+    const Names files{data.file("a.txt"), data.file("b.txt"), data.file("c d.txt")};
+    auto& k = start();
+    const std::string folder = k.folder();
+    k.kill();
+    Copies copies;
+    for (const std::string& file : files) {
+        HANDLE process = startAgain(folder, "\"" + file + "\"");
+        ASSERT_TRUE(process);
+        copies.processes.push_back(process);
+    }
+    ASSERT_TRUE(waitUntil([&] { return copies.running().size() == 1; }, 30000))
+        << copies.running().size() << " copies run";
+    for (HANDLE p : copies.processes) {
+        DWORD status = 99;
+        if (GetExitCodeProcess(p, &status) && status != STILL_ACTIVE) EXPECT_EQ(status, 0u);
+    }
+    const DWORD holder = GetProcessId(copies.running().front());
+    ASSERT_TRUE(waitUntil([&] { return pathFieldOf(holder) != nullptr; }, 20000)) << "no window";
+    Names sorted = files;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_TRUE(waitUntil([&] { return partsOf(windowText(pathFieldOf(holder))) == sorted; }))
+        << "the path field shows " << windowText(pathFieldOf(holder));
+    EXPECT_EQ(programWindows().size(), 1u);
+}
+
+// A copy that is ending (a close waits for the run under way) takes no
+// hand-over: the later copy opens its own window once that one has ended.
+TEST_F(Selection, ACopyThatIsEndingTakesNoHandOver) {
+    data.file("a.log", "taken");
+    for (int n = 2; n <= 150; ++n)
+        data.file("a(" + std::to_string(n) + ").log", "taken");
+    const std::string file = data.file("a.txt", "mine");
+    const std::string later = data.file("later.txt");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
+    Box notice = k.waitForBox(15000);
+    ASSERT_TRUE(notice) << "no notice";
+
+    Copies copies;
+    copies.processes.push_back(startAgain(k.folder(), later));
+    ASSERT_TRUE(copies.processes.front());
+    // Today's fault: the hand-over is taken, and the later copy ends.
+    EXPECT_FALSE(waitUntil([&] { return copies.running().empty(); }, 3000))
+        << "the later copy ended while the first was ending";
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.waitForExit(nullptr)) << "the first copy runs on";
+    const DWORD pid = GetProcessId(copies.processes.front());
+    ASSERT_TRUE(waitUntil([&] { return pathFieldOf(pid) != nullptr; }, 20000))
+        << "the later copy opened no window";
+    EXPECT_TRUE(waitUntil([&] { return windowText(pathFieldOf(pid)) == later; }))
+        << "the path field shows " << windowText(pathFieldOf(pid));
 }
 
 TEST_F(Selection, CopiesFromDifferentFoldersStayIndependent) {

@@ -102,7 +102,9 @@ class ReleaseZip(unittest.TestCase):
     def test_the_exe_is_the_one_the_tests_run_without_debug_sections(self):
         with open(os.path.join(WIN_BUILD, "app", "kaeru.exe"), "rb") as f:
             self.assertEqual(digest(self.files["kaeru.exe"]), digest(f.read()))
-        self.assertLessEqual(len(self.files["kaeru.exe"]), 600 * 1024)
+        # A guard against a runtime or a library linked in by mistake: the
+        # program with its question window and its list is about 660 KiB.
+        self.assertLessEqual(len(self.files["kaeru.exe"]), 768 * 1024)
         headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-h", self.exe], check=True,
                                  capture_output=True, text=True).stdout
         sections = re.findall(r"^\s*\d+\s+(\S+)", headers, re.M)

@@ -52,14 +52,17 @@ class IntakeFileSystem : public FileSystem {
     }
     bool sameEntry(const std::string&, const std::string&) override { return false; }
     bool identify(const std::string&, EntryId&) override { return false; }
-    bool listFolder(const std::string&, std::vector<FolderEntry>&) override { return false; }
+    bool listFolder(const std::string&, std::vector<FolderEntry>&,
+                    std::vector<FolderEntry>*) override {
+        return false;
+    }
     bool examine(const std::string&, FolderEntry&) override { return false; }
     bool indexSurvivesRename(const std::string&) override { return true; }
     bool exists(const std::string&) override { return false; }
     std::string storedName(const std::string&) override { return {}; }
     bool writeFile(const std::string&, const std::string&) override { return false; }
     bool appendFile(const std::string&, const std::string&) override { return false; }
-    bool readFile(const std::string&, std::string&) override { return false; }
+    bool readFile(const std::string&, std::string&, std::size_t) override { return false; }
     bool removeFile(const std::string&) override { return false; }
 };
 

@@ -71,7 +71,6 @@ struct ListingCase {
     const char* name;
     std::string path;
     std::string newExt;
-    std::string listing; // the first listing asked for
     Names renames;
 };
 
@@ -90,8 +89,9 @@ TEST_P(Listing, EveryEntryOfTheKindThatCarriesTheOldExtension) {
     files.addFile("C:\\data\\sub.d\\x.txt");
     ui.answers = {answerYes};
     run(c.path, c.newExt);
-    ASSERT_FALSE(listings().empty());
-    EXPECT_EQ(listings().front(), c.listing);
+    // One listing of the folder: for the count, the taken names and the
+    // identities alike.
+    EXPECT_EQ(listings(), Names{"C:\\data\\"});
     EXPECT_EQ(files.renames, c.renames);
 }
 
@@ -99,37 +99,33 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Listing,
                          testing::Values(ListingCase{"FilesOfTheExtension",
                                                      "C:\\data\\a.txt",
                                                      ".log",
-                                                     "*.txt files",
                                                      {"C:\\data\\a.txt > C:\\data\\a.log",
                                                       "C:\\data\\B.TXT > C:\\data\\B.log"}},
-                                         // "*.*" lists every file; only those without any dot stay.
+                                         // Of every file, only those without any dot.
                                          ListingCase{"FilesWithoutExtension",
                                                      "C:\\data\\README",
                                                      ".md",
-                                                     "*.* files",
                                                      {"C:\\data\\NOTES > C:\\data\\NOTES.md",
                                                       "C:\\data\\README > C:\\data\\README.md"}},
                                          ListingCase{"FoldersOfTheExtension",
                                                      "C:\\data\\old.2019",
                                                      ".bak",
-                                                     "*.2019 folders",
                                                      {"C:\\data\\new.2019 > C:\\data\\new.bak",
                                                       "C:\\data\\old.2019 > C:\\data\\old.bak"}},
                                          ListingCase{"FoldersWithoutExtension",
                                                      "C:\\data\\photos",
                                                      ".old",
-                                                     "*.* folders",
                                                      {"C:\\data\\music > C:\\data\\music.old",
                                                       "C:\\data\\photos > C:\\data\\photos.old"}}),
                          [](const testing::TestParamInfo<ListingCase>& info) {
                              return info.param.name;
                          });
 
-// Windows matches wildcards against short 8.3 names as well.
+// Only the real extension counts, letter case aside, in the listing's order.
 TEST_F(SameFolder, OnlyTheRealExtensionCounts) {
     for (const char* f : {"page.htm", "INDEX.HTM", "page.html", "a.htmx"})
         files.addFile(std::string("C:\\data\\") + f);
-    files.scriptedListings["*.htm"] = {"page.htm", "page.html", "INDEX.HTM", "a.htmx"};
+    files.scriptedListings["C:\\data\\*"] = {"page.htm", "page.html", "INDEX.HTM", "a.htmx"};
     ui.answers = {answerYes};
     run("C:\\data\\page.htm", ".txt");
     EXPECT_EQ(files.renames, (Names{"C:\\data\\page.htm > C:\\data\\page.txt",
@@ -140,7 +136,7 @@ TEST_F(SameFolder, OnlyTheRealExtensionCounts) {
 
 TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
     files.addFile("C:\\data\\a.txt");
-    files.scriptedListings["*.txt"] = {};
+    files.scriptedListings["C:\\data\\*"] = {};
     run("C:\\data\\a.txt", ".log");
     EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::nothingToChange),
                                               fakeLine(text::pathNotFound), styleOk})});

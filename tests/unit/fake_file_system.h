@@ -84,6 +84,7 @@ class FakeFileSystem : public FileSystem {
 
     // --- What happened -------------------------------------------------------
     std::vector<std::string> renames; // "from > to", " failed" appended on failure
+    std::size_t readBytes = 0;        // what the last readFile handed over
 
     std::map<std::string, std::string> written;
     std::map<std::string, std::string> appended; // files grown by appendFile
@@ -153,11 +154,17 @@ class FakeFileSystem : public FileSystem {
         return names;
     }
 
-    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
+    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    std::vector<FolderEntry>* unhandled = nullptr) override {
         entries.clear();
         if (trace) trace->push_back("list " + folder);
         const Entry* parent = find(folder);
         if (!parent || !parent->folder) return false;
+        const auto skipped = unhandledNames.find(parent->path);
+        if (unhandled && skipped != unhandledNames.end()) {
+            for (const std::string& name : skipped->second)
+                unhandled->push_back({name, {}, false, {}});
+        }
         const auto scripted = scriptedListings.find(folder + "*");
         if (scripted != scriptedListings.end()) {
             for (const std::string& name : scripted->second) {
@@ -245,11 +252,14 @@ class FakeFileSystem : public FileSystem {
         return true;
     }
 
-    bool readFile(const std::string& path, std::string& bytes) override {
+    bool readFile(const std::string& path, std::string& bytes,
+                  std::size_t limit = static_cast<std::size_t>(-1)) override {
+        readBytes = 0;
         for (const auto* files : {&appended, &written}) {
             const auto it = files->find(path);
             if (it == files->end()) continue;
-            bytes = it->second;
+            bytes = it->second.substr(0, limit);
+            readBytes = bytes.size();
             return true;
         }
         return false;

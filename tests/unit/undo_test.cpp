@@ -742,3 +742,48 @@ INSTANTIATE_TEST_SUITE_P(
                     OldLineCase{"WithAnotherIndexOnFat", true, true, true, false}));
 
 } // namespace
+
+namespace {
+
+// Whether there is anything to undo, told from the start of a long journal
+// where the start tells, from the whole where it does not.
+struct CanUndoCase {
+    const char* name;
+    int renames;        // journal lines of a rename at the start
+    int cancelledAfter; // then this many renames each taken back by a failure line
+    bool lastRename;    // and one rename more at the end
+    bool undoable;
+    bool readWhole;
+};
+
+void PrintTo(const CanUndoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CanUndo : public Journal, public testing::WithParamInterface<CanUndoCase> {};
+
+TEST_P(CanUndo, ReadsOnlyWhatItNeeds) {
+    const CanUndoCase& c = GetParam();
+    std::string text = header;
+    for (int i = 0; i < c.renames; ++i)
+        text +=
+            pair("C:\\d\\a" + std::to_string(i) + ".txt", "C:\\d\\a" + std::to_string(i) + ".log");
+    for (int i = 0; i < c.cancelledAfter; ++i) {
+        const std::string from = "C:\\d\\b" + std::to_string(i) + ".txt";
+        const std::string to = "C:\\d\\b" + std::to_string(i) + ".log";
+        text += pair(from, to) + cross + "\t" + pair(from, to);
+    }
+    if (c.lastRename) text += pair("C:\\d\\z.txt", "C:\\d\\z.log");
+    files.appended[journalFile] = text;
+    EXPECT_EQ(canUndo(state, files), c.undoable);
+    EXPECT_EQ(files.readBytes == text.size(), c.readWhole) << files.readBytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanUndo,
+    testing::Values(CanUndoCase{"ALongJournalByItsStart", 5000, 0, false, true, false},
+                    CanUndoCase{"AShortJournalWhole", 1, 0, false, true, true},
+                    CanUndoCase{"EveryRenameTakenBack", 0, 3000, false, false, true},
+                    CanUndoCase{"OneRenameAfterManyTakenBack", 0, 3000, true, true, true}));
+
+} // namespace

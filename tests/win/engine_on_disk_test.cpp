@@ -167,7 +167,8 @@ TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
         run(at("a.txt"), ".log");
     }
     EXPECT_EQ(contentOf(at("a.txt")), "held");
-    EXPECT_EQ(report(), cross + "a.txt\r\n" + wide + "a.log\r\n\r\n");
+    EXPECT_EQ(report(), cross + "a.txt\r\n" + wide + "a.log\r\n" + wide +
+                            state.texts[text::reasonInUse] + "\r\n\r\n");
     ASSERT_EQ(ui.boxes.size(), 1u);
     const ClosingNotice expected = closingNotice(state, RunCounts{0, 1});
     EXPECT_EQ(ui.boxes[0].text, expected.text);

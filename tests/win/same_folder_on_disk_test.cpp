@@ -154,8 +154,11 @@ TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     ASSERT_EQ(ui.boxes.size(), 2u);
     const TextCatalogue& texts = state.texts;
     EXPECT_NE(ui.boxes[0].text.find(fillIn(texts[text::moreNames], {"995"})), std::string::npos);
-    EXPECT_NE(ui.boxes[1].text.find(fillIn(texts[text::sameFolderCounts], {"1000", "0", "0"})),
-              std::string::npos);
+    // Only the count that is not zero is named.
+    const std::string counts = texts[text::sameFolderCounts];
+    const std::string renamedPart = counts.substr(0, counts.find("\x81\x41"));
+    EXPECT_NE(ui.boxes[1].text.find(fillIn(renamedPart, {"1000"}) + "\r\n"), std::string::npos);
+    EXPECT_EQ(ui.boxes[1].text.find(fillIn(counts, {"1000", "0", "0"})), std::string::npos);
     const std::string rep = report();
     EXPECT_EQ(std::count(rep.begin(), rep.end(), '\n'), 2 * 1000 + 1);
 }
@@ -193,7 +196,8 @@ TEST_F(SameFolderOnDisk, AFailedEntryIsReportedAndTheRunGoesOn) {
     run(data("a.txt"), ".log");
     EXPECT_EQ(namesInData(), (Names{"a.log", "b.txt", "c.log"}));
     EXPECT_EQ(report(), circle + "a.txt\r\n" + wide + "a.log\r\n" + circle + "c.txt\r\n" + wide +
-                            "c.log\r\n\r\n" + cross + "b.txt\r\n" + wide + "b.log\r\n\r\n");
+                            "c.log\r\n\r\n" + cross + "b.txt\r\n" + wide + "b.log\r\n" + wide +
+                            state.texts[text::reasonInUse] + "\r\n\r\n");
 }
 
 TEST_F(SameFolderOnDisk, FoldersInFolderMode) {

@@ -2,6 +2,7 @@
 // operations: a run of many entries undone by a program started afresh, and
 // the journal a killed run leaves behind.
 
+#include "core/app/texts.h"
 #include "core/engine/journal.h"
 #include "core/engine/undo.h"
 #include "win/engine/file_ops.h"
@@ -104,7 +105,8 @@ TEST_F(UndoOnDisk, LeavesAnEntryWhoseOldNameWasTakenAndOverwritesNothing) {
     const std::string report = contentOf(state.ownFiles.report);
     EXPECT_NE(report.find("\r\n\r\n\x81\x7E"
                           "f01.log\r\n\x81\x40"
-                          "f01.txt\r\n\r\n"),
+                          "f01.txt\r\n\x81\x40" +
+                          state.texts[text::reasonOldNameTaken] + "\r\n\r\n"),
               std::string::npos)
         << report;
 }

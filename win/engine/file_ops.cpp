@@ -102,7 +102,8 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
     return names;
 }
 
-bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                std::vector<FolderEntry>* unhandled) {
     entries.clear();
     if (folder.empty()) return false;
     ScopedHandle handle(CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
@@ -122,15 +123,16 @@ bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
         for (;;) {
             const auto* record = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(at);
             const std::wstring wide(record->FileName, record->FileNameLength / sizeof(WCHAR));
-            if (wide != L"." && wide != L".." && toAnsiExactly(wide, name)) {
+            const bool exact = toAnsiExactly(wide, name);
+            if (wide != L"." && wide != L".." && (exact || unhandled)) {
                 FolderEntry entry;
-                entry.name = name;
+                entry.name = exact ? name : ansiShown(wide);
                 entry.id.volume = info.dwVolumeSerialNumber;
                 entry.id.index = static_cast<std::uint64_t>(record->FileId.QuadPart);
                 entry.folder = (record->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
                 entry.stamp = stampOf(entry.folder, record->CreationTime.QuadPart,
                                       record->LastWriteTime.QuadPart, record->EndOfFile.QuadPart);
-                entries.push_back(std::move(entry));
+                (exact ? entries : *unhandled).push_back(std::move(entry));
             }
             if (record->NextEntryOffset == 0) break;
             at += record->NextEntryOffset;
@@ -293,7 +295,7 @@ void FileAppender::close() {
     path_.clear();
 }
 
-bool readFile(const std::string& path, std::string& bytes) {
+bool readFile(const std::string& path, std::string& bytes, std::size_t limit) {
     if (path.empty()) return false;
     ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -301,11 +303,14 @@ bool readFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     char buffer[64 * 1024];
     DWORD got = 0;
-    while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
+    while (bytes.size() < limit) {
+        const std::size_t left = limit - bytes.size();
+        const DWORD want = left < sizeof buffer ? static_cast<DWORD>(left) : DWORD{sizeof buffer};
+        if (!ReadFile(file.get(), buffer, want, &got, nullptr)) return false;
         if (got == 0) return true;
         bytes.append(buffer, got);
     }
-    return false;
+    return true;
 }
 
 bool removeFile(const std::string& path) {

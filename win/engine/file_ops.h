@@ -31,7 +31,8 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
 // Every entry of `folder` with its identity: one enumeration of the folder
 // that carries each entry's file index, and the folder's volume serial, read
 // once (asking each entry for its identity costs a volume query each).
-bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                std::vector<FolderEntry>* unhandled = nullptr);
 
 // Makes `path` the current folder; false when it cannot.
 bool changeFolder(const std::string& path);
@@ -85,7 +86,8 @@ class FileAppender {
 };
 
 // The whole content of the file at `path`; false when it cannot be read.
-bool readFile(const std::string& path, std::string& bytes);
+bool readFile(const std::string& path, std::string& bytes,
+              std::size_t limit = static_cast<std::size_t>(-1));
 
 // Deletes the file at `path`; true also when nothing stands there.
 bool removeFile(const std::string& path);

@@ -38,8 +38,9 @@ std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, En
                                                   std::vector<std::string>* unhandled) {
     return win::listNames(pattern, kind, unhandled);
 }
-bool WinFileSystem::listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
-    return win::listFolder(folder, entries);
+bool WinFileSystem::listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                               std::vector<FolderEntry>* unhandled) {
+    return win::listFolder(folder, entries, unhandled);
 }
 bool WinFileSystem::changeFolder(const std::string& path) {
     return win::changeFolder(path);
@@ -79,9 +80,9 @@ bool WinFileSystem::appendFile(const std::string& path, const std::string& bytes
     return appender_.append(path, bytes);
 }
 
-bool WinFileSystem::readFile(const std::string& path, std::string& bytes) {
+bool WinFileSystem::readFile(const std::string& path, std::string& bytes, std::size_t limit) {
     appender_.close();
-    return win::readFile(path, bytes);
+    return win::readFile(path, bytes, limit);
 }
 
 bool WinFileSystem::removeFile(const std::string& path) {

@@ -13,7 +13,8 @@ class WinFileSystem : public FileSystem {
     int countFolders(const std::string& pattern) override;
     std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                        std::vector<std::string>* unhandled = nullptr) override;
-    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override;
+    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    std::vector<FolderEntry>* unhandled = nullptr) override;
     bool changeFolder(const std::string& path) override;
     std::string fullPath(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
@@ -26,7 +27,8 @@ class WinFileSystem : public FileSystem {
     std::string storedName(const std::string& path) override;
     bool writeFile(const std::string& path, const std::string& bytes) override;
     bool appendFile(const std::string& path, const std::string& bytes) override;
-    bool readFile(const std::string& path, std::string& bytes) override;
+    bool readFile(const std::string& path, std::string& bytes,
+                  std::size_t limit = static_cast<std::size_t>(-1)) override;
     bool removeFile(const std::string& path) override;
 
   private:

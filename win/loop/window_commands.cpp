@@ -29,7 +29,9 @@ void takeDrop(AppState& state) {
     }
     if (state.droppedPaths.empty() && state.droppedRefused == 0) return;
     const std::vector<std::wstring> paths = std::exchange(state.droppedPaths, {});
-    putInPathField(state, paths, std::exchange(state.droppedRefused, 0));
+    putInPathField(state, paths, std::exchange(state.droppedRefused, 0),
+                   std::exchange(state.droppedStartedMs, 0),
+                   std::exchange(state.droppedArrivedMs, 0));
 }
 
 // With the program the user has for text files.

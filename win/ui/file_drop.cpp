@@ -2,7 +2,7 @@
 
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
-#include "core/engine/selection.h"
+#include "core/engine/arrivals.h"
 #include "core/engine/user_interface.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
@@ -31,9 +31,12 @@ void noteDrop(AppState& state, HDROP drop) {
     if (paths.empty()) return;
     state.droppedPaths = std::move(paths);
     state.droppedRefused = 0;
+    state.droppedStartedMs = 0;
+    state.droppedArrivedMs = 0;
 }
 
-void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused) {
+void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused,
+                    long long startedMs, long long arrivedMs) {
     std::vector<std::string> taken;
     for (const std::wstring& wide : paths) {
         std::string path;
@@ -47,8 +50,13 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
                        fillIn(state.texts[text::unhandledNamesSkipped], {std::to_string(refused)}),
                    "", styleOk);
     if (taken.empty()) return;
-    state.pathText = fieldTextFor(taken);
+    const AppState::LeftOutNames before = state.leftOutNames;
+    const std::string fieldBefore = state.pathText;
+    const bool joined = takeArrival(state, taken, startedMs, arrivedMs);
+    // Joined to the paths already there, the names left out from those
+    // still count.
     state.leftOutNames = {state.pathText, refused};
+    if (joined && before.fieldText == fieldBefore) state.leftOutNames.count += before.count;
     useSurface(surface::panel);
     setControlText(control::pathField, state.pathText);
 }

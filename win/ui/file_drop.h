@@ -24,8 +24,10 @@ void noteDrop(AppState& state, HDROP drop);
 // Puts `paths` (wide, as the system gave them) into the path field. A name
 // the code page cannot hold exactly is refused with one notice, as are the
 // `refused` ones another part could not take; the rest are still taken.
-// Nothing taken leaves the field as it was.
+// Nothing taken leaves the field as it was. `startedMs` and `arrivedMs` are
+// when the copy that handed them over started and when they arrived, 0 for
+// any other: paths of copies started together join into one selection.
 void putInPathField(AppState& state, const std::vector<std::wstring>& paths,
-                    std::size_t refused = 0);
+                    std::size_t refused = 0, long long startedMs = 0, long long arrivedMs = 0);
 
 } // namespace kaeru::win

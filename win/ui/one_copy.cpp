@@ -1,10 +1,12 @@
 #include "win/ui/one_copy.h"
 
+#include "core/engine/arrivals.h"
 #include "core/engine/file_system.h"
 #include "core/intake/hand_over.h"
 #include "win/engine/file_ops.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/held_close.h"
 #include "win/runtime/scoped_win.h"
+#include "win/runtime/wide_path.h"
 
 #include <cstdio>
 #include <utility>
@@ -63,6 +65,30 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
     return true;
 }
 
+// A copy that is ending refuses a hand-over: its window would never show the
+// paths. The copy that sent them waits, a while at most, for that one to end
+// (a close waits for the run's report, which no other copy may disturb) and
+// then runs on its own.
+void waitForEndingHolder() {
+    const HANDLE process =
+        OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(shared.get()->process));
+    if (!process) return;
+    WaitForSingleObject(process, windowWaitMs);
+    CloseHandle(process);
+}
+
+// This copy holds the folder from now on: later copies wait for its window.
+void holdFolder() {
+    shared.get()->process = static_cast<LONG>(GetCurrentProcessId());
+    InterlockedExchange64(&shared.get()->window, 0);
+}
+
+long long millisecondsOf(const FILETIME& time) {
+    const unsigned long long ticks =
+        (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return static_cast<long long>(ticks / 10000); // 100-nanosecond ticks
+}
+
 HWND waitForHolderWindow() {
     for (DWORD waited = 0; waited < windowWaitMs; waited += 20) {
         const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(shared.get()->window));
@@ -72,23 +98,26 @@ HWND waitForHolderWindow() {
     return nullptr;
 }
 
-bool handOver(const std::vector<std::wstring>& paths, std::size_t refused) {
+enum class HandOver { taken, refused, unanswered };
+
+HandOver handOver(const std::vector<std::wstring>& paths, std::size_t refused) {
     const HWND window = waitForHolderWindow();
-    if (!window) return false;
+    if (!window) return HandOver::unanswered;
     // The holder may take the foreground: the user started this copy.
     AllowSetForegroundWindow(static_cast<DWORD>(shared.get()->process));
     std::vector<std::u16string> units;
     for (const std::wstring& path : paths)
         units.push_back(utf16From(path));
-    const std::u16string text = encodeHandOver(units, refused);
+    const std::u16string text = encodeHandOver(units, refused, thisCopyStartedMs());
     COPYDATASTRUCT data{};
     data.dwData = handOverTag;
     data.cbData = static_cast<DWORD>(text.size() * sizeof(char16_t));
     data.lpData = const_cast<char16_t*>(text.data());
     DWORD_PTR taken = 0;
-    return SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
-                               sendWaitMs, &taken) != 0 &&
-           taken == TRUE;
+    if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
+                            sendWaitMs, &taken) == 0)
+        return HandOver::unanswered;
+    return taken == TRUE ? HandOver::taken : HandOver::refused;
 }
 
 } // namespace
@@ -100,12 +129,33 @@ bool claimProgramFolder(const std::string& programFolder, const std::vector<std:
     bool another = false;
     if (!shared.open(name, another)) return true;
     if (!another) {
-        shared.get()->process = static_cast<LONG>(GetCurrentProcessId());
+        holdFolder();
         return true;
     }
     // A holder that never shows its window, or does not take the paths, has
     // ended or hangs: this copy then runs on its own.
-    return !handOver(paths, refused);
+    switch (handOver(paths, refused)) {
+    case HandOver::taken:
+        return false;
+    case HandOver::refused:
+        waitForEndingHolder();
+        holdFolder();
+        return true;
+    default:
+        return true;
+    }
+}
+
+long long thisCopyStartedMs() {
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    return millisecondsOf(created);
+}
+
+long long systemClockMs() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return millisecondsOf(now);
 }
 
 void publishMainWindow(HWND mainWindow) {
@@ -117,16 +167,16 @@ void publishMainWindow(HWND mainWindow) {
 }
 
 bool noteHandOver(AppState& state, const COPYDATASTRUCT& data) {
-    HandOver handOver;
+    kaeru::HandOver handOver;
     if (!decodeHandOver(data.dwData, data.lpData, data.cbData, handOver)) return false;
-    // Like a drop, the last hand-over replaces one not yet taken; one that
-    // names nothing only brings the window to the front.
+    // A close waits for the run under way; the program then ends.
+    if (closeRequestedDuringRun(state.closeWait)) return false;
+    // One that names nothing only brings the window to the front.
     if (!handOver.paths.empty() || handOver.refused != 0) {
         std::vector<std::wstring> paths;
         for (const std::u16string& path : handOver.paths)
             paths.push_back(wideFrom(path));
-        state.droppedPaths = std::move(paths);
-        state.droppedRefused = handOver.refused;
+        noteArrival(state, std::move(paths), handOver.refused, handOver.startedMs, systemClockMs());
     }
     state.handedOver = true;
     return true;

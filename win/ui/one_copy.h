@@ -19,15 +19,23 @@ namespace kaeru::win {
 
 // True when no other copy runs from `programFolder`: this copy then holds it
 // until it ends. Otherwise hands `paths` and the count of the `refused` names
-// to the copy that runs, lets it come to the front, and answers false.
+// to the copy that runs, lets it come to the front, and answers false. A copy
+// that is ending takes no hand-over: this one then waits for its end (a
+// while at most) and runs on its own.
 bool claimProgramFolder(const std::string& programFolder, const std::vector<std::wstring>& paths,
                         std::size_t refused);
+
+// When this copy's process started, and the time now, in milliseconds of
+// the system's clock.
+long long thisCopyStartedMs();
+long long systemClockMs();
 
 // Lets later copies find `mainWindow`; called once it takes messages.
 void publishMainWindow(HWND mainWindow);
 
 // Notes what a later copy sent as a drop for the next pass; false, taking
-// nothing, when `data` is not a well-formed hand-over.
+// nothing, when `data` is not a well-formed hand-over, or this copy is
+// ending.
 bool noteHandOver(AppState& state, const COPYDATASTRUCT& data);
 
 // Shows `window` and makes it the foreground window.
