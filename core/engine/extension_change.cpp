@@ -1,6 +1,7 @@
 #include "core/engine/extension_change.h"
 
 #include "core/engine/list_run.h"
+#include "core/engine/plan_question.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/same_folder.h"
 #include "core/engine/selection.h"
@@ -14,18 +15,28 @@ namespace kaeru {
 namespace {
 
 // Every request that ends without renaming anything ends here, with the
-// notice that says why; the fields keep the request.
+// notice that says why; the fields keep the request. Every box carries the
+// program title: what the refusal names (the extensions, the character) is
+// the text's last line.
 void endRequest(UserInterface& ui, const Refusal& refusal) {
-    ui.messageBox(refusal.text, refusal.caption, styleOk);
+    ui.messageBox(refusal.caption.empty() ? refusal.text : refusal.text + "\r\n" + refusal.caption,
+                  "", styleOk);
 }
 
-// One entry, asked of the file system name by name, on the road of a list.
+// One entry, asked of the file system name by name, on the road of a list:
+// its plan, its question, its rename.
 Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const FoundEntry& found,
                   const std::string& newExt, MsClock clock) {
     ui.setStatusTitle(state.texts[text::statusPrefix] + state.texts[text::statusCollecting]);
     ProbedNames names(state, files);
-    return runOverList(state, files, ui, {found.path}, newExt, RunCounts{}, names, RunKind::single,
-                       clock);
+    ProbedNames planNames = names;
+    Plan plan;
+    if (Refused refused =
+            planAndAsk(state, files, ui, planNames,
+                       {{found.path}, RequestShape::single, found.oldExt, newExt, 0}, plan, clock))
+        return refused;
+    return runPlan(state, files, ui, plan.renames, newExt, RunCounts{}, names, RunKind::single,
+                   clock);
 }
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
@@ -38,7 +49,7 @@ Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
     Request single = request;
     if (!paths.empty()) single.path = paths.front();
     FoundEntry found;
-    if (Refused refused = validateRequest(state, files, ui, single, found)) return refused;
+    if (Refused refused = validateRequest(state, files, single, found)) return refused;
     if (request.sameFolder) return runSameFolder(state, files, ui, found, request.newExt, clock);
     return runSingle(state, files, ui, found, request.newExt, clock);
 }

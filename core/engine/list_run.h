@@ -5,6 +5,7 @@
 
 #include "core/app/texts.h"
 #include "core/engine/closing_notice.h"
+#include "core/engine/plan.h"
 #include "core/engine/rename_road.h"
 #include "core/engine/request.h"
 #include "core/engine/run_pacing.h"
@@ -33,14 +34,27 @@ enum class RunKind {
 bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
                 const std::string& newExt, RunKind kind = RunKind::list);
 
+// The same for a plan: each entry to the name the plan gave it. The road
+// still decides at each rename: a name taken since the plan was made sends
+// the entry on to the next free number.
+bool renamePlan(RenamePass& pass, const std::vector<PlannedRename>& renames,
+                const std::string& newExt, RunKind kind = RunKind::list);
+
 // The renames of a run over `entries` (full paths) once the user agreed: the
 // journal, each entry on the one road with the names `names` tells taken, the
 // pacing, the report and the closing notice, with the counts starting from
-// `counted` (the entries left out before the run). Refused when the user would rather not rename without a
-// way back, or chose to stop before the first rename: nothing was changed.
+// `counted` (the entries left out before the run). Refused when the user would rather not rename
+// without a way back, or chose to stop before the first rename: nothing was changed.
 Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                     const std::vector<std::string>& entries, const std::string& newExt,
                     const RunCounts& counted, TakenNames& names, RunKind kind = RunKind::list,
                     MsClock clock = steadyMs);
+
+// The same over the renames of a plan the user agreed to; the report lists
+// `unhandled`, the names left as they are for the code page.
+Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui,
+                const std::vector<PlannedRename>& renames, const std::string& newExt,
+                const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock,
+                const std::vector<std::string>& unhandled = {});
 
 } // namespace kaeru

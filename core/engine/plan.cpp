@@ -3,6 +3,7 @@
 #include "core/app/texts.h"
 #include "core/engine/new_names.h"
 #include "core/engine/rename_road.h"
+#include "core/engine/run_pacing.h"
 #include "core/text/path_parts.h"
 
 namespace kaeru {
@@ -13,7 +14,7 @@ namespace {
 // target when free, the target itself when only the letter case changes, or
 // the first free numbered name.
 std::size_t nameFor(FileSystem& files, TakenNames& names, const std::string& source,
-                    const std::string& newExt, std::string& name) {
+                    const std::string& newExt, RunPacing* pacing, std::string& name) {
     name = targetPath(source, newExt);
     if (pathName(name).empty()) return text::emptyName;
     if (!fitsPathLimit(name)) return text::pathTooLong;
@@ -23,25 +24,27 @@ std::size_t nameFor(FileSystem& files, TakenNames& names, const std::string& sou
         // Every later number is as long or longer.
         if (!fitsPathLimit(name)) return text::pathTooLong;
         if (!names.taken(name)) return 0;
+        if (pacing) pacing->step();
     }
     return text::noFreeNumber;
 }
 
 } // namespace
 
-Plan planRenames(const AppState& state, FileSystem& files, TakenNames& names,
-                 const std::vector<std::string>& sources, const std::string& newExt) {
+Plan planRenames(FileSystem& files, TakenNames& names, const std::vector<std::string>& sources,
+                 const std::string& newExt, RunPacing* pacing) {
     Plan plan;
     plan.renames.reserve(sources.size());
     for (const std::string& source : sources) {
         std::string name;
-        const std::size_t reason = nameFor(files, names, source, newExt, name);
+        const std::size_t reason = nameFor(files, names, source, newExt, pacing, name);
         if (reason != 0) {
             plan.unnamed.push_back({source, reason});
             continue;
         }
         names.moved(source, name);
         plan.renames.push_back({source, std::move(name)});
+        if (pacing) pacing->entryDone(plan.renames.size() + plan.unnamed.size());
     }
     return plan;
 }

@@ -15,6 +15,7 @@
 namespace kaeru {
 
 class FileSystem;
+class RunPacing;
 class TakenNames;
 
 struct PlannedRename {
@@ -37,8 +38,10 @@ struct Plan {
 // carrying `newExt`) with the names `names` tells taken, the program's own
 // among them. `names` is the plan's own, of the kind the run will use: the
 // plan moves the entries in it as the run would.
-Plan planRenames(const AppState& state, FileSystem& files, TakenNames& names,
-                 const std::vector<std::string>& sources, const std::string& newExt);
+// With `pacing`, the window is kept alive as a run keeps it: after each
+// entry and each taken numbered name.
+Plan planRenames(FileSystem& files, TakenNames& names, const std::vector<std::string>& sources,
+                 const std::string& newExt, RunPacing* pacing = nullptr);
 
 // The plan's renames as a question's list shows them: the name, the name it
 // will get, the folder.

@@ -86,4 +86,27 @@ PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>
     return withRows(state, std::move(rows), tail, lines);
 }
 
+Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
+                   const PlanRequest& request, Plan& plan, MsClock clock) {
+    const TextCatalogue& texts = state.texts;
+    RunPacing pacing(state, ui, request.sources.size(), 0, clock);
+    plan = planRenames(files, names, request.sources, request.newExt, &pacing);
+    if (!plan.unnamed.empty()) {
+        // Nothing changes: the reason, and the entries when there are several.
+        std::vector<std::string> unnamed;
+        for (const UnnamedEntry& u : plan.unnamed)
+            unnamed.push_back(u.source);
+        const std::string reason = texts[plan.unnamed.front().reason];
+        return Refusal{request.shape == RequestShape::single ? reason
+                                                             : reason + firstNames(state, unnamed),
+                       ""};
+    }
+    const PlanQuestion question =
+        planQuestion(state, plan.renames, request.shape, request.oldExt, request.newExt,
+                     request.unhandled, ui.questionLines());
+    if (!consents(ui.askWithList(question.text, question.rows)))
+        return Refusal{texts[text::changeCancelled], ""};
+    return {};
+}
+
 } // namespace kaeru

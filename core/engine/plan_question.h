@@ -9,6 +9,8 @@
 #include "core/app/app_state.h"
 #include "core/engine/journal.h"
 #include "core/engine/plan.h"
+#include "core/engine/request.h"
+#include "core/engine/run_pacing.h"
 #include "core/engine/user_interface.h"
 
 #include <cstddef>
@@ -37,6 +39,23 @@ PlanQuestion planQuestion(const AppState& state, const std::vector<PlannedRename
 // each entry's name now and the name it goes back to, last rename first.
 PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries,
                           std::size_t lines);
+
+// What a request asks about once its checks have passed.
+struct PlanRequest {
+    std::vector<std::string> sources; // full paths, in the order of the run
+    RequestShape shape;
+    std::string oldExt; // the named entry's (a single entry, a same-folder run)
+    std::string newExt;
+    std::size_t unhandled = 0; // names left out for the code page
+};
+
+// Plans the request with `names` (the plan's own, of the run's kind) and
+// asks its one question. A refusal at once, with no question, when an entry
+// can be given no name; a refusal after a No. Empty on Yes, with `plan` what
+// the user agreed to.
+// The plan keeps the window alive by `clock` as a run does.
+Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
+                   const PlanRequest& request, Plan& plan, MsClock clock);
 
 // "old → new", a row as the question's text names it.
 std::string rowLine(const TextCatalogue& texts, const QuestionRow& row);

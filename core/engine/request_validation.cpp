@@ -101,22 +101,6 @@ Refused checkNewExtension(const AppState& state, const std::string& newExt,
     return {};
 }
 
-std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
-                                 const std::string& newExt) {
-    return state.texts[text::noLeadingDotQuestion] + "\r\n" + state.texts[text::nameAfterChange] +
-           pathName(targetPath(entry, newExt));
-}
-
-Refused askNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
-                        const std::string& newExt, const std::string& caption) {
-    const TextCatalogue& texts = state.texts;
-    if (!newExt.empty() && newExt[0] == '.') return {};
-    const std::string question = entry.empty() ? texts[text::noLeadingDotQuestion]
-                                               : noLeadingDotQuestion(state, entry, newExt);
-    if (agrees(ui, question, caption)) return {};
-    return Refusal{texts[text::changeCancelled], ""};
-}
-
 InProgramFolder::InProgramFolder(const AppState& state, FileSystem& files)
     : state_(state), files_(files) {
     files_.changeFolder(state_.ownFiles.folder);
@@ -126,8 +110,8 @@ InProgramFolder::~InProgramFolder() {
     files_.changeFolder(state_.ownFiles.folder);
 }
 
-Refused validateRequest(const AppState& state, FileSystem& files, UserInterface& ui,
-                        const Request& request, FoundEntry& found) {
+Refused validateRequest(const AppState& state, FileSystem& files, const Request& request,
+                        FoundEntry& found) {
     const TextCatalogue& texts = state.texts;
     const std::string& newExt = request.newExt;
     if (!enterEntryFolder(files, request.path, found))
@@ -137,15 +121,10 @@ Refused validateRequest(const AppState& state, FileSystem& files, UserInterface&
     const std::string caption = extChangeCaption(texts, found.oldExt, newExt);
     if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
     if (newExt == found.oldExt) return Refusal{texts[text::sameExtension], caption};
-
     // A name that would be left empty, or a path past the limit of the
-    // program's calls, is refused before anything changes.
-    const std::string target = targetPath(found.path, newExt);
-    const std::size_t unusable = pathName(target).empty() ? text::emptyName
-                                 : !fitsPathLimit(target) ? text::pathTooLong
-                                                          : 0;
-    if (unusable != 0) return Refusal{texts[unusable], caption};
-    return askNoLeadingDot(state, ui, found.path, newExt, caption);
+    // program's calls, is refused by the request's plan, which knows every
+    // name the request gives.
+    return {};
 }
 
 } // namespace kaeru

@@ -24,20 +24,14 @@ struct FoundEntry {
 // holds the entry current and checks the new extension, asking when it has no
 // leading dot. Fills `found` with the entry to rename, or answers why the
 // request is refused.
-Refused validateRequest(const AppState& state, FileSystem& files, UserInterface& ui,
-                        const Request& request, FoundEntry& found);
+Refused validateRequest(const AppState& state, FileSystem& files, const Request& request,
+                        FoundEntry& found);
 
 // The checks of the new extension alone: no forbidden character, nothing
 // the file system would change or refuse. Answers the refusal when it cannot
 // be used.
 Refused checkNewExtension(const AppState& state, const std::string& newExt,
                           const std::string& caption);
-
-// Asks whether to go on when `newExt` does not start with a dot; goes on when
-// it does, or on Yes. A No refuses the request: nothing was changed. With one
-// `entry` (empty for several) the question names what it will be called.
-Refused askNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
-                        const std::string& newExt, const std::string& caption);
 
 // `full` with its last component as the file system stores it, so that the
 // rename changes the extension alone and the stem keeps its spelling: the
@@ -81,11 +75,5 @@ std::string firstInvalidExtChar(const std::string& newExt);
 // differ from the one reported) or refuse (a control character); 0 when it
 // can be used.
 std::size_t changedByFileSystemLine(const std::string& newExt);
-
-// The question whether to go on with a new extension that does not begin
-// with a dot (message 26), with a line that names what `entry` will be
-// called: "a.txt" with "txt" becomes "atxt".
-std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
-                                 const std::string& newExt);
 
 } // namespace kaeru

@@ -27,8 +27,8 @@ class RunPacing {
     // A run of `total` entries. `progressLine` is the text line of the status
     // title that counts them ("3 / 10"), shown at once with a first dispatch;
     // with 0 the title is left as it stands.
-    RunPacing(const AppState& state, UserInterface& ui, std::size_t total,
-              std::size_t progressLine, MsClock clock);
+    RunPacing(const AppState& state, UserInterface& ui, std::size_t total, std::size_t progressLine,
+              MsClock clock);
     // After each entry, with the count done so far.
     void entryDone(std::size_t done);
     // After a step within the entry under way.

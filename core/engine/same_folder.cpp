@@ -8,6 +8,7 @@
 #include "core/engine/new_names.h"
 #include "core/engine/notice_parts.h"
 #include "core/engine/own_paths.h"
+#include "core/engine/plan_question.h"
 #include "core/engine/user_interface.h"
 #include "core/text/path_parts.h"
 
@@ -63,37 +64,27 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     return list;
 }
 
-std::string countQuestion(const AppState& state, const SameFolderList& list,
-                          const std::string& oldExt, const std::string& newExt) {
-    const std::vector<std::string>& toChange = list.toChange;
-    const TextCatalogue& texts = state.texts;
-    std::string text =
-        fillIn(texts[text::sameFolderCount], {std::to_string(toChange.size()),
-                                              bracketed(texts, oldExt), bracketed(texts, newExt)});
-    text += "\r\n" + firstNames(state, toChange);
-    if (!list.unhandled.empty())
-        text += "\r\n\r\n" +
-                fillIn(texts[text::unhandledNamesSkipped], {std::to_string(list.unhandled.size())});
-    text += "\r\n\r\n" + texts[text::changeThem];
-    return text;
-}
-
 Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
                       const FoundEntry& found, const std::string& newExt, MsClock clock) {
     const TextCatalogue& texts = state.texts;
     ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
     ListedNames names(state, files);
     const SameFolderList list = collectSameFolder(state, files, found, newExt, &names);
-    if (list.toChange.empty())
-        return Refusal{texts[text::nothingToChange], texts[text::pathNotFound]};
-    if (!agrees(ui, countQuestion(state, list, found.oldExt, newExt),
-                extChangeCaption(texts, found.oldExt, newExt)))
-        return Refusal{texts[text::changeCancelled], ""};
+    if (list.toChange.empty()) return Refusal{texts[text::nothingToChange], ""};
+    // The plan moves entries in a copy of the names: the run starts from the
+    // folder as it is.
+    ListedNames planNames = names;
+    Plan plan;
+    if (Refused refused = planAndAsk(
+            state, files, ui, planNames,
+            {list.toChange, RequestShape::sameFolder, found.oldExt, newExt, list.unhandled.size()},
+            plan, clock))
+        return refused;
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled.size();
-    return runOverList(state, files, ui, list.toChange, newExt, counted, names, RunKind::list,
-                       clock);
+    return runPlan(state, files, ui, plan.renames, newExt, counted, names, RunKind::list, clock,
+                   list.unhandled);
 }
 
 } // namespace kaeru

@@ -30,12 +30,6 @@ struct SameFolderList {
 SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const FoundEntry& found,
                                  const std::string& newExt, ListedNames* names = nullptr);
 
-// The question before anything changes: how many entries, from which
-// extension to which, the first few names, and how many are left as they are
-// because their names hold characters the program cannot handle.
-std::string countQuestion(const AppState& state, const SameFolderList& list,
-                          const std::string& oldExt, const std::string& newExt);
-
 // The rest of a same-folder run once the request passed its checks: the
 // listing, the question, the renames, the report and the closing notice.
 // Refused when nothing is listed, on any answer but Yes, or when the user

@@ -6,6 +6,7 @@
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
 #include "core/engine/notice_parts.h"
+#include "core/engine/plan_question.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/user_interface.h"
 #include "core/text/path_parts.h"
@@ -192,18 +193,6 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
     return list;
 }
 
-std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
-                              const std::string& newExt, std::size_t leftOut) {
-    const TextCatalogue& texts = state.texts;
-    std::string text = fillIn(texts[text::selectionCount],
-                              {std::to_string(toChange.size()), bracketed(texts, newExt)});
-    text += "\r\n" + firstNames(state, toChange);
-    if (leftOut > 0)
-        text += "\r\n\r\n" + fillIn(texts[text::unhandledNamesSkipped], {std::to_string(leftOut)});
-    text += "\r\n\r\n" + texts[text::changeThem];
-    return text;
-}
-
 Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
                      const std::vector<std::string>& paths, const std::string& newExt,
                      bool sameFolder, std::size_t leftOut, MsClock clock) {
@@ -223,20 +212,24 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
             texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};
     if (list.ownFile) return Refusal{texts[text::ownFileRefused], ""};
     if (list.toChange.empty()) return Refusal{texts[text::sameExtension], caption};
-    const std::string onlyEntry = list.toChange.size() == 1 ? list.toChange.front() : "";
-    if (Refused refused = askNoLeadingDot(state, ui, onlyEntry, newExt, caption)) return refused;
-    if (!agrees(ui, selectionQuestion(state, list.toChange, newExt, leftOut), caption))
-        return Refusal{texts[text::changeCancelled], ""};
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
     // selection holds. Without a folder among them, no entry holds another.
     const std::vector<std::string> order =
         list.folders ? innermostFirst(files, list.toChange) : list.toChange;
+    // The plan moves entries in a copy of the names: the run starts from the
+    // folders as they are.
+    ListedNames planNames = names;
+    Plan plan;
+    if (Refused refused =
+            planAndAsk(state, files, ui, planNames,
+                       {order, RequestShape::selection, "", newExt, leftOut}, plan, clock))
+        return refused;
     files.changeFolder(containingFolder(order.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = leftOut;
-    return runOverList(state, files, ui, order, newExt, counted, names, RunKind::list, clock);
+    return runPlan(state, files, ui, plan.renames, newExt, counted, names, RunKind::list, clock);
 }
 
 } // namespace kaeru

@@ -57,12 +57,6 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
                                const std::vector<std::string>& paths, const std::string& newExt,
                                ListedNames* known = nullptr);
 
-// The question before anything changes: how many entries, to which
-// extension, the first few names, and how many names the code page cannot
-// hold were `leftOut` of the selection.
-std::string selectionQuestion(const AppState& state, const std::vector<std::string>& toChange,
-                              const std::string& newExt, std::size_t leftOut = 0);
-
 // A change over a selection: the new extension checked once, the entries
 // checked, the question, then one run with its journal, report and notice.
 // Refused with the same-folder box ticked, and on any answer but Yes: nothing

@@ -26,7 +26,8 @@ struct QuestionCase {
     std::function<void(AppState&, FakeFileSystem&, FakeUi&)> ask;
     // A text the question holds.
     std::function<std::string(const AppState&)> question;
-    bool toldCancelled; // a notice then says that nothing was changed
+    bool toldCancelled;     // a notice then says that nothing was changed
+    bool afterPlan = false; // asked once the request's question had a Yes
 };
 
 void PrintTo(const QuestionCase& c, std::ostream* os) {
@@ -42,14 +43,24 @@ TEST_P(Questions, OnlyAYesGoesOn) {
     files.addFile("C:\\data\\a.txt");
     files.addFile("C:\\data\\b.txt");
     ui.answers = {answer};
+    if (c.afterPlan) ui.answers.push_front(answerYes);
     c.ask(state, files, ui);
 
-    ASSERT_EQ(ui.boxes.size(), c.toldCancelled ? 2u : 1u);
-    EXPECT_EQ(ui.boxes[0].style, styleYesNo);
-    EXPECT_NE(ui.boxes[0].text.find(c.question(state)), std::string::npos) << ui.boxes[0].text;
-    if (c.toldCancelled) {
-        EXPECT_EQ(ui.boxes[1], (Box{fakeLine(text::changeCancelled), "", styleOk}));
-    }
+    // The questions asked: the request's and the undo's with their lists,
+    // the others as message boxes.
+    std::vector<std::string> asked = ui.plans;
+    std::vector<Box> notices;
+    for (const Box& b : ui.boxes)
+        if (b.style == styleYesNo) {
+            asked.push_back(b.text);
+        } else {
+            notices.push_back(b);
+        }
+    ASSERT_EQ(asked.size(), c.afterPlan ? 2u : 1u);
+    EXPECT_NE(asked.back().find(c.question(state)), std::string::npos) << asked.back();
+    std::vector<Box> expected;
+    if (c.toldCancelled) expected.push_back({fakeLine(text::changeCancelled), "", styleOk});
+    EXPECT_EQ(notices, expected);
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_TRUE(ui.resets.empty());
@@ -66,40 +77,39 @@ void change(AppState& state, FakeFileSystem& files, FakeUi& ui, const Request& r
 INSTANTIATE_TEST_SUITE_P(
     Cases, Questions,
     testing::Combine(
-        testing::Values(
-            QuestionCase{"SameFolderCount",
-                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                             change(s, f, u, {"C:\\data\\a.txt", ".log", true});
-                         },
-                         line(text::sameFolderCount), true},
-            QuestionCase{"Selection",
-                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                             change(
-                                 s, f, u,
-                                 {selectionText({"C:\\data\\a.txt", "C:\\data\\b.txt"}), ".log"});
-                         },
-                         line(text::selectionCount), true},
-            QuestionCase{"NoLeadingDot",
-                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                             change(s, f, u, {"C:\\data\\a.txt", "log"});
-                         },
-                         [](const AppState& s) { return s.texts[text::noLeadingDotQuestion]; },
-                         true},
-            QuestionCase{"JournalUnwritable",
-                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                             f.failAppends = true;
-                             change(s, f, u, {"C:\\data\\a.txt", ".log"});
-                         },
-                         line(text::journalUnwritable), true},
-            QuestionCase{"Undo",
-                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
-                             f.addFile("C:\\data\\c.log");
-                             f.appended["C:\\k\\" + fakeLine(text::journalFileName)] =
-                                 fakeLine(text::journalHeader) +
-                                 "\r\nC:\\data\\c.txt\tC:\\data\\c.log\r\n";
-                             runUndo(s, f, u);
-                         },
-                         line(text::undoQuestion), false}),
+        testing::Values(QuestionCase{"SameFolderCount",
+                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                                         change(s, f, u, {"C:\\data\\a.txt", ".log", true});
+                                     },
+                                     line(text::sameFolderCount), true},
+                        QuestionCase{"Selection",
+                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                                         change(
+                                             s, f, u,
+                                             {selectionText({"C:\\data\\a.txt", "C:\\data\\b.txt"}),
+                                              ".log"});
+                                     },
+                                     line(text::selectionCount), true},
+                        QuestionCase{"NoLeadingDot",
+                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                                         change(s, f, u, {"C:\\data\\a.txt", "log"});
+                                     },
+                                     line(text::noLeadingDot), true},
+                        QuestionCase{"JournalUnwritable",
+                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                                         f.failAppends = true;
+                                         change(s, f, u, {"C:\\data\\a.txt", ".log"});
+                                     },
+                                     line(text::journalUnwritable), true, true},
+                        QuestionCase{"Undo",
+                                     [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                                         f.addFile("C:\\data\\c.log");
+                                         f.appended["C:\\k\\" + fakeLine(text::journalFileName)] =
+                                             fakeLine(text::journalHeader) +
+                                             "\r\nC:\\data\\c.txt\tC:\\data\\c.log\r\n";
+                                         runUndo(s, f, u);
+                                     },
+                                     line(text::undoQuestion), false}),
         testing::Values(answerNo, 0)),
     [](const testing::TestParamInfo<Answered>& info) {
         return std::string(std::get<0>(info.param).name) +

@@ -76,7 +76,8 @@ TEST_F(CurrentFolder, AFolderRenamedCanBePutBackAfterARequestInsideIt) {
     run("C:\\d\\sub", ".old");
     ASSERT_TRUE(files.isFolder("C:\\d\\sub.old"));
     run("C:\\d\\sub.old\\x.txt", ".txt");
-    EXPECT_EQ(ui.boxes.back().text, fakeLine(text::sameExtension));
+    EXPECT_EQ(ui.boxes.back().text.substr(0, ui.boxes.back().text.find("\r\n")),
+              fakeLine(text::sameExtension));
     ui.answers = {answerYes};
     runUndo(state, files, ui);
     EXPECT_TRUE(files.isFile("C:\\d\\sub\\x.txt"));

@@ -296,8 +296,9 @@ TEST_F(EngineRename, AnotherEntryInAnotherLetterCaseSendsItToANumberedNameNeverT
 }
 
 // a.log and a(2).log to a(30).log are taken and each probe costs 10 ms: the
-// search dispatches the window's events once 25 ms have passed since the last
-// dispatch, after every third taken number, and never between the probes.
+// plan's search dispatches the window's events once 25 ms have passed since
+// the last dispatch, after every third taken number, and never between the
+// probes; the run then probes the name the plan gave once.
 TEST_F(EngineRename, TheNumberSearchDispatchesByTheClock) {
     std::vector<std::string> trace;
     files.trace = &trace;
@@ -315,6 +316,7 @@ TEST_F(EngineRename, TheNumberSearchDispatchesByTheClock) {
         expected.push_back("probe C:\\data\\a(" + std::to_string(n) + ").log");
         if (n % 3 == 0 && n <= 30) expected.push_back("yield");
     }
+    expected.push_back("probe C:\\data\\a(31).log");
     std::vector<std::string> seen;
     for (const auto& e : trace)
         if (e == "yield" || e.find('(') != std::string::npos) seen.push_back(e);
@@ -347,17 +349,18 @@ TEST_F(EngineRename, EditsTypedDuringTheDispatchesDoNotChangeTheRun) {
 
 namespace {
 
-// With every numbered name taken the search ends at the last number: the
-// entry fails with the reason, and nothing is renamed.
-TEST_F(EngineRename, PastTheLastNumberTheEntryFailsWithItsReason) {
+// With every numbered name taken the plan's search ends at the last number:
+// the request is refused at once with the reason, and nothing is renamed.
+TEST_F(EngineRename, PastTheLastNumberTheRequestIsRefusedWithItsReason) {
     files.addFile("C:\\data\\a.log");
     for (long long n = 2; n <= lastNumber; ++n)
         files.addFile("C:\\data\\a(" + std::to_string(n) + ").log");
     run("C:\\data\\a.txt", ".log");
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
-    EXPECT_EQ(report(), cross + "a.txt\r\n" + blank + "a(" + std::to_string(lastNumber) +
-                            ").log\r\n" + blank + fakeLine(text::noFreeNumber) + "\r\n\r\n");
+    EXPECT_TRUE(ui.plans.empty());
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::noFreeNumber), "", styleOk}}));
+    EXPECT_EQ(report(), "");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "core/engine/extension_change.h"
+#include "core/engine/plan.h"
+#include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
 
 #include "tests/unit/engine_test.h"
@@ -17,23 +19,21 @@ const Box notFound{fakeLine(text::pathNotFound), "", styleOk};
 const Box done{fakeLine(text::runFinished), "", styleOk};
 const Box abandoned{fakeLine(text::changeCancelled), "", styleOk};
 
+// Every box carries the program title: what a refusal names is its text's
+// last line.
 Box forbidden(const std::string& shown) {
-    return {fakeLine(text::invalidCharWarning), fakeLine(text::invalidCharTitle) + lb + shown + rb,
-            styleOk};
+    return {fakeLine(text::invalidCharWarning) + "\r\n" + fakeLine(text::invalidCharTitle) + lb +
+                shown + rb,
+            "", styleOk};
 }
 Box sameExt(const std::string& oldExt, const std::string& newExt) {
-    return {fakeLine(text::sameExtension), lb + oldExt + rb + arrow + lb + newExt + rb, styleOk};
+    return {fakeLine(text::sameExtension) + "\r\n" + lb + oldExt + rb + arrow + lb + newExt + rb,
+            "", styleOk};
 }
 // Refused because the file system would drop the end of the name (28) or
 // refuse it (29).
 Box changedOnDisk(std::size_t line, const std::string& oldExt, const std::string& newExt) {
-    return {fakeLine(line), lb + oldExt + rb + arrow + lb + newExt + rb, styleOk};
-}
-// The question names what the entry will be called.
-Box noDot(const std::string& oldExt, const std::string& newExt, const std::string& newName) {
-    return {fakeLine(text::noLeadingDot) + "\r\n" + fakeLine(text::goOnAnyway) + "\r\n" +
-                fakeLine(text::nameAfterChange) + newName,
-            lb + oldExt + rb + arrow + lb + newExt + rb, styleYesNo};
+    return {fakeLine(line) + "\r\n" + lb + oldExt + rb + arrow + lb + newExt + rb, "", styleOk};
 }
 
 // The program's folder is current when the first request starts.
@@ -243,29 +243,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "C:\\data\\a.txt",
                     "",
                     {answerYes},
-                    {noDot(".txt", "", "a"), done},
+                    {done},
                     {"C:\\data\\a.txt > C:\\data\\a"}},
         RequestCase{"NoLeadingDotYes",
                     "C:\\data\\a.txt",
                     "log",
                     {answerYes},
-                    {noDot(".txt", "log", "alog"), done},
+                    {done},
                     {"C:\\data\\a.txt > C:\\data\\alog"}},
-        RequestCase{"NoLeadingDotNo",
-                    "C:\\data\\a.txt",
-                    "log",
-                    {answerNo},
-                    {noDot(".txt", "log", "alog"), abandoned},
-                    {}},
-        RequestCase{"NoLeadingDotQuestionNotShown",
-                    "C:\\data\\a.txt",
-                    "log",
-                    {0},
-                    {noDot(".txt", "log", "alog"), abandoned},
-                    {}}),
+        RequestCase{"NoLeadingDotNo", "C:\\data\\a.txt", "log", {answerNo}, {abandoned}, {}},
+        RequestCase{
+            "NoLeadingDotQuestionNotShown", "C:\\data\\a.txt", "log", {0}, {abandoned}, {}}),
     [](const testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
 
-TEST(NoLeadingDotQuestion, NamesWhatTheEntryWillBeCalled) {
+// An extension without its dot is put right after the name, and the plan's
+// question names what the entry will be called.
+TEST(NoLeadingDot, ThePlanNamesWhatTheEntryWillBeCalled) {
     const AppState state = makeEngineState();
     const std::vector<std::pair<std::string, std::string>> table = {
         {"C:\\data\\a.txt", "txt"},    {"C:\\data\\README", "md"},
@@ -273,12 +266,15 @@ TEST(NoLeadingDotQuestion, NamesWhatTheEntryWillBeCalled) {
         {"C:\\data\\a.b.txt", "_old"},
     };
     const std::vector<std::string> names = {"atxt", "READMEmd", "photos", hyo + "log", "a.b_old"};
-    const std::string question = fakeLine(text::noLeadingDot) + "\r\n" +
-                                 fakeLine(text::goOnAnyway) + "\r\n" +
-                                 fakeLine(text::nameAfterChange);
-    for (std::size_t i = 0; i < table.size(); ++i)
-        EXPECT_EQ(noLeadingDotQuestion(state, table[i].first, table[i].second), question + names[i])
-            << table[i].first;
+    FakeFileSystem files;
+    for (const auto& [entry, ext] : table)
+        files.addFile(entry);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        ProbedNames probed(state, files);
+        const Plan plan = planRenames(files, probed, {table[i].first}, table[i].second);
+        ASSERT_EQ(plan.renames.size(), 1u) << table[i].first;
+        EXPECT_EQ(pathName(plan.renames[0].target), names[i]) << table[i].first;
+    }
 }
 
 TEST_F(EngineRequest, ReportsEachForbiddenCharacter) {

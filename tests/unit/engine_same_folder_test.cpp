@@ -20,6 +20,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+const std::string to = " " + arrow + " ";
+
 std::string bracketed(const std::string& ext) {
     return lb + ext + rb;
 }
@@ -138,26 +140,30 @@ TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
     files.addFile("C:\\data\\a.txt");
     files.scriptedListings["C:\\data\\*"] = {};
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::nothingToChange),
-                                              fakeLine(text::pathNotFound), styleOk})});
+    EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::nothingToChange), "", styleOk})});
+    EXPECT_TRUE(ui.plans.empty());
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
 }
 
 // ------------------------------------------------------------- the question
 
+// The one question: each entry and the name it will get, as many as the
+// window has room for, how many more, then the count; the list has them all.
 TEST_F(SameFolder, TheQuestionCountsTheEntriesAndNamesTheFirstFew) {
     for (const char* f :
          {"1.jpeg", "2.jpeg", "3.jpeg", "4.jpeg", "5.jpeg", "6.jpeg", "7.JPEG", "8.jpg"})
         files.addFile(std::string("C:\\data\\") + f);
     ui.answers = {answerNo};
+    ui.lines = 8; // four lines of names beside the four of the question
     run("C:\\data\\1.jpeg", ".jpg");
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(
-        ui.boxes[0],
-        (Box{"count 7 " + bracketed(".jpeg") + " " + bracketed(".jpg") +
-                 "\r\n\r\n1.jpeg\r\n2.jpeg\r\n3.jpeg\r\n4.jpeg\r\n5.jpeg\r\nmore 2\r\n\r\nask",
-             bracketed(".jpeg") + arrow + bracketed(".jpg"), styleYesNo}));
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0], "1.jpeg" + to + "1.jpg\r\n2.jpeg" + to + "2.jpg\r\n3.jpeg" + to +
+                               "3.jpg\r\nmore 4\r\n\r\ncount 7 " + bracketed(".jpeg") + " " +
+                               bracketed(".jpg") + "\r\n\r\n" + fakeLine(text::confirmChange));
+    ASSERT_EQ(ui.lists[0].size(), 7u);
+    EXPECT_EQ(ui.lists[0][6], (QuestionRow{"7.JPEG", "7.jpg", "C:\\data\\"}));
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::changeCancelled), "", styleOk}}));
 }
 
 TEST_F(SameFolder, NoChangesNothing) {
@@ -165,10 +171,11 @@ TEST_F(SameFolder, NoChangesNothing) {
     files.addFile("C:\\data\\b.txt");
     ui.answers = {answerNo};
     run("C:\\data\\a.txt", ".log");
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0].text, "count 2 " + bracketed(".txt") + " " + bracketed(".log") +
-                                    "\r\n\r\na.txt\r\nb.txt\r\n\r\nask");
-    EXPECT_EQ(ui.boxes[1], (Box{fakeLine(text::changeCancelled), "", styleOk}));
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0], "a.txt" + to + "a.log\r\nb.txt" + to + "b.log\r\n\r\ncount 2 " +
+                               bracketed(".txt") + " " + bracketed(".log") + "\r\n\r\n" +
+                               fakeLine(text::confirmChange));
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::changeCancelled), "", styleOk}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_TRUE(ui.resets.empty()); // the fields keep the request
@@ -181,41 +188,47 @@ TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
     run("C:\\data\\a.txt", ".log");
     EXPECT_EQ(files.renames,
               (Names{"C:\\data\\a.txt > C:\\data\\a.log", "C:\\data\\b.txt > C:\\data\\b.log"}));
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u0 f0\r\nreport", "", styleOk}));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0], (Box{"done\r\nr2 u0 f0\r\nreport", "", styleOk}));
     EXPECT_EQ(ui.resets, Names{fakeLine(text::pathPrompt)});
     EXPECT_EQ(state.sameFolderAll, 0);
     EXPECT_EQ(state.pathText, "");
 }
 
 // Names outside code page 932 are left as they are; the question and the
-// notice say how many, since the report cannot name them.
+// notice say how many, and the report lists them as a reader would
+// recognise them.
 TEST_F(SameFolder, NamesTheProgramCannotHandleAreCountedInTheQuestionAndTheNotice) {
     files.addFile("C:\\data\\a.txt");
     files.unhandledNames["C:\\data"] = {"x?.txt", "y?.txt"};
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0].text, "count 1 " + bracketed(".txt") + " " + bracketed(".log") +
-                                    "\r\n\r\na.txt\r\n\r\n" +
-                                    fakeLine(text::unhandledNamesSkipped) + "\r\n\r\nask");
-    EXPECT_EQ(ui.boxes[1].text,
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0], "a.txt" + to + "a.log\r\n\r\ncount 1 " + bracketed(".txt") + " " +
+                               bracketed(".log") + "\r\n" + fakeLine(text::unhandledNamesSkipped) +
+                               "\r\n\r\n" + fakeLine(text::confirmChange));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text,
               "done\r\nr1 u0 f0\r\n" + fakeLine(text::unhandledNamesLeft) + "\r\nreport");
+    EXPECT_EQ(report(), entryLines(circle, "a.txt", "a.log") + "\r\n" +
+                            fakeLine(text::unhandledNamesLeft) + "\r\n" + blank + "x?.txt\r\n" +
+                            blank + "y?.txt\r\n\r\n");
 }
 
-// An entry whose new path would be past the limit fails with the reason;
-// the others of the run go on.
-TEST_F(SameFolder, AnEntryPastThePathLimitFailsWithItsReason) {
+// An entry whose new path would be past the limit is known from the plan:
+// the request is refused at once with the reason and the entry, with no
+// question, and nothing changes.
+TEST_F(SameFolder, AnEntryPastThePathLimitIsRefusedWithItsReason) {
     const std::string folder = "C:\\" + std::string(240, 'd') + "\\";
     const std::string longStem = std::string(259 - folder.size() - 4, 'n');
     files.addFile(folder + "a.txt");
     files.addFile(folder + longStem + ".txt");
-    ui.answers = {answerYes};
     run(folder + "a.txt", ".logs");
-    EXPECT_EQ(files.renames, Names{folder + "a.txt > " + folder + "a.logs"});
-    EXPECT_EQ(report(), entryLines(circle, "a.txt", "a.logs") + "\r\n" +
-                            entryLines(cross, longStem + ".txt", longStem + ".logs") + blank +
-                            fakeLine(text::pathTooLong) + "\r\n\r\n");
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(ui.plans.empty());
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::pathTooLong) + "\r\n" + longStem + ".txt",
+                                           "", styleOk}}));
+    EXPECT_EQ(report(), "");
 }
 
 // ----------------------------------------------------------- the renaming
@@ -246,9 +259,10 @@ TEST_F(SameFolder, EntriesThatAlreadyCarryTheNewExtensionAreLeftAlone) {
               (Names{"C:\\data\\A.TXT > C:\\data\\A.txt", "C:\\data\\C.Txt > C:\\data\\C.txt"}));
     EXPECT_EQ(files.storedName("C:\\data\\a.txt"), "A.txt");
     EXPECT_EQ(files.storedName("C:\\data\\c.txt"), "C.txt");
-    EXPECT_EQ(ui.boxes[0].text, "count 2 " + bracketed(".TXT") + " " + bracketed(".txt") +
-                                    "\r\n\r\nA.TXT\r\nC.Txt\r\n\r\nask");
-    EXPECT_EQ(ui.boxes[1].text, "done\r\nr2 u1 f0\r\nreport");
+    EXPECT_EQ(ui.plans.at(0), "A.TXT" + to + "A.txt\r\nC.Txt" + to + "C.txt\r\n\r\ncount 2 " +
+                                  bracketed(".TXT") + " " + bracketed(".txt") + "\r\n\r\n" +
+                                  fakeLine(text::confirmChange));
+    EXPECT_EQ(ui.boxes.at(0).text, "done\r\nr2 u1 f0\r\nreport");
 }
 
 // a(2).txt comes first and takes a(2).log, so a.txt, whose a.log is taken,
@@ -275,13 +289,13 @@ TEST_F(SameFolder, ANameTakenAfterTheListingSendsTheEntryOnToTheNextNumber) {
                                     "C:\\data\\b.txt > C:\\data\\b.log failed",
                                     "C:\\data\\b.txt > C:\\data\\b(2).log failed",
                                     "C:\\data\\b.txt > C:\\data\\b(3).log"}));
-    EXPECT_EQ(ui.boxes[1].text, "done\r\nr2 u0 f0\r\nreport");
+    EXPECT_EQ(ui.boxes.at(0).text, "done\r\nr2 u0 f0\r\nreport");
 }
 
 TEST_F(SameFolder, TheReportsOwnNameCountsAsTaken) {
     files.addFile("C:\\k\\" + fakeLine(text::reportFileName) + ".txt", 5);
     files.addFile("C:\\k\\other.txt");
-    ui.answers = {answerYes, answerYes}; // no leading dot, then the count
+    ui.answers = {answerYes}; // the request's question
     run("C:\\k\\" + fakeLine(text::reportFileName) + ".txt", "");
     EXPECT_EQ(files.renames, (Names{"C:\\k\\" + fakeLine(text::reportFileName) + ".txt > C:\\k\\" +
                                         fakeLine(text::reportFileName) + "(2)",
@@ -303,7 +317,7 @@ TEST_F(SameFolder, TheReportOfAMixedRun) {
     EXPECT_EQ(report(), entryLines(circle, "a.TXT", "a.txt") +
                             entryLines(circle, "d.TXT", "d.txt") + "\r\n" +
                             entryLines(cross, "b.TXT", "b.txt") + "\r\n");
-    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u1 f1\r\nreport", "", styleOk | styleWarningIcon}));
+    EXPECT_EQ(ui.boxes.at(0), (Box{"done\r\nr2 u1 f1\r\nreport", "", styleOk | styleWarningIcon}));
 }
 
 TEST_F(SameFolder, ACloseRequestStopsTheRunAfterTheEntryUnderWay) {
@@ -317,7 +331,7 @@ TEST_F(SameFolder, ACloseRequestStopsTheRunAfterTheEntryUnderWay) {
     EXPECT_TRUE(files.isFile("C:\\data\\c.txt"));
     EXPECT_EQ(report(),
               entryLines(circle, "a.txt", "a.log") + entryLines(circle, "b.txt", "b.log") + "\r\n");
-    EXPECT_EQ(ui.boxes[1], (Box{"stopped\r\nr2 u0 f0\r\nreport", "", styleOk}));
+    EXPECT_EQ(ui.boxes.at(0), (Box{"stopped\r\nr2 u0 f0\r\nreport", "", styleOk}));
 }
 
 TEST_F(SameFolder, AReportThatCannotBeWrittenIsNamedInTheNotice) {
@@ -326,7 +340,7 @@ TEST_F(SameFolder, AReportThatCannotBeWrittenIsNamedInTheNotice) {
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
     // As after a single entry: what happened, and where the report belongs.
-    EXPECT_EQ(ui.boxes[1].text,
+    EXPECT_EQ(ui.boxes.at(0).text,
               fakeLine(text::reportNotWritten) + "\r\nC:\\k\\" + fakeLine(text::reportFileName));
     EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
 }
@@ -344,7 +358,7 @@ TEST_F(SameFolder, ProgressAndDispatchFollowTheClock) {
     };
     ui.answers = {answerYes};
     FoundEntry found;
-    ASSERT_FALSE(validateRequest(state, files, ui, {"C:\\data\\f0.txt", ".log", true}, found));
+    ASSERT_FALSE(validateRequest(state, files, {"C:\\data\\f0.txt", ".log", true}, found));
     ASSERT_EQ(found.path, "C:\\data\\f0.txt");
     trace.clear();
     ASSERT_FALSE(runSameFolder(state, files, ui, found, ".log", fakeClockMs));

@@ -17,6 +17,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+const std::string to = " " + arrow + " ";
+
 // ------------------------------------------------------ the text in the field
 
 struct ParseCase {
@@ -152,9 +154,12 @@ class Selection : public EngineTest {
 
     void runOn(const Names& paths, const std::string& newExt) { run(selectionText(paths), newExt); }
 
+    // The one question: `rows` (each "old → new" line ended by CR LF), then
+    // the count and the question.
     std::string question(const std::string& count, const std::string& ext,
-                         const std::string& names) {
-        return "picked " + count + " to " + lb + ext + rb + "\r\n" + names + "\r\n\r\nask";
+                         const std::string& rows) {
+        return rows + "\r\npicked " + count + " to " + lb + ext + rb + "\r\n\r\n" +
+               fakeLine(text::confirmChange);
     }
 };
 
@@ -166,10 +171,10 @@ TEST_F(Selection, YesRenamesEveryEntryInPlaceWithOneReportAndNotice) {
     runOn({"C:\\d\\a.txt", "C:\\e\\b.txt"}, ".csv");
     EXPECT_EQ(files.renames,
               (Names{"C:\\d\\a.txt > C:\\d\\a.csv", "C:\\e\\b.txt > C:\\e\\b(2).csv"}));
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0],
-              (Box{question("2", ".csv", "\r\na.txt\r\nb.txt"), lb + ".csv" + rb, styleYesNo}));
-    EXPECT_EQ(ui.boxes[1], (Box{"done\r\nr2 u0 f0\r\nreport", "", styleOk}));
+    // The question names the numbered name b will get.
+    EXPECT_EQ(ui.plans, (Names{question("2", ".csv",
+                                        "a.txt" + to + "a.csv\r\nb.txt" + to + "b(2).csv\r\n")}));
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"done\r\nr2 u0 f0\r\nreport", "", styleOk}}));
     const std::string written = report();
     EXPECT_NE(written.find("a.txt"), std::string::npos) << written;
     EXPECT_NE(written.find("b(2).csv"), std::string::npos) << written;
@@ -190,17 +195,21 @@ TEST_F(Selection, NamesLeftOutOfTheFieldAreCountedInTheQuestionAndTheNotice) {
     state.leftOutNames = {text, 2};
     ui.answers = {answerYes};
     run(text, ".csv");
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0].text, "picked 2 to " + lb + ".csv" + rb +
-                                    "\r\n\r\na.txt\r\nb.txt\r\n\r\nskipped 2\r\n\r\nask");
-    EXPECT_EQ(ui.boxes[1].text, "done\r\nr2 u0 f0\r\nleft 2\r\nreport");
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0], "a.txt" + to + "a.csv\r\nb.txt" + to + "b.csv\r\n\r\npicked 2 to " + lb +
+                               ".csv" + rb + "\r\nskipped 2\r\n\r\n" +
+                               fakeLine(text::confirmChange));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "done\r\nr2 u0 f0\r\nleft 2\r\nreport");
 
     ui.boxes.clear();
+    ui.plans.clear();
     ui.answers = {answerYes};
     run(selectionText({"C:\\d\\a.csv", "C:\\d\\b.csv"}), ".txt");
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0].text.find("skipped"), std::string::npos) << ui.boxes[0].text;
-    EXPECT_EQ(ui.boxes[1].text.find("left"), std::string::npos) << ui.boxes[1].text;
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0].find("skipped"), std::string::npos) << ui.plans[0];
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text.find("left"), std::string::npos) << ui.boxes[0].text;
 }
 
 TEST_F(Selection, TheUndoPutsTheWholeSelectionBack) {
@@ -233,11 +242,14 @@ TEST_F(Selection, TheQuestionNamesTheFirstFiveAndCountsTheRest) {
         files.addFile(paths.back());
     }
     ui.answers = {answerNo};
+    ui.lines = 9; // five lines of names beside the four of the question
     runOn(paths, ".md");
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0].text,
-              question("7", ".md", "\r\n1.txt\r\n2.txt\r\n3.txt\r\n4.txt\r\n5.txt\r\nmore 2"));
-    EXPECT_EQ(ui.boxes[1], (Box{fakeLine(text::changeCancelled), "", styleOk}));
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0], question("7", ".md",
+                                    "1.txt" + to + "1.md\r\n2.txt" + to + "2.md\r\n3.txt" + to +
+                                        "3.md\r\n4.txt" + to + "4.md\r\nmore 3\r\n"));
+    EXPECT_EQ(ui.lists[0].size(), 7u);
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::changeCancelled), "", styleOk}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_TRUE(ui.resets.empty()); // the fields keep the request
@@ -312,25 +324,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"C:\\d\\a.txt", "C:\\d\\b.txt"},
                                 ".txt",
                                 false,
-                                fakeLine(text::sameExtension)}),
+                                fakeLine(text::sameExtension) + "\r\n" + lb + ".txt" + rb}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(Selection, AForbiddenCharacterIsToldOnceBeforeTheEntriesAreLookedAt) {
     runOn({"C:\\gone\\a.txt", "C:\\gone\\b.txt"}, ".c*v");
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].caption.find(lb + "*" + rb) != std::string::npos, true)
-        << ui.boxes[0].caption;
+    EXPECT_NE(ui.boxes[0].text.find(lb + "*" + rb), std::string::npos) << ui.boxes[0].text;
     EXPECT_TRUE(files.renames.empty());
 }
 
-TEST_F(Selection, TheNoDotQuestionIsAskedOnce) {
+// The missing dot is said in the one question, whose names show what the
+// entries become.
+TEST_F(Selection, TheNoDotIsSaidInTheOneQuestion) {
     files.addFile("C:\\d\\a.txt");
     files.addFile("C:\\d\\b.txt");
-    ui.answers = {answerYes, answerYes};
+    ui.answers = {answerYes};
     runOn({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "csv");
-    ASSERT_EQ(ui.boxes.size(), 3u);
-    EXPECT_EQ(ui.boxes[0].text, state.texts[text::noLeadingDotQuestion]);
-    EXPECT_EQ(ui.boxes[1].text, question("2", "csv", "\r\na.txt\r\nb.txt"));
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0], "a.txt" + to + "acsv\r\nb.txt" + to + "bcsv\r\n\r\npicked 2 to " + lb +
+                               "csv" + rb + "\r\n" + fakeLine(text::noLeadingDot) + "\r\n\r\n" +
+                               fakeLine(text::confirmChange));
+    EXPECT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(files.renames, (Names{"C:\\d\\a.txt > C:\\d\\acsv", "C:\\d\\b.txt > C:\\d\\bcsv"}));
 }
 

@@ -46,7 +46,8 @@ class FakeUi : public UserInterface {
     std::vector<Box> boxes;
     std::vector<std::string> titles;
     std::vector<std::string> resets;
-    // The list of every question asked with askWithList, by question.
+    // Every request's question (askWithList): its text, and its list.
+    std::vector<std::string> plans;
     std::vector<std::vector<QuestionRow>> lists;
 
     // --- UserInterface -------------------------------------------------------
@@ -63,10 +64,16 @@ class FakeUi : public UserInterface {
         return question ? 0 : answerOk;
     }
 
-    // Recorded among the boxes as the Yes/No question it is; its rows apart.
+    // A request's question and the undo's, recorded apart from the boxes.
+    // It takes the next scripted answer; with none scripted it is answered
+    // Yes, as every request that passes its checks asks it.
     int askWithList(const std::string& text, const std::vector<QuestionRow>& rows) override {
+        plans.push_back(text);
         lists.push_back(rows);
-        return messageBox(text, "", styleYesNo);
+        if (answers.empty()) return answerYes;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
     std::size_t questionLines() override { return lines; }

@@ -182,17 +182,19 @@ TEST_F(RequestLimits, APathPastTheLimitIsRefusedAndOneAtItIsRenamed) {
               std::vector<std::string>{folder + stem + ".txt > " + folder + stem + ".log"});
 }
 
-// A numbered name past the limit is not tried: the entry fails with the
-// reason, and the undo can always rename back what a run renamed.
-TEST_F(RequestLimits, ANumberedNamePastTheLimitFailsWithItsReason) {
+// A numbered name past the limit is never given: the plan refuses the
+// request at once with the reason, and the undo can always rename back what
+// a run renamed.
+TEST_F(RequestLimits, ANumberedNamePastTheLimitIsRefusedWithItsReason) {
     const std::string folder = "C:\\" + std::string(240, 'd') + "\\";
     const std::string stem = std::string(259 - folder.size() - 4, 'n');
     files.addFile(folder + stem + ".txt");
     files.addFile(folder + stem + ".log");
     run(folder + stem + ".txt", ".log");
     EXPECT_TRUE(files.renames.empty());
-    EXPECT_EQ(report(), cross + stem + ".txt\r\n" + blank + stem + "(2).log\r\n" + blank +
-                            fakeLine(text::pathTooLong) + "\r\n\r\n");
+    EXPECT_TRUE(ui.plans.empty());
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::pathTooLong), "", styleOk}}));
+    EXPECT_EQ(report(), "");
 }
 
 TEST_F(RequestLimits, TheStemKeepsItsStoredLetterCase) {

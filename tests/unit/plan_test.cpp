@@ -47,7 +47,7 @@ TEST_P(PlanTable, GivesEachEntryTheNameItWillGet) {
         sources.push_back(full(s));
 
     ListedNames names(state, files);
-    const Plan plan = planRenames(state, files, names, sources, c.newExt);
+    const Plan plan = planRenames(files, names, sources, c.newExt);
 
     Names targets;
     for (const PlannedRename& r : plan.renames)

@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShortNames, TheSelectionsQuestionNamesTheLongNames) {
     ui.answers = {answerNo};
     run("\"" + photoShort + "\" \"" + minutesShort + "\"", ".md");
-    ASSERT_FALSE(ui.boxes.empty());
-    EXPECT_NE(ui.boxes.front().text.find("My Holiday Photo.jpeg"), std::string::npos)
-        << ui.boxes.front().text;
-    EXPECT_EQ(ui.boxes.front().text.find('~'), std::string::npos) << ui.boxes.front().text;
+    ASSERT_FALSE(ui.plans.empty());
+    EXPECT_NE(ui.plans.front().find("My Holiday Photo.jpeg"), std::string::npos)
+        << ui.plans.front();
+    EXPECT_EQ(ui.plans.front().find('~'), std::string::npos) << ui.plans.front();
     EXPECT_TRUE(files.renames.empty());
 }
 

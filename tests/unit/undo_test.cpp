@@ -107,7 +107,7 @@ TEST_F(Journal, MarksARenameThatFailed) {
 // entry onto it, even while it is absent.
 TEST_F(Journal, ItsNameIsNeverGivenToAnEntry) {
     files.addFile("C:\\k\\" + fakeLine(text::journalFileName) + ".old");
-    ui.answers = {answerYes}; // to the question about the missing dot
+    ui.answers = {answerYes}; // to the request's question
     run("C:\\k\\" + fakeLine(text::journalFileName) + ".old", "");
     EXPECT_EQ(files.renames,
               std::vector<std::string>{"C:\\k\\" + fakeLine(text::journalFileName) +
@@ -127,7 +127,7 @@ TEST_F(Journal, HoldsTheLastRunOnly) {
 
 TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
     files.failAppends = true;
-    ui.answers = {answerNo};
+    ui.answers = {answerYes, answerNo}; // the request's question, then the journal's
     run("C:\\data\\a.txt", ".log");
     EXPECT_TRUE(files.renames.empty());
     EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::journalUnwritable), "", styleYesNo},
@@ -139,7 +139,7 @@ TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
 
 TEST_F(Journal, ThatCannotBeWrittenAsksAndYesGoesOnWithoutIt) {
     files.failAppends = true;
-    ui.answers = {answerYes};
+    ui.answers = {answerYes, answerYes}; // the request's question, then the journal's
     run("C:\\data\\a.txt", ".log");
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a.log"});
     EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::journalUnwritable), "", styleYesNo},
@@ -291,24 +291,24 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
 TEST_F(Undo, AsksNamingWhatItPutsBack) {
     undo(answerNo);
     const std::string arrowed = " " + arrow + " ";
-    EXPECT_EQ(ui.boxes,
-              (std::vector<Box>{{"photos.old" + arrowed + "photos\r\nC.txt" + arrowed +
-                                     "C.TXT\r\nb(2).log" + arrowed + "b.txt\r\na.log" + arrowed +
-                                     "a.txt\r\n\r\n" + fakeLine(text::undoCount) + "\r\n\r\n" +
-                                     fakeLine(text::undoQuestion),
-                                 "", styleYesNo}}));
+    EXPECT_EQ(ui.plans,
+              (std::vector<std::string>{"photos.old" + arrowed + "photos\r\nC.txt" + arrowed +
+                                        "C.TXT\r\nb(2).log" + arrowed + "b.txt\r\na.log" + arrowed +
+                                        "a.txt\r\n\r\n" + fakeLine(text::undoCount) + "\r\n\r\n" +
+                                        fakeLine(text::undoQuestion)}));
+    EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(ui.lists, (std::vector<std::vector<QuestionRow>>{{}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_EQ(readJournal(state, files), runEntries);
 
     ui.lines = 6; // room for two lines of names beside the four of the question
-    ui.boxes.clear();
+    ui.plans.clear();
     ui.lists.clear();
     undo(answerNo);
-    EXPECT_EQ(ui.boxes.at(0).text,
-              "photos.old" + arrowed + "photos\r\n" + fakeLine(text::moreNames) + "\r\n\r\n" +
-                  fakeLine(text::undoCount) + "\r\n\r\n" + fakeLine(text::undoQuestion));
+    EXPECT_EQ(ui.plans.at(0), "photos.old" + arrowed + "photos\r\n" + fakeLine(text::moreNames) +
+                                  "\r\n\r\n" + fakeLine(text::undoCount) + "\r\n\r\n" +
+                                  fakeLine(text::undoQuestion));
     EXPECT_EQ(ui.lists.at(0), (std::vector<QuestionRow>{{"photos.old", "photos", "C:\\data\\"},
                                                         {"C.txt", "C.TXT", "C:\\data\\"},
                                                         {"b(2).log", "b.txt", "C:\\data\\"},
@@ -442,8 +442,8 @@ TEST_F(Journal, AnUndoLeavesAnEntryThatTookTheRenamedOnesNameSince) {
     EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
                                              fakeLine(text::notTheRenamedEntry) + "\r\n\r\n");
     EXPECT_EQ(files.textOf(journalFile), header + line);
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[1],
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0],
               (Box{fakeLine(text::undoNoneBack) + "\r\n" + fakeLine(text::notUndoneCountLabel) +
                        "1" + fakeLine(text::countUnit) + "\r\n" + fakeLine(text::sameFolderReport),
                    "", styleOk | styleWarningIcon}));
@@ -462,8 +462,8 @@ TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
     EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + ".txt"));
     EXPECT_EQ(files.written[reportPath], circle + hyo + ".log\r\n" + blank + hyo + ".txt\r\n\r\n");
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[1],
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0],
               (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "1" +
                        fakeLine(text::countUnit),
                    "", styleOk}));
@@ -553,7 +553,7 @@ TEST_F(Journal, AfterARunWithoutItsJournalNothingOfAnEarlierRunIsUndone) {
     run("C:\\data\\a.txt", ".log");
     ASSERT_TRUE(canUndo(state, files));
     files.failAppends = true;
-    ui.answers = {answerYes};
+    ui.answers = {answerYes, answerYes}; // the request's question, then the journal's
     run("C:\\data\\b.txt", ".log");
     files.failAppends = false;
     EXPECT_FALSE(canUndo(state, files));
@@ -579,7 +579,7 @@ TEST_F(Journal, AJournalThatCannotBeMovedAsideStaysOutdatedAfterARestart) {
     files.refuseRename = [](const std::string& from, const std::string&) {
         return from == journalFile;
     };
-    ui.answers = {answerYes};
+    ui.answers = {answerYes, answerYes}; // the request's question, then the journal's
     run("C:\\data\\b.txt", ".log");
     ASSERT_TRUE(files.isFile("C:\\data\\b.log"));
     ASSERT_EQ(readJournal(state, files).size(), 1u); // the earlier run's, still there

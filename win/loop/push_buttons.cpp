@@ -19,19 +19,13 @@ bool takeLatch(int button) {
     return true;
 }
 
-PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
-    const int answer = messageBox(state.texts[text::confirmChange], styleYesNo);
-    if (answer == answerYes) {
-        // The run reads the same-folder box once at its start; it stays as it
-        // was until the run is over.
-        runGuarded(state, [&] { runExtensionChange(state, files, ui, requestInFields(state)); });
-        return PassEnd::reenter;
-    }
-    if (answer == answerNo) {
-        messageBox(state.texts[text::changeCancelled], styleOk);
-        return PassEnd::reenter;
-    }
-    return PassEnd::next;
+// The request is checked and planned first; the engine then asks its one
+// question, or tells the refusal at once.
+PassEnd startChange(AppState& state, FileSystem& files, UserInterface& ui) {
+    // The run reads the same-folder box once at its start; it stays as it
+    // was until the run is over.
+    runGuarded(state, [&] { runExtensionChange(state, files, ui, requestInFields(state)); });
+    return PassEnd::reenter;
 }
 
 } // namespace
@@ -42,7 +36,7 @@ void pollBrowseButton(AppState& state) {
 
 PassEnd pollChangeButton(AppState& state, FileSystem& files, UserInterface& ui) {
     if (!takeLatch(control::changeButton)) return PassEnd::next;
-    return confirmChange(state, files, ui);
+    return startChange(state, files, ui);
 }
 
 } // namespace kaeru::win

@@ -60,8 +60,7 @@ PassEnd pollWindowCommands(AppState& state, FileSystem& files, UserInterface& ui
         browseForFolder(state);
         return PassEnd::next;
     case addSendToCommand:
-        if (!addOwnSendToShortcut(state))
-            messageBox(state.texts[text::sendToNotAdded], styleOk);
+        if (!addOwnSendToShortcut(state)) messageBox(state.texts[text::sendToNotAdded], styleOk);
         return PassEnd::next;
     case removeSendToCommand:
         if (!removeOwnSendToShortcuts(state))
