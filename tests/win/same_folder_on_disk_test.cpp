@@ -153,7 +153,9 @@ TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     EXPECT_EQ(contentOf(data("f999.log")), "999");
     ASSERT_EQ(ui.boxes.size(), 2u);
     const TextCatalogue& texts = state.texts;
-    EXPECT_NE(ui.boxes[0].text.find(fillIn(texts[text::moreNames], {"995"})), std::string::npos);
+    // The question's window has room for 30 lines: 25 names beside the four
+    // lines of the count and the question, then how many more.
+    EXPECT_NE(ui.boxes[0].text.find(fillIn(texts[text::moreNames], {"975"})), std::string::npos);
     // Only the count that is not zero is named.
     const std::string counts = texts[text::sameFolderCounts];
     const std::string renamedPart = counts.substr(0, counts.find("\x81\x41"));
