@@ -62,10 +62,15 @@ class BatchUi : public kaeru::UserInterface {
         return kaeru::answerOk;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override { kaeru::win::pause(1); }
+    void pause() override {
+        const double t0 = nowMs();
+        kaeru::win::pause(1);
+        pausedMs += nowMs() - t0;
+    }
     void shortYield() override { kaeru::win::shortYield(lastYieldEnd); }
     void resetFields(const std::string&) override {}
     long long lastYieldEnd = 0;
+    double pausedMs = 0; // spent in pauses
 };
 
 std::string tempRoot() {
@@ -215,10 +220,13 @@ void undoAgainstRun(const std::string& root, int count, kaeru::AppState& state) 
     BatchUi ui;
     kaeru::runUndo(state, files, ui);
     const double undo = ui.noticeAt - ui.yesAt;
+    const double paused = ui.pausedMs;
     const bool back = kaeru::win::exists(folder + "\\f" + std::to_string(count - 1) + ".txt");
     removeFolder(folder);
-    std::printf("%d files .txt to .log and back: the run %.0f ms, its undo %.0f ms: %.2f x%s\n",
-                count, run, undo, undo / run, renamed && back ? "" : " (a run or the undo FAILED)");
+    std::printf("%d files .txt to .log and back: the run %.0f ms, its undo %.0f ms: %.2f x "
+                "(%.0f ms of the undo in pauses)%s\n",
+                count, run, undo, undo / run, paused,
+                renamed && back ? "" : " (a run or the undo FAILED)");
 }
 
 // The commit charge around one run, once its lists are gone.

@@ -4,6 +4,7 @@
 
 #include "tests/e2e/harness.h"
 
+#include <memory>
 #include <vector>
 
 namespace e2e {
@@ -169,6 +170,23 @@ TEST_F(ExtensionChange, ReportThatCannotBeWrittenIsNamedInTheNotice) {
     EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
     EXPECT_EQ(readFile(data.path() + "\\a.log"), "kept");
     EXPECT_TRUE(namesIn(reportPath(k)).empty());
+}
+
+// Started from a drive root, the program names its report with the one
+// separator after the drive, as the user would type it.
+TEST_F(ExtensionChange, FromADriveRootTheNoticeNamesTheReportWithOneSeparator) {
+    const std::string file = data.file("a.txt", "kept");
+    std::unique_ptr<MappedDrive> drive;
+    auto& k = start("", "", [&](const std::string& folder) {
+        drive = std::make_unique<MappedDrive>('K', folder);
+        return drive->made() ? drive->root() : folder;
+    });
+    ASSERT_TRUE(drive && drive->made()) << "no drive K: for the program folder";
+    ASSERT_TRUE(CreateDirectoryW(wideFromUtf8(reportPath(k)).c_str(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeFinish(k, messageLine(text::reportNotWritten) + "\r\nK:\\" +
+                                                     messageLine(text::reportFileName)));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
 }
 
 TEST_F(ExtensionChange, NoLeadingDotGoesOnOnlyAfterYes) {

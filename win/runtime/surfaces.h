@@ -36,7 +36,6 @@ struct Surface {
     int defaultWidth = 0;
     int defaultHeight = 0;
     int pendingFocus = -1;
-    int focusedControl = -1; // the control that had the keyboard focus last
     int enterButton = -1;    // the button that Enter in a field clicks
     std::vector<std::unique_ptr<Control>> controls;
 };
