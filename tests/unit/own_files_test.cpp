@@ -229,8 +229,8 @@ TEST_P(HandEditedJournal, TheUndoNeverMovesAnOwnEntry) {
     files.addFile("C:\\k\\mine.txt");
     files.addFile("C:\\data\\a.log");
     files.appended["C:\\k\\" + journalName] = fakeLine(text::journalHeader) + "\r\n" +
-                                               GetParam().from + "\t" + GetParam().to + "\r\n" +
-                                               "C:\\data\\a.txt\tC:\\data\\a.log\r\n";
+                                              GetParam().from + "\t" + GetParam().to + "\r\n" +
+                                              "C:\\data\\a.txt\tC:\\data\\a.log\r\n";
     ui.answers = {answerYes};
     runUndo(state, files, ui);
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.log > C:\\data\\a.txt"});
@@ -254,7 +254,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HandEditedCase{"Report", "C:\\k\\r.bak", "C:\\k\\" + reportName},
                     HandEditedCase{"ProgramFolder", "C:\\k2", "C:\\k"},
                     HandEditedCase{"ProgramFolderThroughALink", "C:\\k2", "C:\\link", false},
-                    HandEditedCase{"OntoTheReport", "C:\\k\\" + reportName,
-                                   "C:\\k\\mine.txt"}));
+                    HandEditedCase{"OntoTheReport", "C:\\k\\" + reportName, "C:\\k\\mine.txt"}));
 
 } // namespace
