@@ -458,7 +458,9 @@ TEST_F(Selection, ThreeCopiesStartedTogetherGiveOneSelection) {
         << copies.running().size() << " copies run";
     for (HANDLE p : copies.processes) {
         DWORD status = 99;
-        if (GetExitCodeProcess(p, &status) && status != STILL_ACTIVE) EXPECT_EQ(status, 0u);
+        if (GetExitCodeProcess(p, &status) && status != STILL_ACTIVE) {
+            EXPECT_EQ(status, 0u);
+        }
     }
     const DWORD holder = GetProcessId(copies.running().front());
     ASSERT_TRUE(waitUntil([&] { return pathFieldOf(holder) != nullptr; }, 20000)) << "no window";
