@@ -3,6 +3,7 @@
 // the report and the journal. Built once at start-up.
 
 #include "core/app/text_catalogue.h"
+#include "core/engine/file_system.h"
 
 #include <string>
 
@@ -14,6 +15,10 @@ struct OwnFiles {
     std::string folder;
     // The full path of the running program file; empty where none is known.
     std::string programFile;
+    // The identity of the program file, read at start-up: its user may
+    // rename it while it runs, and it stays the program's own.
+    bool programIdKnown = false;
+    EntryId programId;
     // The report of the last run, the journal of its renames, and the mark
     // that stands beside a journal known to be outdated, all in `folder`.
     std::string report;

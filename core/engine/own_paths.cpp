@@ -17,6 +17,15 @@ bool isProgramFolder(const AppState& state, FileSystem& files, const std::string
     return !folder.empty() && files.sameEntry(folder, state.ownFiles.folder);
 }
 
+void identifyProgramFile(AppState& state, FileSystem& files) {
+    OwnFiles& own = state.ownFiles;
+    own.programIdKnown = !own.programFile.empty() && files.identify(own.programFile, own.programId);
+}
+
+bool isProgramFile(const AppState& state, const FolderEntry& entry) {
+    return !entry.folder && state.ownFiles.programIdKnown && entry.id == state.ownFiles.programId;
+}
+
 bool isOwnName(const AppState& state, const std::string& name) {
     const std::string folded = foldCase(name);
     for (const std::string& own : ownPaths(state)) {
@@ -33,8 +42,10 @@ bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path
     return !full.empty() && isProgramFolder(state, files, containingFolder(full));
 }
 
-bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path, bool folder) {
-    return folder ? isProgramFolder(state, files, path) : isOwnFile(state, files, path);
+bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path,
+                const FolderEntry& entry) {
+    if (entry.folder) return isProgramFolder(state, files, path);
+    return isProgramFile(state, entry) || isOwnFile(state, files, path);
 }
 
 bool nameTaken(const AppState& state, FileSystem& files, const std::string& path) {
