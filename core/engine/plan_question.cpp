@@ -20,8 +20,7 @@ PlanQuestion withRows(const AppState& state, std::vector<QuestionRow> rows,
     for (std::size_t i = 0; i < named; ++i)
         q.text += rowLine(texts, rows[i]) + "\r\n";
     if (!all) {
-        q.text +=
-            fillIn(texts[text::moreNames], {std::to_string(rows.size() - named)}) + "\r\n";
+        q.text += fillIn(texts[text::moreNames], {std::to_string(rows.size() - named)}) + "\r\n";
         q.rows = std::move(rows);
     }
     for (std::size_t i = 0; i < tail.size(); ++i)
