@@ -45,9 +45,4 @@ const std::string& TextCatalogue::operator[](std::size_t name) const {
     return name < texts_.size() ? texts_[name] : none;
 }
 
-const char* heldText(std::size_t name) {
-    return name >= text::lineCount && name < text::textCount ? heldTexts[name - text::lineCount]
-                                                             : "";
-}
-
 } // namespace kaeru

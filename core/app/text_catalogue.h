@@ -12,6 +12,9 @@ namespace kaeru {
 
 class TextCatalogue {
   public:
+    // Without a decoded text the lines read as empty; the texts the program
+    // holds itself are there all the same, for what is shown before the
+    // resource is decoded (the error stop).
     explicit TextCatalogue(const std::string& decodedText = {});
     // Empty for a line the resource does not hold.
     const std::string& operator[](std::size_t name) const;
@@ -19,10 +22,5 @@ class TextCatalogue {
   private:
     std::vector<std::string> texts_;
 };
-
-// A text the program holds itself, for the few callers that need one before
-// the resource is decoded (the error stop); empty for a line of the resource
-// and for the question put together from two of them.
-const char* heldText(std::size_t name);
 
 } // namespace kaeru

@@ -2,14 +2,14 @@
 
 namespace kaeru {
 
-int idleWaitMs(const AfterPass& pass) {
-    if (pass.paused || pass.inputWaiting) return 0;
-    if (pass.pointerWasOnIt && !pass.pointerOnCloseButton) return 0;
-    return idleIntervalMs;
+bool restsAfter(const AfterPass& pass) {
+    if (pass.paused || pass.inputWaiting) return false;
+    return !(pass.pointerWasOnIt && !pass.pointerOnCloseButton);
 }
 
-int restLookMs(int ms, bool buttonHeld) {
-    return buttonHeld && ms > heldButtonLookMs ? heldButtonLookMs : ms;
+int restLookMs(bool buttonHeld, bool onCloseButton) {
+    if (buttonHeld) return heldButtonLookMs;
+    return onCloseButton ? closeLeaveLookMs : -1;
 }
 
 } // namespace kaeru

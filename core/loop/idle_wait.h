@@ -1,22 +1,26 @@
 #pragma once
-// How long the main loop may rest between two passes. Input for the thread
-// ends a rest at once, and the pass after such a rest ends with the pause
-// that dispatches it, as an event-driven window would handle it when it
-// comes. Timers do not end a rest: what they drive (a caret's blink, the
-// hover tracking of a control under the pointer, which Wine runs on a 10 ms
-// timer for as long as the pointer stays on a button) may wait for the end of
-// the interval, and is dispatched then. The interval bounds how late a
-// change shows that sends the program no input, such as a foreground change
-// between two other programs.
+// Whether the main loop rests between two passes, and how the rest looks at
+// what sends the program no input. A rest has no time bound: everything the
+// loop reacts to arrives as input or as a message (a click, a key, a drop, a
+// hand-over, a maximise, a foreground change, the pointer's move onto any of
+// the program's windows), and input for the thread ends a rest at once; the
+// pass after such a rest ends with the pause that dispatches it, as an
+// event-driven window would handle it when it comes. Timers do not end a rest:
+// what they drive (a caret's blink, the leave tracking of a control under the
+// pointer) waits for the next input. Two things send the program no input and
+// are looked at while they last: the left button held (a press begun on the
+// program's window may be released over another program's), and the pointer
+// on the close button, which may leave it straight onto another program's
+// window: Wine drops the X server's leave event and wakes nothing for it.
 
 namespace kaeru {
 
-// The longest rest between two passes.
-constexpr int idleIntervalMs = 80;
 // While the left button is held the rest looks at the pointer and the button
-// this often: a press that began in another program's window sends this one
-// no input, yet its release over the close button ends the program.
+// this often.
 constexpr int heldButtonLookMs = 10;
+// While the pointer rests on the close button the rest looks this often
+// whether it has left: the hover look must go within 100 ms when it does.
+constexpr int closeLeaveLookMs = 50;
 
 struct AfterPass {
     bool paused;               // the pass ended with the pacing pause
@@ -25,20 +29,20 @@ struct AfterPass {
     bool pointerWasOnIt;       // it was there at the end of the previous pass
 };
 
-// Milliseconds the loop may wait for input after a pass. None while input is
-// waiting: the next pass ends with the pause that dispatches it. None after
-// the pause: what it dispatched (a latched button, a press on the strip) is
-// acted on by the next pass, which must not wait for it. None on the pass
-// after the pointer left the close button: the pass may have drawn the hover
-// look from a pointer position read just before it left (for another
-// program's window, which sends this one no input), and the next pass puts it
-// right.
-int idleWaitMs(const AfterPass& pass);
+// Whether the loop may rest after a pass. Not while input is waiting: the
+// next pass ends with the pause that dispatches it. Not after the pause: what
+// it dispatched (a latched button, a press on the strip) is acted on by the
+// next pass, which must not wait for it. Not on the pass after the pointer
+// left the close button: the pass may have drawn the hover look from a
+// pointer position read just before it left (for another program's window,
+// which sends this one no input), and the next pass puts it right.
+bool restsAfter(const AfterPass& pass);
 
-// How a rest of `ms` is cut into looks at the pointer and the left button:
-// the whole rest at once while the button is up, short looks while it is
-// held.
-int restLookMs(int ms, bool buttonHeld);
+// How long one look of a rest waits for input before it looks at the button
+// and the pointer again: short looks while the button is held, the close
+// button's looks while the pointer rests on it, else none at all (a negative
+// figure: the rest waits for input alone).
+int restLookMs(bool buttonHeld, bool onCloseButton);
 
 // What one rest hands on to the pass after it and to the next rest.
 struct IdleRest {

@@ -218,4 +218,16 @@ int lineHeight(const std::string& face, int pixelHeight) {
     return extent.cy;
 }
 
+SIZE textExtent(const std::string& face, int pixelHeight, const std::string& text) {
+    Canvas canvas(4, 4);
+    HFONT font = makeProgramFont(face, pixelHeight);
+    HGDIOBJ previous = SelectObject(canvas.dc(), font);
+    SIZE extent{};
+    const std::string bytes = cp932FromUtf8(text);
+    GetTextExtentPoint32A(canvas.dc(), bytes.data(), static_cast<int>(bytes.size()), &extent);
+    SelectObject(canvas.dc(), previous);
+    DeleteObject(font);
+    return extent;
+}
+
 } // namespace e2e

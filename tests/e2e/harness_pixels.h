@@ -53,5 +53,8 @@ void saveShot(const std::string& name, const RECT& area);
 // Line height of a font as the program measures it: the height of one space.
 int lineHeight(const std::string& face, int pixelHeight);
 extern const char programFont[]; // "ＭＳ ゴシック" in UTF-8
+// The size of one line of `text` (UTF-8) in that font, as the program's
+// controls measure it.
+SIZE textExtent(const std::string& face, int pixelHeight, const std::string& text);
 
 } // namespace e2e

@@ -50,9 +50,9 @@ TEST_F(QuickClicks, TypingThenAtOnceClickingTheChangeButtonAsksEveryTime) {
     EXPECT_TRUE(k.dialogs().empty()) << "a click acted twice";
 }
 
-// Rests of every length around the loop's rest (80 ms) and its looks.
+// Rests of every length around the loop's looks at the close button (50 ms).
 TEST_F(QuickClicks, AQuickClickOnTheCloseButtonAfterAnyRestEndsTheProgram) {
-    for (int restMs : {0, 15, 40, 79, 81, 120, 250, 600}) {
+    for (int restMs : {0, 15, 40, 49, 51, 79, 81, 120, 250, 600}) {
         SCOPED_TRACE("rest of " + std::to_string(restMs) + " ms");
         auto& k = start();
         const POINT at = centreOf(k.closeRect());

@@ -109,6 +109,23 @@ bool resolveShortcut(const std::string& path, std::string& target, std::string& 
     return ok;
 }
 
+// True when both paths name one file (volume and file index).
+bool sameFile(const std::string& a, const std::string& b) {
+    auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+        HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        const bool known = GetFileInformationByHandle(file, &info) != 0;
+        CloseHandle(file);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION one{}, two{};
+    return identity(a, one) && identity(b, two) &&
+           one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
+           one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
+}
+
 class Selection : public KaeruTest {
   protected:
     TempFolder data{"selection"};
@@ -441,7 +458,9 @@ TEST_F(Selection, ThreeCopiesStartedTogetherGiveOneSelection) {
         << copies.running().size() << " copies run";
     for (HANDLE p : copies.processes) {
         DWORD status = 99;
-        if (GetExitCodeProcess(p, &status) && status != STILL_ACTIVE) EXPECT_EQ(status, 0u);
+        if (GetExitCodeProcess(p, &status) && status != STILL_ACTIVE) {
+            EXPECT_EQ(status, 0u);
+        }
     }
     const DWORD holder = GetProcessId(copies.running().front());
     ASSERT_TRUE(waitUntil([&] { return pathFieldOf(holder) != nullptr; }, 20000)) << "no window";
@@ -577,6 +596,24 @@ TEST_F(Selection, TheSendToItemsAreChosenByOneKeyEach) {
     EXPECT_TRUE(waitUntil([&] { return !fileExists(shortcut); })) << "D did not remove it";
     EXPECT_TRUE(waitUntil([&] { return !k.windowMenuOpen(); })) << "the menu stayed open";
     EXPECT_TRUE(k.dialogs().empty()) << "a key chose another item as well";
+    DeleteFileW(wideFromUtf8(shortcut).c_str());
+}
+
+// From a folder whose name the code page cannot hold (café), the shortcut
+// made is still known for the program's own, and taken out again.
+TEST_F(Selection, TheSendToShortcutOfAProgramInAFolderTheCodePageCannotHold) {
+    const std::string shortcut = sendToShortcut();
+    ASSERT_FALSE(shortcut.empty());
+    DeleteFileW(wideFromUtf8(shortcut).c_str());
+    auto& k = start("", "café");
+    ASSERT_TRUE(chooseFromMenuEnd(k, 2));
+    ASSERT_TRUE(waitUntil([&] { return fileExists(shortcut); })) << "no " << shortcut;
+    // It leads to the program, spelled so that the code page holds it.
+    std::string target, workingFolder;
+    EXPECT_TRUE(resolveShortcut(shortcut, target, workingFolder));
+    EXPECT_TRUE(sameFile(target, k.folder() + "\\kaeru.exe")) << target;
+    ASSERT_TRUE(chooseFromMenuEnd(k, 1));
+    EXPECT_TRUE(waitUntil([&] { return !fileExists(shortcut); })) << "still there: " << shortcut;
     DeleteFileW(wideFromUtf8(shortcut).c_str());
 }
 

@@ -50,9 +50,8 @@ TEST(TextCatalogue, GivesEachLineAndEachHeldText) {
     EXPECT_EQ(t[text::allFilesFilter],
               "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)");
     EXPECT_EQ(t[text::errorStopTitle], "\x8e\xc0\x8d\x73\x8e\x9e\x83\x47\x83\x89\x81\x5b");
-    // The error stop reads its title without a catalogue.
-    EXPECT_EQ(heldText(text::errorStopTitle), t[text::errorStopTitle]);
-    EXPECT_STREQ(heldText(text::pathPrompt), "");
+    // The error stop reads its title before the resource is decoded.
+    EXPECT_EQ(TextCatalogue()[text::errorStopTitle], t[text::errorStopTitle]);
 }
 
 // The report and the journal lie in the program folder, with one separator

@@ -7,24 +7,23 @@ using namespace kaeru;
 TEST(IdleWait, RestsAfterAQuietPassButJustOffTheCloseButton) {
     struct Case {
         bool paused, inputWaiting, onCloseButton, wasOnIt;
-        int ms;
+        bool rests;
     } cases[] = {
-        {false, false, false, false, idleIntervalMs},
-        {true, false, false, false, 0},
-        {false, true, false, false, 0},
-        {true, true, false, false, 0},
-        {false, false, true, false, idleIntervalMs},
-        {false, false, true, true, idleIntervalMs}, // resting on it
-        {false, false, false, true, 0},             // just left it
-        {true, true, true, true, 0},
+        {false, false, false, false, true}, {true, false, false, false, false},
+        {false, true, false, false, false}, {true, true, false, false, false},
+        {false, false, true, false, true},  {false, false, true, true, true}, // resting on it
+        {false, false, false, true, false},                                   // just left it
+        {true, true, true, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(idleWaitMs(AfterPass{c.paused, c.inputWaiting, c.onCloseButton, c.wasOnIt}), c.ms)
+        EXPECT_EQ(restsAfter(AfterPass{c.paused, c.inputWaiting, c.onCloseButton, c.wasOnIt}),
+                  c.rests)
             << c.paused << c.inputWaiting << c.onCloseButton << c.wasOnIt;
 }
 
-TEST(IdleWait, LooksAtTheButtonOftenOnlyWhileItIsHeld) {
-    EXPECT_EQ(restLookMs(idleIntervalMs, false), idleIntervalMs);
-    EXPECT_EQ(restLookMs(idleIntervalMs, true), heldButtonLookMs);
-    EXPECT_EQ(restLookMs(3, true), 3);
+TEST(IdleWait, LooksWithoutInputOnlyWhileTheButtonIsHeldOrThePointerIsOnTheCloseButton) {
+    EXPECT_LT(restLookMs(false, false), 0); // input alone ends the rest
+    EXPECT_EQ(restLookMs(true, false), heldButtonLookMs);
+    EXPECT_EQ(restLookMs(true, true), heldButtonLookMs);
+    EXPECT_EQ(restLookMs(false, true), closeLeaveLookMs);
 }

@@ -119,6 +119,22 @@ TEST_F(IdleWait, APassWithInputWaitingDoesNotRest) {
     EXPECT_FALSE(handled);
 }
 
+// A rest has no time bound of its own: it lasts until input comes, however
+// long that takes.
+TEST_F(IdleWait, ARestLastsUntilInputComes) {
+    kaeru::IdleRest rest;
+    OtherThread other([this] {
+        Sleep(700);
+        PostMessageA(window, probeMessage, 0, 0);
+    });
+    const ULONGLONG t0 = GetTickCount64();
+    EXPECT_FALSE(restAfterPass(rest, false, nullptr)); // input ended it
+    EXPECT_GE(GetTickCount64() - t0, 700u);
+    other.join();
+    EXPECT_TRUE(probeQueued()); // ended by the message, which waits for the next pass
+    EXPECT_TRUE(dispatchDue(rest));
+}
+
 namespace {
 
 // The common controls the program uses (version 6, as its manifest asks),
@@ -207,7 +223,11 @@ TEST(IdleWaitOnControls, TheRestLastsUnderAStillPointerAndEndsOnItsMove) {
         // A rest may end at once on what the arrival left in the queue; the
         // pass after it dispatches that, and the next rest is a full one.
         kaeru::IdleRest rest;
-        restAfterPass(rest, false, nullptr);
+        {
+            // The rest waits for input alone: a message from another thread ends it.
+            OtherThread poster([&] { PostMessageA(control, WM_NULL, 0, 0); });
+            restAfterPass(rest, false, nullptr);
+        }
         serve(50);
         ULONGLONG t0 = GetTickCount64();
         EXPECT_FALSE(waitForInput(300)) << "the rest ended without input";

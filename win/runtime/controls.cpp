@@ -297,9 +297,19 @@ bool moveFocusByTab(const MSG& msg) {
         // From now on the focus is shown, as Windows shows it once the
         // keyboard is used: the focus rectangle of a button or a box.
         SendMessageA(s.hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        if (isField(*s.controls[i])) {
+            SetFocus(next);
+            // A field reached by Tab is selected whole, as in a dialog.
+            selectAll(next);
+            return true;
+        }
+        // A radio button that gets the focus unchecked tells its parent of a
+        // click; the latching buttons are radio buttons, and reaching one is
+        // no press of it: a latch the focus set is cleared.
+        const LRESULT check = SendMessageA(next, BM_GETCHECK, 0, 0);
         SetFocus(next);
-        // A field reached by Tab is selected whole, as in a dialog.
-        if (isField(*s.controls[i])) selectAll(next);
+        if (SendMessageA(next, BM_GETCHECK, 0, 0) != check)
+            SendMessageA(next, BM_SETCHECK, static_cast<WPARAM>(check), 0);
         return true;
     }
     return true;

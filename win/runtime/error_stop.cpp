@@ -12,9 +12,10 @@ void endProgram(int status) {
 }
 
 void errorStop(const std::string& what) {
-    // The program's own text: the error stop may come before the resource is
-    // decoded.
-    MessageBoxA(nullptr, what.c_str(), heldText(text::errorStopTitle),
+    // A text the program holds itself: the error stop may come before the
+    // resource is decoded.
+    static const TextCatalogue held;
+    MessageBoxA(nullptr, what.c_str(), held[text::errorStopTitle].c_str(),
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);
     ExitProcess(3);
 }

@@ -33,33 +33,36 @@ bool waitFor(DWORD mask, DWORD ms) {
     return MsgWaitForMultipleObjectsEx(0, nullptr, ms, mask, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0;
 }
 
-// A control under the pointer may track it on a timer much shorter than a
-// rest: Wine's buttons ask for their hover after 1 ms, and the leave tracking
-// then runs on that timer (10 ms) for as long as the pointer stays. Once the
-// hover has been reported, the leave tracking goes on at the system's hover
-// time instead, which a rest's end serves as well.
+// A control under the pointer may track it on a timer much shorter than the
+// leave tracking needs: Wine's buttons ask for their hover after 1 ms, and
+// the leave tracking then runs on that timer (10 ms) for as long as the
+// pointer stays. Once the hover has been reported, the leave tracking goes on
+// at the system's hover time instead.
+constexpr DWORD slowTrackingMs = 100;
 void slowLeaveTracking() {
     TRACKMOUSEEVENT tracking{sizeof tracking, TME_QUERY, nullptr, 0};
     if (!TrackMouseEvent(&tracking) || !tracking.hwndTrack) return;
-    if (tracking.dwFlags != TME_LEAVE || tracking.dwHoverTime >= idleIntervalMs) return;
+    if (tracking.dwFlags != TME_LEAVE || tracking.dwHoverTime >= slowTrackingMs) return;
     tracking.dwFlags = TME_LEAVE;
     tracking.dwHoverTime = HOVER_DEFAULT;
     TrackMouseEvent(&tracking);
 }
 
-// Waits up to `ms` for input; while the left button is held it also ends
-// when the button or the pointer's place on the close button changes, which
-// a press begun in another program's window tells this one by no input.
-bool restFor(int ms, HWND closeButton) {
-    const DWORD start = GetTickCount();
+// Waits for input, with no time bound. While the left button is held it also
+// ends when the button or the pointer's place on the close button changes,
+// which a press released over another program's window tells this one by no
+// input; while the pointer rests on the close button, when it has left it.
+// True when input ended the rest.
+bool restFor(HWND closeButton, bool onCloseButton) {
     const bool held = leftButtonHeld();
-    const bool on = held && pointerOn(closeButton);
+    const bool on = held ? pointerOn(closeButton) : onCloseButton;
+    const int lookMs = restLookMs(held, onCloseButton);
     for (;;) {
-        const int elapsed = static_cast<int>(GetTickCount() - start);
-        if (elapsed >= ms) return false;
-        const int look = restLookMs(ms - elapsed, held);
-        if (waitFor(wakingInput, static_cast<DWORD>(look))) return true;
-        if (held && (!leftButtonHeld() || pointerOn(closeButton) != on)) return false;
+        if (waitFor(wakingInput, lookMs < 0 ? INFINITE : static_cast<DWORD>(lookMs))) return true;
+        // A press while the pointer rests on the button is input; only a
+        // held button can come up without any.
+        if (held && !leftButtonHeld()) return false;
+        if (pointerOn(closeButton) != on) return false;
     }
 }
 
@@ -83,10 +86,9 @@ bool restAfterPass(IdleRest& rest, bool paused, HWND closeButton) {
         pass.pointerOnCloseButton = pointerOn(closeButton);
         rest.pointerWasOnIt = pass.pointerOnCloseButton;
     }
-    const int ms = idleWaitMs(pass);
-    if (ms <= 0) return false;
+    if (!restsAfter(pass)) return false;
     slowLeaveTracking();
-    const bool input = restFor(ms, closeButton);
+    const bool input = restFor(closeButton, pass.pointerOnCloseButton);
     rest.timersOnly = !input && (GetQueueStatus(QS_TIMER) & QS_TIMER) != 0;
     rest.inputBefore = lastInputTime();
     rest.dispatchWaiting = input || rest.timersOnly;

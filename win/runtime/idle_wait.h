@@ -16,9 +16,10 @@ bool waitForInput(DWORD ms);
 // The rest after a pass (`paused`: the pass ended with the pacing pause;
 // `closeButton`: the close button's window): none while input is waiting,
 // after the pause or just after the pointer left the close button, else
-// until input arrives or the interval has passed. `rest` carries what one
-// rest saw on to the next. True when the whole interval passed without input
-// and no timer fell due.
+// until input arrives, with no time bound (while the left button is held,
+// also until it or the pointer's place on the close button changes). `rest`
+// carries what one rest saw on to the next. True when the rest ended without
+// input and no timer fell due.
 bool restAfterPass(IdleRest& rest, bool paused, HWND closeButton);
 
 // True when the last rest ended on input or left a timer due: the pass after

@@ -1,5 +1,6 @@
 #include "win/runtime/send_to.h"
 
+#include "win/runtime/platform.h"
 #include "win/runtime/scoped_win.h"
 #include "win/runtime/wide_path.h"
 
@@ -23,19 +24,6 @@ std::wstring shortcutPath(const std::string& name) {
     std::wstring path = folder;
     if (!path.empty() && path.back() != L'\\') path += L'\\';
     return path + wideName;
-}
-
-std::wstring runningProgram() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 // COM for the one thread while a shortcut is written.
@@ -70,20 +58,16 @@ bool writeShortcut(const std::wstring& at, const std::wstring& target) {
 
 std::wstring readShortcut(const std::wstring& at) {
     ComApartment com;
-    IShellLinkW* link = nullptr;
+    ComPointer<IShellLinkW> link;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link))))
+                                link.out())))
         return {};
-    IPersistFile* file = nullptr;
+    ComPointer<IPersistFile> file;
     wchar_t target[MAX_PATH] = {};
-    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
-    if (ok) {
-        ok = SUCCEEDED(file->Load(at.c_str(), STGM_READ)) &&
-             link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK;
-        file->Release();
-    }
-    link->Release();
-    return ok ? std::wstring(target) : std::wstring();
+    const bool read = SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.out())) &&
+                      SUCCEEDED(file->Load(at.c_str(), STGM_READ)) &&
+                      link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK;
+    return read ? std::wstring(target) : std::wstring();
 }
 
 bool entryAt(const std::wstring& path) {
@@ -99,13 +83,16 @@ bool sendToEntryExists(const std::string& name) {
 std::string sendToShortcutTarget(const std::string& name) {
     const std::wstring path = shortcutPath(name);
     if (!entryAt(path)) return {};
-    std::string target;
-    return toAnsiExactly(readShortcut(path), target) ? target : std::string();
+    const std::wstring target = readShortcut(path);
+    return target.empty() ? std::string() : exactAnsiPath(target);
 }
 
 bool createSendToShortcut(const std::string& name) {
     const std::wstring path = shortcutPath(name);
-    const std::wstring program = runningProgram();
+    // The exact spelling, by the short name where need be: a shortcut keeps
+    // its target in the code page too, where a best-fit spelling would name
+    // another file.
+    const std::wstring program = wideFromAnsi(programFile());
     return !path.empty() && !entryAt(path) && !program.empty() && writeShortcut(path, program);
 }
 

@@ -8,8 +8,9 @@ namespace kaeru::win {
 
 // `name` is a file name in the Send To folder, in code page 932 (with ".lnk").
 bool sendToEntryExists(const std::string& name);
-// Where the shortcut `name` leads, in the code page exactly; empty when it is
-// no shortcut that can be read, or its target does not convert.
+// Where the shortcut `name` leads, in the code page exactly (by its short
+// name where need be); empty when it is no shortcut that can be read, or its
+// target cannot be spelled so.
 std::string sendToShortcutTarget(const std::string& name);
 // A new shortcut `name` to the running program file, with its folder as the
 // working folder and its icon; false, changing nothing, when an entry of that

@@ -57,6 +57,18 @@ std::string ansiShown(const std::wstring& wide) {
     return bytes;
 }
 
+std::string exactAnsiPath(const std::wstring& wide) {
+    std::string path;
+    if (toAnsiExactly(wide, path)) return path;
+    const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (needed == 0) return {};
+    std::wstring spelled(needed, L'\0');
+    const DWORD length = GetShortPathNameW(wide.c_str(), &spelled[0], needed);
+    if (length == 0 || length >= needed) return {};
+    spelled.resize(length);
+    return toAnsiExactly(spelled, path) ? path : std::string();
+}
+
 ExactCommandLine exactCommandLine(const std::wstring& commandLine) {
     ExactCommandLine exact;
     const std::wstring arguments = commandLineArguments(commandLine);

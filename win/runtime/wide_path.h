@@ -26,6 +26,12 @@ std::u16string utf16From(const std::wstring& wide);
 // be used, only shown.
 std::string ansiShown(const std::wstring& wide);
 
+// The path of an existing entry in the ANSI code page exactly: as it is, or
+// else by its short name (8.3), whose letters the code page holds where the
+// long one has a character it lacks (a folder `café`). Empty when neither
+// converts exactly (short names may be off for the volume).
+std::string exactAnsiPath(const std::wstring& wide);
+
 // `ansi` (ANSI code page bytes) in its wide form; empty when the bytes are
 // not valid in the code page.
 std::wstring wideFromAnsi(const std::string& ansi);
