@@ -36,7 +36,7 @@ struct Surface {
     int defaultWidth = 0;
     int defaultHeight = 0;
     int pendingFocus = -1;
-    int enterButton = -1;    // the button that Enter in a field clicks
+    int enterButton = -1; // the button that Enter in a field clicks
     std::vector<std::unique_ptr<Control>> controls;
 };
 
