@@ -33,6 +33,10 @@ bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path
     return !full.empty() && isProgramFolder(state, files, containingFolder(full));
 }
 
+bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path, bool folder) {
+    return folder ? isProgramFolder(state, files, path) : isOwnFile(state, files, path);
+}
+
 bool nameTaken(const AppState& state, FileSystem& files, const std::string& path) {
     return files.exists(path) || isOwnFile(state, files, path);
 }

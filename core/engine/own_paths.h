@@ -31,6 +31,11 @@ bool isOwnName(const AppState& state, const std::string& name);
 // own files, whether or not it exists.
 bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path);
 
+// True when the entry at `path` is one of the own files or, for a folder,
+// the program folder itself: an entry no rename moves, whatever a journal
+// edited by hand says.
+bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path, bool folder);
+
 // A name is taken when any entry stands there (a file, a folder, a file that
 // is locked or cannot be read) or when it is one of the program's own files.
 bool nameTaken(const AppState& state, FileSystem& files, const std::string& path);

@@ -204,3 +204,56 @@ TEST_F(RequestLimits, TheStemKeepsItsStoredLetterCase) {
 }
 
 } // namespace
+
+namespace {
+
+// A journal edited by hand that names one of the program's own entries as
+// the renamed one: the undo leaves it where it is and lists it with the
+// reason, under every spelling.
+struct HandEditedCase {
+    const char* name;
+    std::string from, to; // the journal's pair: the old name, the renamed one
+    // The entry stands where the journal says (the fake's listings hold
+    // neither the journal being read nor a link): its reason is told.
+    bool listed = true;
+};
+
+void PrintTo(const HandEditedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandEditedJournal : public OwnFiles, public testing::WithParamInterface<HandEditedCase> {};
+
+TEST_P(HandEditedJournal, TheUndoNeverMovesAnOwnEntry) {
+    files.addFile("C:\\k\\" + reportName);
+    files.addFile("C:\\k\\mine.txt");
+    files.addFile("C:\\data\\a.log");
+    files.appended["C:\\k\\" + journalName] = fakeLine(text::journalHeader) + "\r\n" +
+                                              GetParam().from + "\t" + GetParam().to + "\r\n" +
+                                              "C:\\data\\a.txt\tC:\\data\\a.log\r\n";
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.log > C:\\data\\a.txt"});
+    EXPECT_TRUE(files.isFile("C:\\k\\kaeru.exe"));
+    EXPECT_TRUE(files.isFile("C:\\k\\" + reportName));
+    const std::string report = files.textOf("C:\\k\\" + reportName);
+    if (!GetParam().listed) return;
+    EXPECT_NE(report.find(cross + pathName(GetParam().to) + "\r\n" + blank +
+                          pathName(GetParam().from) + "\r\n" + blank +
+                          fakeLine(text::ownFileRefused) + "\r\n"),
+              std::string::npos)
+        << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandEditedJournal,
+    testing::Values(HandEditedCase{"ProgramFile", "C:\\k\\kaeru.bak", "C:\\k\\kaeru.exe"},
+                    HandEditedCase{"ProgramFileThroughALink", "C:\\link\\kaeru.bak",
+                                   "C:\\link\\KAERU.EXE"},
+                    HandEditedCase{"Journal", "C:\\k\\j.bak", "C:\\k\\" + journalName, false},
+                    HandEditedCase{"Report", "C:\\k\\r.bak", "C:\\k\\" + reportName},
+                    HandEditedCase{"ProgramFolder", "C:\\k2", "C:\\k"},
+                    HandEditedCase{"ProgramFolderThroughALink", "C:\\k2", "C:\\link", false},
+                    HandEditedCase{"OntoTheReport", "C:\\k\\" + reportName, "C:\\k\\mine.txt"}));
+
+} // namespace
