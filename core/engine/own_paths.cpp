@@ -2,7 +2,7 @@
 
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 
@@ -19,17 +19,21 @@ bool isProgramFolder(const AppState& state, FileSystem& files, const std::string
 
 void identifyProgramFile(AppState& state, FileSystem& files) {
     OwnFiles& own = state.ownFiles;
-    own.programIdKnown = !own.programFile.empty() && files.identify(own.programFile, own.programId);
+    EntryId id;
+    own.programIdKnown = !own.programFile.empty() && files.identify(own.programFile, id);
+    own.programVolume = id.volume;
+    own.programIndex = id.index;
 }
 
 bool isProgramFile(const AppState& state, const FolderEntry& entry) {
-    return !entry.folder && state.ownFiles.programIdKnown && entry.id == state.ownFiles.programId;
+    const OwnFiles& own = state.ownFiles;
+    return !entry.folder && own.programIdKnown && entry.id.volume == own.programVolume &&
+           entry.id.index == own.programIndex;
 }
 
 bool isOwnName(const AppState& state, const std::string& name) {
-    const std::string folded = foldCase(name);
     for (const std::string& own : ownPaths(state)) {
-        if (foldCase(pathName(own)) == folded) return true;
+        if (sameName(pathName(own), name)) return true;
     }
     return false;
 }

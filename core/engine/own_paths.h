@@ -8,6 +8,7 @@
 // system compares names.
 
 #include "core/app/app_state.h"
+#include "core/engine/file_system.h"
 
 #include <string>
 #include <vector>
