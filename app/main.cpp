@@ -2,23 +2,23 @@
 // Start-up runs once, in order, then the main loop takes over for good.
 
 #include "core/app/app_state.h"
-#include "core/app/command_line.h"
 #include "core/app/locale_rule.h"
 #include "core/app/texts.h"
 #include "core/app/unscramble.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/selection.h"
+#include "core/intake/command_line.h"
+#include "core/text/path_parts.h"
+#include "resources/resources.h"
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/held_close.h"
-#include "win/ui/one_copy.h"
-#include "resources/resources.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
+#include "win/ui/one_copy.h"
 #include "win/ui/panel_controls.h"
 #include "win/ui/win_user_interface.h"
-#include "win/ui/window_menu.h"
 #include "win/ui/window_ids.h"
+#include "win/ui/window_menu.h"
 #include "win/ui/window_set.h"
 
 #include <windows.h>

@@ -62,15 +62,14 @@ class BatchUi : public kaeru::UserInterface {
         return kaeru::answerOk;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override {
+    void shortYield() override {
         const double t0 = nowMs();
-        kaeru::win::pause(1);
-        pausedMs += nowMs() - t0;
+        kaeru::win::shortYield(lastYieldEnd);
+        yieldMs += nowMs() - t0;
     }
-    void shortYield() override { kaeru::win::shortYield(lastYieldEnd); }
     void resetFields(const std::string&) override {}
     long long lastYieldEnd = 0;
-    double pausedMs = 0; // spent in pauses
+    double yieldMs = 0; // spent dispatching the window's events
 };
 
 std::string tempRoot() {
@@ -125,7 +124,7 @@ double kaeruRun(const std::string& folder, const std::string& first, kaeru::AppS
     state.pathText = folder + "\\" + first;
     state.newExtText = ".log";
     state.sameFolderAll = 1;
-    kaeru::runExtensionChange(state, files, ui);
+    kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
     return ui.noticeAt - ui.yesAt;
 }
 
@@ -141,7 +140,7 @@ double kaeruSelectionRun(const std::string& folder, kaeru::AppState& state) {
     state.pathText = kaeru::selectionText(paths);
     state.newExtText = ".log";
     state.sameFolderAll = 0;
-    kaeru::runExtensionChange(state, files, ui);
+    kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
     return ui.noticeAt - ui.yesAt;
 }
 
@@ -220,12 +219,12 @@ void undoAgainstRun(const std::string& root, int count, kaeru::AppState& state) 
     BatchUi ui;
     kaeru::runUndo(state, files, ui);
     const double undo = ui.noticeAt - ui.yesAt;
-    const double paused = ui.pausedMs;
+    const double yielded = ui.yieldMs;
     const bool back = kaeru::win::exists(folder + "\\f" + std::to_string(count - 1) + ".txt");
     removeFolder(folder);
     std::printf("%d files .txt to .log and back: the run %.0f ms, its undo %.0f ms: %.2f x "
-                "(%.0f ms of the undo in pauses)%s\n",
-                count, run, undo, undo / run, paused,
+                "(%.0f ms of the undo in its yields to the window)%s\n",
+                count, run, undo, undo / run, yielded,
                 renamed && back ? "" : " (a run or the undo FAILED)");
 }
 

@@ -95,7 +95,7 @@ void printStart(const std::string& kaeru, const std::string& minimal) {
 }
 
 // A user interface that answers every question Yes, shows nothing, and adds
-// up the time spent in pauses and short yields.
+// up the time spent in short yields.
 class TimingUi : public kaeru::UserInterface {
   public:
     double waitMs = 0;
@@ -103,9 +103,6 @@ class TimingUi : public kaeru::UserInterface {
         return kaeru::answerYes;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override {
-        timed([] { kaeru::win::pause(1); });
-    }
     void shortYield() override {
         timed([this] { kaeru::win::shortYield(lastYieldEnd_); });
     }
@@ -145,12 +142,12 @@ void printEngine() {
     state.newExtText = ".log";
     const double cpu0 = cpuMs();
     double t0 = nowMs();
-    kaeru::runExtensionChange(state, files, ui);
+    kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
     double whole = nowMs() - t0;
     const double cpu = cpuMs() - cpu0;
     const bool renamed = kaeru::win::exists(folder + "\\a(1001).log");
     std::printf("number search over 1,000 taken names: %.0f ms wall, %.0f ms CPU of the process "
-                "(%.0f ms wall outside the pauses and yields)%s\n",
+                "(%.0f ms wall outside the yields)%s\n",
                 whole, cpu, whole - ui.waitMs, renamed ? "" : " (rename FAILED)");
 
     // One plain rename through the engine against a bare MoveFileA.
@@ -160,7 +157,7 @@ void printEngine() {
     state.pathText = folder + "\\b.txt";
     state.newExtText = ".log";
     t0 = nowMs();
-    kaeru::runExtensionChange(state, files, plain);
+    kaeru::runExtensionChange(state, files, plain, kaeru::requestInFields(state));
     const double engine = nowMs() - t0;
     t0 = nowMs();
     MoveFileA((folder + "\\c.txt").c_str(), (folder + "\\c.log").c_str());

@@ -6,7 +6,7 @@
 // "C:\..." or names relative to the current folder.
 
 #include "core/engine/file_system.h"
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 #include <string>
 #include <unordered_map>

@@ -85,7 +85,6 @@ class YesUi : public kaeru::UserInterface {
         return (style & 0xF) == kaeru::styleYesNo ? kaeru::answerYes : kaeru::answerOk;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override {}
     void shortYield() override {}
     void resetFields(const std::string&) override {}
 };
@@ -139,7 +138,7 @@ Shapes runShapes(std::size_t count) {
         state.pathText = folder + "\\" + fileName(0);
         state.newExtText = ".log";
         state.sameFolderAll = 1;
-        s.sameFolder = measure(files, count, [&] { kaeru::runExtensionChange(state, files, ui); });
+        s.sameFolder = measure(files, count, [&] { kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state)); });
         s.undo = measure(files, count, [&] { kaeru::runUndo(state, files, ui); });
     }
     {
@@ -155,7 +154,7 @@ Shapes runShapes(std::size_t count) {
         paths = {};
         state.newExtText = ".log";
         state.sameFolderAll = 0;
-        s.selection = measure(files, count, [&] { kaeru::runExtensionChange(state, files, ui); });
+        s.selection = measure(files, count, [&] { kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state)); });
     }
     return s;
 }

@@ -32,7 +32,6 @@ class QuietUi : public kaeru::UserInterface {
         return style == kaeru::styleYesNo ? kaeru::answerYes : kaeru::answerOk;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override {}
     void shortYield() override {}
     void resetFields(const std::string&) override {}
 };
@@ -77,7 +76,8 @@ double timedRun(kaeru::AppState& state, kaeru::FileSystem& disk, kaeru::UserInte
     } else {
         kaeru::RunJournal notKept;
         kaeru::ListedNames names(state, disk);
-        kaeru::RenamePass pass{state, disk, ui, notKept, names, {}};
+        kaeru::RunPacing pacing(state, ui, entries.size(), kaeru::text::progress, kaeru::steadyMs);
+        kaeru::RenamePass pass{state, disk, ui, notKept, names, pacing, {}};
         kaeru::renameList(pass, entries, ".log");
     }
     return nowMs() - start;

@@ -11,8 +11,6 @@ void setTextState(AppState& state, const std::string& decodedText, const std::st
     state.title = texts[text::programTitle];
 
     state.sameFolderAll = 0;
-    state.oldExt.clear();
-    state.folderMode = 0;
     state.pathText.clear();
     state.newExtText.clear();
 

@@ -40,16 +40,10 @@ struct AppState {
     TextCatalogue texts;
     // 1 while the same-folder box is ticked.
     int sameFolderAll = 0;
-    // The requested entry's extension, as validation found it.
-    std::string oldExt;
-    // 1 when the requested entry is a folder, else 0.
-    int folderMode = 0;
     // The path field's text.
     std::string pathText;
     // The extension field's text.
     std::string newExtText;
-    // Steps of a run (renames, taken numbered names) since its last pause.
-    int stepsSincePause = 0;
     // The program's folder and its own files there.
     OwnFiles ownFiles;
     // True once a run could not replace the journal of an earlier run: what

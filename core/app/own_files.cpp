@@ -1,6 +1,6 @@
 #include "core/app/own_files.h"
 
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 

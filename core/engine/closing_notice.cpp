@@ -2,8 +2,9 @@
 
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
-#include "core/engine/path_parts.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 #include <array>
 #include <vector>
@@ -48,10 +49,6 @@ int closingStyle(const RunCounts& counts) {
 }
 
 } // namespace
-
-std::string countText(const AppState& state, std::size_t count) {
-    return std::to_string(count) + state.texts[text::countUnit];
-}
 
 ClosingNotice closingNotice(const AppState& state, const RunCounts& counts) {
     const TextCatalogue& texts = state.texts;

@@ -45,7 +45,4 @@ ClosingNotice sameFolderNotice(const AppState& state, const RunCounts& counts);
 std::string otherNameLine(const TextCatalogue& texts, const std::string& askedPath,
                           const std::string& givenPath);
 
-// The count of entries as the notices write it: "3件".
-std::string countText(const AppState& state, std::size_t count);
-
 } // namespace kaeru

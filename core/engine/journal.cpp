@@ -2,8 +2,8 @@
 
 #include "core/app/texts.h"
 #include "core/engine/file_system.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 
@@ -13,7 +13,7 @@ const std::string lineEnd = "\r\n";
 
 bool goOnWithoutJournal(const AppState& state, UserInterface& ui, RunJournal& journal) {
     journal.keeping = false;
-    return ui.messageBox(state.texts[text::journalUnwritable], "", styleYesNo) == answerYes;
+    return agrees(ui, state.texts[text::journalUnwritable], "");
 }
 
 // A path as a journal may hold it: not empty, and no control character

@@ -1,52 +1,58 @@
 #include "core/engine/list_run.h"
 
-#include "core/app/texts.h"
-#include "core/app/text_lines.h"
+#include "core/engine/journal.h"
 #include "core/engine/new_names.h"
+#include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
-
-#include <chrono>
 
 namespace kaeru {
 
-long long steadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+namespace {
+
+// One entry: when its name is not the one asked for, the notice says which
+// name it got.
+ClosingNotice singleNotice(const AppState& state, const RunLogs& logs, const std::string& asked) {
+    ClosingNotice notice = closingNotice(state, logs.counts);
+    if (logs.counts.renamed == 1)
+        notice.text += otherNameLine(state.texts, asked, logs.lastRenamedTo);
+    return notice;
 }
 
-RunProgress::RunProgress(const AppState& state, UserInterface& ui, std::size_t total, MsClock clock,
-                         std::size_t line)
-    : state_(state), ui_(ui), total_(std::to_string(total)), line_(line), clock_(clock) {
-    show(0);
-    lastShown_ = clock_();
-}
-
-void RunProgress::entryDone(std::size_t done) {
-    if (clock_() - lastShown_ < dispatchEveryMs) return;
-    show(done);
-    lastShown_ = clock_();
-}
-
-void RunProgress::show(std::size_t done) {
-    ui_.setStatusTitle(state_.texts[text::statusPrefix] +
-                       fillIn(state_.texts[line_], {std::to_string(done), total_}));
-    ui_.shortYield();
-}
+} // namespace
 
 bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
-                const std::string& newExt, MsClock clock) {
-    RunProgress progress(pass.state, pass.ui, entries.size(), clock);
+                const std::string& newExt, RunKind kind) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (pass.ui.closeRequested()) {
+        if (kind == RunKind::list && pass.ui.closeRequested()) {
             pass.logs.counts.stopped = true;
             break;
         }
         const std::string& source = entries[i];
         if (renameEntry(pass, source, targetPath(source, newExt), &newExt) == EntryOutcome::refused)
             return i > 0;
-        progress.entryDone(i + 1);
+        pass.pacing.entryDone(i + 1);
     }
     return true;
+}
+
+Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
+                    const std::vector<std::string>& entries, const std::string& newExt,
+                    const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock) {
+    const TextCatalogue& texts = state.texts;
+    const bool single = kind == RunKind::single;
+    if (single) ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusRenaming]);
+    const Refusal stopped{texts[text::changeCancelled], ""};
+    RunJournal journal;
+    if (!startJournal(state, files, ui, journal)) return stopped;
+
+    RunPacing pacing(state, ui, entries.size(), single ? 0 : text::progress, clock);
+    RenamePass pass{state, files, ui, journal, names, pacing, {}};
+    pass.logs.counts = counted;
+    if (!renameList(pass, entries, newExt, kind)) return stopped;
+    finishRunWith(state, files, ui, pass.logs,
+                  single ? singleNotice(state, pass.logs, targetPath(entries.front(), newExt))
+                         : sameFolderNotice(state, pass.logs.counts));
+    return {};
 }
 
 } // namespace kaeru

@@ -1,6 +1,6 @@
 #include "core/engine/new_names.h"
 
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 

@@ -2,7 +2,7 @@
 
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 
@@ -18,9 +18,8 @@ bool isProgramFolder(const AppState& state, FileSystem& files, const std::string
 }
 
 bool isOwnName(const AppState& state, const std::string& name) {
-    const std::string folded = foldCase(name);
     for (const std::string& own : ownPaths(state)) {
-        if (foldCase(pathName(own)) == folded) return true;
+        if (sameName(pathName(own), name)) return true;
     }
     return false;
 }

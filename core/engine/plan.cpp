@@ -2,8 +2,8 @@
 
 #include "core/app/texts.h"
 #include "core/engine/new_names.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/rename_road.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 

@@ -2,7 +2,8 @@
 
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
-#include "core/engine/path_parts.h"
+#include "core/engine/notice_parts.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 
@@ -32,9 +33,6 @@ std::string countLine(const AppState& state, std::size_t count, RequestShape sha
                       const std::string& oldExt, const std::string& newExt) {
     const TextCatalogue& texts = state.texts;
     const std::string n = std::to_string(count);
-    auto bracketed = [&](const std::string& ext) {
-        return texts[text::openBracket] + ext + texts[text::closeBracket];
-    };
     if (newExt.empty()) {
         const std::size_t line = shape == RequestShape::single      ? text::removeSingle
                                  : shape == RequestShape::selection ? text::removeSelection
@@ -43,13 +41,15 @@ std::string countLine(const AppState& state, std::size_t count, RequestShape sha
     }
     switch (shape) {
     case RequestShape::single:
-        return fillIn(texts[text::singleCount], {n, bracketed(oldExt), bracketed(newExt)});
+        return fillIn(texts[text::singleCount],
+                      {n, bracketed(texts, oldExt), bracketed(texts, newExt)});
     case RequestShape::selection:
-        return fillIn(texts[text::selectionCount], {n, bracketed(newExt)});
+        return fillIn(texts[text::selectionCount], {n, bracketed(texts, newExt)});
     case RequestShape::sameFolder:
         break;
     }
-    return fillIn(texts[text::sameFolderCount], {n, bracketed(oldExt), bracketed(newExt)});
+    return fillIn(texts[text::sameFolderCount],
+                  {n, bracketed(texts, oldExt), bracketed(texts, newExt)});
 }
 
 } // namespace

@@ -5,14 +5,12 @@
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
 #include "core/engine/own_paths.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 
 namespace {
-
-constexpr int stepsPerPause = 10;
 
 enum class Try { renamed, failed, taken, refused };
 
@@ -53,10 +51,9 @@ Try tryRename(RenamePass& pass, const std::string& from, const std::string& to) 
 // that left that name for a detour could not come back to it.
 bool otherSpellingStands(FileSystem& files, const std::string& path) {
     const std::string name = pathName(path);
-    const std::string folded = foldCase(name);
     for (const EntryKind kind : {EntryKind::files, EntryKind::folders}) {
         for (const std::string& listed : files.listNames(pathFolder(path) + name + "*", kind)) {
-            if (listed != name && foldCase(listed) == folded) return true;
+            if (listed != name && sameName(listed, name)) return true;
         }
     }
     return false;
@@ -116,7 +113,6 @@ std::string failureReason(RenamePass& pass, Try t) {
 // one tried; `reason` says why none could be, past the last number.
 Try numberedTry(RenamePass& pass, const std::string& source, const std::string& newExt,
                 std::string& name, std::string& reason) {
-    pass.names.startSearch();
     for (long long n = 2; n <= lastNumber; ++n) {
         name = numberedPath(source, n, newExt);
         if (!fitsPathLimit(name)) {
@@ -124,9 +120,11 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
             reason = pass.state.texts[text::pathTooLong];
             return Try::failed;
         }
-        if (pass.names.taken(name)) continue;
-        const Try t = tryRename(pass, source, name);
-        if (t != Try::taken) return t;
+        if (!pass.names.taken(name)) {
+            const Try t = tryRename(pass, source, name);
+            if (t != Try::taken) return t;
+        }
+        pass.pacing.step();
     }
     reason = pass.state.texts[text::noFreeNumber];
     return Try::failed;
@@ -134,30 +132,16 @@ Try numberedTry(RenamePass& pass, const std::string& source, const std::string& 
 
 } // namespace
 
-void ProbedNames::startSearch() {
-    // The skipped numbers 0 and 1 yield as well.
-    ui_.shortYield();
-    ui_.shortYield();
-    searching_ = true;
-}
-
 bool ProbedNames::taken(const std::string& path) {
-    if (searching_) ui_.shortYield();
-    const bool isTaken = nameTaken(state_, files_, path);
-    if (searching_) {
-        if (isTaken) {
-            countStep(state_, ui_);
-        } else {
-            // The count restarts for the rename of the name found.
-            state_.stepsSincePause = 0;
-            searching_ = false;
-        }
-    }
-    return isTaken;
+    return nameTaken(state_, files_, path);
 }
 
 bool ProbedNames::entryOf(const std::string& path, FolderEntry& entry) {
     return files_.examine(path, entry);
+}
+
+std::string ListedNames::keyOf(const std::string& path) {
+    return foldCase(pathName(path));
 }
 
 ListedNames::Folder& ListedNames::folderOf(const std::string& folder) {
@@ -184,18 +168,18 @@ void ListedNames::take(Folder& f, const std::string& folder,
                        const std::vector<FolderEntry>& entries) {
     f.names.reserve(entries.size());
     for (const FolderEntry& entry : entries)
-        f.names[foldCase(entry.name)] = {true, entry.folder, entry.id, entry.stamp};
+        f.names[keyOf(entry.name)] = {true, entry.folder, entry.id, entry.stamp};
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {
         for (const std::string& own : ownPaths(state_))
-            f.names.emplace(foldCase(pathName(own)), Name{});
+            f.names.emplace(keyOf(own), Name{});
     }
 }
 
 ListedNames::Name* ListedNames::nameAt(const std::string& path, Folder*& folder) {
     folder = &folderOf(pathFolder(path));
-    const auto entry = folder->names.find(foldCase(pathName(path)));
+    const auto entry = folder->names.find(keyOf(path));
     return entry == folder->names.end() ? nullptr : &entry->second;
 }
 
@@ -204,23 +188,23 @@ bool ListedNames::taken(const std::string& path) {
     if (nameAt(path, folder)) return true;
     if (folder->listed) return false;
     if (!files_.exists(path)) return false;
-    folder->names.emplace(foldCase(pathName(path)), Name{});
+    folder->names.emplace(keyOf(path), Name{});
     return true;
 }
 
 void ListedNames::moved(const std::string& from, const std::string& to) {
     Folder& source = folderOf(pathFolder(from));
-    const auto entry = source.names.find(foldCase(pathName(from)));
+    const auto entry = source.names.find(keyOf(from));
     Name moving;
     if (entry != source.names.end()) {
         moving = entry->second;
         source.names.erase(entry);
     }
-    folderOf(pathFolder(to)).names[foldCase(pathName(to))] = moving;
+    folderOf(pathFolder(to)).names[keyOf(to)] = moving;
 }
 
 void ListedNames::found(const std::string& path) {
-    folderOf(pathFolder(path)).names.emplace(foldCase(pathName(path)), Name{});
+    folderOf(pathFolder(path)).names.emplace(keyOf(path), Name{});
 }
 
 bool ListedNames::entryOf(const std::string& path, FolderEntry& entry) {
@@ -236,13 +220,11 @@ bool ListedNames::entryOf(const std::string& path, FolderEntry& entry) {
 }
 
 void ListedNames::know(const std::string& path, const FolderEntry& entry) {
-    folderOf(pathFolder(path)).names[foldCase(pathName(path))] = {true, entry.folder, entry.id,
-                                                                  entry.stamp};
+    folderOf(pathFolder(path)).names[keyOf(path)] = {true, entry.folder, entry.id, entry.stamp};
 }
 
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {
-    return foldCase(pathName(source)) == foldCase(pathName(target)) &&
-           files.sameEntry(source, target);
+    return sameName(pathName(source), pathName(target)) && files.sameEntry(source, target);
 }
 
 EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,
@@ -271,13 +253,6 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     if (!renamed && reason.empty()) reason = failureReason(pass, t);
     appendToLog(pass.state.texts, pass.logs, source, renamed, name, reason);
     return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
-}
-
-void countStep(AppState& state, UserInterface& ui) {
-    if (++state.stepsSincePause >= stepsPerPause) {
-        ui.pause();
-        state.stepsSincePause = 0;
-    }
 }
 
 } // namespace kaeru

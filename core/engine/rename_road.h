@@ -9,6 +9,8 @@
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
 #include "core/engine/run_log.h"
+#include "core/engine/run_pacing.h"
+#include "core/text/path_parts.h"
 
 #include <string>
 #include <unordered_map>
@@ -24,8 +26,6 @@ class UserInterface;
 class TakenNames {
   public:
     virtual ~TakenNames() = default;
-    // Called once before the numbered names of one entry are searched.
-    virtual void startSearch() {}
     // True when an entry stands at `path` or it is one of the program's own.
     virtual bool taken(const std::string& path) = 0;
     // A rename moved an entry from one full path to another.
@@ -40,22 +40,16 @@ class TakenNames {
     virtual bool entryOf(const std::string& path, FolderEntry& entry) = 0;
 };
 
-// Asks the file system about every name, one probe each. The number search
-// yields to the window before every try, the skipped numbers 0 and 1
-// included, and counts a step for every taken number.
+// Asks the file system about every name, one probe each.
 class ProbedNames : public TakenNames {
   public:
-    ProbedNames(AppState& state, FileSystem& files, UserInterface& ui)
-        : state_(state), files_(files), ui_(ui) {}
-    void startSearch() override;
+    ProbedNames(const AppState& state, FileSystem& files) : state_(state), files_(files) {}
     bool taken(const std::string& path) override;
     bool entryOf(const std::string& path, FolderEntry& entry) override;
 
   private:
-    AppState& state_;
+    const AppState& state_;
     FileSystem& files_;
-    UserInterface& ui_;
-    bool searching_ = false;
 };
 
 // The names each folder of the run holds, with what the listing shows of
@@ -86,7 +80,10 @@ class ListedNames : public TakenNames {
         EntryId id;
         EntryStamp stamp;
     };
-    using Names = std::unordered_map<std::string, Name>; // by folded name
+    using Names = std::unordered_map<std::string, Name>; // by the key of the name
+    // The key of the last component of `path`: one for every spelling that
+    // the file system takes for one name.
+    static std::string keyOf(const std::string& path);
     struct Folder {
         bool listed = false; // the names are all the folder holds
         Names names;
@@ -109,6 +106,7 @@ struct RenamePass {
     UserInterface& ui;
     RunJournal& journal;
     TakenNames& names;
+    RunPacing& pacing;
     RunLogs logs;
 };
 
@@ -125,7 +123,8 @@ enum class EntryOutcome {
 
 // Renames `source` to `target`. When `target` is taken by another entry and
 // `newExt` is given, the entry takes the first free numbered name formed with
-// it instead; without `newExt` it fails. Logs the outcome, except when the
+// it instead, each taken one passed over a step of the run's pacing; without
+// `newExt` it fails. Logs the outcome, except when the
 // journal refused: then nothing was renamed or logged.
 EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std::string& target,
                          const std::string* newExt);
@@ -133,9 +132,5 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
 // True when renaming `source` to `target` changes only the spelling of the
 // entry's own name (its letter case) on a file system that ignores case.
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target);
-
-// Counts one step of a run; every tenth makes a pause in which window events
-// are dispatched.
-void countStep(AppState& state, UserInterface& ui);
 
 } // namespace kaeru

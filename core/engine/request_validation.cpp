@@ -4,9 +4,10 @@
 #include "core/engine/file_system.h"
 #include "core/engine/journal.h"
 #include "core/engine/new_names.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/own_paths.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 #include <vector>
 
@@ -18,32 +19,30 @@ namespace {
 // that decides which one is reported.
 const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 
-// Sets `oldExt` and `folderMode` and makes the folder that holds the entry
-// current. Returns the entry's full path; empty when `path` names no readable
-// file and no folder that can be entered.
-std::string enterEntryFolder(AppState& state, FileSystem& files, const std::string& path) {
+// Finds the entry `path` names and makes the folder that holds it current.
+// False when `path` names no readable file and no folder that can be entered.
+bool enterEntryFolder(FileSystem& files, const std::string& path, FoundEntry& found) {
     // Relative paths are resolved before the current folder moves, so that
     // they keep naming the entry the user meant.
     if (files.probeSize(path) != -1) {
         const std::string full = storedSpelling(files, files.fullPath(path));
-        if (full.empty()) return {};
+        if (full.empty()) return false;
         const std::string folder = pathFolder(full);
-        if (!folder.empty() && !files.changeFolder(folder)) return {};
-        state.oldExt = pathExtension(full);
-        return full;
+        if (!folder.empty() && !files.changeFolder(folder)) return false;
+        found = {full, pathExtension(full), false};
+        return true;
     }
 
-    if (findAtCharBoundary(path, oneCharWildcard) != std::string::npos) return {};
-    if (files.countFolders(path) < 1) return {};
+    if (findAtCharBoundary(path, oneCharWildcard) != std::string::npos) return false;
+    if (files.countFolders(path) < 1) return false;
     const std::string full = storedSpelling(files, files.fullPath(path));
-    if (full.empty()) return {};
+    if (full.empty()) return false;
     // Entering the folder first refuses one matched only through a wildcard
     // or one without permission. Its parent then becomes current, since a
     // folder cannot be renamed while it is the current one.
-    if (!files.changeFolder(full) || !files.changeFolder(parentFolder)) return {};
-    state.oldExt = pathExtension(full);
-    state.folderMode = 1;
-    return full;
+    if (!files.changeFolder(full) || !files.changeFolder(parentFolder)) return false;
+    found = {full, pathExtension(full), true};
+    return true;
 }
 
 } // namespace
@@ -66,8 +65,7 @@ bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::strin
     // An entry already examined as a file is not the program folder.
     if ((!examined || examined->folder) && isProgramFolder(state, files, entry)) return true;
     if (!isOwnFile(state, files, entry)) return false;
-    const std::string name = foldCase(pathName(entry));
-    return name != foldCase(pathName(state.ownFiles.report));
+    return !sameName(pathName(entry), pathName(state.ownFiles.report));
 }
 
 std::string firstInvalidExtChar(const std::string& newExt) {
@@ -89,30 +87,18 @@ std::size_t changedByFileSystemLine(const std::string& newExt) {
     return 0;
 }
 
-std::string extChangeCaption(const TextCatalogue& texts, const std::string& oldExt,
-                             const std::string& newExt) {
-    return texts[text::openBracket] + oldExt + texts[text::closeBracket] + texts[text::arrow] +
-           texts[text::openBracket] + newExt + texts[text::closeBracket];
-}
-
-bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::string& newExt,
-                        const std::string& caption) {
+Refused checkNewExtension(const AppState& state, const std::string& newExt,
+                          const std::string& caption) {
     const TextCatalogue& texts = state.texts;
     const std::string invalid = firstInvalidExtChar(newExt);
     if (!invalid.empty()) {
         const std::string shown = invalid == "\t" ? texts[text::tabName] : invalid;
-        ui.messageBox(texts[text::invalidCharWarning],
-                      texts[text::invalidCharTitle] + texts[text::openBracket] + shown +
-                          texts[text::closeBracket],
-                      styleOk);
-        return false;
+        return Refusal{texts[text::invalidCharWarning],
+                       texts[text::invalidCharTitle] + bracketed(texts, shown)};
     }
     const std::size_t refusal = changedByFileSystemLine(newExt);
-    if (refusal != 0) {
-        ui.messageBox(state.texts[refusal], caption, styleOk);
-        return false;
-    }
-    return true;
+    if (refusal != 0) return Refusal{texts[refusal], caption};
+    return {};
 }
 
 std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
@@ -121,16 +107,14 @@ std::string noLeadingDotQuestion(const AppState& state, const std::string& entry
            pathName(targetPath(entry, newExt));
 }
 
-bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
-                          const std::string& newExt, const std::string& caption) {
+Refused askNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
+                        const std::string& newExt, const std::string& caption) {
     const TextCatalogue& texts = state.texts;
-    if (!newExt.empty() && newExt[0] == '.') return true;
+    if (!newExt.empty() && newExt[0] == '.') return {};
     const std::string question = entry.empty() ? texts[text::noLeadingDotQuestion]
                                                : noLeadingDotQuestion(state, entry, newExt);
-    // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(question, caption, styleYesNo) == answerYes) return true;
-    ui.messageBox(texts[text::changeCancelled], "", styleOk);
-    return false;
+    if (agrees(ui, question, caption)) return {};
+    return Refusal{texts[text::changeCancelled], ""};
 }
 
 InProgramFolder::InProgramFolder(const AppState& state, FileSystem& files)
@@ -142,57 +126,26 @@ InProgramFolder::~InProgramFolder() {
     files_.changeFolder(state_.ownFiles.folder);
 }
 
-void endRequest(AppState& state) {
-    state.oldExt.clear();
-    state.folderMode = 0;
-}
-
-std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
-                            const std::string& path, const std::string& newExt) {
+Refused validateRequest(const AppState& state, FileSystem& files, UserInterface& ui,
+                        const Request& request, FoundEntry& found) {
     const TextCatalogue& texts = state.texts;
+    const std::string& newExt = request.newExt;
+    if (!enterEntryFolder(files, request.path, found))
+        return Refusal{texts[text::pathNotFound], ""};
+    if (isRefusedOwnFile(state, files, found.path)) return Refusal{texts[text::ownFileRefused], ""};
 
-    const std::string entry = enterEntryFolder(state, files, path);
-    if (entry.empty()) {
-        ui.messageBox(texts[text::pathNotFound], "", styleOk);
-        endRequest(state);
-        return {};
-    }
-
-    if (isRefusedOwnFile(state, files, entry)) {
-        ui.messageBox(state.texts[text::ownFileRefused], "", styleOk);
-        endRequest(state);
-        return {};
-    }
-
-    const std::string caption = extChangeCaption(texts, state.oldExt, newExt);
-    if (!newExtensionUsable(state, ui, newExt, caption)) {
-        endRequest(state);
-        return {};
-    }
-
-    if (newExt == state.oldExt) {
-        ui.messageBox(texts[text::sameExtension], caption, styleOk);
-        endRequest(state);
-        return {};
-    }
+    const std::string caption = extChangeCaption(texts, found.oldExt, newExt);
+    if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
+    if (newExt == found.oldExt) return Refusal{texts[text::sameExtension], caption};
 
     // A name that would be left empty, or a path past the limit of the
     // program's calls, is refused before anything changes.
-    const std::string target = targetPath(entry, newExt);
+    const std::string target = targetPath(found.path, newExt);
     const std::size_t unusable = pathName(target).empty() ? text::emptyName
                                  : !fitsPathLimit(target) ? text::pathTooLong
                                                           : 0;
-    if (unusable != 0) {
-        ui.messageBox(state.texts[unusable], caption, styleOk);
-        endRequest(state);
-        return {};
-    }
-
-    if (!agreesToNoLeadingDot(state, ui, entry, newExt, caption)) {
-        endRequest(state);
-        return {};
-    }
-    return entry;
+    if (unusable != 0) return Refusal{texts[unusable], caption};
+    return askNoLeadingDot(state, ui, found.path, newExt, caption);
 }
 
 } // namespace kaeru

@@ -3,6 +3,7 @@
 // and whether the new extension can be used.
 
 #include "core/app/app_state.h"
+#include "core/engine/request.h"
 
 #include <string>
 
@@ -12,24 +13,31 @@ class FileSystem;
 class UserInterface;
 struct FolderEntry;
 
-// Classifies `path` as a file or a folder, sets `oldExt` and `folderMode`,
-// makes the folder that holds the entry current and checks `newExt`. Returns
-// the full path of the entry to rename. A refused request returns an empty
-// text after its notice, with `oldExt` empty and `folderMode` 0.
-std::string validateRequest(AppState& state, FileSystem& files, UserInterface& ui,
-                            const std::string& path, const std::string& newExt);
+// What validation found the request's path names.
+struct FoundEntry {
+    std::string path; // full, with its last component as the file system stores it
+    std::string oldExt;
+    bool folder = false;
+};
+
+// Classifies the request's path as a file or a folder, makes the folder that
+// holds the entry current and checks the new extension, asking when it has no
+// leading dot. Fills `found` with the entry to rename, or answers why the
+// request is refused.
+Refused validateRequest(const AppState& state, FileSystem& files, UserInterface& ui,
+                        const Request& request, FoundEntry& found);
 
 // The checks of the new extension alone: no forbidden character, nothing
-// the file system would change or refuse. Shows the refusal and answers
-// false when it cannot be used.
-bool newExtensionUsable(const AppState& state, UserInterface& ui, const std::string& newExt,
-                        const std::string& caption);
+// the file system would change or refuse. Answers the refusal when it cannot
+// be used.
+Refused checkNewExtension(const AppState& state, const std::string& newExt,
+                          const std::string& caption);
 
-// Asks whether to go on when `newExt` does not start with a dot; true when it
-// does, or on Yes. After a No, says that nothing was changed. With one
+// Asks whether to go on when `newExt` does not start with a dot; goes on when
+// it does, or on Yes. A No refuses the request: nothing was changed. With one
 // `entry` (empty for several) the question names what it will be called.
-bool agreesToNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
-                          const std::string& newExt, const std::string& caption);
+Refused askNoLeadingDot(const AppState& state, UserInterface& ui, const std::string& entry,
+                        const std::string& newExt, const std::string& caption);
 
 // `full` with its last component as the file system stores it, so that the
 // rename changes the extension alone and the stem keeps its spelling: the
@@ -61,10 +69,6 @@ class InProgramFolder {
     FileSystem& files_;
 };
 
-// Forgets what validation derived from the request (`oldExt`, `folderMode`):
-// every request that ends without renaming anything ends here.
-void endRequest(AppState& state);
-
 // The one-character wildcard, refused in a requested path.
 constexpr char oneCharWildcard[] = "?";
 
@@ -83,9 +87,5 @@ std::size_t changedByFileSystemLine(const std::string& newExt);
 // called: "a.txt" with "txt" becomes "atxt".
 std::string noLeadingDotQuestion(const AppState& state, const std::string& entry,
                                  const std::string& newExt);
-
-// "［old］→［new］", the caption of the questions about the extension.
-std::string extChangeCaption(const TextCatalogue& texts, const std::string& oldExt,
-                             const std::string& newExt);
 
 } // namespace kaeru

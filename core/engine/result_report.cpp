@@ -14,7 +14,6 @@ std::string buildReportText(const RunLogs& logs) {
 
 void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
                    const ClosingNotice& notice) {
-    state.stepsSincePause = 0;
     ui.setStatusTitle(notice.statusTitle);
     if (files.writeFile(state.ownFiles.report, buildReportText(logs))) {
         ui.messageBox(notice.text, notice.caption, notice.style);
@@ -32,8 +31,6 @@ void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunL
 
 void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
                    const ClosingNotice& notice) {
-    state.oldExt.clear();
-    state.folderMode = 0;
     reportAndTell(state, files, ui, logs, notice);
 
     state.newExtText.clear();

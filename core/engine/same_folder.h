@@ -4,6 +4,8 @@
 
 #include "core/app/app_state.h"
 #include "core/engine/list_run.h"
+#include "core/engine/request.h"
+#include "core/engine/request_validation.h"
 
 #include <string>
 #include <vector>
@@ -20,40 +22,25 @@ struct SameFolderList {
                                         // are: as a reader would recognise them
 };
 
-// Lists the current folder, the one that holds `entry`, for the entries of
-// the request's kind (files, or folders in folder mode) that carry `oldExt`
-// as their real extension (letter case aside), or no extension at all when
-// `oldExt` is empty. The program's own files are never listed. The listing
+// Lists the current folder, the one that holds the entry `found`, for the
+// entries of its kind (files, or folders beside a folder) that carry its old
+// extension as their real extension (letter case aside), or no extension at
+// all when it has none. The program's own files are never listed. The listing
 // becomes the folder's in `names`, so that the run lists it no second time.
-SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const std::string& entry,
+SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const FoundEntry& found,
                                  const std::string& newExt, ListedNames* names = nullptr);
 
 // The question before anything changes: how many entries, from which
 // extension to which, the first few names, and how many are left as they are
 // because their names hold characters the program cannot handle.
 std::string countQuestion(const AppState& state, const SameFolderList& list,
-                          const std::string& newExt);
-
-// How many names the count question shows before "and N more".
-constexpr std::size_t namesShown = 5;
-
-// The first few of `paths`, a line each (their last components alone with
-// `namesOnly`), then "and N more" when there are more; each line starts with
-// CR LF.
-std::string firstNames(const AppState& state, const std::vector<std::string>& paths,
-                       bool namesOnly = true);
+                          const std::string& oldExt, const std::string& newExt);
 
 // The rest of a same-folder run once the request passed its checks: the
 // listing, the question, the renames, the report and the closing notice.
-void runSameFolder(AppState& state, FileSystem& files, UserInterface& ui, const std::string& entry,
-                   const std::string& newExt, MsClock clock = steadyMs);
-
-// The renames of a run over `entries` (full paths) once the user agreed: the
-// journal, each entry on the one road with the names `names` tells taken,
-// the progress, the report and the closing notice with the counts, starting
-// from `counted` (the entries left out before the run).
-void runOverList(AppState& state, FileSystem& files, UserInterface& ui,
-                 const std::vector<std::string>& entries, const std::string& newExt,
-                 const RunCounts& counted, TakenNames& names, MsClock clock = steadyMs);
+// Refused when nothing is listed, on any answer but Yes, or when the user
+// stopped before the first rename.
+Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
+                      const FoundEntry& found, const std::string& newExt, MsClock clock = steadyMs);
 
 } // namespace kaeru

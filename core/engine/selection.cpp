@@ -5,10 +5,10 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
-#include "core/engine/path_parts.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/request_validation.h"
-#include "core/engine/same_folder.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -101,11 +101,6 @@ std::vector<std::string> innermostFirst(FileSystem& files,
     for (Ranked& r : ranked)
         order.push_back(std::move(r.path));
     return order;
-}
-
-void refuse(AppState& state, UserInterface& ui, const std::string& text) {
-    ui.messageBox(text, "", styleOk);
-    endRequest(state);
 }
 
 } // namespace
@@ -201,8 +196,7 @@ std::string selectionQuestion(const AppState& state, const std::vector<std::stri
                               const std::string& newExt, std::size_t leftOut) {
     const TextCatalogue& texts = state.texts;
     std::string text = fillIn(texts[text::selectionCount],
-                              {std::to_string(toChange.size()),
-                               texts[text::openBracket] + newExt + texts[text::closeBracket]});
+                              {std::to_string(toChange.size()), bracketed(texts, newExt)});
     text += "\r\n" + firstNames(state, toChange);
     if (leftOut > 0)
         text += "\r\n\r\n" + fillIn(texts[text::unhandledNamesSkipped], {std::to_string(leftOut)});
@@ -210,19 +204,13 @@ std::string selectionQuestion(const AppState& state, const std::vector<std::stri
     return text;
 }
 
-void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
-                  const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
-                  std::size_t leftOut, MsClock clock) {
+Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::vector<std::string>& paths, const std::string& newExt,
+                     bool sameFolder, std::size_t leftOut, MsClock clock) {
     const TextCatalogue& texts = state.texts;
-    if (sameFolder) {
-        refuse(state, ui, texts[text::selectionWithSameFolder]);
-        return;
-    }
-    const std::string caption = texts[text::openBracket] + newExt + texts[text::closeBracket];
-    if (!newExtensionUsable(state, ui, newExt, caption)) {
-        endRequest(state);
-        return;
-    }
+    if (sameFolder) return Refusal{texts[text::selectionWithSameFolder], ""};
+    const std::string caption = bracketed(texts, newExt);
+    if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
 
     ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
     // The names are probed rather than listed: a few entries of a large
@@ -230,31 +218,15 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // read of a file is its journal line.
     ListedNames names(state, files, false);
     const SelectionList list = collectSelection(state, files, paths, newExt, &names);
-    if (!list.missing.empty()) {
-        refuse(state, ui,
-               texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false));
-        return;
-    }
-    if (list.ownFile) {
-        refuse(state, ui, texts[text::ownFileRefused]);
-        return;
-    }
-    if (list.toChange.empty()) {
-        ui.messageBox(texts[text::sameExtension], caption, styleOk);
-        endRequest(state);
-        return;
-    }
+    if (!list.missing.empty())
+        return Refusal{
+            texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};
+    if (list.ownFile) return Refusal{texts[text::ownFileRefused], ""};
+    if (list.toChange.empty()) return Refusal{texts[text::sameExtension], caption};
     const std::string onlyEntry = list.toChange.size() == 1 ? list.toChange.front() : "";
-    if (!agreesToNoLeadingDot(state, ui, onlyEntry, newExt, caption)) {
-        endRequest(state);
-        return;
-    }
-    // Only a Yes goes on: a question that could not be shown is no consent.
-    if (ui.messageBox(selectionQuestion(state, list.toChange, newExt, leftOut), caption,
-                      styleYesNo) != answerYes) {
-        refuse(state, ui, texts[text::changeCancelled]);
-        return;
-    }
+    if (Refused refused = askNoLeadingDot(state, ui, onlyEntry, newExt, caption)) return refused;
+    if (!agrees(ui, selectionQuestion(state, list.toChange, newExt, leftOut), caption))
+        return Refusal{texts[text::changeCancelled], ""};
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
     // selection holds. Without a folder among them, no entry holds another.
@@ -264,7 +236,7 @@ void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = leftOut;
-    runOverList(state, files, ui, order, newExt, counted, names, clock);
+    return runOverList(state, files, ui, order, newExt, counted, names, RunKind::list, clock);
 }
 
 } // namespace kaeru

@@ -9,6 +9,7 @@
 
 #include "core/app/app_state.h"
 #include "core/engine/list_run.h"
+#include "core/engine/request.h"
 
 #include <string>
 #include <vector>
@@ -64,11 +65,12 @@ std::string selectionQuestion(const AppState& state, const std::vector<std::stri
 
 // A change over a selection: the new extension checked once, the entries
 // checked, the question, then one run with its journal, report and notice.
-// Refused with the same-folder box ticked. Nothing changes before Yes.
-// `leftOut` names the code page cannot hold were left out of the selection
-// before it reached the field; the question and the notice count them.
-void runSelection(AppState& state, FileSystem& files, UserInterface& ui,
-                  const std::vector<std::string>& paths, const std::string& newExt, bool sameFolder,
-                  std::size_t leftOut = 0, MsClock clock = steadyMs);
+// Refused with the same-folder box ticked, and on any answer but Yes: nothing
+// changes before Yes. `leftOut` names the code page cannot hold were left out
+// of the selection before it reached the field; the question and the notice
+// count them.
+Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
+                     const std::vector<std::string>& paths, const std::string& newExt,
+                     bool sameFolder, std::size_t leftOut = 0, MsClock clock = steadyMs);
 
 } // namespace kaeru

@@ -4,13 +4,14 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
+#include "core/engine/notice_parts.h"
 #include "core/engine/own_paths.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/plan_question.h"
 #include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
 #include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 #include <unordered_map>
 
@@ -127,15 +128,15 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
         return;
     }
     const PlanQuestion question = undoQuestion(state, entries, ui.questionLines());
-    if (ui.askWithList(question.text, question.rows) != answerYes) return;
+    if (!consents(ui.askWithList(question.text, question.rows))) return;
 
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
     RunJournal noJournal;
     ListedNames names(state, files);
     IndexRule rule(files);
-    RenamePass pass{state, files, ui, noJournal, names, {}};
-    RunProgress progress(state, ui, entries.size(), clock, text::undoProgress);
+    RunPacing pacing(state, ui, entries.size(), text::undoProgress, clock);
+    RenamePass pass{state, files, ui, noJournal, names, pacing, {}};
     std::vector<bool> back(entries.size(), false);
     std::size_t done = 0;
     for (; done < entries.size(); ++done) {
@@ -145,8 +146,7 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
         }
         const std::size_t i = entries.size() - 1 - done; // last rename first
         back[i] = putBack(pass, names, rule, entries[i]);
-        countStep(state, ui);
-        progress.entryDone(done + 1);
+        pacing.entryDone(done + 1);
     }
 
     std::vector<JournalEntry> left;

@@ -10,7 +10,7 @@
 
 #include "core/app/app_state.h"
 #include "core/engine/journal.h"
-#include "core/engine/list_run.h"
+#include "core/engine/run_pacing.h"
 
 #include <string>
 #include <vector>

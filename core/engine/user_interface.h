@@ -47,8 +47,6 @@ class UserInterface {
     virtual std::size_t questionLines() { return 30; }
     // Shows a status title as the main window's caption and in the title strip.
     virtual void setStatusTitle(const std::string& title) = 0;
-    // A 10-millisecond pause during which window events are dispatched.
-    virtual void pause() = 0;
     // Dispatches pending window events; returns once at least 1 ms has passed
     // since the previous short yield ended.
     virtual void shortYield() = 0;
@@ -60,5 +58,16 @@ class UserInterface {
     // after the run has written its report and shown its closing notice.
     virtual bool closeRequested() { return false; }
 };
+
+// Only a Yes goes on: a No, and a question that could not be shown (0), are
+// no consent.
+constexpr bool consents(int answer) {
+    return answer == answerYes;
+}
+
+// Asks a Yes or No question; true on Yes alone.
+inline bool agrees(UserInterface& ui, const std::string& question, const std::string& caption) {
+    return consents(ui.messageBox(question, caption, styleYesNo));
+}
 
 } // namespace kaeru

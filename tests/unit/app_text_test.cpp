@@ -2,7 +2,7 @@
 #include "core/app/locale_rule.h"
 #include "core/app/text_catalogue.h"
 #include "core/app/text_lines.h"
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 #include "tests/unit/engine_state.h"
 

@@ -1,9 +1,10 @@
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/rename_road.h"
+#include "core/text/path_parts.h"
 
 #include "tests/unit/engine_test.h"
+#include "tests/unit/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,7 @@ TEST_F(EngineRename, AnotherEntryInAnotherLetterCaseSendsItToANumberedNameNeverT
         };
         state.pathText = "C:\\data\\B.TXT";
         state.newExtText = ".Txt";
-        runExtensionChange(state, disk, ui);
+        runExtensionChange(state, disk, ui, requestInFields(state));
         EXPECT_EQ(disk.renames,
                   (std::vector<std::string>{std::string("C:\\data\\B.TXT > C:\\data\\B.Txt") +
                                                 (accepted ? "" : " failed"),
@@ -294,43 +295,48 @@ TEST_F(EngineRename, AnotherEntryInAnotherLetterCaseSendsItToANumberedNameNeverT
     }
 }
 
-// a.log and a(2).log to a(30).log are taken: 29 taken numbers, so the count
-// stands at 9 when the search ends and must restart for the rename.
-TEST_F(EngineRename, TheNumberSearchYieldsBeforeEveryTryAndPausesAfterEveryTenthTakenNumber) {
+// a.log and a(2).log to a(30).log are taken and each probe costs 10 ms: the
+// search dispatches the window's events once 25 ms have passed since the last
+// dispatch, after every third taken number, and never between the probes.
+TEST_F(EngineRename, TheNumberSearchDispatchesByTheClock) {
     std::vector<std::string> trace;
     files.trace = &trace;
     ui.trace = &trace;
+    fakeNowMs = 0;
+    clock = fakeClockMs;
+    files.onProbe = [] { fakeNowMs += 10; };
     files.addFile("C:\\data\\a.log");
     for (int n = 2; n <= 30; ++n)
         files.addFile("C:\\data\\a(" + std::to_string(n) + ").log");
     run("C:\\data\\a.txt", ".log");
 
-    std::vector<std::string> expected = {"yield", "yield"};
+    std::vector<std::string> expected;
     for (int n = 2; n <= 31; ++n) {
-        expected.push_back("yield");
         expected.push_back("probe C:\\data\\a(" + std::to_string(n) + ").log");
-        if (n == 11 || n == 21) expected.push_back("pause");
+        if (n % 3 == 0 && n <= 30) expected.push_back("yield");
     }
     std::vector<std::string> seen;
     for (const auto& e : trace)
-        if (e == "yield" || e == "pause" || e.find('(') != std::string::npos) seen.push_back(e);
+        if (e == "yield" || e.find('(') != std::string::npos) seen.push_back(e);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(31).log"});
-    EXPECT_EQ(state.stepsSincePause, 0);
 }
 
-TEST_F(EngineRename, EditsTypedDuringPausesDoNotChangeTheRun) {
+TEST_F(EngineRename, EditsTypedDuringTheDispatchesDoNotChangeTheRun) {
+    fakeNowMs = 0;
+    clock = fakeClockMs;
+    files.onProbe = [] { fakeNowMs += 10; };
     files.addFile("C:\\data\\a.log");
     for (int n = 2; n <= 11; ++n)
         files.addFile("C:\\data\\a(" + std::to_string(n) + ").log");
-    int pauses = 0;
-    ui.onPause = [&] {
-        ++pauses;
+    int yields = 0;
+    ui.onYield = [&] {
+        ++yields;
         state.pathText = "C:\\data\\README";
         state.newExtText = ".zzz";
     };
     run("C:\\data\\a.txt", ".log");
-    EXPECT_EQ(pauses, 1);
+    EXPECT_GE(yields, 1);
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(12).log"});
     EXPECT_EQ(report(), success("a.txt", "a(12).log"));
     EXPECT_EQ(state.pathText, "");

@@ -2,6 +2,7 @@
 #include "core/engine/result_report.h"
 
 #include "tests/unit/engine_test.h"
+#include "tests/unit/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ class EngineReport : public EngineTest {
 };
 
 TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
-    runExtensionChange(state, files, ui);
+    runExtensionChange(state, files, ui, requestInFields(state));
     EXPECT_EQ(files.written, (std::map<std::string, std::string>{
                                  {"C:\\k\\" + fakeLine(text::reportFileName),
                                   "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + ".log\r\n\r\n"}}));
@@ -50,22 +51,19 @@ TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
 TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
     // Ticked once the single-entry run is under way: the reset unticks it.
     ui.onTitle = [&] { state.sameFolderAll = 1; };
-    runExtensionChange(state, files, ui);
+    runExtensionChange(state, files, ui, requestInFields(state));
     EXPECT_EQ(ui.titles, (std::vector<std::string>{"\x81\x40" + fakeLine(text::statusCollecting),
                                                    "\x81\x40" + fakeLine(text::statusRenaming),
                                                    "\x81\x40" + fakeLine(text::statusFinished)}));
     EXPECT_EQ(ui.resets, std::vector<std::string>{fakeLine(text::pathPrompt)});
     EXPECT_EQ(state.pathText, "");
     EXPECT_EQ(state.newExtText, "");
-    EXPECT_EQ(state.oldExt, "");
     EXPECT_EQ(state.sameFolderAll, 0);
-    EXPECT_EQ(state.folderMode, 0);
-    EXPECT_EQ(state.stepsSincePause, 0);
 }
 
 TEST_F(EngineReport, ARejectedRequestShowsNoStatusAndKeepsTheFields) {
     state.newExtText = ".txt";
-    runExtensionChange(state, files, ui);
+    runExtensionChange(state, files, ui, requestInFields(state));
     EXPECT_TRUE(ui.titles.empty());
     EXPECT_TRUE(ui.resets.empty());
     EXPECT_TRUE(files.written.empty());
@@ -77,8 +75,10 @@ TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
     files.addFile("C:\\data\\" + hyo + "\\" + so + ".log");
     for (int n = 2; n <= 11; ++n)
         files.addFile("C:\\data\\" + hyo + "\\" + so + "(" + std::to_string(n) + ").log");
-    ui.onPause = [&] { ui.closeRequestArrived = true; };
-    runExtensionChange(state, files, ui);
+    fakeNowMs = 0;
+    files.onProbe = [] { fakeNowMs += 10; };
+    ui.onYield = [&] { ui.closeRequestArrived = true; };
+    runExtensionChange(state, files, ui, requestInFields(state), fakeClockMs);
     EXPECT_TRUE(ui.closeRequestArrived);
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
     EXPECT_EQ(files.written.at("C:\\k\\" + fakeLine(text::reportFileName)),
@@ -91,7 +91,7 @@ TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
 
 TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {
     files.failWrites = true;
-    runExtensionChange(state, files, ui);
+    runExtensionChange(state, files, ui, requestInFields(state));
     EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::reportNotWritten) + "\r\nC:\\k\\" +
                                                   fakeLine(text::reportFileName),
                                               "", styleOk})});

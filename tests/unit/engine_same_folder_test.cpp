@@ -6,6 +6,7 @@
 #include "core/engine/same_folder.h"
 
 #include "tests/unit/engine_test.h"
+#include "tests/unit/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ std::string entryLines(const std::string& mark, const std::string& from, const s
 
 class SameFolder : public EngineTest {
   protected:
-    std::vector<std::string> trace; // probes, listings, pauses and yields in order
+    std::vector<std::string> trace; // probes, listings and yields in order
 
     SameFolder() : EngineTest(makeSameFolderState()) {}
 
@@ -141,8 +142,6 @@ TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
                                               fakeLine(text::pathNotFound), styleOk})});
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
-    EXPECT_EQ(state.oldExt, "");
-    EXPECT_EQ(state.folderMode, 0);
 }
 
 // ------------------------------------------------------------- the question
@@ -173,8 +172,6 @@ TEST_F(SameFolder, NoChangesNothing) {
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_TRUE(ui.resets.empty()); // the fields keep the request
-    EXPECT_EQ(state.oldExt, "");
-    EXPECT_EQ(state.folderMode, 0);
 }
 
 TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
@@ -336,37 +333,28 @@ TEST_F(SameFolder, AReportThatCannotBeWrittenIsNamedInTheNotice) {
 
 // --------------------------------------------------------------- the pacing
 
-long long fakeNow = 0;
-long long fakeClock() {
-    return fakeNow;
-}
-
 // Each rename costs 10 ms: the progress is shown, and events dispatched,
-// once at least 25 ms have passed; the fixed pause of a single run is gone.
+// once at least 25 ms have passed.
 TEST_F(SameFolder, ProgressAndDispatchFollowTheClock) {
     for (int i = 0; i < 10; ++i)
         files.addFile("C:\\data\\f" + std::to_string(i) + ".txt");
     files.refuseRename = [](const std::string&, const std::string&) {
-        fakeNow += 10;
+        fakeNowMs += 10;
         return false;
     };
     ui.answers = {answerYes};
-    state.pathText = "C:\\data\\f0.txt";
-    state.newExtText = ".log";
-    state.sameFolderAll = 1;
-    const std::string entry = validateRequest(state, files, ui, state.pathText, state.newExtText);
-    ASSERT_EQ(entry, "C:\\data\\f0.txt");
+    FoundEntry found;
+    ASSERT_FALSE(validateRequest(state, files, ui, {"C:\\data\\f0.txt", ".log", true}, found));
+    ASSERT_EQ(found.path, "C:\\data\\f0.txt");
     trace.clear();
-    runSameFolder(state, files, ui, entry, ".log", fakeClock);
+    ASSERT_FALSE(runSameFolder(state, files, ui, found, ".log", fakeClockMs));
 
     EXPECT_EQ(ui.titles, (Names{blank + fakeLine(text::statusCollecting), blank + "doing 0/10",
                                 blank + "doing 3/10", blank + "doing 6/10", blank + "doing 9/10",
                                 blank + fakeLine(text::statusFinished)}));
     int yields = 0;
-    for (const auto& e : trace) {
-        EXPECT_NE(e, "pause");
+    for (const auto& e : trace)
         yields += e == "yield";
-    }
     EXPECT_EQ(yields, 4);
     EXPECT_EQ(files.renames.size(), 10u);
 }

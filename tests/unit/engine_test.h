@@ -40,7 +40,7 @@ class EngineTest : public ::testing::Test {
     void run(const std::string& path, const std::string& newExt) {
         state.pathText = path;
         state.newExtText = newExt;
-        runExtensionChange(state, files, ui);
+        runExtensionChange(state, files, ui, requestInFields(state), clock);
     }
 
     std::string report() { return files.written[reportPath]; }
@@ -48,6 +48,7 @@ class EngineTest : public ::testing::Test {
     FakeFileSystem files;
     FakeUi ui;
     AppState state;
+    MsClock clock = steadyMs; // what the run's pacing reads
 };
 
 } // namespace kaeru::testing_support

@@ -5,7 +5,7 @@
 // written file.
 
 #include "core/engine/file_system.h"
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +37,8 @@ class FakeFileSystem : public FileSystem {
     // When set, every probe (of a size or of an existence) is recorded here
     // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
+    // When set, called at every probe.
+    std::function<void()> onProbe;
 
     FakeFileSystem() { entries_["C:\\"] = {"C:\\", true, 0}; }
 
@@ -108,6 +110,7 @@ class FakeFileSystem : public FileSystem {
     // --- FileSystem ----------------------------------------------------------------
     long long probeSize(const std::string& path) override {
         if (trace) trace->push_back("probe " + path);
+        if (onProbe) onProbe();
         const Entry* e = find(path);
         return e && !e->folder ? e->size : -1;
     }
@@ -222,6 +225,7 @@ class FakeFileSystem : public FileSystem {
 
     bool exists(const std::string& path) override {
         if (trace) trace->push_back("probe " + path);
+        if (onProbe) onProbe();
         return find(path) != nullptr;
     }
 

@@ -32,12 +32,12 @@ class FakeUi : public UserInterface {
   public:
     // --- Setting up ----------------------------------------------------------
     std::deque<int> answers;
-    std::function<void()> onPause;
+    std::function<void()> onYield;
     std::function<void()> onTitle;
     // When set, closeRequested() also answers what this says.
     std::function<bool()> closeWhen;
-    // When set, every pause and short yield is recorded here as "pause" and
-    // "yield", so that they can be ordered against the file system's probes.
+    // When set, every short yield is recorded here as "yield", so that they
+    // can be ordered against the file system's probes.
     std::vector<std::string>* trace = nullptr;
     // The lines a question's window has room for beside its list.
     std::size_t lines = 12;
@@ -76,13 +76,9 @@ class FakeUi : public UserInterface {
         if (onTitle) onTitle();
     }
 
-    void pause() override {
-        if (trace) trace->push_back("pause");
-        if (onPause) onPause();
-    }
-
     void shortYield() override {
         if (trace) trace->push_back("yield");
+        if (onYield) onYield();
     }
 
     void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }

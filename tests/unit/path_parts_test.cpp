@@ -1,4 +1,4 @@
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,10 @@ namespace {
 // 表 and ソ end in 5C, the code of the backslash.
 const std::string hyo = "\x95\x5C";
 const std::string so = "\x83\x5C";
+// 濬 is E0 5C: its lead byte lies in the upper range E0-FC.
+const std::string shun = "\xE0\x5C";
+// The last lead byte of the range, with a 5C after it.
+const std::string lastLead = "\xFC\x5C";
 
 struct PartsCase {
     const char* name;
@@ -59,7 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         PartsCase{"BareDoubleByteName", hyo + ".log", "", hyo, hyo + ".log", ".log"},
         PartsCase{"ExtensionEndingInTrail5C", "C:\\a." + hyo, "C:\\", "C:\\a", "a." + hyo,
-                  "." + hyo}),
+                  "." + hyo},
+        PartsCase{"UpperLeadTrail5CIsNoSeparator", "C:\\" + shun + "\\" + shun + ".txt",
+                  "C:\\" + shun + "\\", "C:\\" + shun + "\\" + shun, shun + ".txt", ".txt"},
+        PartsCase{"NameEndingInUpperLeadTrail5C", "C:\\data\\" + shun, "C:\\data\\",
+                  "C:\\data\\" + shun, shun, ""},
+        PartsCase{"ExtensionEndingInUpperLeadTrail5C", "C:\\a." + shun, "C:\\", "C:\\a",
+                  "a." + shun, "." + shun},
+        PartsCase{"LastLeadByteTrail5C", "C:\\d\\" + lastLead + ".txt", "C:\\d\\",
+                  "C:\\d\\" + lastLead, lastLead + ".txt", ".txt"}),
     [](const testing::TestParamInfo<PartsCase>& info) { return info.param.name; });
 
 struct FolderCase {
@@ -95,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"FolderEndingInHyo", "C:\\" + hyo + "\\kaeru.exe", "C:\\" + hyo},
                     FolderCase{"FolderEndingInSo", "C:\\" + so + "\\kaeru.exe", "C:\\" + so},
                     FolderCase{"FolderHolding5C", "C:\\" + soft + "\\kaeru.exe", "C:\\" + soft},
+                    FolderCase{"FolderEndingInShun", "C:\\" + shun + "\\kaeru.exe", "C:\\" + shun},
                     FolderCase{"NestedFoldersEndingIn5C", "C:\\" + hyo + "\\" + so + "\\kaeru.exe",
                                "C:\\" + hyo + "\\" + so},
                     FolderCase{"ShareFolder", "\\\\server\\share\\kaeru.exe", "\\\\server\\share"},

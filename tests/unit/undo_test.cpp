@@ -7,10 +7,12 @@
 #include "core/engine/undo.h"
 
 #include "tests/unit/engine_test.h"
+#include "tests/unit/fake_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,7 +135,6 @@ TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
     EXPECT_TRUE(files.written.empty()); // no report
     EXPECT_TRUE(ui.resets.empty());     // the request stays in the fields
     EXPECT_EQ(state.pathText, "C:\\data\\a.txt");
-    EXPECT_EQ(state.oldExt, "");
 }
 
 TEST_F(Journal, ThatCannotBeWrittenAsksAndYesGoesOnWithoutIt) {
@@ -398,7 +399,10 @@ TEST_F(Undo, OfARunMadeByTheEngine) {
     EXPECT_TRUE(files.isFile("C:\\data\\x.log"));
 }
 
-TEST_F(Undo, PausesAfterEveryTenthEntry) {
+// The undo is paced as a run is, by time: with each rename costing 10 ms it
+// shows its progress and dispatches at the start and after every third entry,
+// and makes no other wait.
+TEST_F(Undo, IsPacedByTheClock) {
     files.appended[journalFile] = header;
     for (int i = 0; i < 25; ++i) {
         const std::string n = std::to_string(i);
@@ -407,11 +411,18 @@ TEST_F(Undo, PausesAfterEveryTenthEntry) {
     }
     std::vector<std::string> trace;
     ui.trace = &trace;
-    undo();
-    int pauses = 0;
+    fakeNowMs = 0;
+    files.refuseRename = [](const std::string&, const std::string&) {
+        fakeNowMs += 10;
+        return false;
+    };
+    ui.answers = {answerYes};
+    runUndo(state, files, ui, fakeClockMs);
+    int yields = 0;
     for (const auto& e : trace)
-        pauses += e == "pause";
-    EXPECT_EQ(pauses, 2);
+        yields += e == "yield";
+    EXPECT_EQ(yields, 9);             // at the start, then after 3, 6, ... 24 entries
+    EXPECT_EQ(ui.titles.size(), 10u); // and the last title says it is over
     EXPECT_TRUE(files.isFile("C:\\many\\0.txt"));
     EXPECT_TRUE(files.isFile("C:\\many\\24.txt"));
 }
@@ -463,6 +474,81 @@ TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
     EXPECT_EQ(files.textOf(journalFile), header);
     EXPECT_FALSE(canUndo(state, files));
 }
+
+// A journaled rename of a.txt to a.log, and no a.log: whether the rename never
+// happened is told by the entry at the old name alone, and only when it is
+// that very entry. Another entry standing there (made since, or another
+// file moved there) is no proof; the line stays for a later undo.
+struct NeverDoneCase {
+    const char* name;
+    // Makes what stands at C:\data\a.txt and answers the journal's line.
+    std::function<std::string(FakeFileSystem&)> setUp;
+    bool dropped;
+};
+
+void PrintTo(const NeverDoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoOfARenameNeverDone : public Journal, public testing::WithParamInterface<NeverDoneCase> {};
+
+TEST_P(UndoOfARenameNeverDone, DropsItOnlyForTheVeryEntry) {
+    const std::string line = GetParam().setUp(files);
+    files.appended[journalFile] = header + line;
+    files.renames.clear();
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.renames.empty());
+    if (GetParam().dropped) {
+        EXPECT_EQ(files.written[reportPath], "");
+        EXPECT_EQ(files.textOf(journalFile), header);
+        EXPECT_EQ(ui.boxes.back().style, styleOk);
+    } else {
+        // Left, as gone: the entry the run renamed is not under its new name.
+        EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
+                                                 fakeLine(text::reasonNotFound) + "\r\n\r\n");
+        EXPECT_EQ(files.textOf(journalFile), header + line);
+        EXPECT_EQ(ui.boxes.back().style, styleOk | styleWarningIcon);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoOfARenameNeverDone,
+    testing::Values(
+        NeverDoneCase{"TheVeryEntryStandsUnderItsOldName",
+                      [](FakeFileSystem& f) {
+                          return pair("C:\\data\\a.txt", "C:\\data\\a.log", f, "C:\\data\\a.txt");
+                      },
+                      true},
+        NeverDoneCase{"AnotherEntryWasMadeUnderTheOldName",
+                      [](FakeFileSystem& f) {
+                          const std::string line =
+                              pair("C:\\data\\a.txt", "C:\\data\\a.log", f, "C:\\data\\a.txt");
+                          f.replace("C:\\data\\a.txt");
+                          return line;
+                      },
+                      false},
+        NeverDoneCase{"AnotherFileWasMovedToTheOldName",
+                      [](FakeFileSystem& f) {
+                          const std::string line =
+                              pair("C:\\data\\a.txt", "C:\\data\\a.log", f, "C:\\data\\a.txt");
+                          f.removeFile("C:\\data\\a.txt");
+                          f.rename("C:\\data\\" + hyo + ".txt", "C:\\data\\a.txt");
+                          return line;
+                      },
+                      false},
+        NeverDoneCase{"NothingStandsUnderEitherName",
+                      [](FakeFileSystem& f) {
+                          const std::string line =
+                              pair("C:\\data\\a.txt", "C:\\data\\a.log", f, "C:\\data\\a.txt");
+                          f.removeFile("C:\\data\\a.txt");
+                          return line;
+                      },
+                      false},
+        NeverDoneCase{"ALineWithoutIdentity",
+                      [](FakeFileSystem&) { return pair("C:\\data\\a.txt", "C:\\data\\a.log"); },
+                      false}),
+    [](const testing::TestParamInfo<NeverDoneCase>& info) { return info.param.name; });
 
 // A run that went on without a journal: the journal of the run before it no
 // longer counts, so no undo puts back a name that run never touched.

@@ -21,7 +21,6 @@ namespace kaeru::win {
 class QuietUi : public UserInterface {
   public:
     std::vector<std::string> texts;
-    DWORD msPerPause = 0;
     // How long each entry of a run waits before it is renamed, so that a
     // test can catch the run half way.
     DWORD msPerEntry = 0;
@@ -31,7 +30,6 @@ class QuietUi : public UserInterface {
         return style == styleYesNo ? answerYes : answerOk;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override { Sleep(msPerPause); }
     void shortYield() override {}
     void resetFields(const std::string&) override {}
     // Asked before every entry of a run over a list.

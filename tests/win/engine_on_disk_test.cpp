@@ -6,12 +6,12 @@
 #include "core/app/unscramble.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
-#include "core/engine/path_parts.h"
-#include "win/engine/file_ops.h"
 #include "core/engine/user_interface.h"
-#include "win/engine/win_file_system.h"
+#include "core/text/path_parts.h"
 #include "resources/resources.h"
 #include "tests/win/temp_folder.h"
+#include "win/engine/file_ops.h"
+#include "win/engine/win_file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,6 @@ class ScriptedUi : public UserInterface {
         return answer;
     }
     void setStatusTitle(const std::string&) override {}
-    void pause() override {}
     void shortYield() override {}
     void resetFields(const std::string&) override {}
 };
@@ -63,7 +62,7 @@ class EngineOnDisk : public TempFolderTest {
         ui.boxes.clear();
         state.pathText = path;
         state.newExtText = ext;
-        runExtensionChange(state, files, ui);
+        runExtensionChange(state, files, ui, requestInFields(state));
     }
     std::string report() { return contentOf(state.ownFiles.report); }
     std::string stored(const std::string& name) { return storedName(at(name)); }

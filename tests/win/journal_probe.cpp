@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     program.state.pathText = data + "\\" + found.cFileName;
     program.state.newExtText = ".log";
     program.state.sameFolderAll = 1;
-    kaeru::runExtensionChange(program.state, program.disk, program.ui);
+    kaeru::runExtensionChange(program.state, program.disk, program.ui,
+                              kaeru::requestInFields(program.state));
     return 0;
 }

@@ -104,7 +104,6 @@ class YesUi : public UserInterface {
         return (style & 0xF) == styleYesNo ? answer : answerOk;
     }
     void setStatusTitle(const std::string& title) override { titles.push_back(title); }
-    void pause() override {}
     void shortYield() override {}
     void resetFields(const std::string&) override {}
 };
@@ -130,7 +129,7 @@ class SameFolderOnDisk : public TempFolderTest {
         state.pathText = path;
         state.newExtText = ext;
         state.sameFolderAll = 1;
-        runExtensionChange(state, files, ui);
+        runExtensionChange(state, files, ui, requestInFields(state));
     }
     std::string data(const std::string& name = "") const {
         return at("data") + (name.empty() ? "" : "\\" + name);

@@ -1,6 +1,6 @@
 #include "win/engine/file_ops.h"
 
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 #include "win/runtime/scoped_win.h"
 #include "win/runtime/wide_path.h"

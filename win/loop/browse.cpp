@@ -2,8 +2,8 @@
 
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 #include "win/runtime/platform.h"
 #include "win/ui/file_drop.h"
 

@@ -24,7 +24,7 @@ PassEnd confirmChange(AppState& state, FileSystem& files, UserInterface& ui) {
     if (answer == answerYes) {
         // The run reads the same-folder box once at its start; it stays as it
         // was until the run is over.
-        runGuarded(state, [&] { runExtensionChange(state, files, ui); });
+        runGuarded(state, [&] { runExtensionChange(state, files, ui, requestInFields(state)); });
         return PassEnd::reenter;
     }
     if (answer == answerNo) {

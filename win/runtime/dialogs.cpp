@@ -1,5 +1,6 @@
 // The modal boxes, owned by the window of the current surface.
 
+#include "core/intake/picked_paths.h"
 #include "win/runtime/held_keys.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
@@ -15,28 +16,6 @@ int messageBox(const std::string& text, const std::string& caption, int style) {
     return MessageBoxA(surfaceWindow(currentSurface()), text.c_str(), caption.c_str(),
                        static_cast<UINT>(style));
 }
-
-namespace {
-
-// The dialog's answer for several files: the folder, then each name, each
-// ended by a NUL, and one more NUL at the end. For one file: its full path.
-std::vector<std::wstring> pickedPaths(const std::vector<wchar_t>& buffer) {
-    std::vector<std::wstring> parts;
-    for (std::size_t i = 0; i < buffer.size() && buffer[i] != L'\0';) {
-        std::wstring part(&buffer[i]);
-        i += part.size() + 1;
-        parts.push_back(std::move(part));
-    }
-    if (parts.size() < 2) return parts;
-    std::wstring folder = parts.front();
-    if (folder.back() != L'\\') folder += L'\\';
-    std::vector<std::wstring> paths;
-    for (std::size_t k = 1; k < parts.size(); ++k)
-        paths.push_back(folder + parts[k]);
-    return paths;
-}
-
-} // namespace
 
 std::vector<std::wstring> openFileDialog(const std::string& title, const std::string& filterName) {
     // The one filter: its name, then its pattern, each ended by a NUL, and a
@@ -59,7 +38,11 @@ std::vector<std::wstring> openFileDialog(const std::string& title, const std::st
     ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_ALLOWMULTISELECT |
                 OFN_EXPLORER;
     if (!GetOpenFileNameW(&ofn)) return {};
-    return pickedPaths(buffer);
+    const std::u16string answer(buffer.begin(), buffer.end());
+    std::vector<std::wstring> paths;
+    for (const std::u16string& path : pickedPaths(answer.data(), answer.size()))
+        paths.push_back(wideFrom(path));
+    return paths;
 }
 
 namespace {

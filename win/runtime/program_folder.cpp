@@ -1,7 +1,7 @@
 // The program file, and its folder: where the report is written and the
 // folder made current at start.
 
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 

@@ -1,10 +1,20 @@
 #include "win/runtime/wide_path.h"
 
-#include "core/app/command_line.h"
+#include "core/intake/command_line.h"
 
 #include <windows.h>
 
 namespace kaeru::win {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "the system's wide strings are UTF-16");
+
+std::wstring wideFrom(const std::u16string& units) {
+    return std::wstring(units.begin(), units.end());
+}
+
+std::u16string utf16From(const std::wstring& wide) {
+    return std::u16string(wide.begin(), wide.end());
+}
 
 std::wstring wideFromAnsi(const std::string& ansi) {
     const int ansiLength = static_cast<int>(ansi.size());

@@ -16,6 +16,11 @@ namespace kaeru::win {
 // must read back as the very same characters.
 bool toAnsiExactly(const std::wstring& wide, std::string& ansi);
 
+// The same UTF-16 text as the system's wide strings hold it, and back: the
+// portable core keeps UTF-16 in char16_t.
+std::wstring wideFrom(const std::u16string& units);
+std::u16string utf16From(const std::wstring& wide);
+
 // `wide` in the ANSI code page as a reader would recognise it: "?" for each
 // character the code page lacks, never a look-alike. For names that cannot
 // be used, only shown.

@@ -2,9 +2,11 @@
 
 #include "core/engine/arrivals.h"
 #include "core/engine/file_system.h"
+#include "core/intake/hand_over.h"
 #include "win/engine/file_ops.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/scoped_win.h"
+#include "win/runtime/wide_path.h"
 
 #include <cstdio>
 #include <utility>
@@ -18,9 +20,6 @@ struct Holder {
     volatile LONG64 window; // its main window; 0 until it takes messages
     volatile LONG process;  // its process id
 };
-
-// Tells a hand-over apart from any other WM_COPYDATA: "KAER".
-constexpr ULONG_PTR handOverTag = 0x4B414552;
 
 // How long a later copy waits for the holder's window while that copy is
 // still starting, and for the holder to take the message.
@@ -66,20 +65,6 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
     return true;
 }
 
-// The hand-over: the count of refused names, when this copy started (four
-// characters of 16 bits, the lowest first), then each path ended by a NUL.
-constexpr std::size_t startChars = 4;
-
-std::wstring handOverText(const std::vector<std::wstring>& paths, std::size_t refused) {
-    std::wstring text(1, static_cast<wchar_t>(refused > 0xFFFF ? 0xFFFF : refused));
-    const auto started = static_cast<unsigned long long>(thisCopyStartedMs());
-    for (std::size_t k = 0; k < startChars; ++k)
-        text.push_back(static_cast<wchar_t>((started >> (16 * k)) & 0xFFFF));
-    for (const std::wstring& path : paths)
-        text += path + L'\0';
-    return text;
-}
-
 // A copy that is ending refuses a hand-over: its window would never show the
 // paths. The copy that sent them waits, a while at most, for that one to end
 // (a close waits for the run's report, which no other copy may disturb) and
@@ -120,11 +105,14 @@ HandOver handOver(const std::vector<std::wstring>& paths, std::size_t refused) {
     if (!window) return HandOver::unanswered;
     // The holder may take the foreground: the user started this copy.
     AllowSetForegroundWindow(static_cast<DWORD>(shared.get()->process));
-    const std::wstring text = handOverText(paths, refused);
+    std::vector<std::u16string> units;
+    for (const std::wstring& path : paths)
+        units.push_back(utf16From(path));
+    const std::u16string text = encodeHandOver(units, refused, thisCopyStartedMs());
     COPYDATASTRUCT data{};
     data.dwData = handOverTag;
-    data.cbData = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-    data.lpData = const_cast<wchar_t*>(text.data());
+    data.cbData = static_cast<DWORD>(text.size() * sizeof(char16_t));
+    data.lpData = const_cast<char16_t*>(text.data());
     DWORD_PTR taken = 0;
     if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
                             sendWaitMs, &taken) == 0)
@@ -179,28 +167,17 @@ void publishMainWindow(HWND mainWindow) {
 }
 
 bool noteHandOver(AppState& state, const COPYDATASTRUCT& data) {
-    const std::size_t header = 1 + startChars;
-    if (data.dwData != handOverTag || data.cbData < header * sizeof(wchar_t) || !data.lpData)
-        return false;
+    kaeru::HandOver handOver;
+    if (!decodeHandOver(data.dwData, data.lpData, data.cbData, handOver)) return false;
     // A close waits for the run under way; the program then ends.
     if (closeRequestedDuringRun(state.closeWait)) return false;
-    const wchar_t* text = static_cast<const wchar_t*>(data.lpData);
-    const std::size_t length = data.cbData / sizeof(wchar_t);
-    unsigned long long started = 0;
-    for (std::size_t k = 0; k < startChars; ++k)
-        started |= static_cast<unsigned long long>(static_cast<unsigned short>(text[1 + k]))
-                   << (16 * k);
-    std::vector<std::wstring> paths;
-    std::size_t start = header;
-    for (std::size_t i = header; i < length; ++i) {
-        if (text[i] != L'\0') continue;
-        if (i > start) paths.emplace_back(text + start, i - start);
-        start = i + 1;
-    }
     // One that names nothing only brings the window to the front.
-    if (!paths.empty() || text[0] != 0)
-        noteArrival(state, std::move(paths), text[0], static_cast<long long>(started),
-                    systemClockMs());
+    if (!handOver.paths.empty() || handOver.refused != 0) {
+        std::vector<std::wstring> paths;
+        for (const std::u16string& path : handOver.paths)
+            paths.push_back(wideFrom(path));
+        noteArrival(state, std::move(paths), handOver.refused, handOver.startedMs, systemClockMs());
+    }
     state.handedOver = true;
     return true;
 }

@@ -33,8 +33,9 @@ long long systemClockMs();
 // Lets later copies find `mainWindow`; called once it takes messages.
 void publishMainWindow(HWND mainWindow);
 
-// Notes what a later copy sent as a drop for the next pass; false when
-// `data` is not a hand-over, or this copy is ending.
+// Notes what a later copy sent as a drop for the next pass; false, taking
+// nothing, when `data` is not a well-formed hand-over, or this copy is
+// ending.
 bool noteHandOver(AppState& state, const COPYDATASTRUCT& data);
 
 // Shows `window` and makes it the foreground window.

@@ -38,13 +38,8 @@ void WinUserInterface::setStatusTitle(const std::string& title) {
     win::setStatusTitle(state_, title);
 }
 
-// Both waits dispatch the window's events; a press on the strip among them
+// The yield dispatches the window's events; a press on the strip among them
 // moves the window, as it would between runs.
-void WinUserInterface::pause() {
-    win::pause(1);
-    moveIfStripHeld(state_);
-}
-
 void WinUserInterface::shortYield() {
     win::shortYield(state_.lastYieldEnd);
     moveIfStripHeld(state_);

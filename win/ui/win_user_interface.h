@@ -16,7 +16,6 @@ class WinUserInterface : public UserInterface {
     int askWithList(const std::string& text, const std::vector<QuestionRow>& rows) override;
     std::size_t questionLines() override;
     void setStatusTitle(const std::string& title) override;
-    void pause() override;
     void shortYield() override;
     void resetFields(const std::string& pathPrompt) override;
     bool closeRequested() override;

@@ -1,4 +1,4 @@
-#include "core/engine/path_parts.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 
@@ -58,6 +58,10 @@ std::string foldCase(const std::string& text) {
         out[i + 1] = static_cast<char>(upper);
     }
     return out;
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    return foldCase(a) == foldCase(b);
 }
 
 std::string pathExtension(const std::string& path) {

@@ -1,8 +1,8 @@
-#include "core/app/command_line.h"
+#include "core/intake/command_line.h"
 
 #include "core/engine/file_system.h"
-#include "core/engine/path_parts.h"
 #include "core/engine/selection.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 

@@ -22,6 +22,10 @@ std::size_t charLength(const std::string& text, std::size_t pos);
 // ignores letter case compares them.
 std::string foldCase(const std::string& text);
 
+// True when `a` and `b` are one name to a file system that ignores letter
+// case, as Windows compares names.
+bool sameName(const std::string& a, const std::string& b);
+
 // From the last "." of the last component to the end, dot included; empty
 // when the last component has no dot. ".profile" is all extension.
 std::string pathExtension(const std::string& path);

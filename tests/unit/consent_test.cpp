@@ -1,0 +1,109 @@
+// Only a Yes goes on: every question of a run, answered No or not shown at
+// all (the box could not be made: answer 0), changes nothing.
+
+#include "core/app/texts.h"
+#include "core/engine/selection.h"
+#include "core/engine/undo.h"
+
+#include "tests/unit/engine_test.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace kaeru;
+using namespace kaeru::testing_support;
+
+namespace {
+
+struct QuestionCase {
+    const char* name;
+    // Sets up what the question needs beside a.txt and b.txt in C:\data, and
+    // starts what asks it.
+    std::function<void(AppState&, FakeFileSystem&, FakeUi&)> ask;
+    // A text the question holds.
+    std::function<std::string(const AppState&)> question;
+    bool toldCancelled; // a notice then says that nothing was changed
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+using Answered = std::tuple<QuestionCase, int>;
+
+class Questions : public EngineTest, public testing::WithParamInterface<Answered> {};
+
+TEST_P(Questions, OnlyAYesGoesOn) {
+    const auto& [c, answer] = GetParam();
+    files.addFile("C:\\data\\a.txt");
+    files.addFile("C:\\data\\b.txt");
+    ui.answers = {answer};
+    c.ask(state, files, ui);
+
+    ASSERT_EQ(ui.boxes.size(), c.toldCancelled ? 2u : 1u);
+    EXPECT_EQ(ui.boxes[0].style, styleYesNo);
+    EXPECT_NE(ui.boxes[0].text.find(c.question(state)), std::string::npos) << ui.boxes[0].text;
+    if (c.toldCancelled) {
+        EXPECT_EQ(ui.boxes[1], (Box{fakeLine(text::changeCancelled), "", styleOk}));
+    }
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_TRUE(ui.resets.empty());
+}
+
+std::function<std::string(const AppState&)> line(std::size_t k) {
+    return [k](const AppState&) { return fakeLine(k); };
+}
+
+void change(AppState& state, FakeFileSystem& files, FakeUi& ui, const Request& request) {
+    runExtensionChange(state, files, ui, request);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Questions,
+    testing::Combine(
+        testing::Values(
+            QuestionCase{"SameFolderCount",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             change(s, f, u, {"C:\\data\\a.txt", ".log", true});
+                         },
+                         line(text::sameFolderCount), true},
+            QuestionCase{"Selection",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             change(
+                                 s, f, u,
+                                 {selectionText({"C:\\data\\a.txt", "C:\\data\\b.txt"}), ".log"});
+                         },
+                         line(text::selectionCount), true},
+            QuestionCase{"NoLeadingDot",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             change(s, f, u, {"C:\\data\\a.txt", "log"});
+                         },
+                         [](const AppState& s) { return s.texts[text::noLeadingDotQuestion]; },
+                         true},
+            QuestionCase{"JournalUnwritable",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             f.failAppends = true;
+                             change(s, f, u, {"C:\\data\\a.txt", ".log"});
+                         },
+                         line(text::journalUnwritable), true},
+            QuestionCase{"Undo",
+                         [](AppState& s, FakeFileSystem& f, FakeUi& u) {
+                             f.addFile("C:\\data\\c.log");
+                             f.appended["C:\\k\\" + fakeLine(text::journalFileName)] =
+                                 fakeLine(text::journalHeader) +
+                                 "\r\nC:\\data\\c.txt\tC:\\data\\c.log\r\n";
+                             runUndo(s, f, u);
+                         },
+                         line(text::undoQuestion), false}),
+        testing::Values(answerNo, 0)),
+    [](const testing::TestParamInfo<Answered>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == answerNo ? "No" : "BoxNotShown");
+    });
+
+} // namespace
