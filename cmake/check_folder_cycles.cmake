@@ -2,9 +2,13 @@
 # longer ring: every folder of KAERU_LAYERS (core, win) must stand above or
 # below each other folder it reaches, never both. Run at configure time and
 # as a test:
-#   cmake -DKAERU_ROOT=<source root> "-DKAERU_LAYERS=core;win" -P check_folder_cycles.cmake
+#   cmake -DKAERU_ROOT=<source root> -DKAERU_LAYERS=core,win -P check_folder_cycles.cmake
+string(REPLACE "," ";" layers "${KAERU_LAYERS}")
+if(NOT layers)
+    message(FATAL_ERROR "no layers to check: pass -DKAERU_LAYERS=core,win")
+endif()
 set(folders "")
-foreach(layer ${KAERU_LAYERS})
+foreach(layer ${layers})
     file(GLOB_RECURSE sources RELATIVE "${KAERU_ROOT}" "${KAERU_ROOT}/${layer}/*.h"
          "${KAERU_ROOT}/${layer}/*.cpp")
     foreach(source ${sources})

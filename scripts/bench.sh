@@ -20,7 +20,11 @@ kaeru_start_display
 win="${KAERU_BENCH_BUILD:-$KAERU_BUILD/win}"
 hz=$(getconf CLK_TCK)
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# CPU ticks of a process; 0 for none (an empty pid would read /proc/stat).
+ticks() {
+    [ -n "$1" ] || { echo 0; return; }
+    awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0
+}
 
 # The wineserver of this prefix: it works in a folder named after the
 # prefix's device and inode.
@@ -104,7 +108,9 @@ idle_places
 # memory whose every call costs the same at any size.
 "$KAERU_BUILD/native/bench/kaeru_engine_scale"
 
-# The engine's figures, with the wineserver's share of the run.
+# The engine's figures, with the wineserver's share of the run: a server
+# that waits a few seconds for its first program, so that it can be found.
+wineserver -p3
 server=$(prefix_server)
 sa=$(ticks "$server")
 wine "$win/bench/kaeru_bench.exe" engine

@@ -25,10 +25,11 @@ restore() {
     fi
     timeout 120 wineserver -w || true
 }
-trap restore EXIT
 timeout 60 wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 timeout 120 wineserver -w
 kaeru_start_display
+# The display's own EXIT trap stops it; the prefix's DPI goes back first.
+trap 'restore; kaeru_stop_display' EXIT
 kaeru_keep_wine_up
 tests/e2e/run_e2e.sh "$KAERU_BUILD/win/tests/e2e/kaeru_e2e.exe" --gtest_filter='HighDpi.*'
 echo "picture: $KAERU_BUILD/e2e-shots/high-dpi-$dpi.png"

@@ -101,7 +101,10 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
         entry.identified = true;
         if (third != std::string::npos && !parseStamp(text.substr(third + 1), entry)) return false;
     }
-    return plainPath(entry.oldPath) && plainPath(entry.newPath);
+    // A rename never moves an entry into another folder: a line that does
+    // was not written by a run.
+    return plainPath(entry.oldPath) && plainPath(entry.newPath) &&
+           foldCase(pathFolder(entry.oldPath)) == foldCase(pathFolder(entry.newPath));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/engine/file_system.h"
 #include "core/engine/new_names.h"
 #include "core/engine/notice_parts.h"
+#include "core/engine/own_paths.h"
 #include "core/engine/plan_question.h"
 #include "core/engine/rename_road.h"
 #include "core/engine/request_validation.h"
@@ -71,6 +72,12 @@ bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const Journa
         // Moved or deleted since.
         appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
                     pass.state.texts[text::reasonNotFound]);
+        return false;
+    }
+    if (isOwnEntry(pass.state, pass.files, entry.newPath, now) ||
+        isOwnFile(pass.state, pass.files, entry.oldPath)) {
+        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
+                    texts[text::ownFileRefused]);
         return false;
     }
     switch (compareWithRecord(entry, now, rule.survivesRename(entry.newPath))) {

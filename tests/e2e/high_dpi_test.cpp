@@ -9,6 +9,7 @@
 #include "tests/e2e/harness.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace e2e {

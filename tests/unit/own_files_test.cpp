@@ -155,6 +155,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, OwnFileRequests,
                                          RefusedCase{"TheReportMayBeRenamed",
                                                      "C:\\k\\" + reportName, ".old", ""}));
 
+// The program file renamed by its user while the program runs: under its new
+// name it is still the program's own, in a single request, a selection, a
+// run over its folder and an undo from a journal edited by hand.
+struct RenamedProgramCase {
+    const char* name;
+    std::string path;
+    bool sameFolder;
+    std::size_t notice; // the refusal, or 0 when the request goes on without it
+};
+
+void PrintTo(const RenamedProgramCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenamedProgramFile : public OwnFiles, public testing::WithParamInterface<RenamedProgramCase> {
+  protected:
+    void SetUp() override {
+        OwnFiles::SetUp();
+        identifyProgramFile(state, files);
+        files.rename("C:\\k\\kaeru.exe", "C:\\k\\mine.exe");
+        files.addFile("C:\\k\\other.exe");
+        files.renames.clear();
+    }
+};
+
+TEST_P(RenamedProgramFile, IsStillTheProgramsOwn) {
+    const RenamedProgramCase& c = GetParam();
+    state.sameFolderAll = c.sameFolder;
+    ui.answers = {answerYes, answerYes};
+    run(c.path, ".bak");
+    EXPECT_TRUE(files.isFile("C:\\k\\mine.exe"));
+    if (c.notice != 0) {
+        EXPECT_TRUE(files.renames.empty());
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().text, fakeLine(c.notice));
+    } else {
+        EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\k\\other.exe > C:\\k\\other.bak"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenamedProgramFile,
+    testing::Values(
+        RenamedProgramCase{"ASingleRequest", "C:\\k\\mine.exe", false, text::ownFileRefused},
+        RenamedProgramCase{"ThroughALink", "C:\\link\\MINE.EXE", false, text::ownFileRefused},
+        RenamedProgramCase{"ASelection", "\"C:\\k\\other.exe\" \"C:\\k\\mine.exe\"", false,
+                           text::ownFileRefused},
+        RenamedProgramCase{"ARunOverItsFolder", "C:\\k\\other.exe", true, 0}));
+
+TEST_F(OwnFiles, TheUndoLeavesTheProgramFileRenamedWhileItRuns) {
+    identifyProgramFile(state, files);
+    files.rename("C:\\k\\kaeru.exe", "C:\\k\\mine.exe");
+    files.renames.clear();
+    files.appended["C:\\k\\" + journalName] =
+        fakeLine(text::journalHeader) + "\r\nC:\\k\\mine.txt\tC:\\k\\mine.exe\r\n";
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.isFile("C:\\k\\mine.exe"));
+}
+
 // ------------------------------------------------- what a request may ask
 
 class RequestLimits : public EngineTest {};
@@ -204,5 +265,58 @@ TEST_F(RequestLimits, TheStemKeepsItsStoredLetterCase) {
               std::vector<std::string>{"C:\\data\\Report.TXT > C:\\data\\Report.log"});
     EXPECT_EQ(report(), circle + "Report.TXT\r\n" + blank + "Report.log\r\n\r\n");
 }
+
+} // namespace
+
+namespace {
+
+// A journal edited by hand that names one of the program's own entries as
+// the renamed one: the undo leaves it where it is and lists it with the
+// reason, under every spelling.
+struct HandEditedCase {
+    const char* name;
+    std::string from, to; // the journal's pair: the old name, the renamed one
+    // The entry stands where the journal says (the fake's listings hold
+    // neither the journal being read nor a link): its reason is told.
+    bool listed = true;
+};
+
+void PrintTo(const HandEditedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandEditedJournal : public OwnFiles, public testing::WithParamInterface<HandEditedCase> {};
+
+TEST_P(HandEditedJournal, TheUndoNeverMovesAnOwnEntry) {
+    files.addFile("C:\\k\\" + reportName);
+    files.addFile("C:\\k\\mine.txt");
+    files.addFile("C:\\data\\a.log");
+    files.appended["C:\\k\\" + journalName] = fakeLine(text::journalHeader) + "\r\n" +
+                                              GetParam().from + "\t" + GetParam().to + "\r\n" +
+                                              "C:\\data\\a.txt\tC:\\data\\a.log\r\n";
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.log > C:\\data\\a.txt"});
+    EXPECT_TRUE(files.isFile("C:\\k\\kaeru.exe"));
+    EXPECT_TRUE(files.isFile("C:\\k\\" + reportName));
+    const std::string report = files.textOf("C:\\k\\" + reportName);
+    if (!GetParam().listed) return;
+    EXPECT_NE(report.find(cross + pathName(GetParam().to) + "\r\n" + blank +
+                          pathName(GetParam().from) + "\r\n" + blank +
+                          fakeLine(text::ownFileRefused) + "\r\n"),
+              std::string::npos)
+        << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandEditedJournal,
+    testing::Values(HandEditedCase{"ProgramFile", "C:\\k\\kaeru.bak", "C:\\k\\kaeru.exe"},
+                    HandEditedCase{"ProgramFileThroughALink", "C:\\link\\kaeru.bak",
+                                   "C:\\link\\KAERU.EXE"},
+                    HandEditedCase{"Journal", "C:\\k\\j.bak", "C:\\k\\" + journalName, false},
+                    HandEditedCase{"Report", "C:\\k\\r.bak", "C:\\k\\" + reportName},
+                    HandEditedCase{"ProgramFolder", "C:\\k2", "C:\\k"},
+                    HandEditedCase{"ProgramFolderThroughALink", "C:\\k2", "C:\\link", false},
+                    HandEditedCase{"OntoTheReport", "C:\\k\\" + reportName, "C:\\k\\mine.txt"}));
 
 } // namespace

@@ -231,6 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
                   header + "C:\\a.txt\tC:\\a.log\t5A00:FF\r\n" +
                       "C:\\b.txt\tC:\\b.log\t5A000000:xyz\r\n" + pair("C:\\c", "C:\\d"),
                   {{"C:\\c", "C:\\d"}}},
+        ParseCase{"APairInTwoFoldersIsNotTaken",
+                  header + pair("C:\\other\\a.txt", "C:\\data\\a.log") +
+                      pair("C:\\data\\b.txt", "C:\\data\\b\\b.log") + pair("C:\\e", "C:\\f"),
+                  {{"C:\\e", "C:\\f"}}},
         ParseCase{"PathsWithControlCharactersAreNotTaken",
                   header + pair("C:\\a\x01.txt", "C:\\a.log") + pair("C:\\b.txt", "C:\\b\x1f") +
                       "C:\\c.txt\rC:\\x\tC:\\c.log\r\n" + pair("C:\\e", "C:\\f"),

@@ -439,5 +439,50 @@ TEST_F(FileOps, ListFolderGivesEachEntryWithItsIdentity) {
     EXPECT_FALSE(listFolder(at("missing") + "\\", entries));
 }
 
+// The listing and a probe of one entry tell the same stamp, which a rename
+// keeps and a write changes; a name the code page cannot hold comes with its
+// kind where the caller asks for those names.
+TEST_F(FileOps, TheStampIsTheListingsAndARenameKeepsIt) {
+    makeFile("a.txt", "12345");
+    makeFolder("sub");
+    const std::wstring wideRoot(root_.begin(), root_.end());
+    CloseHandle(CreateFileW((wideRoot + L"\\caf\u00E9.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, 0, nullptr));
+    std::vector<FolderEntry> entries;
+    std::vector<FolderEntry> unhandled;
+    ASSERT_TRUE(listFolder(root_ + "\\", entries, &unhandled));
+    ASSERT_EQ(unhandled.size(), 1u);
+    EXPECT_EQ(unhandled[0].name, "caf?.txt");
+    EXPECT_FALSE(unhandled[0].folder);
+    for (const FolderEntry& e : entries) {
+        FolderEntry alone;
+        ASSERT_TRUE(examine(at(e.name), alone)) << e.name;
+        EXPECT_EQ(alone.id, e.id) << e.name;
+        EXPECT_EQ(alone.folder, e.folder) << e.name;
+        EXPECT_EQ(alone.stamp, e.stamp) << e.name;
+        EXPECT_NE(e.stamp.created, 0) << e.name;
+        EXPECT_EQ(e.stamp.size, e.folder ? 0 : 5) << e.name;
+    }
+    FolderEntry before;
+    ASSERT_TRUE(examine(at("a.txt"), before));
+    ASSERT_TRUE(rename(at("a.txt"), at("a-longer-name.log")));
+    FolderEntry renamed;
+    ASSERT_TRUE(examine(at("a-longer-name.log"), renamed));
+    EXPECT_EQ(renamed.id, before.id);
+    EXPECT_EQ(renamed.stamp, before.stamp);
+    {
+        ScopedHandle file(CreateFileA(at("a-longer-name.log").c_str(), FILE_APPEND_DATA, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file);
+        DWORD done = 0;
+        ASSERT_TRUE(WriteFile(file.get(), "6", 1, &done, nullptr));
+    }
+    FolderEntry written;
+    ASSERT_TRUE(examine(at("a-longer-name.log"), written));
+    EXPECT_NE(written.stamp, before.stamp);
+    // Wine reports NTFS for every drive it maps.
+    EXPECT_TRUE(indexSurvivesRename(at("sub")));
+}
+
 } // namespace
 } // namespace kaeru::win

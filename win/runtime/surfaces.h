@@ -18,6 +18,9 @@ struct Control {
     // What a field takes for a pasted text of several lines; none pastes
     // the first line, as an EDIT does.
     std::string (*linesPaste)(const std::string& pasted) = nullptr;
+    // Where such a field counts the pasted names the code page cannot hold,
+    // left out of the paste, for the program to tell of them.
+    std::size_t* refusedNames = nullptr;
     ScopedFont font;
 };
 
@@ -36,7 +39,7 @@ struct Surface {
     int defaultWidth = 0;
     int defaultHeight = 0;
     int pendingFocus = -1;
-    int enterButton = -1;    // the button that Enter in a field clicks
+    int enterButton = -1; // the button that Enter in a field clicks
     std::vector<std::unique_ptr<Control>> controls;
 };
 
