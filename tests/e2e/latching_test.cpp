@@ -1,16 +1,20 @@
 // The latching push buttons: a click leaves the button down until the main
 // loop's next poll of it, and any number of clicks before that poll give one
-// action. The poll is held off by keeping the program in the box of a first
-// press of the change button (the refusal of a path that names nothing): the
-// box's own loop dispatches the clicks, the main loop does not run until the
-// box is answered.
+// action. The poll is held off by keeping the program in a box the main loop
+// shows (the notice of a path on the command line that the code page cannot
+// hold): the box's own loop dispatches the clicks, the main loop does not run
+// until the box is answered. A request's own boxes come during its run, which
+// greys the buttons.
 
 #include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {
 
-class Latching : public KaeruTest {};
+class Latching : public KaeruTest {
+  protected:
+    TempFolder data{"latch"};
+};
 
 // Answers the box of the change button.
 void refuse(Kaeru& k, Box box) {
@@ -21,10 +25,9 @@ void refuse(Kaeru& k, Box box) {
 TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
     for (int button : {browseButton, changeButton}) {
         SCOPED_TRACE(button == browseButton ? "browse button" : "change button");
-        auto& k = start();
-        k.clickControl(changeButton);
+        auto& k = start("\"" + data.file("a¥b.txt", "yen") + "\"");
         Box holding = k.waitForBox();
-        ASSERT_TRUE(holding) << "the change button answered nothing";
+        ASSERT_TRUE(holding) << "no notice of the name the code page cannot hold";
         // Out of the way of the panel.
         holding.moveTo(POINT{rectOf(k.main()).left, rectOf(k.main()).bottom + 40});
 

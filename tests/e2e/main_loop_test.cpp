@@ -74,10 +74,7 @@ TEST_F(MainLoop, MaximisedWindowIsRestored) {
         ShowWindow(k.main(), SW_MAXIMIZE);
         settle(200);
         EXPECT_TRUE(IsZoomed(k.main()));
-        ASSERT_TRUE(confirmation.answer(idNo));
-        Box notice = k.waitForBox();
-        ASSERT_TRUE(notice);
-        ASSERT_TRUE(notice.answer(idOk));
+        ASSERT_TRUE(decline(k, confirmation));
         EXPECT_TRUE(waitUntil([&] { return backInPlace(k, before); }))
             << "zoomed " << IsZoomed(k.main()) << ", at " << rectOf(k.main()).left << ","
             << rectOf(k.main()).top;

@@ -52,9 +52,19 @@ std::string acknowledge(Kaeru& k, DWORD timeoutMs = patience) {
     return text;
 }
 
-// A single request confirmed with Yes; the notice that follows, answered.
+// A single request: its question answered with Yes and the notice that
+// follows, answered; or the refusal told in its place, answered, whose
+// first line is returned.
 std::string changeOne(Kaeru& k, const std::string& path, const std::string& ext) {
-    requestChange(k, path, ext);
+    Box asked = clickChange(k, path, ext);
+    if (!asked) return "<nothing came up>";
+    if (!isChangeQuestion(asked)) {
+        const std::string refusal = asked.text();
+        asked.answer(idOk);
+        k.waitForStripLook(StripLook::active);
+        return refusal.substr(0, refusal.find("\r\n"));
+    }
+    asked.answer(idYes);
     return acknowledge(k);
 }
 
@@ -444,16 +454,25 @@ TEST_F(NamesAndLimits, PathsAtTheLimitAreRefusedOrUndoneNeverStranded) {
     EXPECT_EQ(changeOne(k, folder + "\\a.txt", ext + "ij"), messageLine(text::pathTooLong));
     EXPECT_EQ(namesIn(folder), (Names{"a.txt", "abcd.txt"}));
 
+    // Over the folder, abcd.abcdefgh would pass the limit: the plan refuses
+    // the run at once, naming the entry, and nothing changes.
+    k.clickControl(sameFolderBox);
+    ASSERT_TRUE(waitUntil([&] { return checkState(k.control(sameFolderBox)) == 1; }));
+    Box refusal = clickChange(k, folder + "\\a.txt", ext);
+    ASSERT_TRUE(refusal) << "no refusal";
+    EXPECT_EQ(refusal.text(), messageLine(text::pathTooLong) + "\r\nabcd.txt");
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_EQ(namesIn(folder), (Names{"a.txt", "abcd.txt"}));
+
+    ASSERT_TRUE(DeleteFileW(wideFromUtf8(folder + "\\abcd.txt").c_str()));
     std::string notice;
     changeAll(k, folder + "\\a.txt", ext, &notice);
     EXPECT_EQ(notice.substr(0, notice.find("\r\n", notice.find("\r\n") + 2)),
-              messageLine(text::sameFolderFinished) + "\r\n" + countsLine(1, 0, 1));
-    EXPECT_EQ(namesIn(folder), (Names{"a.abcdefgh", "abcd.txt"}));
-    const std::string report = readFile(k.folder() + "\\" + reportName());
-    EXPECT_NE(report.find(cp932FromUtf8(messageLine(text::pathTooLong))), std::string::npos);
+              messageLine(text::sameFolderFinished) + "\r\n" + countsLine(1, 0, 0));
+    EXPECT_EQ(namesIn(folder), Names{"a.abcdefgh"});
 
     EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
-    EXPECT_EQ(namesIn(folder), (Names{"a.txt", "abcd.txt"}));
+    EXPECT_EQ(namesIn(folder), Names{"a.txt"});
 }
 
 TEST_F(NamesAndLimits, TheCountAndTheNoticeTellOfNamesTheCodePageCannotHold) {
@@ -462,8 +481,9 @@ TEST_F(NamesAndLimits, TheCountAndTheNoticeTellOfNamesTheCodePageCannotHold) {
     Kaeru& k = start();
     std::string notice;
     const std::string count = changeAll(k, data.path() + "\\a.txt", ".log", &notice);
-    EXPECT_EQ(firstLine(count),
-              filled(messageLine(text::sameFolderCount), {"1", "［.txt］", "［.log］"}));
+    EXPECT_NE(count.find(filled(messageLine(text::sameFolderCount), {"1", "［.txt］", "［.log］"})),
+              std::string::npos)
+        << count;
     EXPECT_NE(count.find(filled(messageLine(text::unhandledNamesSkipped), {"2"})),
               std::string::npos)
         << count;
@@ -548,9 +568,6 @@ TEST_F(NamesAndLimits, ACommandLineSelectionCountsTheNamesTheCodePageCannotHold)
     ASSERT_TRUE(told.answer(idOk));
     k.typeInto(extField, ".md");
     k.clickControl(changeButton);
-    Box confirmation = k.waitForBox();
-    ASSERT_TRUE(confirmation) << "no confirmation box";
-    ASSERT_TRUE(confirmation.answer(idYes));
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no question";
     EXPECT_NE(question.text().find(one), std::string::npos) << question.text();
@@ -642,11 +659,9 @@ std::string changeSelection(Kaeru& k, const Names& paths, const std::string& ext
     std::string text;
     for (const std::string& p : paths)
         text += (text.empty() ? "\"" : " \"") + p + "\"";
-    requestChange(k, text, ext);
-    Box question = k.waitForBox();
-    if (!question) return "<no question>";
-    const std::string asked = question.text();
-    question.answer(idYes);
+    std::string asked;
+    requestChange(k, text, ext, &asked);
+    if (asked.empty()) return "<no question>";
     const std::string end = acknowledge(k);
     if (notice) *notice = end;
     return asked;

@@ -128,7 +128,9 @@ TEST_F(Question, ASingleEntryAsksOneQuestionNamingBothNamesAndTheNumberedName) {
     EXPECT_EQ(question.text(), planQuestion({{"a.txt", "a(2).log"}}, singleCount(".txt", ".log")));
     Box notice = answerAndNext(k, question, idYes);
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+    // The notice gives the name the entry really got.
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished) + "\r\n" +
+                                 messageLine(text::numberedNameGiven) + "a(2).log");
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_EQ(namesIn(data.path()), (Names{"a(2).log", "a.log"}));
     EXPECT_EQ(readFile(data.path() + "\\a(2).log"), "mine");

@@ -21,14 +21,12 @@ class RestingPointer : public KaeruTest {
     }
 };
 
-// No to the change confirmation, OK to the notice after it.
+// Declines what the change button brought up (with the path field at rest,
+// the refusal of a path that names nothing).
 void answerNo(Kaeru& k) {
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question) << "no confirmation";
-    ASSERT_TRUE(question.answer(idNo));
-    Box notice = k.waitForBox();
-    ASSERT_TRUE(notice);
-    ASSERT_TRUE(notice.answer(idOk));
+    Box answer = k.waitForBox();
+    ASSERT_TRUE(answer) << "the change button answered nothing";
+    ASSERT_TRUE(decline(k, answer));
 }
 
 TEST_F(RestingPointer, AClickActsOnEveryControlAfterARest) {

@@ -148,7 +148,10 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
 
     Box question = pressChange(k, ".csv");
     ASSERT_TRUE(question) << "no count question";
-    EXPECT_EQ(question.text(), countQuestion({"a.txt", "b.txt"}, ".csv"));
+    // b.csv is taken: the question names the numbered name b will get.
+    EXPECT_EQ(question.text(), "a.txt → a.csv\r\nb.txt → b(2).csv\r\n\r\n" +
+                                   filled(messageLine(text::selectionCount), {"2", "［.csv］"}) +
+                                   "\r\n\r\n" + messageLine(text::confirmChange));
     ASSERT_TRUE(question.answer(idYes));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no closing notice";
@@ -265,7 +268,7 @@ TEST_F(Selection, APastedNameTheCodePageCannotHoldIsLeftOutAndCounted) {
     ASSERT_TRUE(second.answer(idOk));
     ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == other; }))
         << "the path field shows " << k.text(pathField);
-    Box notice = pressChange(k, ".md");
+    Box notice = pressChangeAndAgree(k, ".md");
     ASSERT_TRUE(notice) << "no closing notice";
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_EQ(namesIn(data.path()), (Names{"b.md", "cafe.txt", "café.txt"}));
@@ -390,7 +393,7 @@ TEST_F(Selection, AHandOverDuringARunWaitsForItsEnd) {
     const std::string later = data.file("later.txt");
     auto& k = start();
     k.typeInto(pathField, a);
-    Box notice = pressChange(k, ".log");
+    Box notice = pressChangeAndAgree(k, ".log");
     ASSERT_TRUE(notice) << "no closing notice";
     HANDLE second = startAgain(k.folder(), later);
     ASSERT_TRUE(second);
@@ -416,7 +419,7 @@ TEST_F(Selection, ARelativePathHandedOverNamesWhatTheSecondCopyFound) {
     }
     data.file("other\\a.txt", "other");
     k.typeInto(pathField, data.file("other\\b.txt"));
-    Box notice = pressChange(k, ".log");
+    Box notice = pressChangeAndAgree(k, ".log");
     ASSERT_TRUE(notice) << "no closing notice";
     ASSERT_TRUE(notice.answer(idOk));
 
@@ -427,7 +430,7 @@ TEST_F(Selection, ARelativePathHandedOverNamesWhatTheSecondCopyFound) {
     const std::string found = k.folder() + "\\a.txt";
     ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == found; }))
         << "the path field shows " << k.text(pathField);
-    Box after = pressChange(k, ".md");
+    Box after = pressChangeAndAgree(k, ".md");
     ASSERT_TRUE(after) << "no closing notice";
     ASSERT_TRUE(after.answer(idOk));
     EXPECT_EQ(readFile(k.folder() + "\\a.md"), "found");

@@ -217,12 +217,10 @@ TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsRefusedWithANotice) {
                                   filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
-    // The change button with the prompt in the field renames nothing.
+    // The change button with the prompt in the field renames nothing: the
+    // path is refused at once.
     k.typeInto(extField, ".log");
     k.clickControl(changeButton);
-    Box confirmation = k.waitForBox();
-    ASSERT_TRUE(confirmation);
-    ASSERT_TRUE(confirmation.answer(idYes));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice.text(), messageLine(text::pathNotFound));

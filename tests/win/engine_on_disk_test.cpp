@@ -40,6 +40,16 @@ class ScriptedUi : public UserInterface {
         answers.pop_front();
         return answer;
     }
+    // The request's one question, apart from the boxes, answered from the
+    // same queue.
+    std::vector<std::string> questions;
+    int askWithList(const std::string& text, const std::vector<QuestionRow>&) override {
+        questions.push_back(text);
+        if (answers.empty()) return answerYes;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     void setStatusTitle(const std::string&) override {}
     void shortYield() override {}
     void resetFields(const std::string&) override {}
