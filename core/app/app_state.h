@@ -61,7 +61,8 @@ struct AppState {
     unsigned menuCommand = 0;
     // The paths of the last drop not yet taken, as the system gave them: files
     // dropped onto a window, or the paths a later copy of the program handed
-    // over. `droppedRefused` counts the names that copy could not take;
+    // over. `droppedRefused` counts the names that copy, or a paste into the
+    // path field, could not take;
     // `handedOver` asks the window to come to the front.
     std::vector<std::wstring> droppedPaths;
     std::size_t droppedRefused = 0;

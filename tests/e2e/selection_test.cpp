@@ -235,6 +235,37 @@ TEST_F(Selection, PathsCopiedAsPathsArePastedAsOneOrASelection) {
     EXPECT_EQ(namesIn(data.path()), (Names{"b c.csv", "d.csv", "my notes.md"}));
 }
 
+// A pasted name the code page cannot hold is not read as its best-fit
+// spelling (café as cafe), which may name another file: it is left out and
+// counted as for a drop, alone or among lines of paths.
+TEST_F(Selection, APastedNameTheCodePageCannotHoldIsLeftOutAndCounted) {
+    const std::string accented = data.file("café.txt", "accented");
+    const std::string plain = data.file("cafe.txt", "plain");
+    const std::string other = data.file("b.txt", "b");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, accented));
+    Box refusal = k.waitForBox();
+    ASSERT_TRUE(refusal) << "no box for the name; the path field shows " << k.text(pathField);
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
+
+    ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, "\"" + accented + "\"\r\n" + other + "\r\n"));
+    Box second = k.waitForBox();
+    ASSERT_TRUE(second) << "no box for the line; the path field shows " << k.text(pathField);
+    EXPECT_EQ(second.text(), messageLine(text::unhandledName) + "\r\n" +
+                                 filled(messageLine(text::unhandledNamesSkipped), {"1"}));
+    ASSERT_TRUE(second.answer(idOk));
+    ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == other; }))
+        << "the path field shows " << k.text(pathField);
+    Box notice = pressChange(k, ".md");
+    ASSERT_TRUE(notice) << "no closing notice";
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), (Names{"b.md", "cafe.txt", "café.txt"}));
+    EXPECT_EQ(readFile(plain), "plain");
+}
+
 TEST_F(Selection, ARealDropOfThreeFilesGivesASelectionOfThree) {
     const Names files{data.file("表示.txt"), data.file("b.txt"), data.folder("写真")};
     auto& k = start();

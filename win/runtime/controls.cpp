@@ -70,19 +70,42 @@ void selectAll(HWND field) {
     SendMessageA(field, EM_SETSEL, 0, -1);
 }
 
-// The clipboard's text when it holds a line end and converts exactly to the
-// code page; otherwise the EDIT pastes it as it always does.
-bool clipboardLines(HWND owner, std::string& text) {
+// The clipboard's text, wide; false when it holds none.
+bool clipboardText(HWND owner, std::wstring& wide) {
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return false;
-    std::wstring wide;
+    bool held = false;
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
             wide = chars;
+            held = true;
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
-    return wide.find_first_of(L"\r\n") != std::wstring::npos && toAnsiExactly(wide, text);
+    return held;
+}
+
+// A pasted text as the code page holds it exactly, one line a path. A line
+// it cannot hold is left out and counted: the EDIT would read it in its
+// best-fit spelling (café as cafe), which may name another entry.
+std::string exactLines(const std::wstring& wide, std::size_t& refused) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start <= wide.size()) {
+        std::size_t end = wide.find_first_of(L"\r\n", start);
+        if (end == std::wstring::npos) end = wide.size();
+        const std::wstring line = wide.substr(start, end - start);
+        std::string exact;
+        if (line.find_first_not_of(L" \t") == std::wstring::npos) {
+            // a blank line names nothing
+        } else if (toAnsiExactly(line, exact)) {
+            lines += exact + "\r\n";
+        } else {
+            ++refused;
+        }
+        start = end + 1;
+    }
+    return lines;
 }
 
 // Enter and Tab typed into a field insert nothing and make no sound (Tab
@@ -122,12 +145,18 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_PASTE:
         if (const Control* c = fieldOf(hwnd, owner); c && c->linesPaste) {
-            std::string pasted;
-            if (clipboardLines(hwnd, pasted)) {
-                const std::string line = c->linesPaste(pasted);
+            std::wstring wide;
+            if (!clipboardText(hwnd, wide)) break;
+            std::string exact;
+            const bool whole = toAnsiExactly(wide, exact);
+            // One line the code page holds is pasted as the EDIT pastes it.
+            if (whole && wide.find_first_of(L"\r\n") == std::wstring::npos) break;
+            std::size_t refused = 0;
+            const std::string line = c->linesPaste(whole ? exact : exactLines(wide, refused));
+            if (!line.empty())
                 SendMessageA(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
-                return 0;
-            }
+            if (c->refusedNames) *c->refusedNames += refused;
+            return 0;
         }
         break;
     case WM_CONTEXTMENU:
@@ -253,8 +282,11 @@ void setFieldHint(int index, const std::string& hint) {
     controlAt(index).hint = hint;
 }
 
-void setFieldLinesPaste(int index, std::string (*oneLine)(const std::string& pasted)) {
-    controlAt(index).linesPaste = oneLine;
+void setFieldLinesPaste(int index, std::string (*oneLine)(const std::string& pasted),
+                        std::size_t* refusedNames) {
+    Control& c = controlAt(index);
+    c.linesPaste = oneLine;
+    c.refusedNames = refusedNames;
 }
 
 void setEnterButton(int index) {

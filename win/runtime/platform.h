@@ -81,8 +81,10 @@ void rememberFieldKeysIn(FieldKeys& record);
 // selects all of it.
 void setFieldHint(int index, const std::string& hint);
 // What the field makes of a paste of several lines (a single-line EDIT
-// keeps only the first): `oneLine` gets the whole pasted text.
-void setFieldLinesPaste(int index, std::string (*oneLine)(const std::string& pasted));
+// keeps only the first): `oneLine` gets the whole pasted text. A pasted line
+// the code page cannot hold is left out and counted in `refusedNames`.
+void setFieldLinesPaste(int index, std::string (*oneLine)(const std::string& pasted),
+                        std::size_t* refusedNames);
 // The latching button that a press of Enter in any field of the current
 // surface clicks.
 void setEnterButton(int index);
