@@ -5,6 +5,7 @@
 #include "core/app/locale_rule.h"
 #include "core/app/texts.h"
 #include "core/app/unscramble.h"
+#include "core/engine/own_paths.h"
 #include "core/engine/selection.h"
 #include "core/intake/command_line.h"
 #include "core/text/path_parts.h"
@@ -72,6 +73,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
 
     win::WinFileSystem files;
+    identifyProgramFile(state, files);
     win::WinUserInterface ui(state);
     const win::ExactCommandLine command = win::exactCommandLine(GetCommandLineW());
     state.pathText = takeCommandLineText(command.whole, command.arguments, files);

@@ -4,6 +4,7 @@
 
 #include "core/app/text_catalogue.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kaeru {
@@ -19,6 +20,12 @@ struct OwnFiles {
     std::string report;
     std::string journal;
     std::string outdatedMark;
+    // The identity of the program file (volume serial and file index), read
+    // at start-up: its user may rename it while it runs, and it stays the
+    // program's own.
+    bool programIdKnown = false;
+    std::uint32_t programVolume = 0;
+    std::uint64_t programIndex = 0;
 };
 
 // The own files of a program in `folder`, by the names `texts` gives them.

@@ -17,6 +17,20 @@ bool isProgramFolder(const AppState& state, FileSystem& files, const std::string
     return !folder.empty() && files.sameEntry(folder, state.ownFiles.folder);
 }
 
+void identifyProgramFile(AppState& state, FileSystem& files) {
+    OwnFiles& own = state.ownFiles;
+    EntryId id;
+    own.programIdKnown = !own.programFile.empty() && files.identify(own.programFile, id);
+    own.programVolume = id.volume;
+    own.programIndex = id.index;
+}
+
+bool isProgramFile(const AppState& state, const FolderEntry& entry) {
+    const OwnFiles& own = state.ownFiles;
+    return !entry.folder && own.programIdKnown && entry.id.volume == own.programVolume &&
+           entry.id.index == own.programIndex;
+}
+
 bool isOwnName(const AppState& state, const std::string& name) {
     for (const std::string& own : ownPaths(state)) {
         if (sameName(pathName(own), name)) return true;
@@ -32,8 +46,10 @@ bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path
     return !full.empty() && isProgramFolder(state, files, containingFolder(full));
 }
 
-bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path, bool folder) {
-    return folder ? isProgramFolder(state, files, path) : isOwnFile(state, files, path);
+bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path,
+                const FolderEntry& entry) {
+    if (entry.folder) return isProgramFolder(state, files, path);
+    return isProgramFile(state, entry) || isOwnFile(state, files, path);
 }
 
 bool nameTaken(const AppState& state, FileSystem& files, const std::string& path) {

@@ -8,6 +8,7 @@
 // system compares names.
 
 #include "core/app/app_state.h"
+#include "core/engine/file_system.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ std::vector<std::string> ownPaths(const AppState& state);
 // True when `folder` is the program folder, however it is spelled.
 bool isProgramFolder(const AppState& state, FileSystem& files, const std::string& folder);
 
+// Reads the identity of the program file, once at start-up.
+void identifyProgramFile(AppState& state, FileSystem& files);
+
+// True when `entry` is the program file, whatever it is named now.
+bool isProgramFile(const AppState& state, const FolderEntry& entry);
+
 // True when `name` (a last component) is the name of one of the own files,
 // as the file system compares names.
 bool isOwnName(const AppState& state, const std::string& name);
@@ -31,10 +38,11 @@ bool isOwnName(const AppState& state, const std::string& name);
 // own files, whether or not it exists.
 bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path);
 
-// True when the entry at `path` is one of the own files or, for a folder,
-// the program folder itself: an entry no rename moves, whatever a journal
-// edited by hand says.
-bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path, bool folder);
+// True when `entry`, standing at `path`, is one of the own files or, for a
+// folder, the program folder itself: an entry no rename moves, whatever a
+// journal edited by hand says.
+bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path,
+                const FolderEntry& entry);
 
 // A name is taken when any entry stands there (a file, a folder, a file that
 // is locked or cannot be read) or when it is one of the program's own files.

@@ -64,6 +64,11 @@ bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::strin
                       const FolderEntry* examined) {
     // An entry already examined as a file is not the program folder.
     if ((!examined || examined->folder) && isProgramFolder(state, files, entry)) return true;
+    // The program file, also under a name its user gave it while it runs.
+    FolderEntry probed;
+    if (!examined && state.ownFiles.programIdKnown && files.examine(entry, probed))
+        examined = &probed;
+    if (examined && isProgramFile(state, *examined)) return true;
     if (!isOwnFile(state, files, entry)) return false;
     return !sameName(pathName(entry), pathName(state.ownFiles.report));
 }

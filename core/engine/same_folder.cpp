@@ -51,6 +51,7 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
         if (e.folder != folders || e.name.empty() || !carriesOldExt(oldExt, e.name)) continue;
         if (programFolder && isOwnName(state, e.name)) continue;
         if (programIdKnown && e.id == programId) continue;
+        if (isProgramFile(state, e)) continue;
         std::string full = folder + e.name;
         if (targetPath(full, newExt) == full) {
             ++list.unchanged;

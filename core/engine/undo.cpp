@@ -74,7 +74,7 @@ bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const Journa
                     pass.state.texts[text::reasonNotFound]);
         return false;
     }
-    if (isOwnEntry(pass.state, pass.files, entry.newPath, now.folder) ||
+    if (isOwnEntry(pass.state, pass.files, entry.newPath, now) ||
         isOwnFile(pass.state, pass.files, entry.oldPath)) {
         appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
                     texts[text::ownFileRefused]);

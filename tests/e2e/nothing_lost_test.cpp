@@ -708,6 +708,27 @@ TEST_F(Edges, TheProgramsOwnEntriesAreToldUnderEverySpelling) {
     EXPECT_TRUE(k.running());
 }
 
+// The running kaeru.exe renamed by its user: under its new name it is still
+// the program's own, asked for alone and in a run over its folder.
+TEST_F(Edges, TheProgramFileRenamedWhileItRunsStaysItsOwn) {
+    Kaeru& k = start("", "prog");
+    const std::string renamed = k.folder() + "\\拡張子かえる.exe";
+    ASSERT_TRUE(
+        MoveFileW(wideFromUtf8(k.folder() + "\\kaeru.exe").c_str(), wideFromUtf8(renamed).c_str()));
+    EXPECT_EQ(changeOne(k, renamed, ".bak"), messageLine(text::ownFileRefused));
+    {
+        TempFolder scratch;
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.file("x.exe", "x")).c_str(),
+                              wideFromUtf8(k.folder() + "\\x.exe").c_str()));
+    }
+    std::string notice;
+    changeAll(k, k.folder() + "\\x.exe", ".bak", &notice);
+    EXPECT_EQ(firstLine(notice), messageLine(text::sameFolderFinished)) << notice;
+    EXPECT_TRUE(fileExists(renamed));
+    EXPECT_TRUE(fileExists(k.folder() + "\\x.bak"));
+    EXPECT_TRUE(k.running());
+}
+
 // ---------------------------------------------------------------- the current folder
 
 // A request that went into a folder leaves it: that folder can be put back

@@ -155,6 +155,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, OwnFileRequests,
                                          RefusedCase{"TheReportMayBeRenamed",
                                                      "C:\\k\\" + reportName, ".old", ""}));
 
+// The program file renamed by its user while the program runs: under its new
+// name it is still the program's own, in a single request, a selection, a
+// run over its folder and an undo from a journal edited by hand.
+struct RenamedProgramCase {
+    const char* name;
+    std::string path;
+    bool sameFolder;
+    std::size_t notice; // the refusal, or 0 when the request goes on without it
+};
+
+void PrintTo(const RenamedProgramCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenamedProgramFile : public OwnFiles, public testing::WithParamInterface<RenamedProgramCase> {
+  protected:
+    void SetUp() override {
+        OwnFiles::SetUp();
+        identifyProgramFile(state, files);
+        files.rename("C:\\k\\kaeru.exe", "C:\\k\\mine.exe");
+        files.addFile("C:\\k\\other.exe");
+        files.renames.clear();
+    }
+};
+
+TEST_P(RenamedProgramFile, IsStillTheProgramsOwn) {
+    const RenamedProgramCase& c = GetParam();
+    state.sameFolderAll = c.sameFolder;
+    ui.answers = {answerYes, answerYes};
+    run(c.path, ".bak");
+    EXPECT_TRUE(files.isFile("C:\\k\\mine.exe"));
+    if (c.notice != 0) {
+        EXPECT_TRUE(files.renames.empty());
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().text, fakeLine(c.notice));
+    } else {
+        EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\k\\other.exe > C:\\k\\other.bak"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenamedProgramFile,
+    testing::Values(
+        RenamedProgramCase{"ASingleRequest", "C:\\k\\mine.exe", false, text::ownFileRefused},
+        RenamedProgramCase{"ThroughALink", "C:\\link\\MINE.EXE", false, text::ownFileRefused},
+        RenamedProgramCase{"ASelection", "\"C:\\k\\other.exe\" \"C:\\k\\mine.exe\"", false,
+                           text::ownFileRefused},
+        RenamedProgramCase{"ARunOverItsFolder", "C:\\k\\other.exe", true, 0}));
+
+TEST_F(OwnFiles, TheUndoLeavesTheProgramFileRenamedWhileItRuns) {
+    identifyProgramFile(state, files);
+    files.rename("C:\\k\\kaeru.exe", "C:\\k\\mine.exe");
+    files.renames.clear();
+    files.appended["C:\\k\\" + journalName] =
+        fakeLine(text::journalHeader) + "\r\nC:\\k\\mine.txt\tC:\\k\\mine.exe\r\n";
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.isFile("C:\\k\\mine.exe"));
+}
+
 // ------------------------------------------------- what a request may ask
 
 class RequestLimits : public EngineTest {};
