@@ -104,7 +104,7 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
     // A rename never moves an entry into another folder: a line that does
     // was not written by a run.
     return plainPath(entry.oldPath) && plainPath(entry.newPath) &&
-           foldCase(pathFolder(entry.oldPath)) == foldCase(pathFolder(entry.newPath));
+           sameName(pathFolder(entry.oldPath), pathFolder(entry.newPath));
 }
 
 } // namespace
