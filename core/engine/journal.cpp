@@ -104,7 +104,7 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
     // A rename never moves an entry into another folder: a line that does
     // was not written by a run.
     return plainPath(entry.oldPath) && plainPath(entry.newPath) &&
-           foldCase(pathFolder(entry.oldPath)) == foldCase(pathFolder(entry.newPath));
+           sameName(pathFolder(entry.oldPath), pathFolder(entry.newPath));
 }
 
 } // namespace
@@ -217,12 +217,12 @@ bool rewriteJournal(const AppState& state, FileSystem& files,
 }
 
 bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal) {
-    journal.keeping = emptyJournal(state, files);
+    // A mark left by an earlier run goes first: one that stays (another
+    // program holds it) would outdate this run's journal too, so this run
+    // has no way back, as when the journal cannot be written.
+    journal.keeping = files.removeFile(state.ownFiles.outdatedMark) && emptyJournal(state, files);
     if (journal.keeping) {
-        // The journal now records this run: a mark left by an earlier run
-        // goes. Should it stay, the undo only offers less.
         state.journalOutdated = false;
-        files.removeFile(state.ownFiles.outdatedMark);
         return true;
     }
     if (!goOnWithoutJournal(state, ui, journal)) return false;

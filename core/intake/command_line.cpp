@@ -119,7 +119,13 @@ std::string takeCommandLinePath(const std::string& arguments, FileSystem& files)
 
 std::string takeCommandLineText(const std::string& whole, const std::vector<std::string>& arguments,
                                 FileSystem& files) {
-    const std::string single = takeCommandLinePath(whole, files);
+    std::string single = takeCommandLinePath(whole, files);
+    // A launcher's blank after the one path, or a second blank after the
+    // program's name, is no part of the path.
+    const std::size_t first = whole.find_first_not_of(" \t");
+    const std::size_t last = whole.find_last_not_of(" \t");
+    if (single.empty() && first != std::string::npos && (first > 0 || last + 1 < whole.size()))
+        single = takeCommandLinePath(whole.substr(first, last + 1 - first), files);
     if (!single.empty() || arguments.size() < 2) return single;
     std::vector<std::string> named;
     for (const std::string& argument : arguments) {

@@ -22,8 +22,8 @@ std::size_t charLength(const std::string& text, std::size_t pos);
 // ignores letter case compares them.
 std::string foldCase(const std::string& text);
 
-// True when `a` and `b` are one name to a file system that ignores letter
-// case, as Windows compares names.
+// True when `a` and `b` (names, or folders) are one to a file system that
+// ignores letter case, as Windows compares names.
 bool sameName(const std::string& a, const std::string& b);
 
 // From the last "." of the last component to the end, dot included; empty

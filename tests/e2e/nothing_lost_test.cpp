@@ -612,6 +612,32 @@ TEST_F(Journal, AJournalHeldByAnotherProgramStaysOutdatedAfterARestart) {
     EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
 }
 
+// The mark beside an outdated journal held open by another program: it
+// would outdate this run's journal too. The run asks as when the journal
+// cannot be written, and on No changes nothing.
+TEST_F(Journal, AHeldMarkAsksBeforeARunWithoutAWayBack) {
+    Kaeru& k = start();
+    const std::string journal = k.folder() + "\\" + journalName();
+    const std::string mark = journal.substr(0, journal.rfind('.')) + "（無効）.txt";
+    {
+        TempFolder scratch;
+        ASSERT_TRUE(
+            MoveFileW(wideFromUtf8(scratch.file("m", "mark")).c_str(), wideFromUtf8(mark).c_str()));
+    }
+    HANDLE held =
+        CreateFileW(wideFromUtf8(mark).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    requestChange(k, data.file("a.txt", "a"), ".log");
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question about going on without a way back";
+    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
+    ASSERT_TRUE(question.answer(idNo));
+    acknowledge(k);
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+    CloseHandle(held);
+}
+
 // A journal whose last line lost its line end (a hand edit): that line is
 // still a rename to put back, and the undo puts back both.
 TEST_F(Journal, ALastLineThatLostItsLineEndIsPutBack) {

@@ -206,6 +206,17 @@ TEST_F(Selection, ADriveRootBeforeAFileOnTheCommandLine) {
     EXPECT_EQ(namesIn(data.path()), Names{"a.md"});
 }
 
+// A launcher's blank after the one quoted path, or a second blank after the
+// program's name, is no part of the path.
+TEST_F(Selection, BlanksAroundOneQuotedPathOnTheCommandLine) {
+    const std::string a = data.file("my notes.txt");
+    for (const std::string& line : {"\"" + a + "\" ", " \"" + a + "\""}) {
+        auto& k = start(line);
+        EXPECT_EQ(k.text(pathField), a) << "from [" << line << "]";
+        k.kill();
+    }
+}
+
 // Pasted with Ctrl+V into the path field, which holds its hint.
 void pasteIntoPathField(Kaeru& k, const std::string& text) {
     ASSERT_TRUE(putOnClipboard(text));

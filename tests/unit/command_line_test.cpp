@@ -254,6 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole text naming an entry stays one path, unquoted blanks too.
         TextCase{"TheWholeTextNamesOne", "C:\\d\\a.txt b.txt", "C:\\d\\a.txt b.txt"},
         TextCase{"TheWholeQuotedPath", "\"C:\\my files\\c d.txt\"", "C:\\my files\\c d.txt"},
+        // Blanks around the one path are the command line's, not the name's:
+        // a launcher may put one after the quoted path, or two after the
+        // program's name.
+        TextCase{"TheWholeQuotedPathWithABlankAfter", "\"C:\\my files\\c d.txt\" ",
+                 "C:\\my files\\c d.txt"},
+        TextCase{"OnePathAfterTwoBlanks", " C:\\d\\a.txt", "C:\\d\\a.txt"},
         TextCase{"OnlyOneNamesAnything", "C:\\d\\a.txt C:\\gone.txt", "C:\\d\\a.txt"},
         TextCase{"MissingOnesLeftOut", "C:\\gone.txt C:\\d\\a.txt C:\\d\\b.txt",
                  "\"C:\\d\\a.txt\" \"C:\\d\\b.txt\""},

@@ -39,6 +39,8 @@ class FakeFileSystem : public FileSystem {
     std::vector<std::string>* trace = nullptr;
     // When set, called at every probe.
     std::function<void()> onProbe;
+    // Files that cannot be removed, as one another program holds open.
+    std::function<bool(const std::string& path)> refuseRemove;
 
     FakeFileSystem() { entries_["C:\\"] = {"C:\\", true, 0}; }
 
@@ -266,7 +268,7 @@ class FakeFileSystem : public FileSystem {
     }
 
     bool removeFile(const std::string& path) override {
-        if (failAppends) return false;
+        if (failAppends || (refuseRemove && refuseRemove(path))) return false;
         appended.erase(path);
         written.erase(path);
         const Entry* e = find(path);

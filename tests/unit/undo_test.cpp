@@ -575,6 +575,30 @@ TEST_F(Journal, AfterARunWithoutItsJournalNothingOfAnEarlierRunIsUndone) {
 // The journal held by another program, so that it can be neither replaced
 // nor moved aside: after a run without a way back it stays outdated across a
 // restart, until a later run replaces it.
+// The mark of an outdated journal that another program holds: it would
+// outdate this run's journal too, so the run asks as when the journal cannot
+// be written; on No nothing changes, on Yes there is nothing to undo.
+TEST_F(Journal, AMarkThatCannotBeRemovedAsksBeforeARunWithoutAWayBack) {
+    run("C:\\data\\a.txt", ".log");
+    files.written[state.ownFiles.outdatedMark] = fakeLine(text::outdatedMarkText);
+    files.refuseRemove = [&](const std::string& path) {
+        return path == state.ownFiles.outdatedMark;
+    };
+    files.addFile("C:\\data\\b.txt");
+    files.renames.clear();
+    ui.boxes.clear();
+    ui.answers = {answerNo};
+    run("C:\\data\\b.txt", ".log");
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_EQ(ui.boxes.at(0), (Box{fakeLine(text::journalUnwritable), "", styleYesNo}));
+
+    ui.answers = {answerYes};
+    run("C:\\data\\b.txt", ".log");
+    EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\b.txt > C:\\data\\b.log"});
+    EXPECT_FALSE(canUndo(state, files));
+    EXPECT_FALSE(canUndo(makeEngineState(), files));
+}
+
 TEST_F(Journal, AJournalThatCannotBeMovedAsideStaysOutdatedAfterARestart) {
     files.addFile("C:\\data\\b.txt");
     run("C:\\data\\a.txt", ".log");
