@@ -587,12 +587,12 @@ TEST_F(Journal, AMarkThatCannotBeRemovedAsksBeforeARunWithoutAWayBack) {
     files.addFile("C:\\data\\b.txt");
     files.renames.clear();
     ui.boxes.clear();
-    ui.answers = {answerNo};
+    ui.answers = {answerYes, answerNo}; // the request's question, then the journal's
     run("C:\\data\\b.txt", ".log");
     EXPECT_TRUE(files.renames.empty());
     EXPECT_EQ(ui.boxes.at(0), (Box{fakeLine(text::journalUnwritable), "", styleYesNo}));
 
-    ui.answers = {answerYes};
+    ui.answers = {answerYes, answerYes};
     run("C:\\data\\b.txt", ".log");
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\b.txt > C:\\data\\b.log"});
     EXPECT_FALSE(canUndo(state, files));
