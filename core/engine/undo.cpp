@@ -128,7 +128,7 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
         return;
     }
     const PlanQuestion question = undoQuestion(state, entries, ui.questionLines());
-    if (!consents(ui.askWithList(question.text, question.rows))) return;
+    if (!consents(ask(ui, question, UndoRows(entries)))) return;
 
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
