@@ -79,12 +79,11 @@ int ask(UserInterface& ui, const PlanQuestion& question, const QuestionRows& row
 }
 
 QuestionRow UndoRows::row(std::size_t index) const {
-    const JournalEntry& e = entries_[entries_.size() - 1 - index];
+    const JournalEntry e = entries_[entries_.size() - 1 - index];
     return {pathName(e.newPath), pathName(e.oldPath), pathFolder(e.newPath)};
 }
 
-PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries,
-                          std::size_t lines) {
+PlanQuestion undoQuestion(const AppState& state, const JournalRecords& entries, std::size_t lines) {
     const TextCatalogue& texts = state.texts;
     const std::vector<std::string> tail{
         "", fillIn(texts[text::undoCount], {std::to_string(entries.size())}), "",

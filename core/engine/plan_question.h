@@ -40,20 +40,19 @@ PlanQuestion planQuestion(const AppState& state, const Plan& plan, RequestShape 
 // first.
 class UndoRows : public QuestionRows {
   public:
-    explicit UndoRows(const std::vector<JournalEntry>& entries) : entries_(entries) {}
+    explicit UndoRows(const JournalRecords& entries) : entries_(entries) {}
     std::size_t size() const override { return entries_.size(); }
     QuestionRow row(std::size_t index) const override;
 
   private:
-    const std::vector<JournalEntry>& entries_;
+    const JournalRecords& entries_;
 };
 
 // Asks `question`, with the list of `rows` when it lists every entry.
 int ask(UserInterface& ui, const PlanQuestion& question, const QuestionRows& rows);
 
 // The undo's question over the journal's renames.
-PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries,
-                          std::size_t lines);
+PlanQuestion undoQuestion(const AppState& state, const JournalRecords& entries, std::size_t lines);
 
 // What a request asks about once its checks have passed.
 struct PlanRequest {
