@@ -35,8 +35,7 @@ Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const F
             planAndAsk(state, files, ui, planNames,
                        {{found.path}, RequestShape::single, found.oldExt, newExt, 0}, plan, clock))
         return refused;
-    return runPlan(state, files, ui, plan.renames, newExt, RunCounts{}, names, RunKind::single,
-                   clock);
+    return runPlan(state, files, ui, plan, RunCounts{}, names, RunKind::single, clock);
 }
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,

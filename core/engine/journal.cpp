@@ -172,32 +172,115 @@ bool wholeLine(const std::string& line, const JournalEntry& entry) {
 
 } // namespace
 
-std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes) {
+JournalEntry JournalRecords::operator[](std::size_t i) const {
+    const Record& r = records_[i];
+    JournalEntry entry;
+    entry.oldPath = paths_.substr(r.start, r.oldLength);
+    const std::size_t newStart = r.start + r.oldLength;
+    if (r.flags & newNameOnly) {
+        const std::size_t folderLength = entry.oldPath.size() - pathName(entry.oldPath).size();
+        entry.newPath = paths_.substr(r.start, folderLength) + paths_.substr(newStart, r.newLength);
+    } else {
+        entry.newPath = paths_.substr(newStart, r.newLength);
+    }
+    entry.identified = r.flags & identified;
+    entry.id = {r.volume, r.index};
+    entry.stamped = r.flags & stamped;
+    entry.folder = r.flags & folder;
+    entry.stamp = r.stamp;
+    return entry;
+}
+
+std::size_t JournalRecords::newFolderLength(const JournalEntry& entry) {
+    const std::size_t newFolder = entry.newPath.size() - pathName(entry.newPath).size();
+    const bool same = newFolder == entry.oldPath.size() - pathName(entry.oldPath).size() &&
+                      entry.newPath.compare(0, newFolder, entry.oldPath, 0, newFolder) == 0;
+    return same ? newFolder : 0;
+}
+
+std::size_t JournalRecords::pathBytes(const JournalEntry& entry) {
+    return entry.oldPath.size() + entry.newPath.size() - newFolderLength(entry);
+}
+
+void JournalRecords::push_back(const JournalEntry& entry) {
+    Record r{paths_.size(),
+             static_cast<std::uint32_t>(entry.oldPath.size()),
+             0,
+             entry.stamp,
+             entry.id.index,
+             entry.id.volume,
+             static_cast<std::uint8_t>((entry.identified ? identified : 0) |
+                                       (entry.stamped ? stamped : 0) |
+                                       (entry.folder ? folder : 0))};
+    paths_ += entry.oldPath;
+    const std::size_t folder = newFolderLength(entry);
+    if (folder > 0) r.flags |= newNameOnly;
+    paths_.append(entry.newPath, folder, std::string::npos);
+    r.newLength = static_cast<std::uint32_t>(entry.newPath.size() - folder);
+    records_.push_back(r);
+}
+
+void JournalRecords::pop_back() {
+    paths_.resize(records_.back().start);
+    records_.pop_back();
+}
+
+void JournalRecords::reserve(std::size_t entries, std::size_t pathBytes) {
+    records_.reserve(entries);
+    paths_.reserve(pathBytes);
+}
+
+std::vector<JournalEntry> JournalRecords::entries() const {
+    std::vector<JournalEntry> all;
+    all.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i)
+        all.push_back((*this)[i]);
+    return all;
+}
+
+JournalRecords parseJournal(const AppState& state, const std::string& bytes) {
     const std::string header = journalHeader(state);
-    std::vector<JournalEntry> entries;
+    JournalRecords entries;
     if (bytes.compare(0, header.size(), header) != 0) return entries;
     const std::string failurePrefix = state.texts[text::failedMark] + "\t";
     // CR and LF never occur inside a CP932 character, so a plain search finds
     // the line ends.
-    for (std::size_t start = header.size(); start < bytes.size();) {
-        const std::size_t end = bytes.find(lineEnd, start);
-        const bool ended = end != std::string::npos;
-        const std::string line = bytes.substr(start, ended ? end - start : std::string::npos);
-        start = ended ? end + lineEnd.size() : bytes.size();
+    const auto eachLine = [&](auto take) {
+        for (std::size_t start = header.size(); start < bytes.size();) {
+            const std::size_t end = bytes.find(lineEnd, start);
+            const bool ended = end != std::string::npos;
+            take(bytes.substr(start, ended ? end - start : std::string::npos), ended);
+            start = ended ? end + lineEnd.size() : bytes.size();
+        }
+    };
+    // A first reading takes the room the records need, no more: a journal
+    // of many renames is held once beside its text.
+    std::size_t lines = 0;
+    std::size_t pathBytes = 0;
+    eachLine([&](const std::string& line, bool) {
+        ++lines;
+        JournalEntry entry;
+        if (line.compare(0, failurePrefix.size(), failurePrefix) != 0 && splitPair(line, entry))
+            pathBytes += JournalRecords::pathBytes(entry);
+    });
+    entries.reserve(lines, pathBytes);
+    eachLine([&](const std::string& line, bool ended) {
         JournalEntry entry;
         if (line.compare(0, failurePrefix.size(), failurePrefix) == 0) {
             // Only a whole pair matches the rename before it.
-            if (splitPair(line.substr(failurePrefix.size()), entry) && !entries.empty() &&
-                entries.back().oldPath == entry.oldPath && entries.back().newPath == entry.newPath)
-                entries.pop_back();
+            if (splitPair(line.substr(failurePrefix.size()), entry) && !entries.empty()) {
+                const JournalEntry last = entries.back();
+                if (last.oldPath == entry.oldPath && last.newPath == entry.newPath)
+                    entries.pop_back();
+            }
         } else if (splitPair(line, entry) && (ended || wholeLine(line, entry))) {
             entries.push_back(entry);
         }
-    }
+    });
     return entries;
 }
 
-std::vector<JournalEntry> readJournal(const AppState& state, FileSystem& files) {
+JournalRecords readJournal(const AppState& state, FileSystem& files) {
     std::string bytes;
     if (!files.readFile(state.ownFiles.journal, bytes)) return {};
     return parseJournal(state, bytes);
@@ -208,11 +291,12 @@ bool emptyJournal(const AppState& state, FileSystem& files) {
     return files.removeFile(path) && files.appendFile(path, journalHeader(state));
 }
 
-bool rewriteJournal(const AppState& state, FileSystem& files,
-                    const std::vector<JournalEntry>& entries) {
+bool rewriteJournal(const AppState& state, FileSystem& files, const JournalRecords& records,
+                    const std::vector<bool>& kept) {
     std::string text = journalHeader(state);
-    for (const JournalEntry& entry : entries)
-        text += journalRenameLine(entry);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (kept[i]) text += journalRenameLine(records[i]);
+    }
     return files.writeFile(state.ownFiles.journal, text);
 }
 

@@ -19,6 +19,7 @@
 #include "core/app/app_state.h"
 #include "core/engine/file_system.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,43 @@ struct JournalEntry {
                (!identified || id == o.id) && stamped == o.stamped &&
                (!stamped || (folder == o.folder && stamp == o.stamp));
     }
+};
+
+// The renames a journal records, held as the undo needs them: every path in
+// one text, a new path in the old one's folder by its name alone, and each
+// line's identity and stamp as numbers. An entry is made whole when it is
+// asked for.
+class JournalRecords {
+  public:
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+    JournalEntry operator[](std::size_t i) const;
+    JournalEntry back() const { return (*this)[size() - 1]; }
+    void push_back(const JournalEntry& entry);
+    void pop_back();
+    // Room for `entries` renames whose paths take `pathBytes`.
+    void reserve(std::size_t entries, std::size_t pathBytes);
+    // The bytes the paths of `entry` take here.
+    static std::size_t pathBytes(const JournalEntry& entry);
+    // Every entry, in order.
+    std::vector<JournalEntry> entries() const;
+
+  private:
+    enum Flag : std::uint8_t { identified = 1, stamped = 2, folder = 4, newNameOnly = 8 };
+    struct Record {
+        std::size_t start; // of the old path in `paths_`, the new one (or its name) after it
+        std::uint32_t oldLength;
+        std::uint32_t newLength;
+        EntryStamp stamp;
+        std::uint64_t index;
+        std::uint32_t volume;
+        std::uint8_t flags;
+    };
+    // The length of the new path's folder when it is spelled byte for byte
+    // as the old path's (then only its name is kept), else 0.
+    static std::size_t newFolderLength(const JournalEntry& entry);
+    std::string paths_;
+    std::vector<Record> records_;
 };
 
 // Whether what stands at a path now is the entry a journal line recorded.
@@ -83,17 +121,18 @@ std::string journalFailureLine(const TextCatalogue& texts, const std::string& ol
 // CR LF is taken when it is whole (it reads back as written, with the
 // identity of its entry); one cut short is dropped, since its rename was
 // never tried.
-std::vector<JournalEntry> parseJournal(const AppState& state, const std::string& bytes);
+JournalRecords parseJournal(const AppState& state, const std::string& bytes);
 
 // What the journal on disk records; none when it cannot be read.
-std::vector<JournalEntry> readJournal(const AppState& state, FileSystem& files);
+JournalRecords readJournal(const AppState& state, FileSystem& files);
 
 // Replaces the journal by one without renames.
 bool emptyJournal(const AppState& state, FileSystem& files);
 
-// Replaces the journal by one that records `entries`, whole or not at all.
-bool rewriteJournal(const AppState& state, FileSystem& files,
-                    const std::vector<JournalEntry>& entries);
+// Replaces the journal by one that records the renames of `records` that
+// `kept` marks, whole or not at all.
+bool rewriteJournal(const AppState& state, FileSystem& files, const JournalRecords& records,
+                    const std::vector<bool>& kept);
 
 // The journal of the run under way.
 struct RunJournal {

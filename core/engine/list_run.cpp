@@ -18,26 +18,20 @@ ClosingNotice singleNotice(const AppState& state, const RunLogs& logs, const std
     return notice;
 }
 
-// Each entry to its plain target: a plan made as the run goes.
-std::vector<PlannedRename> plainTargets(const std::vector<std::string>& entries,
-                                        const std::string& newExt) {
-    std::vector<PlannedRename> renames;
-    renames.reserve(entries.size());
-    for (const std::string& source : entries)
-        renames.push_back({source, targetPath(source, newExt)});
-    return renames;
+// The name the one entry of a single request asked for.
+std::string plainTargetOf(const Plan& plan) {
+    return targetPath(plan.sources.front(), plan.newExt);
 }
 
 } // namespace
 
-bool renamePlan(RenamePass& pass, const std::vector<PlannedRename>& renames,
-                const std::string& newExt, RunKind kind) {
-    for (std::size_t i = 0; i < renames.size(); ++i) {
+bool renamePlan(RenamePass& pass, const Plan& plan, RunKind kind) {
+    for (std::size_t i = 0; i < plan.size(); ++i) {
         if (kind == RunKind::list && pass.ui.closeRequested()) {
             pass.logs.counts.stopped = true;
             break;
         }
-        if (renameEntry(pass, renames[i].source, renames[i].target, &newExt) ==
+        if (renameEntry(pass, plan.sources[i], plan.target(i), &plan.newExt) ==
             EntryOutcome::refused)
             return i > 0;
         pass.pacing.entryDone(i + 1);
@@ -47,18 +41,16 @@ bool renamePlan(RenamePass& pass, const std::vector<PlannedRename>& renames,
 
 bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
                 const std::string& newExt, RunKind kind) {
-    return renamePlan(pass, plainTargets(entries, newExt), newExt, kind);
+    return renamePlan(pass, plainTargets(entries, newExt), kind);
 }
 
 Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                     const std::vector<std::string>& entries, const std::string& newExt,
                     const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock) {
-    return runPlan(state, files, ui, plainTargets(entries, newExt), newExt, counted, names, kind,
-                   clock);
+    return runPlan(state, files, ui, plainTargets(entries, newExt), counted, names, kind, clock);
 }
 
-Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui,
-                const std::vector<PlannedRename>& renames, const std::string& newExt,
+Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Plan& plan,
                 const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock,
                 const std::vector<std::string>& unhandled) {
     const TextCatalogue& texts = state.texts;
@@ -68,15 +60,14 @@ Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui,
     RunJournal journal;
     if (!startJournal(state, files, ui, journal)) return stopped;
 
-    RunPacing pacing(state, ui, renames.size(), single ? 0 : text::progress, clock);
+    RunPacing pacing(state, ui, plan.size(), single ? 0 : text::progress, clock);
     RenamePass pass{state, files, ui, journal, names, pacing, {}};
     pass.logs.counts = counted;
     pass.logs.unhandled = unhandled;
-    if (!renamePlan(pass, renames, newExt, kind)) return stopped;
+    if (!renamePlan(pass, plan, kind)) return stopped;
     finishRunWith(state, files, ui, pass.logs,
-                  single
-                      ? singleNotice(state, pass.logs, targetPath(renames.front().source, newExt))
-                      : sameFolderNotice(state, pass.logs.counts));
+                  single ? singleNotice(state, pass.logs, plainTargetOf(plan))
+                         : sameFolderNotice(state, pass.logs.counts));
     return {};
 }
 

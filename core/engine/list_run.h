@@ -37,8 +37,7 @@ bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
 // The same for a plan: each entry to the name the plan gave it. The road
 // still decides at each rename: a name taken since the plan was made sends
 // the entry on to the next free number.
-bool renamePlan(RenamePass& pass, const std::vector<PlannedRename>& renames,
-                const std::string& newExt, RunKind kind = RunKind::list);
+bool renamePlan(RenamePass& pass, const Plan& plan, RunKind kind = RunKind::list);
 
 // The renames of a run over `entries` (full paths) once the user agreed: the
 // journal, each entry on the one road with the names `names` tells taken, the
@@ -52,8 +51,7 @@ Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
 
 // The same over the renames of a plan the user agreed to; the report lists
 // `unhandled`, the names left as they are for the code page.
-Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui,
-                const std::vector<PlannedRename>& renames, const std::string& newExt,
+Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Plan& plan,
                 const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock,
                 const std::vector<std::string>& unhandled = {});
 

@@ -10,11 +10,15 @@ namespace kaeru {
 
 namespace {
 
+static_assert(lastNumber <= UINT16_MAX, "a plan holds every number");
+
 // The name `source` will get, or the line that says why it gets none: its
 // target when free, the target itself when only the letter case changes, or
-// the first free numbered name.
+// the first free numbered name (`number`, else 0).
 std::size_t nameFor(FileSystem& files, TakenNames& names, const std::string& source,
-                    const std::string& newExt, RunPacing* pacing, std::string& name) {
+                    const std::string& newExt, RunPacing* pacing, std::string& name,
+                    std::uint16_t& number) {
+    number = 0;
     name = targetPath(source, newExt);
     if (pathName(name).empty()) return text::emptyName;
     if (!fitsPathLimit(name)) return text::pathTooLong;
@@ -23,7 +27,10 @@ std::size_t nameFor(FileSystem& files, TakenNames& names, const std::string& sou
         name = numberedPath(source, n, newExt);
         // Every later number is as long or longer.
         if (!fitsPathLimit(name)) return text::pathTooLong;
-        if (!names.taken(name)) return 0;
+        if (!names.taken(name)) {
+            number = static_cast<std::uint16_t>(n);
+            return 0;
+        }
         if (pacing) pacing->step();
     }
     return text::noFreeNumber;
@@ -31,30 +38,48 @@ std::size_t nameFor(FileSystem& files, TakenNames& names, const std::string& sou
 
 } // namespace
 
-Plan planRenames(FileSystem& files, TakenNames& names, const std::vector<std::string>& sources,
-                 const std::string& newExt, RunPacing* pacing) {
+std::string Plan::target(std::size_t i) const {
+    return numbers[i] == 0 ? targetPath(sources[i], newExt)
+                           : numberedPath(sources[i], numbers[i], newExt);
+}
+
+Plan plainTargets(std::vector<std::string> sources, const std::string& newExt) {
     Plan plan;
-    plan.renames.reserve(sources.size());
-    for (const std::string& source : sources) {
-        std::string name;
-        const std::size_t reason = nameFor(files, names, source, newExt, pacing, name);
-        if (reason != 0) {
-            plan.unnamed.push_back({source, reason});
-            continue;
-        }
-        names.moved(source, name);
-        plan.renames.push_back({source, std::move(name)});
-        if (pacing) pacing->entryDone(plan.renames.size() + plan.unnamed.size());
-    }
+    plan.numbers.assign(sources.size(), 0);
+    plan.sources = std::move(sources);
+    plan.newExt = newExt;
     return plan;
 }
 
-std::vector<QuestionRow> questionRows(const std::vector<PlannedRename>& renames) {
-    std::vector<QuestionRow> rows;
-    rows.reserve(renames.size());
-    for (const PlannedRename& r : renames)
-        rows.push_back({pathName(r.source), pathName(r.target), pathFolder(r.source)});
-    return rows;
+Plan planRenames(FileSystem& files, TakenNames& names, std::vector<std::string> sources,
+                 const std::string& newExt, RunPacing* pacing) {
+    Plan plan;
+    plan.newExt = newExt;
+    plan.numbers.reserve(sources.size());
+    // The entries given a name move down over those given none.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        std::string name;
+        std::uint16_t number = 0;
+        const std::size_t reason = nameFor(files, names, sources[i], newExt, pacing, name, number);
+        if (reason != 0) {
+            plan.unnamed.push_back({std::move(sources[i]), reason});
+            continue;
+        }
+        names.moved(sources[i], name);
+        plan.numbers.push_back(number);
+        if (kept != i) sources[kept] = std::move(sources[i]);
+        ++kept;
+        if (pacing) pacing->entryDone(i + 1);
+    }
+    sources.resize(kept);
+    plan.sources = std::move(sources);
+    return plan;
+}
+
+QuestionRow PlanRows::row(std::size_t index) const {
+    const std::string& source = plan_.sources[index];
+    return {pathName(source), pathName(plan_.target(index)), pathFolder(source)};
 }
 
 } // namespace kaeru

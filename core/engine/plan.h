@@ -9,6 +9,7 @@
 #include "core/engine/user_interface.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,21 +19,28 @@ class FileSystem;
 class RunPacing;
 class TakenNames;
 
-struct PlannedRename {
-    std::string source; // full path, as it is now
-    std::string target; // full path it will get
-};
-
 // An entry that cannot be renamed, and the text line that says why.
 struct UnnamedEntry {
     std::string source;
     std::size_t reason;
 };
 
+// The renames, in the order of the run. Each entry's new name is held as
+// the number of its numbered name, 0 for its plain target: the names
+// themselves are made from the source when they are needed.
 struct Plan {
-    std::vector<PlannedRename> renames; // in the order of the run
-    std::vector<UnnamedEntry> unnamed;  // in the same order
+    std::vector<std::string> sources; // full paths, as they are now
+    std::string newExt;
+    std::vector<std::uint16_t> numbers; // one a source
+    std::vector<UnnamedEntry> unnamed;  // in the order of the run, none among the sources
+
+    std::size_t size() const { return sources.size(); }
+    // The full path the entry `i` will get.
+    std::string target(std::size_t i) const;
 };
+
+// Each of `sources` to its plain target.
+Plan plainTargets(std::vector<std::string> sources, const std::string& newExt);
 
 // Plans `sources` (full paths, in the order of the run, none of them already
 // carrying `newExt`) with the names `names` tells taken, the program's own
@@ -40,11 +48,19 @@ struct Plan {
 // plan moves the entries in it as the run would.
 // With `pacing`, the window is kept alive as a run keeps it: after each
 // entry and each taken numbered name.
-Plan planRenames(FileSystem& files, TakenNames& names, const std::vector<std::string>& sources,
+Plan planRenames(FileSystem& files, TakenNames& names, std::vector<std::string> sources,
                  const std::string& newExt, RunPacing* pacing = nullptr);
 
 // The plan's renames as a question's list shows them: the name, the name it
 // will get, the folder.
-std::vector<QuestionRow> questionRows(const std::vector<PlannedRename>& renames);
+class PlanRows : public QuestionRows {
+  public:
+    explicit PlanRows(const Plan& plan) : plan_(plan) {}
+    std::size_t size() const override { return plan_.size(); }
+    QuestionRow row(std::size_t index) const override;
+
+  private:
+    const Plan& plan_;
+};
 
 } // namespace kaeru

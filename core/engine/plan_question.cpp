@@ -11,7 +11,7 @@ namespace {
 
 // The rows as lines, with "and N more" in place of those past the room left
 // by `tail` (the lines after them); the list carries every row then.
-PlanQuestion withRows(const AppState& state, std::vector<QuestionRow> rows,
+PlanQuestion withRows(const AppState& state, const QuestionRows& rows,
                       const std::vector<std::string>& tail, std::size_t lines) {
     const TextCatalogue& texts = state.texts;
     const std::size_t room = lines > tail.size() + 1 ? lines - tail.size() : 2;
@@ -19,10 +19,10 @@ PlanQuestion withRows(const AppState& state, std::vector<QuestionRow> rows,
     const std::size_t named = all ? rows.size() : room - 1;
     PlanQuestion q;
     for (std::size_t i = 0; i < named; ++i)
-        q.text += rowLine(texts, rows[i]) + "\r\n";
+        q.text += rowLine(texts, rows.row(i)) + "\r\n";
     if (!all) {
         q.text += fillIn(texts[text::moreNames], {std::to_string(rows.size() - named)}) + "\r\n";
-        q.rows = std::move(rows);
+        q.listed = true;
     }
     for (std::size_t i = 0; i < tail.size(); ++i)
         q.text += (i == 0 ? "" : "\r\n") + tail[i];
@@ -58,11 +58,11 @@ std::string rowLine(const TextCatalogue& texts, const QuestionRow& row) {
     return row.oldName + " " + texts[text::arrow] + " " + row.newName;
 }
 
-PlanQuestion planQuestion(const AppState& state, const std::vector<PlannedRename>& renames,
-                          RequestShape shape, const std::string& oldExt, const std::string& newExt,
+PlanQuestion planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
+                          const std::string& oldExt, const std::string& newExt,
                           std::size_t unhandled, std::size_t lines) {
     const TextCatalogue& texts = state.texts;
-    std::vector<std::string> tail{"", countLine(state, renames.size(), shape, oldExt, newExt)};
+    std::vector<std::string> tail{"", countLine(state, plan.size(), shape, oldExt, newExt)};
     // An extension without its dot is put right after the name: the lines
     // above show what the names become.
     if (!newExt.empty() && newExt[0] != '.') tail.push_back(texts[text::noLeadingDot]);
@@ -70,27 +70,32 @@ PlanQuestion planQuestion(const AppState& state, const std::vector<PlannedRename
         tail.push_back(fillIn(texts[text::unhandledNamesSkipped], {std::to_string(unhandled)}));
     tail.push_back("");
     tail.push_back(texts[text::confirmChange]);
-    return withRows(state, questionRows(renames), tail, lines);
+    return withRows(state, PlanRows(plan), tail, lines);
 }
 
-PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries,
-                          std::size_t lines) {
+int ask(UserInterface& ui, const PlanQuestion& question, const QuestionRows& rows) {
+    if (question.listed) return ui.askWithList(question.text, rows);
+    return ui.askWithList(question.text, NoQuestionRows());
+}
+
+QuestionRow UndoRows::row(std::size_t index) const {
+    const JournalEntry e = entries_[entries_.size() - 1 - index];
+    return {pathName(e.newPath), pathName(e.oldPath), pathFolder(e.newPath)};
+}
+
+PlanQuestion undoQuestion(const AppState& state, const JournalRecords& entries, std::size_t lines) {
     const TextCatalogue& texts = state.texts;
-    std::vector<QuestionRow> rows;
-    rows.reserve(entries.size());
-    for (auto e = entries.rbegin(); e != entries.rend(); ++e)
-        rows.push_back({pathName(e->newPath), pathName(e->oldPath), pathFolder(e->newPath)});
     const std::vector<std::string> tail{
         "", fillIn(texts[text::undoCount], {std::to_string(entries.size())}), "",
         texts[text::undoQuestion]};
-    return withRows(state, std::move(rows), tail, lines);
+    return withRows(state, UndoRows(entries), tail, lines);
 }
 
 Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
-                   const PlanRequest& request, Plan& plan, MsClock clock) {
+                   PlanRequest request, Plan& plan, MsClock clock) {
     const TextCatalogue& texts = state.texts;
     RunPacing pacing(state, ui, request.sources.size(), 0, clock);
-    plan = planRenames(files, names, request.sources, request.newExt, &pacing);
+    plan = planRenames(files, names, std::move(request.sources), request.newExt, &pacing);
     if (!plan.unnamed.empty()) {
         // Nothing changes: the reason, and the entries when there are several.
         std::vector<std::string> unnamed;
@@ -102,9 +107,9 @@ Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, 
                        ""};
     }
     const PlanQuestion question =
-        planQuestion(state, plan.renames, request.shape, request.oldExt, request.newExt,
-                     request.unhandled, ui.questionLines());
-    if (!consents(ui.askWithList(question.text, question.rows)))
+        planQuestion(state, plan, request.shape, request.oldExt, request.newExt, request.unhandled,
+                     ui.questionLines());
+    if (!consents(ask(ui, question, PlanRows(plan))))
         return Refusal{texts[text::changeCancelled], ""};
     return {};
 }

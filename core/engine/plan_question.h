@@ -25,24 +25,38 @@ enum class RequestShape { single, selection, sameFolder };
 
 struct PlanQuestion {
     std::string text;
-    std::vector<QuestionRow> rows; // every entry, when the text names fewer; else none
+    bool listed = false; // the window lists every entry: the text names fewer
 };
 
 // The request's question. `lines` is how many lines the window can show;
 // `unhandled` counts the names left out because the code page cannot hold
 // them.
-PlanQuestion planQuestion(const AppState& state, const std::vector<PlannedRename>& renames,
-                          RequestShape shape, const std::string& oldExt, const std::string& newExt,
+PlanQuestion planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
+                          const std::string& oldExt, const std::string& newExt,
                           std::size_t unhandled, std::size_t lines);
 
-// The undo's question over the journal's renames (in the order of the run):
-// each entry's name now and the name it goes back to, last rename first.
-PlanQuestion undoQuestion(const AppState& state, const std::vector<JournalEntry>& entries,
-                          std::size_t lines);
+// The journal's renames (in the order of the run) as the undo's list shows
+// them: each entry's name now and the name it goes back to, last rename
+// first.
+class UndoRows : public QuestionRows {
+  public:
+    explicit UndoRows(const JournalRecords& entries) : entries_(entries) {}
+    std::size_t size() const override { return entries_.size(); }
+    QuestionRow row(std::size_t index) const override;
+
+  private:
+    const JournalRecords& entries_;
+};
+
+// Asks `question`, with the list of `rows` when it lists every entry.
+int ask(UserInterface& ui, const PlanQuestion& question, const QuestionRows& rows);
+
+// The undo's question over the journal's renames.
+PlanQuestion undoQuestion(const AppState& state, const JournalRecords& entries, std::size_t lines);
 
 // What a request asks about once its checks have passed.
 struct PlanRequest {
-    std::vector<std::string> sources; // full paths, in the order of the run
+    std::vector<std::string> sources; // full paths, in the order of the run: the plan's
     RequestShape shape;
     std::string oldExt; // the named entry's (a single entry, a same-folder run)
     std::string newExt;
@@ -55,7 +69,7 @@ struct PlanRequest {
 // the user agreed to.
 // The plan keeps the window alive by `clock` as a run does.
 Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
-                   const PlanRequest& request, Plan& plan, MsClock clock);
+                   PlanRequest request, Plan& plan, MsClock clock);
 
 // "old → new", a row as the question's text names it.
 std::string rowLine(const TextCatalogue& texts, const QuestionRow& row);

@@ -168,7 +168,7 @@ void ListedNames::take(Folder& f, const std::string& folder,
                        const std::vector<FolderEntry>& entries) {
     f.names.reserve(entries.size());
     for (const FolderEntry& entry : entries)
-        f.names[keyOf(entry.name)] = {true, entry.folder, entry.id, entry.stamp};
+        f.names[keyOf(entry.name)] = Name(entry);
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {
@@ -214,13 +214,13 @@ bool ListedNames::entryOf(const std::string& path, FolderEntry& entry) {
     if (!name->known) return files_.examine(path, entry);
     entry.name = pathName(path);
     entry.folder = name->folder;
-    entry.id = name->id;
+    entry.id = {name->volume, name->index};
     entry.stamp = name->stamp;
     return true;
 }
 
 void ListedNames::know(const std::string& path, const FolderEntry& entry) {
-    folderOf(pathFolder(path)).names[keyOf(path)] = {true, entry.folder, entry.id, entry.stamp};
+    folderOf(pathFolder(path)).names[keyOf(path)] = Name(entry);
 }
 
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {

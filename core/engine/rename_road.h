@@ -74,11 +74,18 @@ class ListedNames : public TakenNames {
     void adopt(const std::string& folder, const std::vector<FolderEntry>& entries);
 
   private:
+    // Held for every name of a listed folder: its fields are laid out so
+    // that none pads another.
     struct Name {
+        Name() = default;
+        explicit Name(const FolderEntry& entry)
+            : stamp(entry.stamp), index(entry.id.index), volume(entry.id.volume), known(true),
+              folder(entry.folder) {}
+        EntryStamp stamp;
+        std::uint64_t index = 0;
+        std::uint32_t volume = 0;
         bool known = false; // false for a name taken but not read: an own file, a failed try
         bool folder = false;
-        EntryId id;
-        EntryStamp stamp;
     };
     using Names = std::unordered_map<std::string, Name>; // by the key of the name
     // The key of the last component of `path`: one for every spelling that

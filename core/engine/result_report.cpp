@@ -8,9 +8,12 @@
 namespace kaeru {
 
 std::string buildReportText(const AppState& state, const RunLogs& logs) {
+    // The logs hold a line or two for every entry: the report is made in
+    // room taken once, rather than grown past a second copy of them.
     std::string report;
-    if (!logs.successLog.empty()) report += logs.successLog + "\r\n";
-    if (!logs.failureLog.empty()) report += logs.failureLog + "\r\n";
+    report.reserve(logs.successLog.size() + logs.failureLog.size() + 4);
+    if (!logs.successLog.empty()) report.append(logs.successLog).append("\r\n");
+    if (!logs.failureLog.empty()) report.append(logs.failureLog).append("\r\n");
     if (!logs.unhandled.empty()) {
         report +=
             fillIn(state.texts[text::unhandledNamesLeft], {std::to_string(logs.unhandled.size())}) +

@@ -70,22 +70,23 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
     const TextCatalogue& texts = state.texts;
     ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
     ListedNames names(state, files);
-    const SameFolderList list = collectSameFolder(state, files, found, newExt, &names);
+    SameFolderList list = collectSameFolder(state, files, found, newExt, &names);
     if (list.toChange.empty()) return Refusal{texts[text::nothingToChange], ""};
-    // The plan moves entries in a copy of the names: the run starts from the
-    // folder as it is.
-    ListedNames planNames = names;
     Plan plan;
-    if (Refused refused = planAndAsk(
-            state, files, ui, planNames,
-            {list.toChange, RequestShape::sameFolder, found.oldExt, newExt, list.unhandled.size()},
-            plan, clock))
-        return refused;
+    {
+        // The plan moves entries in a copy of the names, gone before the run:
+        // the run starts from the folder as it is.
+        ListedNames planNames = names;
+        if (Refused refused = planAndAsk(state, files, ui, planNames,
+                                         {std::move(list.toChange), RequestShape::sameFolder,
+                                          found.oldExt, newExt, list.unhandled.size()},
+                                         plan, clock))
+            return refused;
+    }
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled.size();
-    return runPlan(state, files, ui, plan.renames, newExt, counted, names, RunKind::list, clock,
-                   list.unhandled);
+    return runPlan(state, files, ui, plan, counted, names, RunKind::list, clock, list.unhandled);
 }
 
 } // namespace kaeru

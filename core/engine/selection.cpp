@@ -206,7 +206,7 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // folder cost what they are, not what the folder holds. What the checks
     // read of a file is its journal line.
     ListedNames names(state, files, false);
-    const SelectionList list = collectSelection(state, files, paths, newExt, &names);
+    SelectionList list = collectSelection(state, files, paths, newExt, &names);
     if (!list.missing.empty())
         return Refusal{
             texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};
@@ -215,21 +215,23 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
     // selection holds. Without a folder among them, no entry holds another.
-    const std::vector<std::string> order =
-        list.folders ? innermostFirst(files, list.toChange) : list.toChange;
-    // The plan moves entries in a copy of the names: the run starts from the
-    // folders as they are.
-    ListedNames planNames = names;
+    std::vector<std::string> order =
+        list.folders ? innermostFirst(files, list.toChange) : std::move(list.toChange);
     Plan plan;
-    if (Refused refused =
-            planAndAsk(state, files, ui, planNames,
-                       {order, RequestShape::selection, "", newExt, leftOut}, plan, clock))
-        return refused;
-    files.changeFolder(containingFolder(order.back()));
+    {
+        // The plan moves entries in a copy of the names, gone before the run:
+        // the run starts from the folders as they are.
+        ListedNames planNames = names;
+        if (Refused refused = planAndAsk(
+                state, files, ui, planNames,
+                {std::move(order), RequestShape::selection, "", newExt, leftOut}, plan, clock))
+            return refused;
+    }
+    files.changeFolder(containingFolder(plan.sources.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = leftOut;
-    return runPlan(state, files, ui, plan.renames, newExt, counted, names, RunKind::list, clock);
+    return runPlan(state, files, ui, plan, counted, names, RunKind::list, clock);
 }
 
 } // namespace kaeru

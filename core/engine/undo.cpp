@@ -98,7 +98,7 @@ bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const Journa
 
 } // namespace
 
-std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files) {
+JournalRecords undoableRenames(const AppState& state, FileSystem& files) {
     if (journalOutdated(state, files)) return {};
     return readJournal(state, files);
 }
@@ -122,13 +122,13 @@ bool canUndo(const AppState& state, FileSystem& files) {
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
     const InProgramFolder inProgramFolder(state, files);
-    const std::vector<JournalEntry> entries = undoableRenames(state, files);
+    const JournalRecords entries = undoableRenames(state, files);
     if (entries.empty()) {
         ui.messageBox(state.texts[text::nothingToUndo], "", styleOk);
         return;
     }
     const PlanQuestion question = undoQuestion(state, entries, ui.questionLines());
-    if (!consents(ui.askWithList(question.text, question.rows))) return;
+    if (!consents(ask(ui, question, UndoRows(entries)))) return;
 
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
@@ -137,7 +137,9 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     IndexRule rule(files);
     RunPacing pacing(state, ui, entries.size(), text::undoProgress, clock);
     RenamePass pass{state, files, ui, noJournal, names, pacing, {}};
-    std::vector<bool> back(entries.size(), false);
+    // What was not put back stays in the journal, with the entries the undo
+    // never reached.
+    std::vector<bool> left(entries.size(), true);
     std::size_t done = 0;
     for (; done < entries.size(); ++done) {
         if (ui.closeRequested()) {
@@ -145,15 +147,11 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
             break;
         }
         const std::size_t i = entries.size() - 1 - done; // last rename first
-        back[i] = putBack(pass, names, rule, entries[i]);
+        left[i] = !putBack(pass, names, rule, entries[i]);
         pacing.entryDone(done + 1);
     }
 
-    std::vector<JournalEntry> left;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!back[i]) left.push_back(entries[i]);
-    }
-    rewriteJournal(state, files, left);
+    rewriteJournal(state, files, entries, left);
     reportAndTell(state, files, ui, pass.logs,
                   undoNotice(state, pass.logs.counts, entries.size() - done));
 }

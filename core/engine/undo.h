@@ -22,7 +22,7 @@ class UserInterface;
 
 // What an undo would put back: the journal's renames, none while the journal
 // is known to be outdated.
-std::vector<JournalEntry> undoableRenames(const AppState& state, FileSystem& files);
+JournalRecords undoableRenames(const AppState& state, FileSystem& files);
 
 // True when there is something to undo.
 bool canUndo(const AppState& state, FileSystem& files);

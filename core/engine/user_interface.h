@@ -28,6 +28,24 @@ struct QuestionRow {
     }
 };
 
+// The entries a question's window lists. A row is made when the list shows
+// it, so that a run over many entries holds their names once, not a second
+// time for the list.
+class QuestionRows {
+  public:
+    virtual ~QuestionRows() = default;
+    virtual std::size_t size() const = 0;
+    virtual QuestionRow row(std::size_t index) const = 0;
+    bool empty() const { return size() == 0; }
+};
+
+// A question without a list.
+class NoQuestionRows : public QuestionRows {
+  public:
+    std::size_t size() const override { return 0; }
+    QuestionRow row(std::size_t) const override { return {}; }
+};
+
 class UserInterface {
   public:
     virtual ~UserInterface() = default;
@@ -39,7 +57,7 @@ class UserInterface {
     // a question that names fewer entries in its text than it will change.
     // Yes is the default. Answers answerYes/answerNo, 0 when it cannot be
     // shown.
-    virtual int askWithList(const std::string& text, const std::vector<QuestionRow>& rows) {
+    virtual int askWithList(const std::string& text, const QuestionRows& rows) {
         (void)rows;
         return messageBox(text, "", styleYesNo);
     }

@@ -272,8 +272,8 @@ TEST(NoLeadingDot, ThePlanNamesWhatTheEntryWillBeCalled) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         ProbedNames probed(state, files);
         const Plan plan = planRenames(files, probed, {table[i].first}, table[i].second);
-        ASSERT_EQ(plan.renames.size(), 1u) << table[i].first;
-        EXPECT_EQ(pathName(plan.renames[0].target), names[i]) << table[i].first;
+        ASSERT_EQ(plan.size(), 1u) << table[i].first;
+        EXPECT_EQ(pathName(plan.target(0)), names[i]) << table[i].first;
     }
 }
 

@@ -241,7 +241,7 @@ TEST_F(SameFolder, EveryRenameIsJournaled) {
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const JournalEntry& e : readJournal(state, files)) {
+    for (const JournalEntry& e : readJournal(state, files).entries()) {
         EXPECT_TRUE(e.identified) << e.oldPath;
         pairs.emplace_back(e.oldPath, e.newPath);
     }

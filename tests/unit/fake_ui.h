@@ -67,9 +67,12 @@ class FakeUi : public UserInterface {
     // A request's question and the undo's, recorded apart from the boxes.
     // It takes the next scripted answer; with none scripted it is answered
     // Yes, as every request that passes its checks asks it.
-    int askWithList(const std::string& text, const std::vector<QuestionRow>& rows) override {
+    int askWithList(const std::string& text, const QuestionRows& rows) override {
         plans.push_back(text);
-        lists.push_back(rows);
+        std::vector<QuestionRow> list;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            list.push_back(rows.row(i));
+        lists.push_back(std::move(list));
         if (answers.empty()) return answerYes;
         const int answer = answers.front();
         answers.pop_front();

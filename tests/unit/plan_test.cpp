@@ -50,8 +50,8 @@ TEST_P(PlanTable, GivesEachEntryTheNameItWillGet) {
     const Plan plan = planRenames(files, names, sources, c.newExt);
 
     Names targets;
-    for (const PlannedRename& r : plan.renames)
-        targets.push_back(r.target);
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        targets.push_back(plan.target(i));
     Names expected;
     for (const std::string& t : c.targets)
         expected.push_back(full(t));
@@ -133,10 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.what; });
 
 TEST(Plan, RowsNameTheEntryTheNameItGetsAndItsFolder) {
-    const std::vector<QuestionRow> rows =
-        questionRows({{"C:\\d\\a.txt", "C:\\d\\a(2).log"}, {"C:\\d\\sub\\b", "C:\\d\\sub\\b.log"}});
-    EXPECT_EQ(rows, (std::vector<QuestionRow>{{"a.txt", "a(2).log", "C:\\d\\"},
-                                              {"b", "b.log", "C:\\d\\sub\\"}}));
+    const Plan plan{{"C:\\d\\a.txt", "C:\\d\\sub\\b"}, ".log", {2, 0}, {}};
+    const PlanRows rows(plan);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.row(0), (QuestionRow{"a.txt", "a(2).log", "C:\\d\\"}));
+    EXPECT_EQ(rows.row(1), (QuestionRow{"b", "b.log", "C:\\d\\sub\\"}));
 }
 
 } // namespace
@@ -168,16 +169,12 @@ TEST_P(PlanQuestionTable, NamesEachEntryThenTheCountThenAsks) {
                                             {text::moreNames, "more %1"},
                                             {text::unhandledNamesSkipped, "left %1"}});
     const std::string ext = c.newExt.empty() ? "" : c.newExt;
-    const std::vector<PlannedRename> renames{{"C:\\d\\a.txt", "C:\\d\\a(2)" + ext},
-                                             {"C:\\d\\b.txt", "C:\\d\\b" + ext},
-                                             {"C:\\e\\c.txt", "C:\\e\\c" + ext}};
+    const Plan plan{{"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\e\\c.txt"}, ext, {2, 0, 0}, {}};
     const PlanQuestion q =
-        planQuestion(state, renames, c.shape, ".txt", c.newExt, c.unhandled, c.lines);
+        planQuestion(state, plan, c.shape, ".txt", c.newExt, c.unhandled, c.lines);
     EXPECT_EQ(q.text, c.text);
-    EXPECT_EQ(q.rows.size(), c.listed ? 3u : 0u);
-    if (c.listed) {
-        EXPECT_EQ(q.rows[2], (QuestionRow{"c.txt", "c" + ext, "C:\\e\\"}));
-    }
+    EXPECT_EQ(q.listed, c.listed);
+    EXPECT_EQ(PlanRows(plan).row(2), (QuestionRow{"c.txt", "c" + ext, "C:\\e\\"}));
 }
 
 const std::string ask = fakeLine(text::confirmChange);

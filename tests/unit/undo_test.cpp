@@ -160,7 +160,7 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
 class JournalText : public Journal, public testing::WithParamInterface<ParseCase> {};
 
 TEST_P(JournalText, ListsTheRenamesDone) {
-    EXPECT_EQ(parseJournal(state, GetParam().bytes), GetParam().entries);
+    EXPECT_EQ(parseJournal(state, GetParam().bytes).entries(), GetParam().entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,6 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                   header +
                       pair("C:\\" + hyo + "\\" + hyo + ".txt", "C:\\" + hyo + "\\" + hyo + ".log"),
                   {{"C:\\" + hyo + "\\" + hyo + ".txt", "C:\\" + hyo + "\\" + hyo + ".log"}}},
+        // A folder spelled in another letter case on either side reads back
+        // as it was written.
+        ParseCase{"TheFolderInAnotherLetterCase",
+                  header + pair("C:\\Data\\a.txt", "C:\\DATA\\a.log") +
+                      pair("C:\\" + hyo + "\\b.txt", "C:\\" + hyo + "\\b.log"),
+                  {{"C:\\Data\\a.txt", "C:\\DATA\\a.log"},
+                   {"C:\\" + hyo + "\\b.txt", "C:\\" + hyo + "\\b.log"}}},
         ParseCase{"LinesWithoutAPairIgnored",
                   header + "\r\nC:\\a.txt\r\n" + pair("C:\\a", "C:\\b"),
                   {{"C:\\a", "C:\\b"}}},
@@ -304,7 +311,7 @@ TEST_F(Undo, AsksNamingWhatItPutsBack) {
     EXPECT_EQ(ui.lists, (std::vector<std::vector<QuestionRow>>{{}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
-    EXPECT_EQ(readJournal(state, files), runEntries);
+    EXPECT_EQ(readJournal(state, files).entries(), runEntries);
 
     ui.lines = 6; // room for two lines of names beside the four of the question
     ui.plans.clear();

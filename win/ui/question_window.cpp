@@ -27,7 +27,7 @@ constexpr int listId = 1000;
 struct Question {
     const QuestionWords* words;
     const std::string* text;
-    const std::vector<QuestionRow>* rows;
+    const QuestionRows* rows;
     HFONT font;
     std::wstring cell; // the text of the cell the list asked for last
     WNDPROC listProcedure;
@@ -171,7 +171,7 @@ void fillCell(Question& q, NMHDR* header) {
     if (!(d->item.mask & LVIF_TEXT) || d->item.cchTextMax <= 0) return;
     const auto index = static_cast<std::size_t>(d->item.iItem);
     if (index >= q.rows->size()) return;
-    const QuestionRow& row = (*q.rows)[index];
+    const QuestionRow row = q.rows->row(index);
     const std::string& cell = d->item.iSubItem == 0   ? row.oldName
                               : d->item.iSubItem == 1 ? row.newName
                                                       : row.folder;
@@ -226,8 +226,7 @@ struct alignas(4) EmptyTemplate {
 
 } // namespace
 
-int askWithList(const QuestionWords& words, const std::string& text,
-                const std::vector<QuestionRow>& rows) {
+int askWithList(const QuestionWords& words, const std::string& text, const QuestionRows& rows) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     EmptyTemplate shape{};

@@ -23,7 +23,7 @@ int WinUserInterface::messageBox(const std::string& text, const std::string& cap
     return win::messageBox(text, style);
 }
 
-int WinUserInterface::askWithList(const std::string& text, const std::vector<QuestionRow>& rows) {
+int WinUserInterface::askWithList(const std::string& text, const QuestionRows& rows) {
     const TextCatalogue& texts = state_.texts;
     const QuestionWords words{
         texts[text::programTitle],
