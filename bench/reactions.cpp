@@ -110,6 +110,20 @@ int inkColumns(HWND field) {
     return columns;
 }
 
+// A box of the program on the screen with its text drawn: the text's static
+// holds a dark pixel where the screen shows it.
+bool boxWithTextShown(const Kaeru& app) {
+    const std::vector<HWND> boxes = app.dialogs();
+    if (boxes.empty()) return false;
+    const std::vector<HWND> texts = descendants(boxes.front(), 0xFFFF, "Static");
+    if (texts.empty()) return false;
+    const Picture shown = Picture::screen(rectOf(texts.front()));
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.at(x, y) & 0xFF) < 0x80) return true;
+    return false;
+}
+
 void clickChangeButton(Kaeru& app, Figures& f, int trials) {
     const POINT button = app.controlCentre(changeButton);
     for (int i = 0; i < trials; ++i) {
@@ -118,7 +132,7 @@ void clickChangeButton(Kaeru& app, Figures& f, int trials) {
         const double t0 = nowMs();
         sendMouse(MOUSEEVENTF_LEFTDOWN);
         sendMouse(MOUSEEVENTF_LEFTUP);
-        f.add(timeUntil(t0, [&] { return !app.dialogs().empty(); }));
+        f.add(timeUntil(t0, [&] { return boxWithTextShown(app); }));
         // No to the confirmation, OK to any notice that follows.
         for (int n = 0; n < 3; ++n) {
             const std::vector<HWND> boxes = app.dialogs();
@@ -192,17 +206,25 @@ TEST_F(Reactions, SeenOnTheScreen) {
     const char* given = std::getenv("KAERU_BENCH_TRIALS");
     const int trials = given ? std::max(1, std::atoi(given)) : 10;
     Kaeru& app = start();
-    Figures click{"click on the change button -> confirmation box", 100};
+    Figures refusal{"click on the change button -> refusal notice", 100};
+    Figures click{"click on the change button -> the request's question", 100};
     Figures key{"key typed into the extension field -> character", 50};
     Figures onto{"pointer onto the close button -> hover look", 30};
     Figures off{"pointer off the close button to another window", 100};
     Figures front{"another program to the front -> strip inactive", 100};
+    // Empty fields: the request is refused with a notice. A file and an
+    // extension: the request asks its question.
+    clickChangeButton(app, refusal, trials);
+    TempFolder data{"bench-click"};
+    app.typeInto(pathField, data.file("photo.txt"));
+    app.typeInto(extField, ".log");
     clickChangeButton(app, click, trials);
+    app.typeInto(pathField, "");
     typeKey(app, key, trials);
     hoverClose(app, onto, off, trials);
     foregroundChange(app, front, trials);
     std::printf("reaction times, seen on the screen:\n");
-    for (const Figures* f : {&click, &key, &onto, &off, &front})
+    for (const Figures* f : {&refusal, &click, &key, &onto, &off, &front})
         f->print();
 }
 

@@ -38,8 +38,11 @@ bool isMouseButton(int key) {
            key == VK_XBUTTON2;
 }
 
-bool isDown(int key) {
-    return (GetAsyncKeyState(key) & 0x8000) || (GetKeyState(key) & 0x8000);
+// The thread's key state is read in one call: a GetKeyState per key asks
+// the window system each time (under Wine a call to its server, 255 of them
+// about 20 ms), which the question would make its user wait for.
+bool isDown(int key, const BYTE (&threadKeys)[256]) {
+    return (threadKeys[key] & 0x80) || (GetAsyncKeyState(key) & 0x8000);
 }
 
 // Bit 31 of the flags: the key is coming up.
@@ -55,8 +58,10 @@ LRESULT CALLBACK ignoreHeldKeys(int code, WPARAM key, LPARAM flags) {
 } // namespace
 
 HeldKeysIgnored::HeldKeysIgnored() {
+    BYTE threadKeys[256] = {};
+    GetKeyboardState(threadKeys);
     for (int key = 1; key < static_cast<int>(held.size()); ++key)
-        if (!isModifier(key) && !isMouseButton(key) && isDown(key)) held[key] = true;
+        if (!isModifier(key) && !isMouseButton(key) && isDown(key, threadKeys)) held[key] = true;
     if (depth++ == 0)
         hook = SetWindowsHookExA(WH_KEYBOARD, ignoreHeldKeys, nullptr, GetCurrentThreadId());
 }
