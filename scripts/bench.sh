@@ -6,7 +6,9 @@
 # and its undo on a real folder.
 #   scripts/bench.sh [IDLE_SECONDS [TRIALS]]
 # KAERU_BENCH_BUILD names another MinGW tree to measure (default build/win);
-# KAERU_BENCH_ONLY=idle prints the idle figures only.
+# KAERU_BENCH_ONLY=idle prints the idle figures only; KAERU_BENCH_PLACE_SECONDS
+# sets how long the pointer rests on each place (default 10 s: a tick of CPU
+# is then 0.1 %).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 idle_seconds=${1:-10}
@@ -74,7 +76,7 @@ idle_cpu "$win/bench/minimal_window.exe" minimal_window.exe
 # kaeru at rest with the pointer resting on each place of its window, moved
 # there through the X server as a user's hand would, in two orders: whether a
 # place lets the loop rest may depend on where the pointer came from.
-place_seconds=5
+place_seconds=${KAERU_BENCH_PLACE_SECONDS:-10}
 idle_places() {
     local job pid server places name x y a b sa sb order
     wine "$win/app/kaeru.exe" &

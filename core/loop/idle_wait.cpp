@@ -7,7 +7,12 @@ bool restsAfter(const AfterPass& pass) {
     return !(pass.pointerWasOnIt && !pass.pointerOnCloseButton);
 }
 
-int restLookMs(bool buttonHeld, bool onCloseButton) {
+bool restHearsAllOfTheMouse(bool buttonHeld, bool onCloseButton) {
+    return buttonHeld || onCloseButton;
+}
+
+int restLookMs(bool buttonHeld, bool onCloseButton, bool hearsAllOfTheMouse) {
+    if (hearsAllOfTheMouse) return -1;
     if (buttonHeld) return heldButtonLookMs;
     return onCloseButton ? closeLeaveLookMs : -1;
 }

@@ -7,19 +7,23 @@
 // pass after such a rest ends with the pause that dispatches it, as an
 // event-driven window would handle it when it comes. Timers do not end a rest:
 // what they drive (a caret's blink, the leave tracking of a control under the
-// pointer) waits for the next input. Two things send the program no input and
-// are looked at while they last: the left button held (a press begun on the
-// program's window may be released over another program's), and the pointer
-// on the close button, which may leave it straight onto another program's
-// window: Wine drops the X server's leave event and wakes nothing for it.
+// pointer) waits for the next input. Two things send the program no input of
+// its own: the left button held (a press begun on the program's window may be
+// released over another program's), and the pointer on the close button,
+// which may leave it straight onto another program's window (Wine drops the X
+// server's leave event and wakes nothing for it). While either lasts the rest
+// hears every move and press of the mouse, wherever it is, through a
+// low-level mouse hook, and still waits with no time bound; only where the
+// hook cannot be set does it look at the pointer on a bound.
 
 namespace kaeru {
 
-// While the left button is held the rest looks at the pointer and the button
-// this often.
+// Without the mouse hook, while the left button is held the rest looks at the
+// pointer and the button this often.
 constexpr int heldButtonLookMs = 10;
-// While the pointer rests on the close button the rest looks this often
-// whether it has left: the hover look must go within 100 ms when it does.
+// Without the mouse hook, while the pointer rests on the close button the rest
+// looks this often whether it has left: the hover look must go within 100 ms
+// when it does.
 constexpr int closeLeaveLookMs = 50;
 
 struct AfterPass {
@@ -38,11 +42,16 @@ struct AfterPass {
 // which sends this one no input), and the next pass puts it right.
 bool restsAfter(const AfterPass& pass);
 
+// Whether a rest must hear of the mouse beyond the program's own windows:
+// while the button is held or the pointer rests on the close button.
+bool restHearsAllOfTheMouse(bool buttonHeld, bool onCloseButton);
+
 // How long one look of a rest waits for input before it looks at the button
-// and the pointer again: short looks while the button is held, the close
-// button's looks while the pointer rests on it, else none at all (a negative
-// figure: the rest waits for input alone).
-int restLookMs(bool buttonHeld, bool onCloseButton);
+// and the pointer again: none at all while it hears all of the mouse or needs
+// not (a negative figure: the rest waits for input alone); without the hook,
+// short looks while the button is held, the close button's looks while the
+// pointer rests on it.
+int restLookMs(bool buttonHeld, bool onCloseButton, bool hearsAllOfTheMouse);
 
 // What one rest hands on to the pass after it and to the next rest.
 struct IdleRest {

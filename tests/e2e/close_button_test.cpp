@@ -133,5 +133,34 @@ TEST_F(CloseButton, ReleaseOverAnotherProgramKeepsItRunning) {
     expectTheLoopStillRuns(k);
 }
 
+// The pointer gone from the close button straight onto another program's
+// window sends the program no input of its own; the hover look still goes,
+// both when the loop was resting with the pointer on the button and when the
+// button was held there.
+TEST_F(CloseButton, LeavingItStraightOntoAnotherProgramsWindowTakesTheHoverAway) {
+    auto& k = start();
+    const RECT strip = rectOf(k.strip());
+    OtherWindow above(RECT{strip.left, strip.top - 40, strip.right, strip.top - 2}, false);
+    k.activate();
+    const POINT centre = centreOf(k.closeRect());
+    const POINT onOther{centre.x, strip.top - 20};
+    ASSERT_EQ(WindowFromPoint(onOther), above.hwnd());
+    for (int round = 0; round < 3; ++round) {
+        pointerTo(centre);
+        ASSERT_TRUE(k.waitForCloseLook(CloseLook::hover)) << "shows " << nameOf(k.closeLook());
+        pointerTo(onOther);
+        EXPECT_TRUE(k.waitForCloseLook(CloseLook::normal))
+            << "round " << round << " shows " << nameOf(k.closeLook());
+    }
+    pointerTo(centre);
+    ASSERT_TRUE(k.waitForCloseLook(CloseLook::hover));
+    pressLeft();
+    ASSERT_TRUE(k.waitForCloseLook(CloseLook::pressed)) << "shows " << nameOf(k.closeLook());
+    pointerTo(onOther);
+    EXPECT_TRUE(k.waitForCloseLook(CloseLook::normal)) << "shows " << nameOf(k.closeLook());
+    releaseLeft();
+    expectTheLoopStillRuns(k);
+}
+
 } // namespace
 } // namespace e2e

@@ -21,9 +21,19 @@ TEST(IdleWait, RestsAfterAQuietPassButJustOffTheCloseButton) {
             << c.paused << c.inputWaiting << c.onCloseButton << c.wasOnIt;
 }
 
-TEST(IdleWait, LooksWithoutInputOnlyWhileTheButtonIsHeldOrThePointerIsOnTheCloseButton) {
-    EXPECT_LT(restLookMs(false, false), 0); // input alone ends the rest
-    EXPECT_EQ(restLookMs(true, false), heldButtonLookMs);
-    EXPECT_EQ(restLookMs(true, true), heldButtonLookMs);
-    EXPECT_EQ(restLookMs(false, true), closeLeaveLookMs);
+TEST(IdleWait, HearsAllOfTheMouseWhileTheButtonIsHeldOrThePointerIsOnTheCloseButton) {
+    EXPECT_FALSE(restHearsAllOfTheMouse(false, false));
+    EXPECT_TRUE(restHearsAllOfTheMouse(true, false));
+    EXPECT_TRUE(restHearsAllOfTheMouse(false, true));
+    EXPECT_TRUE(restHearsAllOfTheMouse(true, true));
+}
+
+TEST(IdleWait, LooksOnABoundOnlyWhereItCannotHearAllOfTheMouse) {
+    for (bool held : {false, true})
+        for (bool onClose : {false, true})
+            EXPECT_LT(restLookMs(held, onClose, true), 0) << held << onClose;
+    EXPECT_LT(restLookMs(false, false, false), 0); // input alone ends the rest
+    EXPECT_EQ(restLookMs(true, false, false), heldButtonLookMs);
+    EXPECT_EQ(restLookMs(true, true, false), heldButtonLookMs);
+    EXPECT_EQ(restLookMs(false, true, false), closeLeaveLookMs);
 }

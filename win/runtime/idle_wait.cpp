@@ -2,6 +2,7 @@
 
 #include "core/loop/idle_wait.h"
 #include "core/ui/close_button.h"
+#include "win/runtime/scoped_win.h"
 
 namespace kaeru::win {
 
@@ -48,21 +49,32 @@ void slowLeaveTracking() {
     TrackMouseEvent(&tracking);
 }
 
-// Waits for input, with no time bound. While the left button is held it also
-// ends when the button or the pointer's place on the close button changes,
-// which a press released over another program's window tells this one by no
-// input; while the pointer rests on the close button, when it has left it.
-// True when input ended the rest.
+// Passes every move and press of the mouse on untouched. While it is set the
+// system calls it on this thread for input anywhere on the screen, which
+// reaches the thread as a sent message and so ends a rest.
+LRESULT CALLBACK hearMouse(int code, WPARAM wParam, LPARAM lParam) {
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Waits for input, with no time bound. While the left button is held, or the
+// pointer rests on the close button, it hears of the mouse anywhere on the
+// screen: a press released over another program's window, or the pointer gone
+// from the close button onto one, tells this program by no input of its own.
+// The hook is set for the rest alone, so that no pass's work can hold up the
+// mouse of other programs. True when input ended the rest.
 bool restFor(HWND closeButton, bool onCloseButton) {
     const bool held = leftButtonHeld();
+    if (!restHearsAllOfTheMouse(held, onCloseButton)) return waitFor(wakingInput, INFINITE);
     const bool on = held ? pointerOn(closeButton) : onCloseButton;
-    const int lookMs = restLookMs(held, onCloseButton);
+    const ScopedHook mouse(SetWindowsHookExA(WH_MOUSE_LL, hearMouse, GetModuleHandleA(nullptr), 0));
+    const int lookMs = restLookMs(held, onCloseButton, static_cast<bool>(mouse));
     for (;;) {
-        if (waitFor(wakingInput, lookMs < 0 ? INFINITE : static_cast<DWORD>(lookMs))) return true;
-        // A press while the pointer rests on the button is input; only a
-        // held button can come up without any.
+        // What the hook was not there to hear: a change since the pass
+        // looked, or since the last look. A press while the pointer rests on
+        // the button is input; only a held button can come up without any.
         if (held && !leftButtonHeld()) return false;
         if (pointerOn(closeButton) != on) return false;
+        if (waitFor(wakingInput, lookMs < 0 ? INFINITE : static_cast<DWORD>(lookMs))) return true;
     }
 }
 

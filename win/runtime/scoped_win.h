@@ -60,6 +60,10 @@ struct ViewTraits {
     static void* empty() { return nullptr; }
     static void close(void* view) { UnmapViewOfFile(view); }
 };
+struct HookTraits {
+    static HHOOK empty() { return nullptr; }
+    static void close(HHOOK hook) { UnhookWindowsHookEx(hook); }
+};
 
 using ScopedHandle = Scoped<HANDLE, HandleTraits>;
 using ScopedFindHandle = Scoped<HANDLE, FindTraits>;
@@ -68,6 +72,7 @@ using ScopedFont = Scoped<HFONT, GdiTraits<HFONT>>;
 using ScopedMemoryDc = Scoped<HDC, MemoryDcTraits>;
 using ScopedMapping = Scoped<HANDLE, MappingTraits>;
 using ScopedView = Scoped<void*, ViewTraits>;
+using ScopedHook = Scoped<HHOOK, HookTraits>;
 
 // A COM interface pointer, released once.
 template <typename Interface> class ComPointer {
