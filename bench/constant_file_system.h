@@ -55,14 +55,17 @@ class ConstantFileSystem : public FileSystem {
         const auto children = children_.find(keyOf(absolute(folder)));
         if (children == children_.end()) return false;
         entries.reserve(children->second.size());
+        for (const std::string& key : children->second)
+            entries.push_back(entryOf(nodes_.at(key)));
+        return true;
+    }
+    bool eachFolderEntry(const std::string& folder,
+                         const std::function<void(FolderEntry&)>& take) override {
+        const auto children = children_.find(keyOf(absolute(folder)));
+        if (children == children_.end()) return false;
         for (const std::string& key : children->second) {
-            const Node& n = nodes_.at(key);
-            FolderEntry e;
-            e.name = pathName(n.path);
-            e.id = {volume_, n.index};
-            e.folder = n.folder;
-            e.stamp = stampOf(n);
-            entries.push_back(std::move(e));
+            FolderEntry e = entryOf(nodes_.at(key));
+            take(e);
         }
         return true;
     }
@@ -100,10 +103,7 @@ class ConstantFileSystem : public FileSystem {
     bool examine(const std::string& path, FolderEntry& entry) override {
         const Node* n = find(path);
         if (!n) return false;
-        entry.name = pathName(n->path);
-        entry.id = {volume_, n->index};
-        entry.folder = n->folder;
-        entry.stamp = stampOf(*n);
+        entry = entryOf(*n);
         return true;
     }
     bool indexSurvivesRename(const std::string&) override { return true; }
@@ -157,6 +157,14 @@ class ConstantFileSystem : public FileSystem {
             stamp.size = n.size;
         }
         return stamp;
+    }
+    FolderEntry entryOf(const Node& n) const {
+        FolderEntry e;
+        e.name = pathName(n.path);
+        e.id = {volume_, n.index};
+        e.folder = n.folder;
+        e.stamp = stampOf(n);
+        return e;
     }
     const std::string root_ = "c:";
     const std::uint32_t volume_ = 0x5A000000u;

@@ -40,9 +40,9 @@ Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const F
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
                         const Request& request, MsClock clock) {
-    const std::vector<std::string> paths = fieldPaths(request.path);
+    std::vector<std::string> paths = fieldPaths(request.path);
     if (paths.size() >= 2)
-        return runSelection(state, files, ui, paths, request.newExt, request.sameFolder,
+        return runSelection(state, files, ui, std::move(paths), request.newExt, request.sameFolder,
                             request.leftOut, clock);
 
     Request single = request;

@@ -3,6 +3,7 @@
 // Win32 layer answers it on a real disk; tests script it in memory.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,17 @@ class FileSystem {
     // False when it cannot be listed.
     virtual bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                             std::vector<FolderEntry>* unhandled = nullptr) = 0;
+    // The same listing with the names the code page holds, each entry handed
+    // to `take` as it is read rather than all held at once, for a caller that
+    // keeps only part of each.
+    virtual bool eachFolderEntry(const std::string& folder,
+                                 const std::function<void(FolderEntry&)>& take) {
+        std::vector<FolderEntry> entries;
+        const bool listed = listFolder(folder, entries);
+        for (FolderEntry& entry : entries)
+            take(entry);
+        return listed;
+    }
     // Makes `path` (relative to the current folder) the current folder.
     virtual bool changeFolder(const std::string& path) = 0;
     // `path` resolved against the current folder; empty when it cannot be.

@@ -65,9 +65,9 @@ Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Pla
     pass.logs.counts = counted;
     pass.logs.unhandled = unhandled;
     if (!renamePlan(pass, plan, kind)) return stopped;
-    finishRunWith(state, files, ui, pass.logs,
-                  single ? singleNotice(state, pass.logs, plainTargetOf(plan))
-                         : sameFolderNotice(state, pass.logs.counts));
+    const ClosingNotice notice = single ? singleNotice(state, pass.logs, plainTargetOf(plan))
+                                        : sameFolderNotice(state, pass.logs.counts);
+    finishRunWith(state, files, ui, std::move(pass.logs), notice);
     return {};
 }
 

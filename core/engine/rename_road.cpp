@@ -152,23 +152,24 @@ ListedNames::Folder& ListedNames::folderOf(const std::string& folder) {
     // A folder that cannot be listed leaves every name to probes and the
     // renames themselves: a rename never replaces, so a name thought free
     // that is taken only sends the entry on.
-    std::vector<FolderEntry> entries;
-    f.listed = listFolders_ && files_.listFolder(folder, entries);
-    take(f, folder, entries);
+    // The entries come one at a time: only their names are held.
+    f.listed = listFolders_ && files_.eachFolderEntry(folder, [&](FolderEntry& entry) {
+        f.names[keyOf(entry.name)] = Name(entry);
+    });
+    takeOwn(f, folder);
     return f;
 }
 
 void ListedNames::adopt(const std::string& folder, const std::vector<FolderEntry>& entries) {
     Folder& f = folders_[foldCase(folder)];
     f.listed = true;
-    take(f, folder, entries);
-}
-
-void ListedNames::take(Folder& f, const std::string& folder,
-                       const std::vector<FolderEntry>& entries) {
     f.names.reserve(entries.size());
     for (const FolderEntry& entry : entries)
         f.names[keyOf(entry.name)] = Name(entry);
+    takeOwn(f, folder);
+}
+
+void ListedNames::takeOwn(Folder& f, const std::string& folder) {
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {

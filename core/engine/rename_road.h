@@ -96,7 +96,8 @@ class ListedNames : public TakenNames {
         Names names;
     };
     Folder& folderOf(const std::string& folder);
-    void take(Folder& f, const std::string& folder, const std::vector<FolderEntry>& entries);
+    // The program's own names, where `folder` is the program folder.
+    void takeOwn(Folder& f, const std::string& folder);
     Name* nameAt(const std::string& path, Folder*& folder);
 
     const AppState& state_;

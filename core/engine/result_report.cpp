@@ -7,12 +7,13 @@
 
 namespace kaeru {
 
-std::string buildReportText(const AppState& state, const RunLogs& logs) {
-    // The logs hold a line or two for every entry: the report is made in
-    // room taken once, rather than grown past a second copy of them.
-    std::string report;
-    report.reserve(logs.successLog.size() + logs.failureLog.size() + 4);
-    if (!logs.successLog.empty()) report.append(logs.successLog).append("\r\n");
+std::string buildReportText(const AppState& state, RunLogs logs) {
+    // The logs hold a line or two for every entry: the report takes over the
+    // success log's room, grown once where it must be, rather than making a
+    // second copy of it.
+    std::string report = std::move(logs.successLog);
+    report.reserve(report.size() + logs.failureLog.size() + 4);
+    if (!report.empty()) report.append("\r\n");
     if (!logs.failureLog.empty()) report.append(logs.failureLog).append("\r\n");
     if (!logs.unhandled.empty()) {
         report +=
@@ -25,10 +26,10 @@ std::string buildReportText(const AppState& state, const RunLogs& logs) {
     return report;
 }
 
-void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, RunLogs&& logs,
                    const ClosingNotice& notice) {
     ui.setStatusTitle(notice.statusTitle);
-    if (files.writeFile(state.ownFiles.report, buildReportText(state, logs))) {
+    if (files.writeFile(state.ownFiles.report, buildReportText(state, std::move(logs)))) {
         ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
@@ -38,13 +39,14 @@ void reportAndTell(AppState& state, FileSystem& files, UserInterface& ui, const 
     }
 }
 
-void finishRun(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs) {
-    finishRunWith(state, files, ui, logs, closingNotice(state, logs.counts));
+void finishRun(AppState& state, FileSystem& files, UserInterface& ui, RunLogs&& logs) {
+    const ClosingNotice notice = closingNotice(state, logs.counts);
+    finishRunWith(state, files, ui, std::move(logs), notice);
 }
 
-void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, const RunLogs& logs,
+void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, RunLogs&& logs,
                    const ClosingNotice& notice) {
-    reportAndTell(state, files, ui, logs, notice);
+    reportAndTell(state, files, ui, std::move(logs), notice);
 
     state.newExtText.clear();
     state.pathText.clear();

@@ -167,6 +167,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
                                const std::vector<std::string>& paths, const std::string& newExt,
                                ListedNames* known) {
     SelectionList list;
+    list.toChange.reserve(paths.size());
     std::unordered_set<EntryId, IdHash> seen;
     seen.reserve(paths.size());
     for (const std::string& path : paths) {
@@ -194,8 +195,8 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
 }
 
 Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
-                     const std::vector<std::string>& paths, const std::string& newExt,
-                     bool sameFolder, std::size_t leftOut, MsClock clock) {
+                     std::vector<std::string> paths, const std::string& newExt, bool sameFolder,
+                     std::size_t leftOut, MsClock clock) {
     const TextCatalogue& texts = state.texts;
     if (sameFolder) return Refusal{texts[text::selectionWithSameFolder], ""};
     const std::string caption = bracketed(texts, newExt);
@@ -207,6 +208,7 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // read of a file is its journal line.
     ListedNames names(state, files, false);
     SelectionList list = collectSelection(state, files, paths, newExt, &names);
+    std::vector<std::string>().swap(paths);
     if (!list.missing.empty())
         return Refusal{
             texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};

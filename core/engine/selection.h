@@ -62,9 +62,9 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
 // Refused with the same-folder box ticked, and on any answer but Yes: nothing
 // changes before Yes. `leftOut` names the code page cannot hold were left out
 // of the selection before it reached the field; the question and the notice
-// count them.
+// count them. The paths are let go once the entries are collected.
 Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
-                     const std::vector<std::string>& paths, const std::string& newExt,
-                     bool sameFolder, std::size_t leftOut = 0, MsClock clock = steadyMs);
+                     std::vector<std::string> paths, const std::string& newExt, bool sameFolder,
+                     std::size_t leftOut = 0, MsClock clock = steadyMs);
 
 } // namespace kaeru

@@ -170,8 +170,8 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     }
 
     rewriteJournal(state, files, entries, left);
-    reportAndTell(state, files, ui, pass.logs,
-                  undoNotice(state, pass.logs.counts, entries.size() - done));
+    const ClosingNotice notice = undoNotice(state, pass.logs.counts, entries.size() - done);
+    reportAndTell(state, files, ui, std::move(pass.logs), notice);
 }
 
 } // namespace kaeru

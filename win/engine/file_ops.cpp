@@ -105,6 +105,17 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
 bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                 std::vector<FolderEntry>* unhandled) {
     entries.clear();
+    const std::function<void(FolderEntry&)> keep = [&](FolderEntry& e) {
+        entries.push_back(std::move(e));
+    };
+    const std::function<void(FolderEntry&)> keepUnhandled = [&](FolderEntry& e) {
+        unhandled->push_back(std::move(e));
+    };
+    return eachFolderEntry(folder, keep, unhandled ? &keepUnhandled : nullptr);
+}
+
+bool eachFolderEntry(const std::string& folder, const std::function<void(FolderEntry&)>& take,
+                     const std::function<void(FolderEntry&)>* takeUnhandled) {
     if (folder.empty()) return false;
     ScopedHandle handle(CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -124,7 +135,7 @@ bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
             const auto* record = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(at);
             const std::wstring wide(record->FileName, record->FileNameLength / sizeof(WCHAR));
             const bool exact = toAnsiExactly(wide, name);
-            if (wide != L"." && wide != L".." && (exact || unhandled)) {
+            if (wide != L"." && wide != L".." && (exact || takeUnhandled)) {
                 FolderEntry entry;
                 entry.name = exact ? name : ansiShown(wide);
                 entry.id.volume = info.dwVolumeSerialNumber;
@@ -132,7 +143,7 @@ bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                 entry.folder = (record->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
                 entry.stamp = stampOf(entry.folder, record->CreationTime.QuadPart,
                                       record->LastWriteTime.QuadPart, record->EndOfFile.QuadPart);
-                (exact ? entries : *unhandled).push_back(std::move(entry));
+                (exact ? take : *takeUnhandled)(entry);
             }
             if (record->NextEntryOffset == 0) break;
             at += record->NextEntryOffset;

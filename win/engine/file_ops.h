@@ -6,6 +6,7 @@
 #include "core/engine/file_system.h"
 #include "win/runtime/scoped_win.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
 // once (asking each entry for its identity costs a volume query each).
 bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                 std::vector<FolderEntry>* unhandled = nullptr);
+
+// The same enumeration, each entry handed to `take` as it is read; with
+// `takeUnhandled`, the names code page 932 cannot hold go there.
+bool eachFolderEntry(const std::string& folder, const std::function<void(FolderEntry&)>& take,
+                     const std::function<void(FolderEntry&)>* takeUnhandled = nullptr);
 
 // Makes `path` the current folder; false when it cannot.
 bool changeFolder(const std::string& path);

@@ -42,6 +42,11 @@ bool WinFileSystem::listFolder(const std::string& folder, std::vector<FolderEntr
                                std::vector<FolderEntry>* unhandled) {
     return win::listFolder(folder, entries, unhandled);
 }
+
+bool WinFileSystem::eachFolderEntry(const std::string& folder,
+                                    const std::function<void(FolderEntry&)>& take) {
+    return win::eachFolderEntry(folder, take);
+}
 bool WinFileSystem::changeFolder(const std::string& path) {
     return win::changeFolder(path);
 }
