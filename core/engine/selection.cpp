@@ -220,15 +220,10 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     std::vector<std::string> order =
         list.folders ? innermostFirst(files, list.toChange) : std::move(list.toChange);
     Plan plan;
-    {
-        // The plan moves entries in a copy of the names, gone before the run:
-        // the run starts from the folders as they are.
-        ListedNames planNames = names;
-        if (Refused refused = planAndAsk(
-                state, files, ui, planNames,
-                {std::move(order), RequestShape::selection, "", newExt, leftOut}, plan, clock))
-            return refused;
-    }
+    if (Refused refused = planAndAsk(
+            state, files, ui, names,
+            {std::move(order), RequestShape::selection, "", newExt, leftOut}, plan, clock))
+        return refused;
     files.changeFolder(containingFolder(plan.sources.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
