@@ -225,6 +225,14 @@ void JournalRecords::pop_back() {
     records_.pop_back();
 }
 
+void JournalRecords::keepOnly(const std::vector<bool>& kept) {
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < records_.size(); ++from) {
+        if (kept[from]) records_[to++] = records_[from];
+    }
+    records_.resize(to);
+}
+
 void JournalRecords::reserve(std::size_t entries, std::size_t pathBytes) {
     records_.reserve(entries);
     paths_.reserve(pathBytes);

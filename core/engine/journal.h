@@ -60,6 +60,8 @@ class JournalRecords {
     JournalEntry back() const { return (*this)[size() - 1]; }
     void push_back(const JournalEntry& entry);
     void pop_back();
+    // Keeps the entries whose flag in `kept` is set, in their order.
+    void keepOnly(const std::vector<bool>& kept);
     // Room for `entries` renames whose paths take `pathBytes`.
     void reserve(std::size_t entries, std::size_t pathBytes);
     // The bytes the paths of `entry` take here.

@@ -121,7 +121,13 @@ Refused validateRequest(const AppState& state, FileSystem& files, const Request&
     const std::string& newExt = request.newExt;
     if (!enterEntryFolder(files, request.path, found))
         return Refusal{texts[text::pathNotFound], ""};
-    if (isRefusedOwnFile(state, files, found.path)) return Refusal{texts[text::ownFileRefused], ""};
+    // The entry is examined once, where the program file's identity is known
+    // to compare it with, for every check of the program's own files: a file
+    // is then never asked whether it is the program folder.
+    FolderEntry examined;
+    const bool known = state.ownFiles.programIdKnown && files.examine(found.path, examined);
+    if (isRefusedOwnFile(state, files, found.path, known ? &examined : nullptr))
+        return Refusal{texts[text::ownFileRefused], ""};
 
     const std::string caption = extChangeCaption(texts, found.oldExt, newExt);
     if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;

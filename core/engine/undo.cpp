@@ -56,19 +56,25 @@ class IndexRule {
     std::unordered_map<std::string, bool> folders_;
 };
 
+// True when the entry stands under its old name again, the very entry the
+// run renamed, and not under its new one: its rename was recorded but never
+// done (the process ended between the two), or an undo ended half way put
+// it back. Nothing is left to put back.
+bool alreadyBack(ListedNames& names, IndexRule& rule, const JournalEntry& entry) {
+    FolderEntry there;
+    return entry.identified && !names.entryOf(entry.newPath, there) &&
+           names.entryOf(entry.oldPath, there) &&
+           compareWithRecord(entry, there, rule.survivesRename(entry.oldPath)) ==
+               RecordedEntry::same;
+}
+
 // Puts one entry back; true when it has its old name again.
 bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const JournalEntry& entry) {
     const TextCatalogue& texts = pass.state.texts;
     FolderEntry now;
     if (!names.entryOf(entry.newPath, now)) {
-        // Nothing to put back and nothing to tell when the entry never left
-        // its old name: the journal took the rename and the process ended
-        // before it was done.
-        FolderEntry there;
-        if (entry.identified && names.entryOf(entry.oldPath, there) &&
-            compareWithRecord(entry, there, rule.survivesRename(entry.oldPath)) ==
-                RecordedEntry::same)
-            return true;
+        // Back since the question was asked: nothing to tell.
+        if (alreadyBack(names, rule, entry)) return true;
         // Moved or deleted since.
         appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
                     pass.state.texts[text::reasonNotFound]);
@@ -122,7 +128,21 @@ bool canUndo(const AppState& state, FileSystem& files) {
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
     const InProgramFolder inProgramFolder(state, files);
-    const JournalRecords entries = undoableRenames(state, files);
+    JournalRecords entries = undoableRenames(state, files);
+    ListedNames names(state, files);
+    IndexRule rule(files);
+    // The entries already back leave the journal before the question, which
+    // names only what the undo will put back.
+    std::vector<bool> pending(entries.size());
+    std::size_t back = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        pending[i] = !alreadyBack(names, rule, entries[i]);
+        back += pending[i] ? 0 : 1;
+    }
+    if (back > 0) {
+        rewriteJournal(state, files, entries, pending);
+        entries.keepOnly(pending);
+    }
     if (entries.empty()) {
         ui.messageBox(state.texts[text::nothingToUndo], "", styleOk);
         return;
@@ -133,8 +153,6 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
     RunJournal noJournal;
-    ListedNames names(state, files);
-    IndexRule rule(files);
     RunPacing pacing(state, ui, entries.size(), text::undoProgress, clock);
     RenamePass pass{state, files, ui, noJournal, names, pacing, {}};
     std::size_t nameBytes = 0;

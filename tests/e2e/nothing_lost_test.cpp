@@ -96,6 +96,23 @@ std::string undo(Kaeru& k, std::string* question = nullptr) {
     return acknowledge(k, 30000);
 }
 
+// Changes every file of the folder of `path` (`total` of them) to .log and
+// starts their undo; true once its progress shows in the title.
+testing::AssertionResult undoUnderWay(Kaeru& k, const std::string& path, int total,
+                                      DWORD timeoutMs) {
+    std::string notice;
+    changeAll(k, path, ".log", &notice, timeoutMs);
+    if (firstLine(notice) != messageLine(text::sameFolderFinished))
+        return testing::AssertionFailure() << "the run ended with " << notice;
+    Box question = k.askToUndo();
+    if (!question) return testing::AssertionFailure() << "no undo question";
+    if (!question.answer(idYes)) return testing::AssertionFailure() << "no answer to the question";
+    std::string seen;
+    if (!waitForProgress(k, total, seen, text::undoProgress))
+        return testing::AssertionFailure() << "the caption shows " << seen;
+    return testing::AssertionSuccess();
+}
+
 // Nothing to undo: the menu's item is greyed (its key does nothing) or the
 // undo says there is nothing.
 bool offersNoUndo(Kaeru& k) {
@@ -432,6 +449,33 @@ TEST_F(Journal, ARunKilledHalfWayIsUndoneAfterARestart) {
     EXPECT_TRUE(offersNoUndo(k));
 }
 
+// An undo cut short by the end of its process: after a restart the next
+// undo's question lists only the entries still under their new names, and
+// its notice counts them.
+TEST_F(Journal, AnUndoKilledHalfWayAsksOnlyForWhatIsLeftAfterARestart) {
+    const int total = 3000;
+    for (int i = 0; i < total; ++i)
+        data.file("n" + std::to_string(i) + ".txt");
+    Kaeru& k = start();
+    ASSERT_TRUE(undoUnderWay(k, data.path() + "\\n0.txt", total, 120000));
+    k.kill();
+    int left = 0;
+    for (const std::string& name : namesIn(data.path()))
+        left += name.compare(name.size() - 4, 4, ".log") == 0;
+    ASSERT_GT(left, 0);
+    ASSERT_LT(left, total);
+
+    ASSERT_TRUE(k.restart());
+    Box again = k.askToUndo();
+    ASSERT_TRUE(again) << "no question";
+    EXPECT_NE(again.text().find(countOf(left)), std::string::npos) << again.text();
+    EXPECT_EQ(again.listRows().size(), static_cast<std::size_t>(left));
+    ASSERT_TRUE(again.answer(idYes));
+    EXPECT_EQ(acknowledge(k, 120000), undoNotice(text::undoFinished, left, 0));
+    for (const std::string& name : namesIn(data.path()))
+        EXPECT_EQ(name.substr(name.size() - 4), ".txt") << name;
+}
+
 // ---------------------------------------------------------------- limits and names
 
 class NamesAndLimits : public KaeruTest {
@@ -518,16 +562,7 @@ TEST_F(Journal, ACloseRequestStopsALongUndoAndTheJournalKeepsTheRest) {
     for (int i = 0; i < total; ++i)
         data.file("n" + std::to_string(i) + ".txt");
     Kaeru& k = start();
-    std::string notice;
-    changeAll(k, data.path() + "\\n0.txt", ".log", &notice, 60000);
-    ASSERT_EQ(firstLine(notice), messageLine(text::sameFolderFinished));
-
-    Box question = k.askToUndo();
-    ASSERT_TRUE(question) << "no undo question";
-    ASSERT_TRUE(question.answer(idYes));
-    std::string seen;
-    ASSERT_TRUE(waitForProgress(k, total, seen, text::undoProgress))
-        << "the caption shows " << seen;
+    ASSERT_TRUE(undoUnderWay(k, data.path() + "\\n0.txt", total, 60000));
     const ULONGLONG asked = GetTickCount64();
     ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
     Box stopped = k.waitForBox(30000);

@@ -224,6 +224,43 @@ TEST_F(Question, APlanOf3000EntriesListsEveryOneOfThem) {
     EXPECT_EQ(namesIn(data.path()).front().substr(namesIn(data.path()).front().size() - 4), ".txt");
 }
 
+// The question answered from the keyboard as a message box is: Y and Enter
+// (はい is the default) say yes, N and Escape say no.
+struct KeyAnswer {
+    const char* name;
+    WORD key;
+    bool yes;
+};
+
+void PrintTo(const KeyAnswer& a, std::ostream* os) {
+    *os << a.name;
+}
+
+class QuestionKeys : public Question, public testing::WithParamInterface<KeyAnswer> {};
+
+TEST_P(QuestionKeys, AnswerAsInAMessageBox) {
+    data.file("a.txt", "x");
+    auto& k = start();
+    Box question = request(k, data.path() + "\\a.txt", ".log");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == question.hwnd(); }))
+        << "the question is not in front";
+    pressKey(GetParam().key);
+    Box notice = k.waitForBox(20000);
+    ASSERT_TRUE(notice) << "nothing came after the key";
+    const std::string first = notice.text().substr(0, notice.text().find("\r\n"));
+    EXPECT_EQ(first, messageLine(GetParam().yes ? text::runFinished : text::changeCancelled));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), Names{GetParam().yes ? "a.log" : "a.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QuestionKeys,
+    testing::Values(KeyAnswer{"Y", 'Y', true}, KeyAnswer{"Enter", VK_RETURN, true},
+                    KeyAnswer{"N", 'N', false}, KeyAnswer{"Escape", VK_ESCAPE, false}),
+    [](const testing::TestParamInfo<KeyAnswer>& info) { return std::string(info.param.name); });
+
 TEST_F(Question, TheUndoQuestionOfAMixedRunNamesItsEntries) {
     const Names paths{data.file("b.csv"), data.file("c.csv"), data.file("報告書.doc"),
                       data.folder("資料フォルダ.old")};

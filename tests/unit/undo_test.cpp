@@ -557,6 +557,49 @@ INSTANTIATE_TEST_SUITE_P(
                       false}),
     [](const testing::TestParamInfo<NeverDoneCase>& info) { return info.param.name; });
 
+// An undo ended half way (the process killed) put back the last rename; the
+// next undo neither names it in its question nor counts it, and the journal
+// holds none of the three once the other two are back.
+TEST_F(Journal, AnUndoAfterOneEndedHalfWayNamesOnlyWhatIsLeft) {
+    files.addFile("C:\\data\\d.log");
+    files.addFile("C:\\data\\e.log");
+    files.addFile("C:\\data\\f.txt"); // back already
+    const std::string lines = pair("C:\\data\\d.txt", "C:\\data\\d.log", files, "C:\\data\\d.log") +
+                              pair("C:\\data\\e.txt", "C:\\data\\e.log", files, "C:\\data\\e.log") +
+                              pair("C:\\data\\f.txt", "C:\\data\\f.log", files, "C:\\data\\f.txt");
+    files.appended[journalFile] = header + lines;
+    files.renames.clear();
+    ui.answers = {answerNo};
+    runUndo(state, files, ui);
+    const std::string arrowed = " " + arrow + " ";
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0].substr(0, ui.plans[0].find("\r\n\r\n")),
+              "e.log" + arrowed + "e.txt\r\nd.log" + arrowed + "d.txt");
+    EXPECT_EQ(files.textOf(journalFile), header + lines.substr(0, lines.rfind("C:\\data\\f.txt")));
+
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_EQ(files.renames, (std::vector<std::string>{"C:\\data\\e.log > C:\\data\\e.txt",
+                                                       "C:\\data\\d.log > C:\\data\\d.txt"}));
+    EXPECT_EQ(ui.boxes.back(),
+              (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "2" +
+                       fakeLine(text::countUnit),
+                   "", styleOk}));
+    EXPECT_EQ(files.textOf(journalFile), header);
+}
+
+// Every entry already back: there is nothing to undo, and the journal is
+// emptied.
+TEST_F(Journal, AnUndoWithEveryEntryBackHasNothingToAsk) {
+    files.addFile("C:\\data\\f.txt");
+    files.appended[journalFile] =
+        header + pair("C:\\data\\f.txt", "C:\\data\\f.log", files, "C:\\data\\f.txt");
+    runUndo(state, files, ui);
+    EXPECT_TRUE(ui.plans.empty());
+    EXPECT_EQ(ui.boxes.back(), (Box{fakeLine(text::nothingToUndo), "", styleOk}));
+    EXPECT_EQ(files.textOf(journalFile), header);
+}
+
 // A run that went on without a journal: the journal of the run before it no
 // longer counts, so no undo puts back a name that run never touched.
 TEST_F(Journal, AfterARunWithoutItsJournalNothingOfAnEarlierRunIsUndone) {

@@ -8,6 +8,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace kaeru::win {
 
@@ -24,11 +26,23 @@ constexpr int listLines = 14;  // the list's height, in lines of the font
 constexpr int textId = 0xFFFF; // the id of a message box's text
 constexpr int listId = 1000;
 
+// Where the parts of one question go, in the dialog's client area, worked
+// out before the window is made so that each part is made in its place.
+struct Layout {
+    int width; // of the text, the list and the row of buttons
+    int textHeight;
+    int listTop; // when there is a list
+    int listHeight;
+    int buttonTop;
+    RECT area; // the work area the window stands in the middle of
+};
+
 struct Question {
     const QuestionWords* words;
-    const std::string* text;
+    const std::wstring* text;
     const QuestionRows* rows;
     HFONT font;
+    Layout layout;
     std::wstring cell; // the text of the cell the list asked for last
     WNDPROC listProcedure;
 };
@@ -56,6 +70,22 @@ int lineHeightOf(HFONT font) {
     return std::max<int>(1, metrics.tmHeight);
 }
 
+// The message font and its line height, made once for every question and
+// for the count of lines that fit on the screen.
+struct QuestionFont {
+    ScopedFont font;
+    int lineHeight;
+};
+
+const QuestionFont& questionFont() {
+    static const QuestionFont made = [] {
+        ScopedFont font = messageFont();
+        const int lineHeight = lineHeightOf(font.get());
+        return QuestionFont{std::move(font), lineHeight};
+    }();
+    return made;
+}
+
 int listHeightFor(int lineHeight) {
     return lineHeight * listLines;
 }
@@ -76,11 +106,14 @@ SIZE textSize(HFONT font, const std::wstring& text, int widest) {
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
+// A control made in its place; the dialog asks to hear nothing of its
+// making.
 HWND child(HWND dialog, const wchar_t* className, const std::wstring& text, DWORD style, int id,
-           HFONT font) {
-    HWND h = CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                             dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                             GetModuleHandleW(nullptr), nullptr);
+           HFONT font, const RECT& place) {
+    HWND h = CreateWindowExW(
+        WS_EX_NOPARENTNOTIFY, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
+        place.top, place.right - place.left, place.bottom - place.top, dialog,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return h;
 }
@@ -103,14 +136,13 @@ LRESULT CALLBACK listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lP
     return CallWindowProcW(q->listProcedure, list, message, wParam, lParam);
 }
 
-void addList(HWND dialog, Question& q, int width, int top, int height) {
+void addList(HWND dialog, Question& q, const RECT& place) {
     HWND list = child(dialog, WC_LISTVIEWW, L"",
                       WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL |
                           LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-                      listId, q.font);
-    SetWindowPos(list, nullptr, margin, top, width, height, SWP_NOZORDER);
+                      listId, q.font, place);
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    const int inner = width - GetSystemMetrics(SM_CXVSCROLL) - 4;
+    const int inner = (place.right - place.left) - GetSystemMetrics(SM_CXVSCROLL) - 4;
     const int widths[3] = {inner * 3 / 10, inner * 3 / 10, inner - 2 * (inner * 3 / 10)};
     for (int c = 0; c < 3; ++c) {
         std::wstring title = wideFromAnsi(q.words->columns[c]);
@@ -126,36 +158,50 @@ void addList(HWND dialog, Question& q, int width, int top, int height) {
         SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProcedure)));
 }
 
-void layOut(HWND dialog, Question& q) {
+// The parts' places, from the text's size in the font: the text as wide as
+// it needs up to the widest, the list at least the narrowest, the buttons at
+// the bottom right; the window in the middle of the work area.
+Layout layoutFor(const std::wstring& text, bool withList) {
+    const QuestionFont& font = questionFont();
     const RECT area = workArea();
-    const int lineHeight = lineHeightOf(q.font);
-    const std::wstring text = wideFromAnsi(*q.text);
     const int widest = std::min<int>(widestText, area.right - area.left - 2 * margin - 40);
-    const SIZE shown = textSize(q.font, text, widest);
-    const bool withList = !q.rows->empty();
+    const SIZE shown = textSize(font.font.get(), text, widest);
     const int listWidth = std::min<int>(std::max<int>(shown.cx, narrowestList), widest);
-    const int width = std::max<int>(withList ? listWidth : shown.cx, 2 * buttonWidth + gap);
-
-    HWND textStatic = child(dialog, L"STATIC", text, SS_LEFT | SS_NOPREFIX, textId, q.font);
-    SetWindowPos(textStatic, nullptr, margin, margin, width, shown.cy, SWP_NOZORDER);
+    Layout l{};
+    l.width = std::max<int>(withList ? listWidth : shown.cx, 2 * buttonWidth + gap);
+    l.textHeight = shown.cy;
     int y = margin + shown.cy + gap;
     if (withList) {
-        addList(dialog, q, width, y, listHeightFor(lineHeight));
-        y += listHeightFor(lineHeight) + gap;
+        l.listTop = y;
+        l.listHeight = listHeightFor(font.lineHeight);
+        y += l.listHeight + gap;
     }
+    l.buttonTop = y;
+    l.area = area;
+    return l;
+}
+
+// Makes the parts in their places and puts the window, its frame around
+// the client area the layout asks for, in the middle of the work area.
+void layOut(HWND dialog, Question& q) {
+    const Layout& l = q.layout;
+    const int right = margin + l.width;
+    child(dialog, L"STATIC", *q.text, SS_LEFT | SS_NOPREFIX, textId, q.font,
+          RECT{margin, margin, right, margin + l.textHeight});
+    if (!q.rows->empty())
+        addList(dialog, q, RECT{margin, l.listTop, right, l.listTop + l.listHeight});
     HWND yes = child(dialog, L"BUTTON", wideFromAnsi(q.words->yes),
-                     WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDYES, q.font);
-    HWND no = child(dialog, L"BUTTON", wideFromAnsi(q.words->no), WS_TABSTOP | BS_PUSHBUTTON, IDNO,
-                    q.font);
-    const int right = margin + width;
-    SetWindowPos(yes, nullptr, right - 2 * buttonWidth - gap, y, buttonWidth, buttonHeight,
-                 SWP_NOZORDER);
-    SetWindowPos(no, nullptr, right - buttonWidth, y, buttonWidth, buttonHeight, SWP_NOZORDER);
+                     WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDYES, q.font,
+                     RECT{right - 2 * buttonWidth - gap, l.buttonTop, right - buttonWidth - gap,
+                          l.buttonTop + buttonHeight});
+    child(dialog, L"BUTTON", wideFromAnsi(q.words->no), WS_TABSTOP | BS_PUSHBUTTON, IDNO, q.font,
+          RECT{right - buttonWidth, l.buttonTop, right, l.buttonTop + buttonHeight});
     SendMessageW(dialog, DM_SETDEFID, IDYES, 0);
 
-    RECT frame{0, 0, width + 2 * margin, y + buttonHeight + margin};
+    RECT frame{0, 0, l.width + 2 * margin, l.buttonTop + buttonHeight + margin};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    const RECT& area = l.area;
     const int w = frame.right - frame.left;
     const int h = frame.bottom - frame.top;
     const int x = area.left + std::max<int>(0, (area.right - area.left - w) / 2);
@@ -188,7 +234,6 @@ INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_INITDIALOG: {
         auto* q = reinterpret_cast<Question*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        SetWindowTextW(dialog, wideFromAnsi(q->words->caption).c_str());
         layOut(dialog, *q);
         return FALSE; // the focus is set: on Yes
     }
@@ -216,34 +261,47 @@ INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
     }
 }
 
-// A dialog template without items: the window lays out its own controls.
-struct alignas(4) EmptyTemplate {
-    DLGTEMPLATE dialog;
-    WORD menu = 0;
-    WORD windowClass = 0;
-    WORD title = 0;
-};
+// A dialog template without items, with its caption: the window lays out
+// its own controls. A DWORD array, since a template starts on a DWORD
+// boundary.
+std::vector<DWORD> dialogTemplate(const std::wstring& caption) {
+    DLGTEMPLATE head{};
+    head.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND;
+    head.cx = 100;
+    head.cy = 50;
+    static_assert(sizeof head % sizeof(WORD) == 0, "a template is made of WORDs");
+    std::vector<WORD> words(sizeof head / sizeof(WORD));
+    std::memcpy(words.data(), &head, sizeof head);
+    words.push_back(0); // no menu
+    words.push_back(0); // the dialog class
+    words.insert(words.end(), caption.begin(), caption.end());
+    words.push_back(0);
+    std::vector<DWORD> shape((words.size() + 1) / 2, 0);
+    std::memcpy(shape.data(), words.data(), words.size() * sizeof(WORD));
+    return shape;
+}
 
 } // namespace
 
 int askWithList(const QuestionWords& words, const std::string& text, const QuestionRows& rows) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-    EmptyTemplate shape{};
-    shape.dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND;
-    shape.dialog.cx = 100;
-    shape.dialog.cy = 50;
-    const ScopedFont font = messageFont();
-    Question q{&words, &text, &rows, font.get(), {}, nullptr};
+    const bool withList = !rows.empty();
+    if (withList) {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+    }
+    const std::vector<DWORD> shape = dialogTemplate(wideFromAnsi(words.caption));
+    const std::wstring wideText = wideFromAnsi(text);
+    Question q{&words, &wideText, &rows, questionFont().font.get(), layoutFor(wideText, withList),
+               {},     nullptr};
     const HeldKeysIgnored keysHeldBefore;
-    const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &shape.dialog,
-                                                   surfaceWindow(currentSurface()),
-                                                   questionProcedure, reinterpret_cast<LPARAM>(&q));
+    const INT_PTR answer = DialogBoxIndirectParamW(
+        GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(shape.data()),
+        surfaceWindow(currentSurface()), questionProcedure, reinterpret_cast<LPARAM>(&q));
     return answer == answerYes || answer == answerNo ? static_cast<int>(answer) : 0;
 }
 
 std::size_t questionLinesOnScreen() {
-    const int lineHeight = lineHeightOf(messageFont().get());
+    const int lineHeight = questionFont().lineHeight;
     const RECT area = workArea();
     const int room = area.bottom - area.top - reservedHeight(lineHeight);
     return room > lineHeight ? static_cast<std::size_t>(room / lineHeight) : 1;
