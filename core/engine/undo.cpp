@@ -129,15 +129,17 @@ bool canUndo(const AppState& state, FileSystem& files) {
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
     const InProgramFolder inProgramFolder(state, files);
     JournalRecords entries = undoableRenames(state, files);
-    ListedNames names(state, files);
     IndexRule rule(files);
     // The entries already back leave the journal before the question, which
     // names only what the undo will put back.
     std::vector<bool> pending(entries.size());
     std::size_t back = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        pending[i] = !alreadyBack(names, rule, entries[i]);
-        back += pending[i] ? 0 : 1;
+    {
+        ListedNames before(state, files);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            pending[i] = !alreadyBack(before, rule, entries[i]);
+            back += pending[i] ? 0 : 1;
+        }
     }
     if (back > 0) {
         rewriteJournal(state, files, entries, pending);
@@ -153,6 +155,9 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.
     RunJournal noJournal;
+    // The folders are read again: the listing seen before the question knows
+    // nothing of what was deleted, made or written while it was asked.
+    ListedNames names(state, files);
     RunPacing pacing(state, ui, entries.size(), text::undoProgress, clock);
     RenamePass pass{state, files, ui, noJournal, names, pacing, {}};
     std::size_t nameBytes = 0;

@@ -34,6 +34,9 @@ class FakeUi : public UserInterface {
     std::deque<int> answers;
     std::function<void()> onYield;
     std::function<void()> onTitle;
+    // When set, called while a request's or the undo's question is asked,
+    // as what the user or another program does before the answer.
+    std::function<void()> onAsk;
     // When set, closeRequested() also answers what this says.
     std::function<bool()> closeWhen;
     // When set, every short yield is recorded here as "yield", so that they
@@ -73,6 +76,7 @@ class FakeUi : public UserInterface {
         for (std::size_t i = 0; i < rows.size(); ++i)
             list.push_back(rows.row(i));
         lists.push_back(std::move(list));
+        if (onAsk) onAsk();
         if (answers.empty()) return answerYes;
         const int answer = answers.front();
         answers.pop_front();

@@ -745,6 +745,29 @@ TEST_P(IdentityRule, DecidesWhetherTheUndoPutsTheEntryBack) {
     }
 }
 
+// What happens while the undo's question is on the screen counts as much as
+// what happened before it: the entries are looked at again after the answer.
+TEST_P(IdentityRule, DecidesAlsoForWhatHappensWhileTheQuestionIsAsked) {
+    const IdentityCase& c = GetParam();
+    files.addFolder("C:\\data\\box");
+    files.addFile("C:\\data\\a.jpg");
+    if (c.fatVolume) files.moveSlotOnRename();
+    run(c.entry, c.newExt);
+    const std::string renamed = pathWithoutExtension(c.entry) + c.newExt;
+    ui.onAsk = [&] { c.since(files, renamed); };
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    const std::string report = files.written[reportPath];
+    if (c.reason.empty()) {
+        EXPECT_TRUE(files.isFile(c.entry) || files.isFolder(c.entry)) << report;
+    } else {
+        EXPECT_FALSE(files.isFile(c.entry) || files.isFolder(c.entry));
+        EXPECT_TRUE(files.isFile(renamed) || files.isFolder(renamed));
+        EXPECT_EQ(report, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
+                              blank + c.reason + "\r\n\r\n");
+    }
+}
+
 const auto nothing = [](FakeFileSystem&, const std::string&) {};
 
 INSTANTIATE_TEST_SUITE_P(
