@@ -8,12 +8,19 @@
 #include "core/engine/file_system.h"
 #include "core/text/path_parts.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace kaeru::bench {
+
+// The bytes every ConstantFileSystem holds for the files written to it, kept
+// as they change so that a heap count can leave them apart at any moment.
+inline std::size_t fileBytes = 0;
 
 class ConstantFileSystem : public FileSystem {
   public:
@@ -59,8 +66,9 @@ class ConstantFileSystem : public FileSystem {
             entries.push_back(entryOf(nodes_.at(key)));
         return true;
     }
-    bool eachFolderEntry(const std::string& folder,
-                         const std::function<void(FolderEntry&)>& take) override {
+    bool eachFolderEntry(const std::string& folder, const TakeEntry& take,
+                         const TakeEntry* takeUnhandled = nullptr) override {
+        (void)takeUnhandled;
         const auto children = children_.find(keyOf(absolute(folder)));
         if (children == children_.end()) return false;
         for (const std::string& key : children->second) {
@@ -113,18 +121,20 @@ class ConstantFileSystem : public FileSystem {
         return n ? pathName(n->path) : std::string();
     }
     bool writeFile(const std::string& path, const std::string& bytes) override {
-        contents_[keyOf(absolute(path))] = bytes;
+        Contents& c = contents_[keyOf(absolute(path))];
+        c = Contents{};
+        c.append(bytes);
         return true;
     }
     bool appendFile(const std::string& path, const std::string& bytes) override {
-        contents_[keyOf(absolute(path))] += bytes;
+        contents_[keyOf(absolute(path))].append(bytes);
         return true;
     }
     bool readFile(const std::string& path, std::string& bytes,
                   std::size_t limit = static_cast<std::size_t>(-1)) override {
         const auto it = contents_.find(keyOf(absolute(path)));
         if (it == contents_.end()) return false;
-        bytes = it->second.substr(0, limit);
+        it->second.read(bytes, limit);
         return true;
     }
     bool removeFile(const std::string& path) override {
@@ -137,11 +147,61 @@ class ConstantFileSystem : public FileSystem {
     std::size_t writtenBytes() const {
         std::size_t bytes = 0;
         for (const auto& [key, text] : contents_)
-            bytes += text.capacity();
+            bytes += text.held();
         return bytes;
     }
 
   private:
+    // A file's bytes in blocks of one size: appending never copies what the
+    // file holds already, so the journal grows as it would on a disk, with
+    // no second copy of it in the heap each time it grows.
+    class Contents {
+      public:
+        void append(const std::string& bytes) {
+            for (std::size_t done = 0; done < bytes.size();) {
+                const std::size_t at = size_ % blockSize;
+                if (at == 0) {
+                    blocks_.push_back(std::make_unique<char[]>(blockSize));
+                    fileBytes += blockSize;
+                }
+                const std::size_t n = std::min(blockSize - at, bytes.size() - done);
+                std::memcpy(blocks_.back().get() + at, bytes.data() + done, n);
+                done += n;
+                size_ += n;
+            }
+        }
+        void read(std::string& bytes, std::size_t limit) const {
+            const std::size_t n = std::min(limit, size_);
+            bytes.clear();
+            bytes.reserve(n);
+            for (std::size_t i = 0; bytes.size() < n; ++i)
+                bytes.append(blocks_[i].get(), std::min(blockSize, n - bytes.size()));
+        }
+        std::size_t held() const { return blocks_.size() * blockSize; }
+
+        Contents() = default;
+        Contents(Contents&& o) noexcept : blocks_(std::move(o.blocks_)), size_(o.size_) {
+            o.size_ = 0;
+        }
+        Contents& operator=(Contents&& o) noexcept {
+            release();
+            blocks_ = std::move(o.blocks_);
+            size_ = o.size_;
+            o.size_ = 0;
+            return *this;
+        }
+        ~Contents() { release(); }
+
+      private:
+        void release() {
+            fileBytes -= blocks_.size() * blockSize;
+            blocks_.clear();
+            size_ = 0;
+        }
+        static constexpr std::size_t blockSize = 64 * 1024;
+        std::vector<std::unique_ptr<char[]>> blocks_;
+        std::size_t size_ = 0;
+    };
     struct Node {
         std::string path; // full, as stored
         bool folder = false;
@@ -170,7 +230,7 @@ class ConstantFileSystem : public FileSystem {
     const std::uint32_t volume_ = 0x5A000000u;
     std::unordered_map<std::string, Node> nodes_; // by folded full path
     std::unordered_map<std::string, std::unordered_set<std::string>> children_; // by folder key
-    std::unordered_map<std::string, std::string> contents_;
+    std::unordered_map<std::string, Contents> contents_;
     std::string current_ = "C:";
     std::uint64_t lastIndex_ = 0;
 

@@ -25,9 +25,16 @@
 
 namespace {
 
-// Live and peak bytes of the heap, counted by the replaced operator new.
+// Live bytes of the heap, counted by the replaced operator new, and the
+// peak of those the engine holds: the live bytes less those of the files
+// written (kaeru::bench::fileBytes), which a real disk keeps outside the
+// process.
 std::size_t liveBytes = 0;
 std::size_t peakBytes = 0;
+
+std::size_t engineBytes() {
+    return liveBytes - kaeru::bench::fileBytes;
+}
 
 struct Header {
     std::size_t size;
@@ -39,7 +46,7 @@ void* allocate(std::size_t size) {
     if (!h) throw std::bad_alloc();
     h->size = size;
     liveBytes += size;
-    if (liveBytes > peakBytes) peakBytes = liveBytes;
+    if (engineBytes() > peakBytes) peakBytes = engineBytes();
     return h + 1;
 }
 
@@ -111,16 +118,17 @@ void fill(kaeru::bench::ConstantFileSystem& files, std::size_t count) {
 // Times `step` and the heap it holds at its peak beyond what stood before.
 template <typename Step>
 Figure measure(kaeru::bench::ConstantFileSystem& files, std::size_t count, Step step) {
-    const std::size_t before = liveBytes;
+    const std::size_t before = engineBytes();
     const std::size_t writtenBefore = files.writtenBytes();
-    peakBytes = liveBytes;
+    peakBytes = before;
     const double t0 = nowMs();
     step();
     Figure f;
     f.ms = nowMs() - t0;
-    const double written = static_cast<double>(files.writtenBytes() - writtenBefore);
+    const double written =
+        static_cast<double>(files.writtenBytes()) - static_cast<double>(writtenBefore);
     f.writtenPerEntry = written / static_cast<double>(count);
-    f.bytesPerEntry = (static_cast<double>(peakBytes - before) - written) / count;
+    f.bytesPerEntry = static_cast<double>(peakBytes - before) / static_cast<double>(count);
     return f;
 }
 
@@ -138,7 +146,9 @@ Shapes runShapes(std::size_t count) {
         state.pathText = folder + "\\" + fileName(0);
         state.newExtText = ".log";
         state.sameFolderAll = 1;
-        s.sameFolder = measure(files, count, [&] { kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state)); });
+        s.sameFolder = measure(files, count, [&] {
+            kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
+        });
         s.undo = measure(files, count, [&] { kaeru::runUndo(state, files, ui); });
     }
     {
@@ -154,7 +164,9 @@ Shapes runShapes(std::size_t count) {
         paths = {};
         state.newExtText = ".log";
         state.sameFolderAll = 0;
-        s.selection = measure(files, count, [&] { kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state)); });
+        s.selection = measure(files, count, [&] {
+            kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
+        });
     }
     return s;
 }

@@ -29,10 +29,9 @@ Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const F
                   const std::string& newExt, MsClock clock) {
     ui.setStatusTitle(state.texts[text::statusPrefix] + state.texts[text::statusCollecting]);
     ProbedNames names(state, files);
-    ProbedNames planNames = names;
     Plan plan;
     if (Refused refused =
-            planAndAsk(state, files, ui, planNames,
+            planAndAsk(state, files, ui, names,
                        {{found.path}, RequestShape::single, found.oldExt, newExt, 0}, plan, clock))
         return refused;
     return runPlan(state, files, ui, plan, RunCounts{}, names, RunKind::single, clock);

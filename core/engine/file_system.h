@@ -80,13 +80,17 @@ class FileSystem {
     // False when it cannot be listed.
     virtual bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                             std::vector<FolderEntry>* unhandled = nullptr) = 0;
-    // The same listing with the names the code page holds, each entry handed
-    // to `take` as it is read rather than all held at once, for a caller that
-    // keeps only part of each.
-    virtual bool eachFolderEntry(const std::string& folder,
-                                 const std::function<void(FolderEntry&)>& take) {
+    // The same listing, each entry handed to `take` as it is read rather
+    // than all held at once, for a caller that keeps only part of each; with
+    // `takeUnhandled`, the names the code page cannot hold go there.
+    using TakeEntry = std::function<void(FolderEntry&)>;
+    virtual bool eachFolderEntry(const std::string& folder, const TakeEntry& take,
+                                 const TakeEntry* takeUnhandled = nullptr) {
         std::vector<FolderEntry> entries;
-        const bool listed = listFolder(folder, entries);
+        std::vector<FolderEntry> unhandled;
+        const bool listed = listFolder(folder, entries, takeUnhandled ? &unhandled : nullptr);
+        for (FolderEntry& entry : unhandled)
+            (*takeUnhandled)(entry);
         for (FolderEntry& entry : entries)
             take(entry);
         return listed;

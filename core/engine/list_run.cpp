@@ -4,6 +4,7 @@
 #include "core/engine/new_names.h"
 #include "core/engine/result_report.h"
 #include "core/engine/user_interface.h"
+#include "core/text/path_parts.h"
 
 namespace kaeru {
 
@@ -64,6 +65,10 @@ Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Pla
     RenamePass pass{state, files, ui, journal, names, pacing, {}};
     pass.logs.counts = counted;
     pass.logs.unhandled = unhandled;
+    std::size_t nameBytes = 0;
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        nameBytes += pathName(plan.sources[i]).size() + pathName(plan.target(i)).size();
+    reserveSuccessLines(texts, pass.logs, plan.size(), nameBytes);
     if (!renamePlan(pass, plan, kind)) return stopped;
     const ClosingNotice notice = single ? singleNotice(state, pass.logs, plainTargetOf(plan))
                                         : sameFolderNotice(state, pass.logs.counts);

@@ -74,6 +74,10 @@ Plan planRenames(FileSystem& files, TakenNames& names, std::vector<std::string> 
     }
     sources.resize(kept);
     plan.sources = std::move(sources);
+    // Last first, so that a name an earlier entry left and a later one took
+    // goes back to the earlier one.
+    for (std::size_t i = plan.size(); i-- > 0;)
+        names.moved(plan.target(i), plan.sources[i]);
     return plan;
 }
 

@@ -44,8 +44,9 @@ Plan plainTargets(std::vector<std::string> sources, const std::string& newExt);
 
 // Plans `sources` (full paths, in the order of the run, none of them already
 // carrying `newExt`) with the names `names` tells taken, the program's own
-// among them. `names` is the plan's own, of the kind the run will use: the
-// plan moves the entries in it as the run would.
+// among them. `names` is of the kind the run will use: the plan moves the
+// entries in it as the run would, and moves them back once it is made, so
+// that the run starts from the folders as they are.
 // With `pacing`, the window is kept alive as a run keeps it: after each
 // entry and each taken numbered name.
 Plan planRenames(FileSystem& files, TakenNames& names, std::vector<std::string> sources,

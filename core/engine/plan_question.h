@@ -63,7 +63,8 @@ struct PlanRequest {
     std::size_t unhandled = 0; // names left out for the code page
 };
 
-// Plans the request with `names` (the plan's own, of the run's kind) and
+// Plans the request with `names` (of the run's kind, and as the run will
+// find them once the plan is made) and
 // asks its one question. A refusal at once, with no question, when an entry
 // can be given no name; a refusal after a No. Empty on Yes, with `plan` what
 // the user agreed to.

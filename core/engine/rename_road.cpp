@@ -152,24 +152,26 @@ ListedNames::Folder& ListedNames::folderOf(const std::string& folder) {
     // A folder that cannot be listed leaves every name to probes and the
     // renames themselves: a rename never replaces, so a name thought free
     // that is taken only sends the entry on.
-    // The entries come one at a time: only their names are held.
+    // The entries come one at a time: only their names are held. What the
+    // listing shows of an own file replaces what is known of its name.
+    takeOwn(f, folder);
     f.listed = listFolders_ && files_.eachFolderEntry(folder, [&](FolderEntry& entry) {
         f.names[keyOf(entry.name)] = Name(entry);
     });
-    takeOwn(f, folder);
     return f;
 }
 
-void ListedNames::adopt(const std::string& folder, const std::vector<FolderEntry>& entries) {
+void ListedNames::adopt(const std::string& folder, const FolderEntry& entry) {
     Folder& f = folders_[foldCase(folder)];
-    f.listed = true;
-    f.names.reserve(entries.size());
-    for (const FolderEntry& entry : entries)
-        f.names[keyOf(entry.name)] = Name(entry);
-    takeOwn(f, folder);
+    if (!f.listed) {
+        f.listed = true;
+        takeOwn(f, folder);
+    }
+    f.names[keyOf(entry.name)] = Name(entry);
 }
 
 void ListedNames::takeOwn(Folder& f, const std::string& folder) {
+    // Before the listing's entries, which replace these where they stand.
     // The report and the journal are written during and after the run and
     // must not replace an entry renamed onto their names.
     if (isProgramFolder(state_, files_, containingFolder(folder))) {

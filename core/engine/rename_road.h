@@ -69,9 +69,10 @@ class ListedNames : public TakenNames {
     bool entryOf(const std::string& path, FolderEntry& entry) override;
     // Makes what a probe showed of the entry at `path` known.
     void know(const std::string& path, const FolderEntry& entry);
-    // Takes `entries` as the listing of `folder` (spelled as the run's
-    // paths spell it), before the run asks anything about that folder.
-    void adopt(const std::string& folder, const std::vector<FolderEntry>& entries);
+    // Takes `entry` as one of the listing of `folder` (spelled as the run's
+    // paths spell it), before the run asks anything about that folder: the
+    // folder counts as listed from its first entry on.
+    void adopt(const std::string& folder, const FolderEntry& entry);
 
   private:
     // Held for every name of a listed folder: its fields are laid out so

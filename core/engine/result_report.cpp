@@ -12,7 +12,8 @@ std::string buildReportText(const AppState& state, RunLogs logs) {
     // success log's room, grown once where it must be, rather than making a
     // second copy of it.
     std::string report = std::move(logs.successLog);
-    report.reserve(report.size() + logs.failureLog.size() + 4);
+    const auto block = [](const std::string& log) { return log.empty() ? 0 : log.size() + 2; };
+    report.reserve(block(report) + block(logs.failureLog));
     if (!report.empty()) report.append("\r\n");
     if (!logs.failureLog.empty()) report.append(logs.failureLog).append("\r\n");
     if (!logs.unhandled.empty()) {

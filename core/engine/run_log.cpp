@@ -4,6 +4,14 @@
 
 namespace kaeru {
 
+void reserveSuccessLines(const TextCatalogue& texts, RunLogs& logs, std::size_t entries,
+                         std::size_t nameBytes) {
+    const std::size_t perEntry =
+        texts[text::renamedMark].size() + texts[text::newNameIndent].size() + 4; // two CR LF
+    // The report takes the log over with the empty line after it.
+    logs.successLog.reserve(logs.successLog.size() + entries * perEntry + nameBytes + 2);
+}
+
 void appendToLog(const TextCatalogue& texts, RunLogs& logs, const std::string& source, bool renamed,
                  const std::string& name, const std::string& reason) {
     ++(renamed ? logs.counts.renamed : logs.counts.failed);

@@ -22,6 +22,12 @@ struct RunLogs {
     std::vector<std::string> unhandled;
 };
 
+// Room in the success log for `entries` entries whose names, old and new,
+// take `nameBytes` in all: a run over many entries that all succeed takes
+// its log's room once rather than growing it past a second copy.
+void reserveSuccessLines(const TextCatalogue& texts, RunLogs& logs, std::size_t entries,
+                         std::size_t nameBytes);
+
 // Counts one entry and appends its lines to the success or the failure log:
 // `name` is the path given, or the one tried.
 void appendToLog(const TextCatalogue& texts, RunLogs& logs, const std::string& source, bool renamed,

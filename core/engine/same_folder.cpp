@@ -41,27 +41,28 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
     // entries, however it is spelled here.
     EntryId programId;
     const bool programIdKnown = folders && files.identify(state.ownFiles.folder, programId);
-    std::vector<FolderEntry> entries;
-    std::vector<FolderEntry> unhandled;
-    files.listFolder(folder, entries, &unhandled);
-    for (const FolderEntry& e : unhandled) {
+    const FileSystem::TakeEntry takeUnhandled = [&](FolderEntry& e) {
         if (e.folder == folders && carriesOldExt(oldExt, e.name, true))
             list.unhandled.push_back(e.name);
-    }
-    for (const FolderEntry& e : entries) {
-        if (e.folder != folders || e.name.empty() || !carriesOldExt(oldExt, e.name)) continue;
-        if (programFolder && isOwnName(state, e.name)) continue;
-        if (programIdKnown && e.id == programId) continue;
-        if (isProgramFile(state, e)) continue;
-        std::string full = folder + e.name;
-        if (targetPath(full, newExt) == full) {
-            ++list.unchanged;
-        } else {
-            list.toChange.push_back(std::move(full));
-        }
-    }
-    // The run renames with what this listing showed: one listing a folder.
-    if (names) names->adopt(folder, entries);
+    };
+    // The entries come one at a time: the run renames with what this listing
+    // showed, one listing a folder, and holds only the names of it.
+    files.eachFolderEntry(
+        folder,
+        [&](FolderEntry& e) {
+            if (names) names->adopt(folder, e);
+            if (e.folder != folders || e.name.empty() || !carriesOldExt(oldExt, e.name)) return;
+            if (programFolder && isOwnName(state, e.name)) return;
+            if (programIdKnown && e.id == programId) return;
+            if (isProgramFile(state, e)) return;
+            std::string full = folder + e.name;
+            if (targetPath(full, newExt) == full) {
+                ++list.unchanged;
+            } else {
+                list.toChange.push_back(std::move(full));
+            }
+        },
+        &takeUnhandled);
     return list;
 }
 
@@ -73,16 +74,11 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
     SameFolderList list = collectSameFolder(state, files, found, newExt, &names);
     if (list.toChange.empty()) return Refusal{texts[text::nothingToChange], ""};
     Plan plan;
-    {
-        // The plan moves entries in a copy of the names, gone before the run:
-        // the run starts from the folder as it is.
-        ListedNames planNames = names;
-        if (Refused refused = planAndAsk(state, files, ui, planNames,
-                                         {std::move(list.toChange), RequestShape::sameFolder,
-                                          found.oldExt, newExt, list.unhandled.size()},
-                                         plan, clock))
-            return refused;
-    }
+    if (Refused refused = planAndAsk(state, files, ui, names,
+                                     {std::move(list.toChange), RequestShape::sameFolder,
+                                      found.oldExt, newExt, list.unhandled.size()},
+                                     plan, clock))
+        return refused;
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled.size();

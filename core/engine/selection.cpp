@@ -164,13 +164,14 @@ std::string fieldTextFor(const std::vector<std::string>& paths) {
 }
 
 SelectionList collectSelection(const AppState& state, FileSystem& files,
-                               const std::vector<std::string>& paths, const std::string& newExt,
+                               std::vector<std::string> paths, const std::string& newExt,
                                ListedNames* known) {
     SelectionList list;
     list.toChange.reserve(paths.size());
     std::unordered_set<EntryId, IdHash> seen;
     seen.reserve(paths.size());
-    for (const std::string& path : paths) {
+    for (std::string& given : paths) {
+        const std::string path = std::move(given);
         const std::string full = storedSpelling(files, files.fullPath(path));
         FolderEntry entry;
         const bool examined =
@@ -207,8 +208,7 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // folder cost what they are, not what the folder holds. What the checks
     // read of a file is its journal line.
     ListedNames names(state, files, false);
-    SelectionList list = collectSelection(state, files, paths, newExt, &names);
-    std::vector<std::string>().swap(paths);
+    SelectionList list = collectSelection(state, files, std::move(paths), newExt, &names);
     if (!list.missing.empty())
         return Refusal{
             texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};
@@ -220,15 +220,10 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     std::vector<std::string> order =
         list.folders ? innermostFirst(files, list.toChange) : std::move(list.toChange);
     Plan plan;
-    {
-        // The plan moves entries in a copy of the names, gone before the run:
-        // the run starts from the folders as they are.
-        ListedNames planNames = names;
-        if (Refused refused = planAndAsk(
-                state, files, ui, planNames,
-                {std::move(order), RequestShape::selection, "", newExt, leftOut}, plan, clock))
-            return refused;
-    }
+    if (Refused refused = planAndAsk(
+            state, files, ui, names,
+            {std::move(order), RequestShape::selection, "", newExt, leftOut}, plan, clock))
+        return refused;
     files.changeFolder(containingFolder(plan.sources.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;

@@ -52,9 +52,10 @@ struct SelectionList {
 
 // Resolves and checks every path: missing ones, the program's own files,
 // one entry named twice (by its identity) taken once. What the probes show of
-// each file to change is made `known`.
+// each file to change is made `known`. Each path is let go once it is
+// checked.
 SelectionList collectSelection(const AppState& state, FileSystem& files,
-                               const std::vector<std::string>& paths, const std::string& newExt,
+                               std::vector<std::string> paths, const std::string& newExt,
                                ListedNames* known = nullptr);
 
 // A change over a selection: the new extension checked once, the entries
@@ -62,7 +63,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
 // Refused with the same-folder box ticked, and on any answer but Yes: nothing
 // changes before Yes. `leftOut` names the code page cannot hold were left out
 // of the selection before it reached the field; the question and the notice
-// count them. The paths are let go once the entries are collected.
+// count them.
 Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
                      std::vector<std::string> paths, const std::string& newExt, bool sameFolder,
                      std::size_t leftOut = 0, MsClock clock = steadyMs);

@@ -160,6 +160,12 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     ListedNames names(state, files);
     RunPacing pacing(state, ui, entries.size(), text::undoProgress, clock);
     RenamePass pass{state, files, ui, noJournal, names, pacing, {}};
+    std::size_t nameBytes = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const JournalEntry entry = entries[i];
+        nameBytes += pathName(entry.oldPath).size() + pathName(entry.newPath).size();
+    }
+    reserveSuccessLines(state.texts, pass.logs, entries.size(), nameBytes);
     // What was not put back stays in the journal, with the entries the undo
     // never reached.
     std::vector<bool> left(entries.size(), true);

@@ -211,3 +211,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<QuestionCase>& info) { return info.param.what; });
 
 } // namespace
+
+namespace {
+
+// The run starts from the folders as they are: a plan moves the entries in
+// the names as the run would, then puts them back.
+TEST(Plan, LeavesTheNamesAsItFoundThem) {
+    FakeFileSystem files;
+    files.addFolder("C:\\k");
+    files.addFolder("C:\\d");
+    for (const char* name : {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\a.log"})
+        files.addFile(name);
+    const AppState state = makeEngineState();
+    ListedNames names(state, files);
+    const Plan plan = planRenames(files, names, {"C:\\d\\a.txt", "C:\\d\\b.txt"}, ".log");
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(plan.target(0), "C:\\d\\a(2).log");
+    for (const char* name : {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\a.log"}) {
+        EXPECT_TRUE(names.taken(name)) << name;
+        FolderEntry listed;
+        FolderEntry onDisk;
+        ASSERT_TRUE(names.entryOf(name, listed)) << name;
+        ASSERT_TRUE(files.examine(name, onDisk)) << name;
+        EXPECT_EQ(listed.id, onDisk.id) << name;
+    }
+    EXPECT_FALSE(names.taken("C:\\d\\a(2).log"));
+    EXPECT_FALSE(names.taken("C:\\d\\b.log"));
+}
+
+} // namespace

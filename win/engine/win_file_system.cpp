@@ -43,9 +43,9 @@ bool WinFileSystem::listFolder(const std::string& folder, std::vector<FolderEntr
     return win::listFolder(folder, entries, unhandled);
 }
 
-bool WinFileSystem::eachFolderEntry(const std::string& folder,
-                                    const std::function<void(FolderEntry&)>& take) {
-    return win::eachFolderEntry(folder, take);
+bool WinFileSystem::eachFolderEntry(const std::string& folder, const TakeEntry& take,
+                                    const TakeEntry* takeUnhandled) {
+    return win::eachFolderEntry(folder, take, takeUnhandled);
 }
 bool WinFileSystem::changeFolder(const std::string& path) {
     return win::changeFolder(path);

@@ -15,8 +15,8 @@ class WinFileSystem : public FileSystem {
                                        std::vector<std::string>* unhandled = nullptr) override;
     bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                     std::vector<FolderEntry>* unhandled = nullptr) override;
-    bool eachFolderEntry(const std::string& folder,
-                         const std::function<void(FolderEntry&)>& take) override;
+    bool eachFolderEntry(const std::string& folder, const TakeEntry& take,
+                         const TakeEntry* takeUnhandled = nullptr) override;
     bool changeFolder(const std::string& path) override;
     std::string fullPath(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
