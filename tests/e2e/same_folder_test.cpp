@@ -120,6 +120,28 @@ TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
     EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(text::pathPrompt); }));
 }
 
+// A name taken while the question is on the screen: the file another
+// program saved as b.log keeps its contents, b.txt takes the next numbered
+// name, and the report names the name it got.
+TEST_F(SameFolderMode, ANameTakenWhileItAsksIsNeverWrittenOver) {
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    data.file("b.log", "mine");
+    ASSERT_TRUE(count.answer(idYes));
+    Box notice = k.waitForBox(20000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    ASSERT_TRUE(notice.answer(idOk));
+
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b(2).log", "b.log", "folder.txt", "other.doc",
+                                           "ソ.log", "表示.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\b.log"), "mine");
+    EXPECT_EQ(readFile(data.path() + "\\b(2).log"), "content of b.txt");
+    const std::string report = readFile(k.folder() + "\\" + messageLine(text::reportFileName));
+    EXPECT_NE(report.find(cp932FromUtf8("○b.txt\r\n　b(2).log\r\n")), std::string::npos)
+        << utf8FromCp932(report);
+}
+
 TEST_F(SameFolderMode, NoChangesNothing) {
     auto& k = start();
     Box count = askForTheCount(k, ".log");
