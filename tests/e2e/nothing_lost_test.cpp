@@ -382,6 +382,24 @@ TEST_F(Journal, TheUndoLeavesAFileThatTookTheNameSince) {
         << utf8FromCp932(report);
 }
 
+// The same while the undo's question is on the screen: the file it names is
+// deleted and another moved in under its name before the answer. The undo
+// looks again after the answer and leaves the newcomer.
+TEST_F(Journal, TheUndoLeavesAFileThatTookTheNameWhileItAsked) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("a.txt", "renamed"), ".log"), messageLine(text::runFinished));
+    Box asked = k.askToUndo();
+    ASSERT_TRUE(asked) << "no undo question";
+    const std::string other = data.file("other", "another");
+    ASSERT_TRUE(DeleteFileW(wideFromUtf8(data.path() + "\\a.log").c_str()));
+    ASSERT_TRUE(
+        MoveFileW(wideFromUtf8(other).c_str(), wideFromUtf8(data.path() + "\\a.log").c_str()));
+    ASSERT_TRUE(asked.answer(idYes));
+    EXPECT_EQ(acknowledge(k, 30000), undoNotice(text::undoNoneBack, 0, 1));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    EXPECT_EQ(readFile(data.path() + "\\a.log"), "another");
+}
+
 // The file index of the file at `path`; 0 when it cannot be read.
 unsigned long long fileIndex(const std::string& path) {
     HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
