@@ -20,7 +20,9 @@ Kaeru& KaeruTest::start(const std::string& commandLine, const std::string& folde
     app.reset();
     app = std::make_unique<Kaeru>(commandLine, folderName, spelling);
     if (!app->started())
-        throw std::runtime_error("kaeru did not come up: no window of its main loop on the screen");
+        throw std::runtime_error(
+            "kaeru did not come up: no window of its main loop on the screen (" + app->whyNotUp() +
+            ")");
     return *app;
 }
 

@@ -72,8 +72,22 @@ bool Kaeru::launch() {
     pid_ = pi.dwProcessId;
     AssignProcessToJobObject(startedProgramsJob(), process_);
     ResumeThread(thread_);
-    // Up once the main loop has drawn the close button.
-    return waitUntil([&] { return findWindows() && closeLook() != CloseLook::none; }, 20000);
+    // Up once the main loop has drawn the close button. A loaded machine can
+    // keep a Wine process from its first window for many seconds.
+    return waitUntil([&] { return findWindows() && closeLook() != CloseLook::none; }, 60000);
+}
+
+std::string Kaeru::whyNotUp() const {
+    if (!running()) {
+        DWORD status = 0;
+        GetExitCodeProcess(process_, &status);
+        return "kaeru ended with exit status " + std::to_string(status);
+    }
+    if (!main_) return "kaeru runs without a visible main window";
+    if (!close_) return "kaeru's window has no close button yet";
+    const RECT r = closeRect();
+    return "kaeru's close button at (" + std::to_string(r.left) + "," + std::to_string(r.top) +
+           ") shows none of its looks";
 }
 
 void Kaeru::endProcess() {

@@ -95,6 +95,8 @@ class Kaeru {
     Kaeru& operator=(const Kaeru&) = delete;
 
     bool started() const { return ready_; }
+    // What was seen of a start that did not come up.
+    std::string whyNotUp() const;
     const std::string& folder() const { return programFolder_; }
     DWORD processId() const { return pid_; }
     HANDLE process() const { return process_; }
