@@ -48,6 +48,26 @@ TEST_F(QuickClicks, TypingThenAtOnceClickingTheChangeButtonAsksEveryTime) {
     EXPECT_TRUE(k.dialogs().empty()) << "a click acted twice";
 }
 
+// A double click on the change button: the question comes up at the first
+// click, and the second click, wherever it lands, answers nothing.
+TEST_F(QuickClicks, ADoubleClickOnTheChangeButtonAsksAndAnswersNothing) {
+    TempFolder data{"double"};
+    const std::string file = data.file("a.txt", "content");
+    auto& k = start();
+    k.typeInto(pathField, file);
+    k.typeInto(extField, ".log");
+    for (const int pauseMs : {40, 90, 150, 250}) {
+        SCOPED_TRACE("a pause of " + std::to_string(pauseMs) + " ms");
+        ASSERT_TRUE(physicalInput("mousemove " + xdoPoint(k.controlCentre(changeButton)) +
+                                  " click --repeat 2 --delay " + std::to_string(pauseMs) + " 1"));
+        Box question = k.waitForBox();
+        ASSERT_TRUE(question) << "the click on the change button asked nothing";
+        settle(300);
+        EXPECT_EQ(namesIn(data.path()), std::vector<std::string>{"a.txt"});
+        ASSERT_TRUE(decline(k, question));
+    }
+}
+
 // Rests of every length around the loop's looks at the close button (50 ms).
 TEST_F(QuickClicks, AQuickClickOnTheCloseButtonAfterAnyRestEndsTheProgram) {
     for (int restMs : {0, 15, 40, 49, 51, 79, 81, 120, 250, 600}) {
