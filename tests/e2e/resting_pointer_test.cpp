@@ -78,5 +78,21 @@ TEST_F(RestingPointer, AQuickClickOnTheCloseButtonAfterARestEndsTheProgram) {
     }
 }
 
+// The program ended from outside while the pointer rests on its close
+// button, with the rest hearing the whole mouse: the next program's clicks
+// and typing act at once.
+TEST_F(RestingPointer, AProgramKilledWhileRestingOnTheCloseButtonLeavesTheMouseToTheNext) {
+    {
+        auto& k = start();
+        ASSERT_TRUE(physicalInput("mousemove " + xdoPoint(centreOf(k.closeRect())) + " sleep 1"));
+        k.kill();
+    }
+    auto& next = start();
+    ASSERT_TRUE(physicalInput("mousemove " + xdoPoint(next.controlCentre(extField)) +
+                              " click 1 key ctrl+a BackSpace type q"));
+    EXPECT_TRUE(waitUntil([&] { return next.text(extField) == "q"; }))
+        << "the field holds " << next.text(extField);
+}
+
 } // namespace
 } // namespace e2e
