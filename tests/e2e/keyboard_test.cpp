@@ -98,6 +98,32 @@ TEST_F(Keyboard, StartedWithAPathTypingAndEnterRenameTheFile) {
     EXPECT_TRUE(waitForText(k, extField, ".md")) << "the field shows " << k.text(extField);
 }
 
+// With the pointer resting on the close button all along: typing, Enter,
+// the question and the notice answered from the keyboard rename the file,
+// and a click where the pointer rests then ends the program.
+TEST_F(Keyboard, WithThePointerOnTheCloseButtonTheKeysRunAndTheClickEnds) {
+    const std::string file = data.file("a.txt", "content");
+    auto& k = start(quoted(file));
+    ASSERT_TRUE(physicalInput("mousemove " + xdoPoint(centreOf(k.closeRect())) + " sleep 0.5"));
+    ASSERT_TRUE(physicalKeys({"type .log"}));
+    ASSERT_TRUE(waitForText(k, extField, ".log")) << "the field shows " << k.text(extField);
+    ASSERT_TRUE(physicalKeys({"key Return"}));
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(physicalKeys({"key y"}));
+    ASSERT_TRUE(waitUntil([&] { return namesIn(data.path()) == Names{"a.log"}; }))
+        << "the file was not renamed";
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice";
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+    ASSERT_TRUE(physicalKeys({"key Return"}));
+    ASSERT_TRUE(waitUntil([&] { return k.dialogs().empty(); }));
+    EXPECT_EQ(readFile(data.path() + "\\a.log"), "content");
+    ASSERT_TRUE(physicalInput("mousemove " + xdoPoint(centreOf(k.closeRect())) + " click 1"));
+    DWORD status = 1234;
+    EXPECT_TRUE(k.waitForExit(&status)) << "the click on the close button did not end it";
+}
+
 TEST_F(Keyboard, StartedWithoutAPathAPastedPathReplacesTheHint) {
     const std::string file = data.file("b.txt", "pasted");
     auto& k = start();
