@@ -336,12 +336,26 @@ void PrintTo(const LeftCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class UndoLeaves : public Undo, public testing::WithParamInterface<LeftCase> {};
+class UndoLeaves : public Undo, public testing::WithParamInterface<LeftCase> {
+  protected:
+    void expectLeftAndListed();
+};
 
 TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
     GetParam().since(files);
     files.renames.clear();
     undo();
+    expectLeftAndListed();
+}
+
+// The same when it happens while the undo's question is on the screen.
+TEST_P(UndoLeaves, AnEntryThatCannotGoBackSinceTheQuestionAndListsIt) {
+    ui.onAsk = [this] { GetParam().since(files); };
+    undo();
+    expectLeftAndListed();
+}
+
+void UndoLeaves::expectLeftAndListed() {
     EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
     EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
     const std::string& report = files.written[reportPath];
