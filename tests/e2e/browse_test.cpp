@@ -183,6 +183,9 @@ TEST_F(Browse, AfterTheDialogTheKeysGoToTheFieldUsedLast) {
     FileDialog dialog = k.waitForFileDialog();
     ASSERT_TRUE(dialog) << "no open-file dialog";
     ASSERT_TRUE(dialog.cancel());
+    // Keys typed before the program is in front again go to no window of it.
+    ASSERT_TRUE(waitUntil([&] { return k.ownsForeground() && k.focus() == k.control(pathField); }))
+        << "the path field does not have the keys again";
     ASSERT_TRUE(physicalKeys({"type d"}));
     EXPECT_TRUE(waitForText(k, pathField, "abcd")) << "the field shows " << k.text(pathField);
 
@@ -194,6 +197,8 @@ TEST_F(Browse, AfterTheDialogTheKeysGoToTheFieldUsedLast) {
     dialog.typeName(file);
     ASSERT_TRUE(dialog.open());
     ASSERT_TRUE(waitForText(k, pathField, file)) << "the field shows " << k.text(pathField);
+    ASSERT_TRUE(waitUntil([&] { return k.ownsForeground() && k.focus() == k.control(extField); }))
+        << "the extension field does not have the keys again";
     ASSERT_TRUE(physicalKeys({"type .log"}));
     EXPECT_TRUE(waitForText(k, extField, ".log")) << "the field shows " << k.text(extField);
 }
