@@ -71,6 +71,11 @@ void undoIsAskedFor(Kaeru& k) {
                                    messageLine(text::undoQuestion));
     ASSERT_TRUE(question.answer(idNo));
     EXPECT_TRUE(waitUntil([&] { return k.dialogs().empty(); }));
+    // Keys pressed before the program is in front again go to no window of it.
+    EXPECT_TRUE(waitUntil([&] {
+        const HWND focus = k.focus();
+        return k.ownsForeground() && focus && GetAncestor(focus, GA_ROOT) == k.main();
+    })) << "the program does not have the keys again";
 }
 
 class Keyboard : public KaeruTest {
