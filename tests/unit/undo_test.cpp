@@ -44,6 +44,13 @@ JournalEntry stamped(JournalEntry entry, bool folder, EntryStamp stamp) {
     return entry;
 }
 
+// The notice of an undo that put back all `count` of its entries.
+Box allPutBack(int count) {
+    return Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) +
+                   std::to_string(count) + fakeLine(text::countUnit),
+               "", styleOk};
+}
+
 // A journal line as a run writes it: the pair, the identity of the entry and
 // its stamp (a file's creation, last-write time and size, a folder's
 // creation time), read where the entry stands now.
@@ -289,10 +296,7 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
                                              "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
                                              "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
                                              "a.log\r\n" + blank + "a.txt\r\n\r\n");
-    EXPECT_EQ(ui.boxes.back(),
-              (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "4" +
-                       fakeLine(text::countUnit),
-                   "", styleOk}));
+    EXPECT_EQ(ui.boxes.back(), allPutBack(4));
     EXPECT_EQ(files.textOf(journalFile), header);
 }
 
@@ -488,10 +492,7 @@ TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + ".txt"));
     EXPECT_EQ(files.written[reportPath], circle + hyo + ".log\r\n" + blank + hyo + ".txt\r\n\r\n");
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0],
-              (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "1" +
-                       fakeLine(text::countUnit),
-                   "", styleOk}));
+    EXPECT_EQ(ui.boxes[0], allPutBack(1));
     EXPECT_EQ(files.textOf(journalFile), header);
     EXPECT_FALSE(canUndo(state, files));
 }
@@ -595,10 +596,7 @@ TEST_F(Journal, AnUndoAfterOneEndedHalfWayNamesOnlyWhatIsLeft) {
     runUndo(state, files, ui);
     EXPECT_EQ(files.renames, (std::vector<std::string>{"C:\\data\\e.log > C:\\data\\e.txt",
                                                        "C:\\data\\d.log > C:\\data\\d.txt"}));
-    EXPECT_EQ(ui.boxes.back(),
-              (Box{fakeLine(text::undoFinished) + "\r\n" + fakeLine(text::undoneCountLabel) + "2" +
-                       fakeLine(text::countUnit),
-                   "", styleOk}));
+    EXPECT_EQ(ui.boxes.back(), allPutBack(2));
     EXPECT_EQ(files.textOf(journalFile), header);
 }
 
