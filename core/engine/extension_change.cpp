@@ -29,12 +29,12 @@ Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const F
                   const std::string& newExt, MsClock clock) {
     ui.setStatusTitle(state.texts[text::statusPrefix] + state.texts[text::statusCollecting]);
     ProbedNames names(state, files);
-    Plan plan;
-    if (Refused refused =
-            planAndAsk(state, files, ui, names,
-                       {{found.path}, RequestShape::single, found.oldExt, newExt, 0}, plan, clock))
+    AgreedPlan agreed;
+    if (Refused refused = planAndAsk(state, files, ui, names,
+                                     {{found.path}, RequestShape::single, found.oldExt, newExt, 0},
+                                     agreed, clock))
         return refused;
-    return runPlan(state, files, ui, plan, RunCounts{}, names, RunKind::single, clock);
+    return runPlan(state, files, ui, agreed.plan, RunCounts{}, names, RunKind::single, clock);
 }
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,

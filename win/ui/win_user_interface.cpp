@@ -23,18 +23,14 @@ int WinUserInterface::messageBox(const std::string& text, const std::string& cap
     return win::messageBox(text, style);
 }
 
-int WinUserInterface::askWithList(const std::string& text, const QuestionRows& rows) {
+int WinUserInterface::askWithList(const std::string& text, QuestionRows& rows) {
     const TextCatalogue& texts = state_.texts;
-    const QuestionWords words{
-        texts[text::programTitle],
-        texts[text::yesButton],
-        texts[text::noButton],
-        {texts[text::currentNameColumn], texts[text::newNameColumn], texts[text::folderColumn]}};
+    const QuestionWords words{texts[text::programTitle],
+                              texts[text::yesButton],
+                              texts[text::noButton],
+                              {texts[text::currentNameColumn], texts[text::newNameColumn],
+                               texts[text::stateColumn], texts[text::folderColumn]}};
     return win::askWithList(words, text, rows);
-}
-
-std::size_t WinUserInterface::questionLines() {
-    return questionLinesOnScreen();
 }
 
 void WinUserInterface::setStatusTitle(const std::string& title) {
