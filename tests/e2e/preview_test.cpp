@@ -140,7 +140,9 @@ TEST_F(Preview, ASortByTheNewNameAndReversed) {
     question.clickHeader(1);
     ASSERT_TRUE(waitUntil([&] {
         return column(question.listRows(), &ListRow::newName) == Names{"a.log", "b.log", "c.log"};
-    })) << "not sorted by the new name";
+    })) << "not sorted by the new name: "
+        << ::testing::PrintToString(column(question.listRows(), &ListRow::newName)) << " arrow "
+        << question.sortArrow(1);
     EXPECT_EQ(question.sortArrow(1), 1);
     question.clickHeader(1);
     ASSERT_TRUE(waitUntil([&] {

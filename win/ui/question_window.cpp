@@ -193,6 +193,8 @@ std::vector<int> selectedPlaces(HWND list) {
     return places;
 }
 
+void sortBy(HWND list, Question& q, int column);
+
 // The keys and the pointer on the list: Y and N answer as they do in a
 // message box (the list would take them for a search by the first letter);
 // Space ticks or unticks the selected rows, the opposite of the focused
@@ -232,6 +234,17 @@ LRESULT CALLBACK listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         }
         break;
+    case WM_NOTIFY: {
+        // A second click on a header soon after the first is a double click
+        // to the header, which the list passes on as no click at all: it
+        // sorts the other way as a click does.
+        const auto* note = reinterpret_cast<const NMHEADERW*>(lParam);
+        if (note->hdr.code == HDN_ITEMDBLCLICKW || note->hdr.code == HDN_ITEMDBLCLICKA) {
+            sortBy(list, q, note->iItem);
+            return 0;
+        }
+        break;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (q.ticks) {
