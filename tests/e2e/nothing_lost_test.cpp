@@ -691,6 +691,48 @@ TEST_F(Journal, AHeldMarkAsksBeforeARunWithoutAWayBack) {
     CloseHandle(held);
 }
 
+// A run stopped by a close before its first entry renames nothing: the
+// journal of the run before stays, and its undo still works after a restart.
+TEST_F(Journal, ARunThatRenamesNothingLeavesTheLastUndo) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("first.txt", "1"), ".log"), messageLine(text::runFinished));
+    const std::string b = data.file("b.txt", "b");
+    const std::string c = data.file("c.txt", "c");
+    Box question = clickChange(k, "\"" + b + "\" \"" + c + "\"", ".md");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(
+        SendMessageTimeoutW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0, SMTO_NORMAL, 5000, &result));
+    ASSERT_TRUE(question.answer(idYes));
+    EXPECT_EQ(firstLine(acknowledge(k)), messageLine(text::sameFolderStopped));
+    EXPECT_TRUE(k.waitForExit(nullptr)) << "kaeru runs on after the close";
+    EXPECT_EQ(namesIn(data.path()), (Names{"b.txt", "c.txt", "first.log"}));
+
+    ASSERT_TRUE(k.restart());
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"b.txt", "c.txt", "first.txt"}));
+}
+
+// A file saved again while the question is on the screen is renamed with
+// the run, and its undo puts it back: the journal knows it as it was renamed.
+TEST_F(Journal, AFileSavedDuringTheQuestionIsPutBack) {
+    const std::string a = data.file("a.txt", "a");
+    const std::string b = data.file("b.txt", "b");
+    Kaeru& k = start();
+    Box question = clickChange(k, "\"" + a + "\" \"" + b + "\"", ".log");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    data.file("a.txt", "saved again");
+    ASSERT_TRUE(question.answer(idYes));
+    acknowledge(k);
+    ASSERT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(readFile(a), "saved again");
+}
+
 // A journal whose last line lost its line end (a hand edit): that line is
 // still a rename to put back, and the undo puts back both.
 TEST_F(Journal, ALastLineThatLostItsLineEndIsPutBack) {
