@@ -126,6 +126,13 @@ bool offersNoUndo(Kaeru& k) {
     return nothing;
 }
 
+// The lines the question adds when the journal `path` cannot be written,
+// for the reason `why`.
+std::string troubleLines(const std::string& path, std::size_t why) {
+    return filled(messageLine(text::journalTrouble), {path, messageLine(why)}) + "\r\n" +
+           messageLine(text::noWayBack);
+}
+
 std::size_t linesOf(const std::string& bytes) {
     std::size_t n = 0;
     for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
@@ -349,11 +356,12 @@ TEST_F(Journal, ARunWithoutAWayBackUndoesNothingOfTheEarlierRun) {
     const std::wstring journal = wideFromUtf8(k.folder() + "\\" + journalName());
     ASSERT_TRUE(SetFileAttributesW(journal.c_str(), FILE_ATTRIBUTE_READONLY));
 
-    requestChange(k, data.file("b.txt", "b"), ".log");
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question) << "no question about going on without a way back";
-    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
-    ASSERT_TRUE(question.answer(idYes));
+    std::string question;
+    requestChange(k, data.file("b.txt", "b"), ".log", &question);
+    EXPECT_NE(question.find(troubleLines(k.folder() + "\\" + journalName(), text::journalDenied)),
+              std::string::npos)
+        << question;
+    // The one question: no second one follows.
     EXPECT_EQ(acknowledge(k), messageLine(text::runFinished));
     EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
 
@@ -644,11 +652,11 @@ TEST_F(Journal, AJournalHeldByAnotherProgramStaysOutdatedAfterARestart) {
     HANDLE held = CreateFileW(journal.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    requestChange(k, data.file("b.txt", "b"), ".log");
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question) << "no question about going on without a way back";
-    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
-    ASSERT_TRUE(question.answer(idYes));
+    std::string question;
+    requestChange(k, data.file("b.txt", "b"), ".log", &question);
+    EXPECT_NE(question.find(troubleLines(k.folder() + "\\" + journalName(), text::journalInUse)),
+              std::string::npos)
+        << question;
     EXPECT_EQ(acknowledge(k), messageLine(text::runFinished));
     EXPECT_TRUE(offersNoUndo(k));
     ASSERT_TRUE(k.restart());
@@ -681,12 +689,16 @@ TEST_F(Journal, AHeldMarkAsksBeforeARunWithoutAWayBack) {
         CreateFileW(wideFromUtf8(mark).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    requestChange(k, data.file("a.txt", "a"), ".log");
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question) << "no question about going on without a way back";
-    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
-    ASSERT_TRUE(question.answer(idNo));
-    acknowledge(k);
+    Box question = clickChange(k, data.file("a.txt", "a"), ".log");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    EXPECT_NE(question.text().find(troubleLines(mark, text::journalInUse)), std::string::npos)
+        << question.text();
+    // いいえ is the default: Enter says no.
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == question.hwnd(); }))
+        << "the question is not in front";
+    pressKey(VK_RETURN);
+    EXPECT_EQ(acknowledge(k), messageLine(text::changeCancelled));
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
     CloseHandle(held);
 }

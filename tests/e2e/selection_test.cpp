@@ -464,7 +464,8 @@ TEST_F(Selection, ASecondStartWaitsForACopyThatEndsAfterItsQuestion) {
     EXPECT_EQ(windowOf(secondId), nullptr);
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForExit(nullptr)) << "the first copy runs on after its run";
-    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+    // The close stopped the run before its first entry.
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
     const HWND later = [&] {
         HWND found = nullptr;
         waitUntil([&] { return (found = windowOf(secondId)) != nullptr; }, 20000);

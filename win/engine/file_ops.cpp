@@ -326,6 +326,13 @@ bool readFile(const std::string& path, std::string& bytes, std::size_t limit) {
 
 bool canReplace(const std::string& path) {
     if (path.empty()) return false;
+    // A read-only file cannot be deleted, though a process with the rights
+    // of the file's owner may open it for writing.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     // Opened as a write and a delete would open it, every sharing granted to
     // others, and let go at once.
     ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
