@@ -24,6 +24,9 @@ struct Request {
 struct Refusal {
     std::string text;
     std::string caption;
+    // The new extension is at fault, not the path: its field is the one
+    // selected for the next try.
+    bool newExtension = false;
 };
 
 // How a stage of a request ends: with the refusal that stops it before
