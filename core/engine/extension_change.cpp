@@ -21,7 +21,8 @@ namespace {
 void endRequest(UserInterface& ui, const Refusal& refusal) {
     ui.messageBox(refusal.caption.empty() ? refusal.text : refusal.text + "\r\n" + refusal.caption,
                   "", styleOk);
-    ui.selectRefusedField(refusal.newExtension);
+    if (refusal.atFault != AtFault::none)
+        ui.selectRefusedField(refusal.atFault == AtFault::newExtension);
 }
 
 // One entry, asked of the file system name by name, on the road of a list:

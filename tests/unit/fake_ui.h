@@ -50,6 +50,8 @@ class FakeUi : public UserInterface {
     std::vector<std::string> titles;
     std::vector<std::string> resets;
     std::vector<KeptFields> keptFields; // with each reset
+    // The field selected after each refusal: true for the extension's.
+    std::vector<bool> selectedFields;
     // Every request's question (askWithList): its text, and its list.
     std::vector<std::string> plans;
     std::vector<std::vector<QuestionRow>> lists;
@@ -100,6 +102,8 @@ class FakeUi : public UserInterface {
         resets.push_back(pathPrompt);
         keptFields.push_back(kept);
     }
+
+    void selectRefusedField(bool newExtension) override { selectedFields.push_back(newExtension); }
 
     bool closeRequestArrived = false; // as the window layer reports it
     bool closeRequested() override { return closeRequestArrived || (closeWhen && closeWhen()); }
