@@ -133,11 +133,11 @@ bool pressButtonByEnter(const MSG& msg) {
     // this button, so its repeats, and the release of an Enter that answered
     // a box, click nothing.
     if (msg.message == WM_KEYDOWN) {
-        if (!(msg.lParam & (1 << 30))) noteEnterDown(msg.hwnd);
+        if (!(msg.lParam & (1 << 30))) noteEnterDown(msg.hwnd, msg.hwnd);
         return true;
     }
-    if (enterPressedIn() == msg.hwnd) latchButton(s, msg.hwnd);
-    noteEnterDown(nullptr);
+    if (enterPressedIn(msg.hwnd) == msg.hwnd) latchButton(s, msg.hwnd);
+    noteEnterDown(msg.hwnd, nullptr);
     return true;
 }
 

@@ -53,7 +53,7 @@ void WinUserInterface::setStatusTitle(const std::string& title) {
 void WinUserInterface::shortYield() {
     win::shortYield(state_.lastYieldEnd);
     moveIfStripHeld(state_);
-    if (takeCloseClickDuringRun(state_)) holdCloseForRun();
+    if (takeCloseClickDuringRun(state_)) holdCloseForRun(&state_.closeWait);
 }
 
 // A field typed into during the run is left alone: its text, caret and
