@@ -11,11 +11,11 @@ namespace kaeru::win {
 
 namespace {
 
-// Every field is an EDIT window, and all EDIT windows share the class's one
-// window procedure. So one saved procedure, taken from the first field
-// subclassed, is the right one to pass the other messages on to for every
-// field, and one replacement procedure serves them all.
-WNDPROC editProcedure = nullptr;
+// The EDIT procedure a field passes its other messages on to, kept in the
+// field's own user data (which the EDIT class leaves to the program).
+WNDPROC editProcedure(HWND field) {
+    return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(field, GWLP_USERDATA));
+}
 
 HWND enterPressedIn(HWND field) {
     const FieldKeys* keys = fieldKeysOf(field);
@@ -75,7 +75,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_SETFOCUS: {
         noteFocus(hwnd);
-        const LRESULT result = CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
+        const LRESULT result = CallWindowProcA(editProcedure(hwnd), hwnd, message, wParam, lParam);
         if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) selectAll(hwnd);
         return result;
     }
@@ -104,7 +104,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     default:
         break;
     }
-    return CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
+    return CallWindowProcA(editProcedure(hwnd), hwnd, message, wParam, lParam);
 }
 
 } // namespace
@@ -142,9 +142,8 @@ bool pressButtonByEnter(const MSG& msg) {
 }
 
 void subclassField(HWND field) {
-    WNDPROC previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
-    if (!editProcedure) editProcedure = previous;
+    SetWindowLongPtrA(field, GWLP_USERDATA, GetWindowLongPtrA(field, GWLP_WNDPROC));
+    SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure));
 }
 
 FieldKeys* fieldKeysOf(HWND window) {

@@ -67,19 +67,8 @@ bool foregroundIsOurs(const AppState& state) {
 
 } // namespace
 
-void drawActiveStrip(AppState& state) {
-    drawStrip(state, skin::activeStrip);
-}
-
-void drawInactiveStrip(AppState& state) {
-    drawStrip(state, skin::inactiveStrip);
-}
-
 void drawStripForForeground(AppState& state) {
-    if (foregroundIsOurs(state))
-        drawActiveStrip(state);
-    else
-        drawInactiveStrip(state);
+    drawStrip(state, foregroundIsOurs(state) ? skin::activeStrip : skin::inactiveStrip);
 }
 
 void takeCloseAreaPress(AppState& state) {

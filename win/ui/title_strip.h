@@ -7,11 +7,8 @@
 
 namespace kaeru::win {
 
-// Draws the strip's active or inactive look with the title on it.
-void drawActiveStrip(AppState& state);
-void drawInactiveStrip(AppState& state);
-// The active look while the foreground window is one of the program's, else
-// the inactive one.
+// Draws the strip with the title on it: its active look while the foreground
+// window is one of the program's, else the inactive one.
 void drawStripForForeground(AppState& state);
 // Samples the pointer against the close button and draws its looks; a release
 // on the button ends the program.
