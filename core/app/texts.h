@@ -112,18 +112,22 @@ constexpr std::size_t pickFolderMenuItem = 98;      // window menu: pick a folde
 constexpr std::size_t folderDialogPrompt = 99;      // the folder picker: what to pick
 constexpr std::size_t handOverNotTaken = 100;       // %1 handed over while picking, not taken
 constexpr std::size_t reasonOldNameTaken = 101;     // the undo found the old name taken
-constexpr std::size_t journalTrouble = 102;         // the journal %1 cannot be written: %2
-constexpr std::size_t noWayBack = 103;              // the change will have no way back
-constexpr std::size_t journalInUse = 104;           // why: another program holds it
-constexpr std::size_t journalDenied = 105;          // why: the system refused access
-constexpr std::size_t journalError = 106;           // why: another error, its code %1
-constexpr std::size_t journalCutShort = 107;        // the undo refuses a journal cut short
-constexpr std::size_t unrecordedCountLabel = 108;   // before the count of renames not recorded
+constexpr std::size_t undoReasonInUse = 102;        // reasonInUse, for an entry not put back
+constexpr std::size_t undoReasonAccessDenied = 103; // reasonAccessDenied, likewise
+constexpr std::size_t undoReasonNotFound = 104;     // reasonNotFound, likewise
+constexpr std::size_t undoReasonOther = 105;        // reasonOther, likewise
+constexpr std::size_t journalTrouble = 106;         // the journal %1 cannot be written: %2
+constexpr std::size_t noWayBack = 107;              // the change will have no way back
+constexpr std::size_t journalInUse = 108;           // why: another program holds it
+constexpr std::size_t journalDenied = 109;          // why: the system refused access
+constexpr std::size_t journalError = 110;           // why: another error, its code %1
+constexpr std::size_t journalCutShort = 111;        // the undo refuses a journal cut short
+constexpr std::size_t unrecordedCountLabel = 112;   // before the count of renames not recorded
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 109;
+constexpr std::size_t lineCount = 113;
 
 // The texts the program holds itself, in code page 932, named after the
 // lines: marks and brackets, the system's own names, and a question put

@@ -75,19 +75,14 @@ HANDLE openHolder() {
 // its question or its run stays (a close waits for the run's report, and no
 // other copy may write the journal meanwhile), and then runs on its own.
 void waitForEndingHolder() {
-    const HANDLE process = openHolder();
-    if (!process) return;
-    WaitForSingleObject(process, INFINITE);
-    CloseHandle(process);
+    const ScopedProcess process(openHolder());
+    if (process) WaitForSingleObject(process.get(), INFINITE);
 }
 
 // True while the holder's process runs.
 bool holderRuns() {
-    const HANDLE process = openHolder();
-    if (!process) return false;
-    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    CloseHandle(process);
-    return runs;
+    const ScopedProcess process(openHolder());
+    return process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
 }
 
 // This copy holds the folder from now on: later copies wait for its window.
