@@ -5,6 +5,8 @@
 #include "win/runtime/platform.h"
 #include "win/runtime/window_bindings.h"
 
+#include <algorithm>
+
 namespace kaeru::win {
 
 namespace {
@@ -32,14 +34,17 @@ bool menusHeld(HWND field) {
 }
 
 // What a click on a latching button does: it latches, and its parent hears
-// of the click.
-void clickEnterButton(const Surface& s) {
-    if (s.enterButton < 0 || s.enterButton >= static_cast<int>(s.controls.size())) return;
-    const HWND button = s.controls[s.enterButton]->hwnd;
+// of the click. A greyed button takes no click.
+void latchButton(const Surface& s, HWND button) {
     if (!IsWindowEnabled(button)) return;
     SendMessageA(button, BM_SETCHECK, BST_CHECKED, 0);
     SendMessageA(s.hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
+}
+
+void clickEnterButton(const Surface& s) {
+    if (s.enterButton < 0 || s.enterButton >= static_cast<int>(s.controls.size())) return;
+    latchButton(s, s.controls[s.enterButton]->hwnd);
 }
 
 // Enter and Tab typed into a field insert nothing and make no sound (Tab
@@ -111,6 +116,29 @@ Control* fieldOf(HWND hwnd, Surface*& owner) {
     for (auto& c : owner->controls)
         if (c->hwnd == hwnd) return c.get();
     return nullptr;
+}
+
+bool pressButtonByEnter(const MSG& msg) {
+    if ((msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) || msg.wParam != VK_RETURN)
+        return false;
+    const int id = surfaceIdOf(GetParent(msg.hwnd));
+    if (id < 0) return false;
+    const Surface& s = surface(id);
+    const bool pushButton = std::any_of(s.controls.begin(), s.controls.end(), [&](const auto& c) {
+        return c->hwnd == msg.hwnd && !isField(*c) &&
+               (GetWindowLongA(msg.hwnd, GWL_STYLE) & BS_PUSHLIKE) != 0;
+    });
+    if (!pushButton) return false;
+    // As in a field: the press is the release of an Enter that went down on
+    // this button, so its repeats, and the release of an Enter that answered
+    // a box, click nothing.
+    if (msg.message == WM_KEYDOWN) {
+        if (!(msg.lParam & (1 << 30))) noteEnterDown(msg.hwnd, msg.hwnd);
+        return true;
+    }
+    if (enterPressedIn(msg.hwnd) == msg.hwnd) latchButton(s, msg.hwnd);
+    noteEnterDown(msg.hwnd, nullptr);
+    return true;
 }
 
 void subclassField(HWND field) {

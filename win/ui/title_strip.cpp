@@ -102,6 +102,17 @@ void pollCloseButton(AppState& state) {
     if (d.endProgram) endProgram(0);
 }
 
+bool takeCloseClickDuringRun(AppState& state) {
+    if (!state.closePressed) return false;
+    const bool held =
+        (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 || (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+    if (held) return false;
+    state.closePressed = false;
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return pointerInCloseArea(pointer) && pointerOnOurWindow(pointer);
+}
+
 void setStatusTitle(AppState& state, const std::string& text) {
     useSurface(surface::mainWindow);
     setCaption(text);

@@ -17,6 +17,10 @@ void pollCloseButton(AppState& state);
 // button's area it counts as the left button seen held over it, so that a
 // click too short for any pass to sample its button state is not lost.
 void takeCloseAreaPress(AppState& state);
+// While a run works: true once a press on the close button taken there is
+// released over it, a click that asks the program to close. A press is
+// forgotten once released, wherever that is.
+bool takeCloseClickDuringRun(AppState& state);
 // Shows `text` as the main window's caption and on the strip.
 void setStatusTitle(AppState& state, const std::string& text);
 
