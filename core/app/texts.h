@@ -112,28 +112,39 @@ constexpr std::size_t pickFolderMenuItem = 98;      // window menu: pick a folde
 constexpr std::size_t folderDialogPrompt = 99;      // the folder picker: what to pick
 constexpr std::size_t handOverNotTaken = 100;       // %1 handed over while picking, not taken
 constexpr std::size_t reasonOldNameTaken = 101;     // the undo found the old name taken
-constexpr std::size_t stateColumn = 102;            // the list's column of what becomes of each
-constexpr std::size_t numberedState = 103;          // a row's state: a numbered name
-constexpr std::size_t folderState = 104;            // a row's state: a folder
-constexpr std::size_t folderNumberedState = 105;    // a folder that gets a numbered name
-constexpr std::size_t hasNewExtState = 106;         // left: it has the new extension already
-constexpr std::size_t untickedState = 107;          // left: its tick was taken off
-constexpr std::size_t unhandledState = 108;         // left: the code page cannot hold its name
-constexpr std::size_t numberedCount = 109;          // summary: %1 entries get a numbered name
-constexpr std::size_t hasNewExtCount = 110;         // summary: %1 have the new extension already
-constexpr std::size_t untickedCount = 111;          // summary: %1 left by their tick
-constexpr std::size_t putBackState = 112;           // the undo's row: its name comes back
-constexpr std::size_t undoChangedState = 113;       // left: the file was edited since the run
-constexpr std::size_t undoAnotherState = 114;       // left: another entry has the name now
-constexpr std::size_t undoGoneState = 115;          // left: nothing stands at the name
-constexpr std::size_t undoOldNameTakenState = 116;  // left: the old name is taken
-constexpr std::size_t undoOwnFileState = 117;       // left: one of the program's own files
-constexpr std::size_t undoLeftCount = 118;          // the undo's summary: %1 left
+constexpr std::size_t undoReasonInUse = 102;        // reasonInUse, for an entry not put back
+constexpr std::size_t undoReasonAccessDenied = 103; // reasonAccessDenied, likewise
+constexpr std::size_t undoReasonNotFound = 104;     // reasonNotFound, likewise
+constexpr std::size_t undoReasonOther = 105;        // reasonOther, likewise
+constexpr std::size_t journalTrouble = 106;         // the journal %1 cannot be written: %2
+constexpr std::size_t noWayBack = 107;              // the change will have no way back
+constexpr std::size_t journalInUse = 108;           // why: another program holds it
+constexpr std::size_t journalDenied = 109;          // why: the system refused access
+constexpr std::size_t journalError = 110;           // why: another error, its code %1
+constexpr std::size_t journalCutShort = 111;        // the undo refuses a journal cut short
+constexpr std::size_t unrecordedCountLabel = 112;   // before the count of renames not recorded
+constexpr std::size_t stateColumn = 113;            // the list's column of what becomes of each
+constexpr std::size_t numberedState = 114;          // a row's state: a numbered name
+constexpr std::size_t folderState = 115;            // a row's state: a folder
+constexpr std::size_t folderNumberedState = 116;    // a folder that gets a numbered name
+constexpr std::size_t hasNewExtState = 117;         // left: it has the new extension already
+constexpr std::size_t untickedState = 118;          // left: its tick was taken off
+constexpr std::size_t unhandledState = 119;         // left: the code page cannot hold its name
+constexpr std::size_t numberedCount = 120;          // summary: %1 entries get a numbered name
+constexpr std::size_t hasNewExtCount = 121;         // summary: %1 have the new extension already
+constexpr std::size_t untickedCount = 122;          // summary: %1 left by their tick
+constexpr std::size_t putBackState = 123;           // the undo's row: its name comes back
+constexpr std::size_t undoChangedState = 124;       // left: the file was edited since the run
+constexpr std::size_t undoAnotherState = 125;       // left: another entry has the name now
+constexpr std::size_t undoGoneState = 126;          // left: nothing stands at the name
+constexpr std::size_t undoOldNameTakenState = 127;  // left: the old name is taken
+constexpr std::size_t undoOwnFileState = 128;       // left: one of the program's own files
+constexpr std::size_t undoLeftCount = 129;          // the undo's summary: %1 left
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 119;
+constexpr std::size_t lineCount = 130;
 
 // The texts the program holds itself, in code page 932, named after the
 // lines: marks and brackets, the system's own names, and a question put

@@ -21,6 +21,8 @@ namespace {
 void endRequest(UserInterface& ui, const Refusal& refusal) {
     ui.messageBox(refusal.caption.empty() ? refusal.text : refusal.text + "\r\n" + refusal.caption,
                   "", styleOk);
+    if (refusal.atFault != AtFault::none)
+        ui.selectRefusedField(refusal.atFault == AtFault::newExtension);
 }
 
 // One entry, asked of the file system name by name, on the road of a list:
@@ -30,11 +32,13 @@ Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const F
     ui.setStatusTitle(state.texts[text::statusPrefix] + state.texts[text::statusCollecting]);
     ProbedNames names(state, files);
     AgreedPlan agreed;
+    RunJournal journal;
     if (Refused refused = planAndAsk(state, files, ui, names,
                                      {{found.path}, RequestShape::single, found.oldExt, newExt, 0},
-                                     agreed, clock))
+                                     agreed, journal, clock))
         return refused;
-    return runPlan(state, files, ui, agreed.plan, RunCounts{}, names, RunKind::single, clock);
+    return runPlan(state, files, ui, agreed.plan, journal, RunCounts{}, names, RunKind::single,
+                   clock);
 }
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,
@@ -62,6 +66,8 @@ Request requestInFields(const AppState& state) {
 
 void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui,
                         const Request& request, MsClock clock) {
+    state.pathTextAtRun = state.pathText;
+    state.newExtTextAtRun = state.newExtText;
     const InProgramFolder inProgramFolder(state, files);
     if (Refused refused = changeExtension(state, files, ui, request, clock))
         endRequest(ui, *refused);

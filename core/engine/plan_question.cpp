@@ -35,13 +35,18 @@ std::string countLine(const AppState& state, std::size_t count, RequestShape sha
 // The lines after the count: what is unusual about the change, then the
 // question after a blank line.
 std::string questionTail(const AppState& state, const std::string& newExt, std::size_t unhandled,
-                         std::size_t question) {
+                         std::size_t question, const JournalTrouble* trouble = nullptr) {
     const TextCatalogue& texts = state.texts;
     std::string tail;
     // An extension without its dot is put right after the name.
     if (!newExt.empty() && newExt[0] != '.') tail += "\r\n" + texts[text::noLeadingDot];
     if (unhandled > 0)
         tail += "\r\n" + fillIn(texts[text::unhandledNamesSkipped], {std::to_string(unhandled)});
+    if (trouble) {
+        tail += "\r\n";
+        for (const std::string& line : journalTroubleLines(texts, *trouble))
+            tail += "\r\n" + line;
+    }
     return tail + "\r\n\r\n" + texts[question];
 }
 
@@ -63,22 +68,22 @@ std::string rowLine(const TextCatalogue& texts, const QuestionRow& row) {
 
 std::string planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
                          const std::string& oldExt, const std::string& newExt,
-                         std::size_t unhandled) {
+                         std::size_t unhandled, const JournalTrouble* trouble) {
     const std::string& source = plan.sources.front();
     return oneRowQuestion(
         state, {pathName(source), pathName(plan.target(0)), pathFolder(source), "", Tick::none},
         countLine(state, plan.size(), shape, oldExt, newExt) +
-            questionTail(state, newExt, unhandled, text::confirmChange));
+            questionTail(state, newExt, unhandled, text::confirmChange, trouble));
 }
 
 std::string planSummary(const AppState& state, const PlanCounts& counts, RequestShape shape,
-                        const std::string& oldExt, const std::string& newExt,
-                        std::size_t unhandled) {
+                        const std::string& oldExt, const std::string& newExt, std::size_t unhandled,
+                        const JournalTrouble* trouble) {
     return countLine(state, counts.toChange, shape, oldExt, newExt) +
            countedLine(state, text::numberedCount, counts.numbered) +
            countedLine(state, text::hasNewExtCount, counts.hasNewExt) +
            countedLine(state, text::untickedCount, counts.unticked) +
-           questionTail(state, newExt, unhandled, text::confirmChange);
+           questionTail(state, newExt, unhandled, text::confirmChange, trouble);
 }
 
 QuestionRow UndoRows::row(std::size_t index) const {
@@ -108,7 +113,7 @@ int askUndo(const AppState& state, UserInterface& ui, const JournalRecords& entr
 }
 
 Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
-                   PlanRequest request, AgreedPlan& agreed, MsClock clock) {
+                   PlanRequest request, AgreedPlan& agreed, RunJournal& journal, MsClock clock) {
     const TextCatalogue& texts = state.texts;
     RunPacing pacing(state, ui, request.sources.size(), 0, clock);
     Plan plan = planRenames(files, names, std::move(request.sources), request.newExt, &pacing);
@@ -122,24 +127,30 @@ Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, 
                                                              : reason + firstNames(state, unnamed),
                        ""};
     }
-    const Refusal cancelled{texts[text::changeCancelled], ""};
+    const Refusal cancelled{texts[text::changeCancelled], "", AtFault::none};
+    // Looked at once the plan is made, just before the question, which then
+    // has No for its default.
+    JournalTrouble found;
+    const JournalTrouble* trouble = findJournalTrouble(state, files, found) ? &found : nullptr;
     agreed.unticked = 0;
     if (plan.size() == 1 && request.kept.empty()) {
         NoQuestionRows none;
         const std::string question = planQuestion(state, plan, request.shape, request.oldExt,
-                                                  request.newExt, request.unhandled);
-        if (!consents(ui.askWithList(question, none))) return cancelled;
+                                                  request.newExt, request.unhandled, trouble);
+        if (!consents(ui.askWithList(question, none, trouble != nullptr))) return cancelled;
         agreed.plan = std::move(plan);
-        return {};
+    } else {
+        PlanList list(state, files, names, std::move(plan), std::move(request.kept),
+                      [&](const PlanCounts& counts) {
+                          return planSummary(state, counts, request.shape, request.oldExt,
+                                             request.newExt, request.unhandled, trouble);
+                      });
+        if (!consents(ui.askWithList(list.text(), list, trouble != nullptr)) || !list.anyToDo())
+            return cancelled;
+        agreed.plan = list.plan();
+        agreed.unticked = list.counts().unticked;
     }
-    PlanList list(state, files, names, std::move(plan), std::move(request.kept),
-                  [&](const PlanCounts& counts) {
-                      return planSummary(state, counts, request.shape, request.oldExt,
-                                         request.newExt, request.unhandled);
-                  });
-    if (!consents(ui.askWithList(list.text(), list)) || !list.anyToDo()) return cancelled;
-    agreed.plan = list.plan();
-    agreed.unticked = list.counts().unticked;
+    journal = runJournal(trouble != nullptr);
     return {};
 }
 

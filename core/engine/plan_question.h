@@ -25,17 +25,18 @@ enum class RequestShape { single, selection, sameFolder };
 // The text of a request's question about its one entry: the entry as it is
 // and as it will be, the count, what is unusual about the change and the
 // question. `unhandled` counts the names left out because the code page
-// cannot hold them.
+// cannot hold them; `trouble`, when given, is what keeps the journal from
+// being written.
 std::string planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
                          const std::string& oldExt, const std::string& newExt,
-                         std::size_t unhandled);
+                         std::size_t unhandled, const JournalTrouble* trouble = nullptr);
 
 // The text above the list of a request of several entries: it names no
 // entry, and gives the count, the change, how many get a numbered name and
 // how many stay as they are and why, then the question.
 std::string planSummary(const AppState& state, const PlanCounts& counts, RequestShape shape,
-                        const std::string& oldExt, const std::string& newExt,
-                        std::size_t unhandled);
+                        const std::string& oldExt, const std::string& newExt, std::size_t unhandled,
+                        const JournalTrouble* trouble = nullptr);
 
 // What the undo will do with each of the journal's renames (in the order of
 // the run), as its list shows them: each entry's name now, the name it goes
@@ -80,11 +81,13 @@ struct AgreedPlan {
 // Plans the request with `names` (of the run's kind, and as the run will
 // find them once the plan is made) and asks its one question: the plain
 // question for one entry, the list of every entry with ticks for several.
-// A refusal at once, with no question, when an entry can be given no name; a
-// refusal after a No. Empty on Yes, with `agreed` what the user agreed to.
+// The question also tells of trouble that keeps the journal from being
+// written. A refusal at once, with no question, when an entry can be given no
+// name; a refusal after a No. Empty on Yes, with `agreed` what the user
+// agreed to and `journal` the run's journal.
 // The plan keeps the window alive by `clock` as a run does.
 Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
-                   PlanRequest request, AgreedPlan& agreed, MsClock clock);
+                   PlanRequest request, AgreedPlan& agreed, RunJournal& journal, MsClock clock);
 
 // "old → new", a row as the question's text names it.
 std::string rowLine(const TextCatalogue& texts, const QuestionRow& row);

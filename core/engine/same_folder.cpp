@@ -81,15 +81,16 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
     for (const std::string& name : list.unhandled)
         kept.push_back({pathFolder(found.path) + name, text::unhandledState});
     AgreedPlan agreed;
+    RunJournal journal;
     if (Refused refused = planAndAsk(state, files, ui, names,
                                      {std::move(list.toChange), RequestShape::sameFolder,
                                       found.oldExt, newExt, list.unhandled.size(), std::move(kept)},
-                                     agreed, clock))
+                                     agreed, journal, clock))
         return refused;
     RunCounts counted;
     counted.unchanged = list.unchanged.size() + agreed.unticked;
     counted.unhandled = list.unhandled.size();
-    return runPlan(state, files, ui, agreed.plan, counted, names, RunKind::list, clock,
+    return runPlan(state, files, ui, agreed.plan, journal, counted, names, RunKind::list, clock,
                    list.unhandled);
 }
 

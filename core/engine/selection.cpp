@@ -213,7 +213,8 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
         return Refusal{
             texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};
     if (list.ownFile) return Refusal{texts[text::ownFileRefused], ""};
-    if (list.toChange.empty()) return Refusal{texts[text::sameExtension], caption};
+    if (list.toChange.empty())
+        return Refusal{texts[text::sameExtension], caption, AtFault::newExtension};
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
     // selection holds. Without a folder among them, no entry holds another.
@@ -225,16 +226,17 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     for (const std::string& path : list.unchanged)
         kept.push_back({path, text::hasNewExtState});
     AgreedPlan agreed;
+    RunJournal journal;
     if (Refused refused = planAndAsk(
             state, files, ui, names,
             {std::move(order), RequestShape::selection, "", newExt, leftOut, std::move(kept)},
-            agreed, clock))
+            agreed, journal, clock))
         return refused;
     files.changeFolder(containingFolder(agreed.plan.sources.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged.size() + agreed.unticked;
     counted.unhandled = leftOut;
-    return runPlan(state, files, ui, agreed.plan, counted, names, RunKind::list, clock);
+    return runPlan(state, files, ui, agreed.plan, journal, counted, names, RunKind::list, clock);
 }
 
 } // namespace kaeru

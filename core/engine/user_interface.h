@@ -13,6 +13,7 @@ namespace kaeru {
 // MessageBoxA styles and answers used by the program.
 constexpr int styleOk = 0;
 constexpr int styleYesNo = 4;
+constexpr int styleDefaultNo = 0x100; // No is the default button
 constexpr int answerOk = 1;
 constexpr int answerYes = 6;
 constexpr int answerNo = 7;
@@ -64,6 +65,12 @@ class NoQuestionRows : public QuestionRows {
     QuestionRow row(std::size_t) const override { return {}; }
 };
 
+// The fields that keep their text when a run puts the panel back.
+struct KeptFields {
+    bool path = false;
+    bool ext = false;
+};
+
 class UserInterface {
   public:
     virtual ~UserInterface() = default;
@@ -73,11 +80,11 @@ class UserInterface {
     virtual int messageBox(const std::string& text, const std::string& caption, int style) = 0;
     // A Yes/No question whose window also lists `rows` (none: no list), for
     // a question about several entries: the user may untick rows while it is
-    // open. Yes is the default. Answers answerYes/answerNo, 0 when it cannot
-    // be shown.
-    virtual int askWithList(const std::string& text, QuestionRows& rows) {
+    // open. Yes is the default, No with `defaultNo`. Answers
+    // answerYes/answerNo, 0 when it cannot be shown.
+    virtual int askWithList(const std::string& text, QuestionRows& rows, bool defaultNo = false) {
         (void)rows;
-        return messageBox(text, "", styleYesNo);
+        return messageBox(text, "", styleYesNo | (defaultNo ? styleDefaultNo : 0));
     }
     // Shows a status title as the main window's caption and in the title strip.
     virtual void setStatusTitle(const std::string& title) = 0;
@@ -86,7 +93,11 @@ class UserInterface {
     virtual void shortYield() = 0;
     // Puts the panel's fields back for the next request: the path field shows
     // `pathPrompt`, the extension field is empty, the same-folder box unticked.
-    virtual void resetFields(const std::string& pathPrompt) = 0;
+    // A field in `kept` (typed into while the run worked) keeps its text.
+    virtual void resetFields(const std::string& pathPrompt, KeptFields kept) = 0;
+    // After a refusal: the field at fault gets the focus with its text
+    // selected, so that what is typed next replaces it.
+    virtual void selectRefusedField(bool newExtension) { (void)newExtension; }
     // True once a close request of the window system (or the end of the
     // session) arrived during the run. It is held: the program ends only
     // after the run has written its report and shown its closing notice.

@@ -50,7 +50,11 @@ class FakeUi : public UserInterface {
     std::vector<Box> boxes;
     std::vector<std::string> titles;
     std::vector<std::string> resets;
+    std::vector<KeptFields> keptFields; // with each reset
+    // The field selected after each refusal: true for the extension's.
+    std::vector<bool> selectedFields;
     // Every request's question (askWithList): its text, and its list.
+    std::vector<bool> plansDefaultNo; // whether No was its default
     std::vector<std::string> plans;
     std::vector<std::vector<QuestionRow>> lists;
 
@@ -71,8 +75,9 @@ class FakeUi : public UserInterface {
     // A request's question and the undo's, recorded apart from the boxes.
     // It takes the next scripted answer; with none scripted it is answered
     // Yes, as every request that passes its checks asks it.
-    int askWithList(const std::string& text, QuestionRows& rows) override {
+    int askWithList(const std::string& text, QuestionRows& rows, bool defaultNo = false) override {
         plans.push_back(text);
+        plansDefaultNo.push_back(defaultNo);
         std::vector<QuestionRow> list;
         for (std::size_t i = 0; i < rows.size(); ++i)
             list.push_back(rows.row(i));
@@ -102,7 +107,12 @@ class FakeUi : public UserInterface {
         if (onYield) onYield();
     }
 
-    void resetFields(const std::string& pathPrompt) override { resets.push_back(pathPrompt); }
+    void resetFields(const std::string& pathPrompt, KeptFields kept) override {
+        resets.push_back(pathPrompt);
+        keptFields.push_back(kept);
+    }
+
+    void selectRefusedField(bool newExtension) override { selectedFields.push_back(newExtension); }
 
     bool closeRequestArrived = false; // as the window layer reports it
     bool closeRequested() override { return closeRequestArrived || (closeWhen && closeWhen()); }

@@ -48,7 +48,8 @@ struct Question {
     std::size_t cached; // the row the list asked about last
     QuestionRow cachedRow;
     WNDPROC listProcedure;
-    SIZE smallest; // the window's smallest size, frame included
+    SIZE smallest;  // the window's smallest size, frame included
+    bool defaultNo; // No is the default button and has the focus
 };
 
 int scaled(const Question& q, int pixels) {
@@ -411,10 +412,12 @@ void layOut(HWND dialog, Question& q) {
     child(dialog, L"STATIC", q.text, SS_LEFT | SS_NOPREFIX, textId, q.font, RECT{0, 0, 1, 1});
     if (withList) addList(dialog, q, widths);
     HWND yes = child(dialog, L"BUTTON", wideFromAnsi(q.words->yes),
-                     WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDYES, q.font, RECT{0, 0, 1, 1});
-    child(dialog, L"BUTTON", wideFromAnsi(q.words->no), WS_TABSTOP | BS_PUSHBUTTON, IDNO, q.font,
-          RECT{0, 0, 1, 1});
-    SendMessageW(dialog, DM_SETDEFID, IDYES, 0);
+                     WS_TABSTOP | WS_GROUP | (q.defaultNo ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON),
+                     IDYES, q.font, RECT{0, 0, 1, 1});
+    HWND no = child(dialog, L"BUTTON", wideFromAnsi(q.words->no),
+                    WS_TABSTOP | (q.defaultNo ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), IDNO, q.font,
+                    RECT{0, 0, 1, 1});
+    SendMessageW(dialog, DM_SETDEFID, q.defaultNo ? IDNO : IDYES, 0);
 
     const int x = area.left + std::max<int>(0, (areaWidth - w) / 2);
     const int top = area.top + std::max<int>(0, (areaHeight - h) / 2);
@@ -422,7 +425,7 @@ void layOut(HWND dialog, Question& q) {
     RECT client;
     GetClientRect(dialog, &client);
     placeParts(dialog, q, client.right, client.bottom);
-    SetFocus(yes);
+    SetFocus(q.defaultNo ? no : yes);
 }
 
 // The cell the list asks for, in the form the list asked in, with the tick.
@@ -451,7 +454,7 @@ INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_INITDIALOG: {
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         layOut(dialog, *reinterpret_cast<Question*>(lParam));
-        return FALSE; // the focus is set: on Yes
+        return FALSE; // the focus is set: on the default button
     }
     case WM_SIZE: {
         if (GetWindowLongPtrW(dialog, DWLP_USER) == 0 || wParam == SIZE_MINIMIZED) return FALSE;
@@ -520,7 +523,8 @@ std::vector<DWORD> dialogTemplate(const std::wstring& caption, bool resizable) {
 
 } // namespace
 
-int askWithList(const QuestionWords& words, const std::string& text, QuestionRows& rows) {
+int askWithList(const QuestionWords& words, const std::string& text, QuestionRows& rows,
+                bool defaultNo) {
     const bool withList = !rows.empty();
     if (withList) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
@@ -540,7 +544,8 @@ int askWithList(const QuestionWords& words, const std::string& text, QuestionRow
                static_cast<std::size_t>(-1),
                {},
                nullptr,
-               {}};
+               {},
+               defaultNo};
     q.order.resize(rows.size());
     for (std::size_t i = 0; i < q.order.size(); ++i)
         q.order[i] = i;

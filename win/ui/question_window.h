@@ -28,8 +28,10 @@ struct QuestionWords {
 // a column's header sorts the list by it. Rows with a tick box can be
 // ticked and unticked (a click on the box; Space for the selected rows;
 // Ctrl+A selects every row): the text and the rows follow, and Yes is
-// greyed while nothing is left to do. Escape and the close box answer No.
-// Answers answerYes or answerNo, 0 when it cannot be shown.
-int askWithList(const QuestionWords& words, const std::string& text, QuestionRows& rows);
+// greyed while nothing is left to do. Escape and the close box answer No;
+// so does Enter with `defaultNo`. Answers answerYes or answerNo, 0 when it
+// cannot be shown.
+int askWithList(const QuestionWords& words, const std::string& text, QuestionRows& rows,
+                bool defaultNo = false);
 
 } // namespace kaeru::win

@@ -13,10 +13,11 @@ class WinUserInterface : public UserInterface {
     explicit WinUserInterface(AppState& state) : state_(state) {}
 
     int messageBox(const std::string& text, const std::string& caption, int style) override;
-    int askWithList(const std::string& text, QuestionRows& rows) override;
+    int askWithList(const std::string& text, QuestionRows& rows, bool defaultNo = false) override;
     void setStatusTitle(const std::string& title) override;
     void shortYield() override;
-    void resetFields(const std::string& pathPrompt) override;
+    void resetFields(const std::string& pathPrompt, KeptFields kept) override;
+    void selectRefusedField(bool newExtension) override;
     bool closeRequested() override;
 
   private:
