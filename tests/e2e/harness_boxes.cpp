@@ -77,6 +77,15 @@ HWND headerOf(HWND list) {
 
 } // namespace
 
+RowTick Box::tickAt(int place) const {
+    // The list shows the tick boxes as state images: 1 unticked, 2 ticked.
+    const LRESULT image =
+        (sendTimed(list(), LVM_GETITEMSTATE, static_cast<WPARAM>(place), LVIS_STATEIMAGEMASK) &
+         LVIS_STATEIMAGEMASK) >>
+        12;
+    return image == 2 ? RowTick::ticked : image == 1 ? RowTick::unticked : RowTick::none;
+}
+
 void Box::clickTick(int place) const {
     HWND view = list();
     sendTimed(view, LVM_ENSUREVISIBLE, static_cast<WPARAM>(place), FALSE);
@@ -142,14 +151,7 @@ std::vector<ListRow> Box::listRows() const {
                                   static_cast<SIZE_T>(length) * sizeof(wchar_t), nullptr);
                 cells[column] = utf8FromWide(std::wstring(buffer.data(), buffer.data() + length));
             }
-            const LRESULT image =
-                (sendTimed(view, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK) &
-                 LVIS_STATEIMAGEMASK) >>
-                12;
-            rows.push_back({cells[0], cells[1], cells[3], cells[2],
-                            image == 2   ? RowTick::ticked
-                            : image == 1 ? RowTick::unticked
-                                         : RowTick::none});
+            rows.push_back({cells[0], cells[1], cells[3], cells[2], tickAt(static_cast<int>(row))});
         }
         VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     }

@@ -56,6 +56,8 @@ class Box {
     // Every row of the list, read as a user would see it, in the order it
     // shows them; empty without one.
     std::vector<ListRow> listRows() const;
+    // The tick box of the row at `place`.
+    RowTick tickAt(int place) const;
     // Clicks the tick box of the row at `place` (scrolled into view first).
     void clickTick(int place) const;
     // Clicks the header of the list's column `column`.

@@ -33,16 +33,19 @@ std::string replaced(std::string text, const std::string& mark, const std::strin
     return text;
 }
 
-// The one question for `names` (already in the order shown) to `ext`: each
-// name and the name it will get, then the count.
-std::string countQuestion(const Names& names, const std::string& ext) {
-    std::string text;
+// The one question for `names` (already in the order shown) to `ext`: the
+// count, then the list of each name and the name it will get.
+void expectCountQuestion(const Box& question, const Names& names, const std::string& ext) {
+    EXPECT_EQ(question.text(), replaced(replaced(messageLine(text::selectionCount), "%1",
+                                                 std::to_string(names.size())),
+                                        "%2", "［" + ext + "］") +
+                                   "\r\n\r\n" + messageLine(text::confirmChange));
+    Names rows, expected;
+    for (const ListRow& r : question.listRows())
+        rows.push_back(r.oldName + " → " + r.newName);
     for (const std::string& n : names)
-        text += n + " → " + n.substr(0, n.rfind('.')) + ext + "\r\n";
-    return text + "\r\n" +
-           replaced(replaced(messageLine(text::selectionCount), "%1", std::to_string(names.size())),
-                    "%2", "［" + ext + "］") +
-           "\r\n\r\n" + messageLine(text::confirmChange);
+        expected.push_back(n + " → " + n.substr(0, n.rfind('.')) + ext);
+    EXPECT_EQ(rows, expected);
 }
 
 // Types the extension, presses the change button and returns the question.
@@ -148,10 +151,16 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
 
     Box question = pressChange(k, ".csv");
     ASSERT_TRUE(question) << "no count question";
-    // b.csv is taken: the question names the numbered name b will get.
-    EXPECT_EQ(question.text(), "a.txt → a.csv\r\nb.txt → b(2).csv\r\n\r\n" +
-                                   filled(messageLine(text::selectionCount), {"2", "［.csv］"}) +
+    // b.csv is taken: the question counts the numbered name b will get, and
+    // its row says so.
+    EXPECT_EQ(question.text(), filled(messageLine(text::selectionCount), {"2", "［.csv］"}) +
+                                   "\r\n" + filled(messageLine(text::numberedCount), {"1"}) +
                                    "\r\n\r\n" + messageLine(text::confirmChange));
+    const std::vector<ListRow> rows = question.listRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].newName, "a.csv");
+    EXPECT_EQ(rows[1].newName, "b(2).csv");
+    EXPECT_EQ(rows[1].state, messageLine(text::numberedState));
     ASSERT_TRUE(question.answer(idYes));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no closing notice";
@@ -185,7 +194,7 @@ TEST_F(Selection, PathsWithBlanksQuotedOnTheCommandLine) {
     EXPECT_EQ(k.text(pathField), quoted({a, c, b}));
     Box question = pressChange(k, ".md");
     ASSERT_TRUE(question);
-    EXPECT_EQ(question.text(), countQuestion({"a b.txt", "e.txt", "c d.txt"}, ".md"));
+    expectCountQuestion(question, {"a b.txt", "e.txt", "c d.txt"}, ".md");
     ASSERT_TRUE(question.answer(idYes));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
@@ -247,7 +256,7 @@ TEST_F(Selection, PathsCopiedAsPathsArePastedAsOneOrASelection) {
         << k.text(pathField);
     Box question = pressChange(k, ".csv");
     ASSERT_TRUE(question) << "no count question";
-    EXPECT_EQ(question.text(), countQuestion({"b c.txt", "d.txt"}, ".csv"));
+    expectCountQuestion(question, {"b c.txt", "d.txt"}, ".csv");
     ASSERT_TRUE(question.answer(idYes));
     Box after = k.waitForBox();
     ASSERT_TRUE(after) << "no closing notice";
