@@ -236,8 +236,8 @@ bool decline(Kaeru& k, Box box);
 
 // The same, for a request that is asked: checks that its one question comes
 // up, with the title as its caption, and answers it with Yes. `question`
-// gets its text.
+// gets its text, `rows` the rows of its list.
 void requestChange(Kaeru& k, const std::string& path, const std::string& ext,
-                   std::string* question = nullptr);
+                   std::string* question = nullptr, std::vector<ListRow>* rows = nullptr);
 
 } // namespace e2e

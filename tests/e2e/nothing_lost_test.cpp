@@ -787,14 +787,16 @@ std::string lastComponent(const std::string& path) {
 
 // A selection typed into the path field and confirmed: the text of its
 // question, answered Yes; `notice` gets the notice, answered OK.
+// The question's text, and `listed` the current names of its list's rows.
 std::string changeSelection(Kaeru& k, const Names& paths, const std::string& ext,
-                            std::string* notice = nullptr) {
-    std::string text;
-    for (const std::string& p : paths)
-        text += (text.empty() ? "\"" : " \"") + p + "\"";
+                            std::string* notice = nullptr, Names* listed = nullptr) {
     std::string asked;
-    requestChange(k, text, ext, &asked);
+    std::vector<ListRow> rows;
+    requestChange(k, quoted(paths), ext, &asked, &rows);
     if (asked.empty()) return "<no question>";
+    if (listed)
+        for (const ListRow& r : rows)
+            listed->push_back(r.oldName);
     const std::string end = acknowledge(k);
     if (notice) *notice = end;
     return asked;
@@ -823,9 +825,9 @@ TEST_F(Edges, AShortNameKeepsTheStoredLongName) {
     EXPECT_NE(report.find("My Holiday Photo.jpeg"), std::string::npos) << report;
     EXPECT_EQ(readFile(data.path() + "\\My Holiday Photo.jpg"), "photo");
 
-    const std::string question = changeSelection(k, {minutes, other}, ".md");
-    EXPECT_NE(question.find("議事録.txt"), std::string::npos) << question;
-    EXPECT_EQ(question.find(lastComponent(minutes)), std::string::npos) << question;
+    Names listed;
+    changeSelection(k, {minutes, other}, ".md", nullptr, &listed);
+    EXPECT_EQ(listed, (Names{"議事録.txt", "b.txt"}));
     EXPECT_EQ(namesIn(data.path()), (Names{"My Holiday Photo.jpg", "b.md", "議事録.md"}));
     EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
     EXPECT_EQ(namesIn(data.path()), (Names{"My Holiday Photo.jpg", "b.txt", "議事録.txt"}));

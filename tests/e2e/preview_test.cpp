@@ -16,13 +16,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string quoted(const Names& paths) {
-    std::string text;
-    for (const std::string& p : paths)
-        text += (text.empty() ? "\"" : " \"") + p + "\"";
-    return text;
-}
-
 std::string bracketed(const std::string& ext) {
     return "［" + ext + "］";
 }

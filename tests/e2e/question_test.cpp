@@ -40,13 +40,6 @@ std::string singleCount(const std::string& oldExt, const std::string& newExt) {
     return filled(messageLine(text::singleCount), {"1", bracketed(oldExt), bracketed(newExt)});
 }
 
-std::string quoted(const Names& paths) {
-    std::string text;
-    for (const std::string& p : paths)
-        text += (text.empty() ? "\"" : " \"") + p + "\"";
-    return text;
-}
-
 std::string reportOf(const Kaeru& k) {
     return readFile(k.folder() + "\\" + messageLine(text::reportFileName));
 }

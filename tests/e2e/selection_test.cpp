@@ -20,13 +20,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string quoted(const Names& paths) {
-    std::string text;
-    for (const std::string& p : paths)
-        text += (text.empty() ? "\"" : " \"") + p + "\"";
-    return text;
-}
-
 std::string replaced(std::string text, const std::string& mark, const std::string& by) {
     const std::size_t at = text.find(mark);
     if (at != std::string::npos) text.replace(at, mark.size(), by);
