@@ -133,8 +133,9 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
 
 class OwnFileRequests : public OwnFiles, public testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(OwnFileRequests, TheJournalAndTheProgramFileAreRefused) {
+TEST_P(OwnFileRequests, TheJournalTheReportAndTheProgramFileAreRefused) {
     const RefusedCase& c = GetParam();
+    files.addFile("C:\\k\\mine.txt", 3);
     files.addFile("C:\\k\\" + journalName, 3);
     files.addFile("C:\\k\\" + reportName, 3);
     ui.answers = {answerYes, answerYes};
@@ -147,13 +148,13 @@ TEST_P(OwnFileRequests, TheJournalAndTheProgramFileAreRefused) {
     EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{c.notice, "", styleOk})});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OwnFileRequests,
-                         testing::Values(RefusedCase{"Journal", "C:\\link\\" + journalName, ".bak",
-                                                     fakeLine(text::ownFileRefused)},
-                                         RefusedCase{"ProgramFile", "C:\\K\\Kaeru.exe", ".bak",
-                                                     fakeLine(text::ownFileRefused)},
-                                         RefusedCase{"TheReportMayBeRenamed",
-                                                     "C:\\k\\" + reportName, ".old", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OwnFileRequests,
+    testing::Values(
+        RefusedCase{"Journal", "C:\\link\\" + journalName, ".bak", fakeLine(text::ownFileRefused)},
+        RefusedCase{"ProgramFile", "C:\\K\\Kaeru.exe", ".bak", fakeLine(text::ownFileRefused)},
+        RefusedCase{"Report", "C:\\link\\" + reportName, ".bak", fakeLine(text::ownFileRefused)},
+        RefusedCase{"AnotherFileThere", "C:\\k\\mine.txt", ".old", ""}));
 
 // The program file renamed by its user while the program runs: under its new
 // name it is still the program's own, in a single request, a selection, a
@@ -301,9 +302,9 @@ TEST_P(HandEditedJournal, TheUndoNeverMovesAnOwnEntry) {
     EXPECT_TRUE(files.isFile("C:\\k\\" + reportName));
     const std::string report = files.textOf("C:\\k\\" + reportName);
     if (!GetParam().listed) return;
-    EXPECT_NE(report.find(cross + pathName(GetParam().to) + "\r\n" + blank +
-                          pathName(GetParam().from) + "\r\n" + blank +
-                          fakeLine(text::ownFileRefused) + "\r\n"),
+    // The journal's entries stand in two folders: the report gives full paths.
+    EXPECT_NE(report.find(cross + GetParam().to + "\r\n" + blank + GetParam().from + "\r\n" +
+                          blank + fakeLine(text::ownFileRefused) + "\r\n"),
               std::string::npos)
         << report;
 }

@@ -169,12 +169,29 @@ TEST_P(PlanQuestionTable, NamesEachEntryThenTheCountThenAsks) {
                                             {text::moreNames, "more %1"},
                                             {text::unhandledNamesSkipped, "left %1"}});
     const std::string ext = c.newExt.empty() ? "" : c.newExt;
-    const Plan plan{{"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\e\\c.txt"}, ext, {2, 0, 0}, {}};
+    const Plan plan{{"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, ext, {2, 0, 0}, {}};
     const PlanQuestion q =
         planQuestion(state, plan, c.shape, ".txt", c.newExt, c.unhandled, c.lines);
     EXPECT_EQ(q.text, c.text);
     EXPECT_EQ(q.listed, c.listed);
-    EXPECT_EQ(PlanRows(plan).row(2), (QuestionRow{"c.txt", "c" + ext, "C:\\e\\"}));
+    EXPECT_EQ(PlanRows(plan).row(2), (QuestionRow{"c.txt", "c" + ext, "C:\\d\\"}));
+}
+
+// Entries of one name in two folders: each line starts with its folder, also
+// when the rows past the room are only counted.
+TEST(PlanQuestionFolders, RowsOfMoreThanOneFolderGiveTheirFolders) {
+    const AppState state =
+        makeEngineState({{text::selectionCount, "selected %1 %2"}, {text::moreNames, "more %1"}});
+    const Plan plan{{"C:\\2025\\a.txt", "C:\\2026\\a.txt"}, ".log", {0, 0}, {}};
+    EXPECT_EQ(planQuestion(state, plan, RequestShape::selection, "", ".log", 0, 12).text,
+              "C:\\2025\\a.txt" + to + "a.log\r\nC:\\2026\\a.txt" + to +
+                  "a.log\r\n\r\nselected 2 \x81\x6D.log\x81\x6E\r\n\r\n" +
+                  fakeLine(text::confirmChange));
+    const Plan three{{"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\e\\a.txt"}, ".log", {0, 0, 0}, {}};
+    EXPECT_EQ(planQuestion(state, three, RequestShape::selection, "", ".log", 0, 6).text,
+              "C:\\d\\a.txt" + to +
+                  "a.log\r\nmore 2\r\n\r\nselected 3 \x81\x6D.log\x81\x6E\r\n\r\n" +
+                  fakeLine(text::confirmChange));
 }
 
 const std::string ask = fakeLine(text::confirmChange);
