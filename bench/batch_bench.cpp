@@ -134,8 +134,10 @@ double kaeruRun(const std::string& folder, const std::string& first, kaeru::AppS
 }
 
 // kaeru's run over a selection of every .txt of `folder`, in the listing's
-// order, as a drop of them all puts it into the path field.
-double kaeruSelectionRun(const std::string& folder, kaeru::AppState& state) {
+// order, as a drop of them all puts it into the path field; `planMs`, when
+// given, gets the time from the start of the request to its question.
+double kaeruSelectionRun(const std::string& folder, kaeru::AppState& state,
+                         double* planMs = nullptr) {
     kaeru::win::WinFileSystem files;
     BatchUi ui;
     std::vector<std::string> paths;
@@ -145,7 +147,9 @@ double kaeruSelectionRun(const std::string& folder, kaeru::AppState& state) {
     state.pathText = kaeru::selectionText(paths);
     state.newExtText = ".log";
     state.sameFolderAll = 0;
+    const double started = nowMs();
     kaeru::runExtensionChange(state, files, ui, kaeru::requestInFields(state));
+    if (planMs) *planMs += ui.yesAt - started;
     return ui.noticeAt - ui.yesAt;
 }
 
@@ -173,7 +177,7 @@ Figures measure(const std::string& root, const std::vector<std::string>& names, 
             f.bare += bareLoop(folder, to) / 2;
         } else {
             double plan = 0;
-            f.kaeru += (selection ? kaeruSelectionRun(folder, state)
+            f.kaeru += (selection ? kaeruSelectionRun(folder, state, &plan)
                                   : kaeruRun(folder, names.front(), state, &plan)) /
                        2;
             f.plan += plan / 2;
@@ -217,6 +221,8 @@ void selectionOf(const std::string& root, int count, kaeru::AppState& state) {
     std::printf("a selection of %d files .txt to .log: kaeru %.0f ms (Yes to closing notice), "
                 "bare MoveFileA loop over the same names %.0f ms: %.2f x%s\n",
                 count, f.kaeru, f.bare, f.kaeru / f.bare, f.done ? "" : " (kaeru's run FAILED)");
+    std::printf("  the selection's question came %.0f ms after the request (its checks and plan)\n",
+                f.plan);
 }
 
 // kaeru's same-folder run of `count` files and then its undo, each from its

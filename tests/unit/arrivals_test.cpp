@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "C:\\d\\c.txt", 1},
         ArrivalCase{"OneAfterTheOtherBothWaiting", "C:\\d\\a.txt", 5000, 5300, 5301, 5600, false,
                     false, "C:\\d\\c.txt", 0},
+        // A copy started in the very millisecond the others' paths arrived
+        // was still on its way.
+        ArrivalCase{"StartedTheMillisecondTheOthersArrived", "C:\\d\\a.txt", 1000, 1010, 1010, 1020,
+                    true, false, all, 1},
         // What the user typed meanwhile is not joined.
         ArrivalCase{"TypedBeforeTheHandOvers", "C:\\d\\a.txt", 10, 1010, 20, 1020, false, true,
                     "\"C:\\d\\b.txt\" \"C:\\d\\c.txt\"", 1}),

@@ -124,6 +124,47 @@ INSTANTIATE_TEST_SUITE_P(
                                  success("B.TXT", "B(5).csv")}),
     [](const testing::TestParamInfo<NumberedCase>& info) { return info.param.name; });
 
+// A name another program takes while the question is on the screen sends
+// the entry on to the next free number, as far as the path limit lets it.
+struct TakenSinceCase {
+    const char* name;
+    std::string entry;
+    std::string renamed; // the path it stands at after the run
+    std::string report;
+};
+
+void PrintTo(const TakenSinceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TakenSinceTheQuestion : public EngineRename,
+                              public testing::WithParamInterface<TakenSinceCase> {};
+
+TEST_P(TakenSinceTheQuestion, SendsTheEntryOnToTheNextNumberThatFits) {
+    const TakenSinceCase& c = GetParam();
+    files.addFile(c.entry);
+    const std::string target = pathWithoutExtension(c.entry) + ".log";
+    ui.onAsk = [&] { files.addFile(target); };
+    run(c.entry, ".log");
+    EXPECT_TRUE(files.isFile(c.renamed));
+    EXPECT_TRUE(files.isFile(target));
+    EXPECT_EQ(report(), c.report);
+}
+
+// C:\fff…\xxx….log is 259 bytes long, the longest path a rename gives.
+const std::string fullPathStem = "C:\\" + std::string(200, 'f') + "\\" + std::string(51, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TakenSinceTheQuestion,
+    testing::Values(TakenSinceCase{"TheNextNumber", "C:\\data\\a.txt", "C:\\data\\a(2).log",
+                                   success("a.txt", "a(2).log")},
+                    TakenSinceCase{"NoNumberPastThePathLimit", fullPathStem + ".txt",
+                                   fullPathStem + ".txt",
+                                   cross + pathName(fullPathStem) + ".txt\r\n" + blank +
+                                       pathName(fullPathStem) + "(2).log\r\n" + blank +
+                                       fakeLine(text::pathTooLong) + "\r\n\r\n"}),
+    [](const testing::TestParamInfo<TakenSinceCase>& info) { return info.param.name; });
+
 // The notice that ends a run in which some entry was not renamed.
 // A count of zero is left out.
 Box someFailed(int renamed, int failed) {

@@ -206,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
                   header + "C:\\b.txt\tC:\\b.log\t5A000000:00000000000000FF\r\n" + cross +
                       "\tC:\\b.txt\tC:\\b.log",
                   {}},
+        // A failure line takes back only the rename of its very pair: the
+        // same old path tried under another name leaves it.
+        ParseCase{"AFailureOfAnotherNameLeavesTheRename",
+                  header + pair("C:\\a.txt", "C:\\a.log") + cross + "\t" +
+                      pair("C:\\a.txt", "C:\\a(2).log"),
+                  {{"C:\\a.txt", "C:\\a.log"}}},
         ParseCase{"FailureCancelsItsPair",
                   header + pair("C:\\a.txt", "C:\\a.log") + pair("C:\\b.txt", "C:\\b.log") + cross +
                       "\t" + pair("C:\\b.txt", "C:\\b.log"),
@@ -827,6 +833,7 @@ struct OldLineCase {
     bool identity;     // the line holds the identity
     bool indexChanged; // the entry under the new name has another index now
     bool fatVolume;
+    bool otherVolume; // the line names another volume, with the same index
     bool back;
 };
 
@@ -842,7 +849,8 @@ TEST_P(OldJournalLine, IsUndoneByWhatItHolds) {
     EntryId id;
     ASSERT_TRUE(files.identify("C:\\data\\b.log", id));
     char idText[32];
-    std::snprintf(idText, sizeof idText, "\t%08X:%016llX", static_cast<unsigned>(id.volume),
+    const std::uint32_t volume = c.otherVolume ? id.volume ^ 1u : id.volume;
+    std::snprintf(idText, sizeof idText, "\t%08X:%016llX", static_cast<unsigned>(volume),
                   static_cast<unsigned long long>(id.index));
     files.appended[journalFile] =
         header + "C:\\data\\b.txt\tC:\\data\\b.log" + (c.identity ? idText : "") + "\r\n";
@@ -855,11 +863,14 @@ TEST_P(OldJournalLine, IsUndoneByWhatItHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OldJournalLine,
-    testing::Values(OldLineCase{"ThePairAlone", false, true, false, true},
-                    OldLineCase{"WithTheSameIndex", true, false, false, true},
-                    OldLineCase{"WithAnotherIndex", true, true, false, false},
+    testing::Values(OldLineCase{"ThePairAlone", false, true, false, false, true},
+                    OldLineCase{"WithTheSameIndex", true, false, false, false, true},
+                    OldLineCase{"WithAnotherIndex", true, true, false, false, false},
                     // Without a stamp to decide instead, the index decides on FAT too.
-                    OldLineCase{"WithAnotherIndexOnFat", true, true, true, false}));
+                    OldLineCase{"WithAnotherIndexOnFat", true, true, true, false, false},
+                    // The same index on another volume is another entry.
+                    OldLineCase{"WithTheSameIndexOnAnotherVolume", true, false, false, true,
+                                false}));
 
 } // namespace
 

@@ -1,0 +1,66 @@
+// A paste of several lines into a field that takes them as a selection.
+
+#include "win/runtime/fields.h"
+#include "win/runtime/wide_path.h"
+
+namespace kaeru::win {
+
+namespace {
+
+// The clipboard's text, wide; false when it holds none.
+bool clipboardText(HWND owner, std::wstring& wide) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return false;
+    bool held = false;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            wide = chars;
+            held = true;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return held;
+}
+
+// A pasted text as the code page holds it exactly, one line a path. A line
+// it cannot hold is left out and counted: the EDIT would read it in its
+// best-fit spelling (café as cafe), which may name another entry.
+std::string exactLines(const std::wstring& wide, std::size_t& refused) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start <= wide.size()) {
+        std::size_t end = wide.find_first_of(L"\r\n", start);
+        if (end == std::wstring::npos) end = wide.size();
+        const std::wstring line = wide.substr(start, end - start);
+        std::string exact;
+        if (line.find_first_not_of(L" \t") == std::wstring::npos) {
+            // a blank line names nothing
+        } else if (toAnsiExactly(line, exact)) {
+            lines += exact + "\r\n";
+        } else {
+            ++refused;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+bool pasteLines(HWND field, const Control& c) {
+    if (!c.linesPaste) return false;
+    std::wstring wide;
+    if (!clipboardText(field, wide)) return false;
+    std::string exact;
+    const bool whole = toAnsiExactly(wide, exact);
+    // One line the code page holds is pasted as the EDIT pastes it.
+    if (whole && wide.find_first_of(L"\r\n") == std::wstring::npos) return false;
+    std::size_t refused = 0;
+    const std::string line = c.linesPaste(whole ? exact : exactLines(wide, refused));
+    if (!line.empty())
+        SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+    if (c.refusedNames) *c.refusedNames += refused;
+    return true;
+}
+
+} // namespace kaeru::win

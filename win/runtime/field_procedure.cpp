@@ -1,0 +1,130 @@
+// The fields' own window procedure: the keys, the focus and the clicks a
+// field answers otherwise than an EDIT does.
+
+#include "win/runtime/fields.h"
+#include "win/runtime/platform.h"
+
+namespace kaeru::win {
+
+namespace {
+
+// Every field is an EDIT window, and all EDIT windows share the class's one
+// window procedure. So one saved procedure, taken from the first field
+// subclassed, is the right one to pass the other messages on to for every
+// field, and one replacement procedure serves them all.
+WNDPROC editProcedure = nullptr;
+
+// The record in the program's state that the fields remember their keys and
+// focus in, bound once at start-up (the EDIT procedure has no other way to
+// reach it).
+FieldKeys* keys = nullptr;
+
+HWND enterPressedIn() {
+    return keys ? reinterpret_cast<HWND>(keys->enterPressedIn) : nullptr;
+}
+
+void noteEnterDown(HWND hwnd) {
+    if (keys) keys->enterPressedIn = reinterpret_cast<std::intptr_t>(hwnd);
+}
+
+// What a click on a latching button does: it latches, and its parent hears
+// of the click.
+void clickEnterButton(const Surface& s) {
+    if (s.enterButton < 0 || s.enterButton >= static_cast<int>(s.controls.size())) return;
+    const HWND button = s.controls[s.enterButton]->hwnd;
+    if (!IsWindowEnabled(button)) return;
+    SendMessageA(button, BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageA(s.hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
+// Enter and Tab typed into a field insert nothing and make no sound (Tab
+// moves the focus before it gets here: moveFocusByTab).
+//
+// Enter (main or keypad) clicks the surface's Enter button when it comes up
+// in the field it went down in, as a button is clicked on its release: held
+// down, its repeats do not reach the question that the click brings, and the
+// release of an Enter that answered a message box is no click.
+//
+// A field that holds its hint is selected whole when it gets the focus and
+// when it is clicked, so that what is typed or pasted next replaces the hint
+// instead of joining it.
+LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Surface* owner = nullptr;
+    switch (message) {
+    case WM_CHAR:
+        if (wParam == '\r' || wParam == '\n' || wParam == '\t') return 0;
+        break;
+    case WM_KEYDOWN:
+        if (wParam != VK_RETURN) break;
+        if (!(lParam & (1 << 30))) noteEnterDown(hwnd); // not a repeat
+        return 0;
+    case WM_KEYUP:
+        if (wParam != VK_RETURN) break;
+        if (enterPressedIn() == hwnd && fieldOf(hwnd, owner)) clickEnterButton(*owner);
+        noteEnterDown(nullptr);
+        return 0;
+    case WM_SETFOCUS: {
+        noteFocus(hwnd);
+        const LRESULT result = CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
+        if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) selectAll(hwnd);
+        return result;
+    }
+    case WM_KILLFOCUS:
+        noteEnterDown(nullptr);
+        break;
+    case WM_PASTE:
+        if (const Control* c = fieldOf(hwnd, owner); c && pasteLines(hwnd, *c)) return 0;
+        break;
+    case WM_CONTEXTMENU:
+        // From the keyboard (the menu key, Shift+F10) the window menu opens
+        // instead, or nothing while a run works; the field's own menu opens
+        // only for the right button, and not while a run works.
+        if (lParam == -1 || (keys && keys->menusHeld)) return 0;
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+        if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) {
+            SetFocus(hwnd);
+            selectAll(hwnd);
+            // The right button goes on to open the field's menu (Paste).
+            if (message != WM_RBUTTONDOWN) return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+Control* fieldOf(HWND hwnd, Surface*& owner) {
+    const int id = surfaceIdOf(GetParent(hwnd));
+    if (id < 0) return nullptr;
+    owner = &surface(id);
+    for (auto& c : owner->controls)
+        if (c->hwnd == hwnd) return c.get();
+    return nullptr;
+}
+
+void subclassField(HWND field) {
+    WNDPROC previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
+    if (!editProcedure) editProcedure = previous;
+}
+
+HWND lastFocused() {
+    return keys ? reinterpret_cast<HWND>(keys->lastFocused) : nullptr;
+}
+
+void noteFocus(HWND hwnd) {
+    if (keys) keys->lastFocused = reinterpret_cast<std::intptr_t>(hwnd);
+}
+
+void rememberFieldKeysIn(FieldKeys& record) {
+    keys = &record;
+}
+
+} // namespace kaeru::win

@@ -1,0 +1,36 @@
+#pragma once
+// Internal to the runtime: what the parts of a field share. A field is an
+// EDIT control bound to a program text; its own window procedure
+// (field_procedure.cpp) takes its keys, its focus and its clicks, a paste of
+// several lines goes through field_paste.cpp, and its hint through
+// field_hint.cpp.
+
+#include "win/runtime/surfaces.h"
+
+#include <windows.h>
+
+namespace kaeru::win {
+
+// A control of the current surface; stops with the error report for none.
+Control& controlAt(int index);
+bool isField(const Control& c);
+// The control behind a field's window, and the surface that holds it; null
+// when the window is none of the surfaces' controls.
+Control* fieldOf(HWND hwnd, Surface*& owner);
+
+// Gives a new field its own window procedure.
+void subclassField(HWND field);
+
+void selectAll(HWND field);
+// True when the field shows its hint, the text it holds at rest.
+bool holdsHint(HWND hwnd, const Control& c);
+
+// WM_PASTE in a field whose control takes a paste of several lines: true
+// when the paste was taken here, false when the EDIT pastes it as usual.
+bool pasteLines(HWND field, const Control& c);
+
+// The field that had the keyboard focus last.
+void noteFocus(HWND field);
+HWND lastFocused();
+
+} // namespace kaeru::win
