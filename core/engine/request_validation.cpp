@@ -127,8 +127,9 @@ Refused validateRequest(const AppState& state, FileSystem& files, const Request&
     // A path the program's calls do not take is named as too long, not as
     // missing: it may well be there.
     const std::string full = files.fullPath(request.path);
-    if (!full.empty() && !fitsPathLimit(full))
-        return Refusal{texts[text::pathTooLongNamed] + "\r\n" + full, ""};
+    if (pastPathLimit(request.path, full))
+        return Refusal{
+            texts[text::pathTooLongNamed] + "\r\n" + (full.empty() ? request.path : full), ""};
     if (!enterEntryFolder(files, request.path, found))
         return Refusal{texts[text::pathNotFound], ""};
     // The entry is examined once, where the program file's identity is known

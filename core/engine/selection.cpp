@@ -173,7 +173,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
     for (std::string& given : paths) {
         const std::string path = std::move(given);
         const std::string resolved = files.fullPath(path);
-        if (!resolved.empty() && !fitsPathLimit(resolved)) {
+        if (pastPathLimit(path, resolved)) {
             list.tooLong.push_back(path);
             continue;
         }
