@@ -12,12 +12,13 @@
 #include "resources/resources.h"
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
-#include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
+#include "win/ui/file_drop.h"
 #include "win/ui/one_copy.h"
 #include "win/ui/panel_controls.h"
 #include "win/ui/win_user_interface.h"
+#include "win/ui/window_events.h"
 #include "win/ui/window_ids.h"
 #include "win/ui/window_menu.h"
 #include "win/ui/window_set.h"
@@ -25,8 +26,6 @@
 #include <windows.h>
 
 namespace {
-
-kaeru::AppState state;
 
 bool passesLocaleGate() {
     char language[64] = {};
@@ -59,8 +58,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!passesLocaleGate()) return 0;
     win::initPlatform(instance);
 
-    win::answerClosesFrom(state.closeWait);
-    win::rememberFieldKeysIn(state.fieldKeys);
+    // The state lives as long as the program: the main loop never returns.
+    AppState state;
     const std::string programFile = win::programFile();
     setTextState(state, asText(unscramble(textResource)), containingFolder(programFile),
                  programFile);
@@ -90,8 +89,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::createSkinBuffer();
     win::loadSkinImage(unscramble(imageResource));
     win::createWindowSet(state.title);
+    // Bound before the controls exist: a field notes its focus from the first.
+    const win::WindowBindings bindings = win::windowBindings(state, files);
+    win::bindWindows(win::surfaceWindow(surface::mainWindow), bindings);
     win::createPanelControls(state);
-    win::installWindowMenu(state, files);
+    win::installWindowMenu(state);
+    win::acceptDrops();
     win::publishMainWindow(win::surfaceWindow(surface::mainWindow));
     // The paths of this copy's command line arrive now: copies started
     // before, which waited for the window, join theirs to them.

@@ -30,7 +30,7 @@ void takePicked(AppState& state, const std::vector<std::wstring>& picked) {
                        styleOk);
     }
     // The dialog's owner, activated when it closes, would keep the focus.
-    focusLastField();
+    focusLastField(state.fieldKeys);
 }
 
 // The folder the path field names, or the one that holds the entry it names;

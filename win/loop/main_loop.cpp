@@ -12,7 +12,6 @@
 namespace kaeru::win {
 
 void enterMainLoop(AppState& state, FileSystem& files, UserInterface& ui) {
-    installMoveTrigger(state);
     for (;;) {
         // The caption (the task-bar entry) goes back to the program title
         // together with the strip, so no status of an ended run stays there.

@@ -15,18 +15,28 @@ void focusControl(int index) {
     selectAll(c.hwnd);
 }
 
+namespace {
+
+HWND lastFocused(const FieldKeys& keys) {
+    return reinterpret_cast<HWND>(keys.lastFocused);
+}
+
+} // namespace
+
 void giveFocusBack(HWND window) {
     // The top-level window, which the window system activates, and the
     // surface that holds the control; not the other surfaces, whose own
     // activation the program reads (the strip's starts a window move).
-    const HWND last = lastFocused();
+    const FieldKeys* keys = fieldKeysOf(window);
+    if (!keys) return;
+    const HWND last = lastFocused(*keys);
     if (!last || !IsWindow(last) || !IsWindowVisible(last) || !IsWindowEnabled(last)) return;
     if (GetParent(last) != window && GetAncestor(window, GA_PARENT) != GetDesktopWindow()) return;
     SetFocus(last);
 }
 
-void focusLastField() {
-    const HWND last = lastFocused();
+void focusLastField(const FieldKeys& keys) {
+    const HWND last = lastFocused(keys);
     if (last && IsWindow(last) && IsWindowVisible(last) && IsWindowEnabled(last)) SetFocus(last);
 }
 

@@ -3,6 +3,7 @@
 
 #include "win/runtime/fields.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/window_bindings.h"
 
 namespace kaeru::win {
 
@@ -14,17 +15,20 @@ namespace {
 // field, and one replacement procedure serves them all.
 WNDPROC editProcedure = nullptr;
 
-// The record in the program's state that the fields remember their keys and
-// focus in, bound once at start-up (the EDIT procedure has no other way to
-// reach it).
-FieldKeys* keys = nullptr;
-
-HWND enterPressedIn() {
+HWND enterPressedIn(HWND field) {
+    const FieldKeys* keys = fieldKeysOf(field);
     return keys ? reinterpret_cast<HWND>(keys->enterPressedIn) : nullptr;
 }
 
-void noteEnterDown(HWND hwnd) {
-    if (keys) keys->enterPressedIn = reinterpret_cast<std::intptr_t>(hwnd);
+// The field in which Enter went down and has not come up yet; null for none.
+void noteEnterDown(HWND field, HWND in) {
+    if (FieldKeys* keys = fieldKeysOf(field))
+        keys->enterPressedIn = reinterpret_cast<std::intptr_t>(in);
+}
+
+bool menusHeld(HWND field) {
+    const FieldKeys* keys = fieldKeysOf(field);
+    return keys && keys->menusHeld;
 }
 
 // What a click on a latching button does: it latches, and its parent hears
@@ -57,12 +61,12 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_KEYDOWN:
         if (wParam != VK_RETURN) break;
-        if (!(lParam & (1 << 30))) noteEnterDown(hwnd); // not a repeat
+        if (!(lParam & (1 << 30))) noteEnterDown(hwnd, hwnd); // not a repeat
         return 0;
     case WM_KEYUP:
         if (wParam != VK_RETURN) break;
-        if (enterPressedIn() == hwnd && fieldOf(hwnd, owner)) clickEnterButton(*owner);
-        noteEnterDown(nullptr);
+        if (enterPressedIn(hwnd) == hwnd && fieldOf(hwnd, owner)) clickEnterButton(*owner);
+        noteEnterDown(hwnd, nullptr);
         return 0;
     case WM_SETFOCUS: {
         noteFocus(hwnd);
@@ -71,7 +75,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return result;
     }
     case WM_KILLFOCUS:
-        noteEnterDown(nullptr);
+        noteEnterDown(hwnd, nullptr);
         break;
     case WM_PASTE:
         if (const Control* c = fieldOf(hwnd, owner); c && pasteLines(hwnd, *c)) return 0;
@@ -80,7 +84,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         // From the keyboard (the menu key, Shift+F10) the window menu opens
         // instead, or nothing while a run works; the field's own menu opens
         // only for the right button, and not while a run works.
-        if (lParam == -1 || (keys && keys->menusHeld)) return 0;
+        if (lParam == -1 || menusHeld(hwnd)) return 0;
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -115,16 +119,14 @@ void subclassField(HWND field) {
     if (!editProcedure) editProcedure = previous;
 }
 
-HWND lastFocused() {
-    return keys ? reinterpret_cast<HWND>(keys->lastFocused) : nullptr;
+FieldKeys* fieldKeysOf(HWND window) {
+    const WindowBindings* bindings = bindingsOf(window);
+    return bindings ? bindings->fieldKeys : nullptr;
 }
 
-void noteFocus(HWND hwnd) {
-    if (keys) keys->lastFocused = reinterpret_cast<std::intptr_t>(hwnd);
-}
-
-void rememberFieldKeysIn(FieldKeys& record) {
-    keys = &record;
+void noteFocus(HWND field) {
+    if (FieldKeys* keys = fieldKeysOf(field))
+        keys->lastFocused = reinterpret_cast<std::intptr_t>(field);
 }
 
 } // namespace kaeru::win

@@ -5,6 +5,7 @@
 // several lines goes through field_paste.cpp, and its hint through
 // field_hint.cpp.
 
+#include "core/ui/field_keys.h"
 #include "win/runtime/surfaces.h"
 
 #include <windows.h>
@@ -29,8 +30,10 @@ bool holdsHint(HWND hwnd, const Control& c);
 // when the paste was taken here, false when the EDIT pastes it as usual.
 bool pasteLines(HWND field, const Control& c);
 
-// The field that had the keyboard focus last.
+// Where the fields of the window, or of the window a control sits on,
+// remember their focus and keys; null before the windows are bound.
+FieldKeys* fieldKeysOf(HWND window);
+// `field` has the keyboard focus: the one given it back later.
 void noteFocus(HWND field);
-HWND lastFocused();
 
 } // namespace kaeru::win

@@ -7,11 +7,6 @@ namespace kaeru::win {
 
 namespace {
 
-// Bound once at start-up; the window procedure has no other way to the
-// program's state. Until then no run can be under way, so a request with no
-// record is never held.
-CloseWait* bound = nullptr;
-
 HWND ownerOf(const CloseWait& held) {
     return reinterpret_cast<HWND>(held.reasonOwner);
 }
@@ -22,10 +17,6 @@ void withdrawReason(CloseWait& held) {
 }
 
 } // namespace
-
-void answerClosesFrom(CloseWait& held) {
-    bound = &held;
-}
 
 void startHeldRun(CloseWait& held, HWND owner, const std::string& reason) {
     beginRun(held.hold);
@@ -43,13 +34,13 @@ bool closeRequestedDuringRun(const CloseWait& held) {
     return held.hold.requested;
 }
 
-bool holdCloseForRun() {
-    return bound && holdCloseRequest(bound->hold);
+bool holdCloseForRun(CloseWait* wait) {
+    return wait && holdCloseRequest(wait->hold);
 }
 
-LRESULT answerQueryEndSession(HWND hwnd) {
-    if (!bound || sessionMayEnd(bound->hold)) return TRUE;
-    CloseWait& held = *bound;
+LRESULT answerQueryEndSession(CloseWait* wait, HWND hwnd) {
+    if (!wait || sessionMayEnd(wait->hold)) return TRUE;
+    CloseWait& held = *wait;
     // The session waits, and says why, until the run has written its report.
     if (!held.reasonShown) {
         if (!held.reasonOwner) held.reasonOwner = reinterpret_cast<std::intptr_t>(hwnd);
@@ -58,11 +49,11 @@ LRESULT answerQueryEndSession(HWND hwnd) {
     return FALSE;
 }
 
-bool sessionEndMayEndNow(bool ending) {
+bool sessionEndMayEndNow(CloseWait* wait, bool ending) {
     if (!ending) return false;
     // Ending anyway (the user chose to): the run under way keeps going for
     // as long as the system lets it, and ends the program after its report.
-    return !bound || !holdCloseRequest(bound->hold);
+    return !holdCloseForRun(wait);
 }
 
 } // namespace kaeru::win

@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,9 +73,6 @@ HWND controlHandle(int index);
 HWND controlHandle(int surfaceId, int index);
 void enableControl(int index, bool enabled);
 void focusControl(int index); // with its whole text selected
-// Makes `record` where the fields remember their focus and keys. Called once,
-// before the controls exist.
-void rememberFieldKeysIn(FieldKeys& record);
 // A field's text at rest: a click into the field while it holds this text
 // selects all of it.
 void setFieldHint(int index, const std::string& hint);
@@ -91,14 +87,12 @@ void setEnterButton(int index);
 // A window of the program got the keyboard focus: the top-level window and
 // the surface of the control that had it last hand it on to that control.
 void giveFocusBack(HWND window);
-// Gives the keyboard focus to the field that had it last, as after a dialog,
-// whose owner the system activates when it closes.
-void focusLastField();
+// Gives the keyboard focus to the field that had it last, as `keys`
+// remember it, as after a dialog, whose owner the system activates when it
+// closes.
+void focusLastField(const FieldKeys& keys);
 void setControlText(int index, const std::string& text);
 void setControlCheck(int index, int value);
-
-// Called when the left button is pressed on a surface's own window.
-void setPressHandler(std::function<void(int surfaceId)> handler);
 
 // Paced waits that dispatch window events.
 void pause(int units); // units of 10 ms

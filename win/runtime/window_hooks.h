@@ -1,7 +1,9 @@
 #pragma once
 // Window events that the program's own parts answer, kept apart from the
-// window procedure: the window menu's commands and its opening, a right click
-// on a window, and files dropped onto one.
+// window procedure: the window menu's commands and its opening, a press or a
+// right click on a window, files dropped onto one, and data another copy of
+// the program sends. The answers are part of the windows' bindings
+// (window_bindings.h).
 
 #include <windows.h>
 
@@ -16,6 +18,8 @@ struct WindowHooks {
     std::function<bool(HWND hwnd, UINT command)> systemCommand;
     // A menu is about to open: a chance to grey its items.
     std::function<void(HMENU menu)> menuOpening;
+    // The left button pressed on a surface's own window.
+    std::function<void(int surfaceId)> press;
     // The right button released over a window, at a screen point.
     std::function<void(HWND hwnd, POINT screen)> rightClick;
     // Files dropped onto a window; the drop is finished by the caller.
@@ -26,14 +30,13 @@ struct WindowHooks {
     std::function<void()> windowMenuKey;
 };
 
-void setWindowHooks(WindowHooks hooks);
-
-// Called by the window procedure, one per message.
+// Called by the window procedure of `hwnd`, one per message.
 bool onSystemCommand(HWND hwnd, WPARAM wParam);
-void onMenuOpening(HMENU menu);
+void onMenuOpening(HWND hwnd, HMENU menu);
+LRESULT onLeftButtonDown(HWND hwnd);
 LRESULT onRightButtonUp(HWND hwnd, LPARAM lParam);
-LRESULT onDropFiles(HDROP drop);
-LRESULT onCopyData(const COPYDATASTRUCT* data);
+LRESULT onDropFiles(HWND hwnd, HDROP drop);
+LRESULT onCopyData(HWND hwnd, const COPYDATASTRUCT* data);
 // Called by the message pump for every message before it is translated: true
 // when it was a key that opens the window menu, which is then handled and
 // goes no further (neither to the field, whose own menu it would open, nor

@@ -4,13 +4,11 @@
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
-#include "win/runtime/window_hooks.h"
+#include "win/runtime/window_bindings.h"
 
 namespace kaeru::win {
 
 namespace {
-
-std::function<void(int)> pressHandler;
 
 LRESULT onPaint(HWND hwnd) {
     const PaintDc dc(hwnd);
@@ -64,10 +62,11 @@ LRESULT onActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(hwnd, WM_ACTIVATE, wParam, lParam);
 }
 
-LRESULT onLeftButtonDown(HWND hwnd) {
-    const int id = surfaceIdOf(hwnd);
-    if (id >= 0 && pressHandler) pressHandler(id);
-    return 0;
+// Where the window's close requests are held during a run; none before the
+// windows are bound, when no run can be under way.
+CloseWait* closeWaitOf(HWND hwnd) {
+    const WindowBindings* bindings = bindingsOf(hwnd);
+    return bindings ? bindings->closeWait : nullptr;
 }
 
 LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,23 +97,23 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         if (onSystemCommand(hwnd, wParam)) return 0;
         return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_INITMENUPOPUP:
-        onMenuOpening(reinterpret_cast<HMENU>(wParam));
+        onMenuOpening(hwnd, reinterpret_cast<HMENU>(wParam));
         return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_RBUTTONUP:
         return onRightButtonUp(hwnd, lParam);
     case WM_DROPFILES:
-        return onDropFiles(reinterpret_cast<HDROP>(wParam));
+        return onDropFiles(hwnd, reinterpret_cast<HDROP>(wParam));
     case WM_COPYDATA:
-        return onCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        return onCopyData(hwnd, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     case WM_CLOSE:
         // A close request of the window system ends the program at once,
         // unless a run is under way: then it ends after the run's report.
-        if (holdCloseForRun()) return 0;
+        if (holdCloseForRun(closeWaitOf(hwnd))) return 0;
         endProgram(0);
     case WM_QUERYENDSESSION:
-        return answerQueryEndSession(hwnd);
+        return answerQueryEndSession(closeWaitOf(hwnd), hwnd);
     case WM_ENDSESSION:
-        if (sessionEndMayEndNow(wParam != 0)) endProgram(0);
+        if (sessionEndMayEndNow(closeWaitOf(hwnd), wParam != 0)) endProgram(0);
         return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -128,6 +127,8 @@ void initPlatform(HINSTANCE instance) {
     wc.cbSize = sizeof(wc);
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = windowProcedure;
+    // The windows' bindings (window_bindings.h).
+    wc.cbClsExtra = sizeof(LONG_PTR);
     wc.hInstance = instance;
     wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(128));
     wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(128), IMAGE_ICON,
@@ -138,10 +139,6 @@ void initPlatform(HINSTANCE instance) {
     wc.lpszClassName = windowClassName;
     if (!RegisterClassExA(&wc)) errorStop("RegisterClassEx");
     SetCurrentDirectoryA(programFolder().c_str());
-}
-
-void setPressHandler(std::function<void(int)> handler) {
-    pressHandler = std::move(handler);
 }
 
 } // namespace kaeru::win

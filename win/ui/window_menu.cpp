@@ -4,19 +4,13 @@
 #include "core/engine/file_system.h"
 #include "core/engine/undo.h"
 #include "win/ui/guarded_run.h"
-#include "win/ui/one_copy.h"
-#include "win/runtime/window_hooks.h"
-#include "win/ui/file_drop.h"
 #include "win/ui/own_shortcut.h"
-#include "win/ui/strip_menu.h"
 #include "win/runtime/platform.h"
 #include "win/ui/window_ids.h"
 
 #include <utility>
 
 namespace kaeru::win {
-
-namespace {
 
 // The engine answers both through the file system: the journal it reads is
 // the one a run keeps open, which it closes first.
@@ -50,9 +44,7 @@ bool noteCommand(AppState& state, UINT command) {
     return true;
 }
 
-} // namespace
-
-void installWindowMenu(AppState& state, FileSystem& files) {
+void installWindowMenu(const AppState& state) {
     const HMENU menu = GetSystemMenu(surfaceWindow(surface::mainWindow), FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, pickFolderCommand, state.texts[text::pickFolderMenuItem].c_str());
@@ -63,23 +55,6 @@ void installWindowMenu(AppState& state, FileSystem& files) {
     AppendMenuA(menu, MF_STRING, addSendToCommand, state.texts[text::addSendToMenuItem].c_str());
     AppendMenuA(menu, MF_STRING, removeSendToCommand,
                 state.texts[text::removeSendToMenuItem].c_str());
-
-    acceptDrops();
-
-    WindowHooks hooks;
-    hooks.systemCommand = [&state](HWND, UINT command) { return noteCommand(state, command); };
-    hooks.menuOpening = [&state, &files](HMENU opening) {
-        greyUnlessAvailable(state, files, opening);
-    };
-    hooks.rightClick = [&state](HWND clicked, POINT screen) {
-        if (!runUnderWay(state)) openMenuAt(clicked, screen);
-    };
-    hooks.filesDropped = [&state](HDROP drop) { noteDrop(state, drop); };
-    hooks.dataArrived = [&state](const COPYDATASTRUCT& data) { return noteHandOver(state, data); };
-    hooks.windowMenuKey = [&state] {
-        if (!runUnderWay(state)) openMenuFromKeyboard();
-    };
-    setWindowHooks(std::move(hooks));
 }
 
 unsigned takeWindowMenuCommand(AppState& state) {

@@ -5,13 +5,14 @@
 // it out, whichever applies. Each item has a key of its own that the system's
 // items do not use (they take R, M, S, N, X and C, and Wine adds an item of
 // its own with A), so that one key press chooses it.
-// Installing it also hooks up the right click on the strip and the keys that
-// open the menu (strip_menu.h), and the drops (file_drop.h).
 //
-// The window procedure only notes a chosen item or a drop; the main loop
-// takes it on its next pass, so nothing of it runs while a run is under way.
+// The window procedure only notes a chosen item (window_events.h); the main
+// loop takes it on its next pass, so nothing of it runs while a run is under
+// way.
 
 #include "core/app/app_state.h"
+
+#include <windows.h>
 
 namespace kaeru {
 class FileSystem;
@@ -27,9 +28,17 @@ constexpr unsigned addSendToCommand = 0x0130;
 constexpr unsigned removeSendToCommand = 0x0140;
 constexpr unsigned pickFolderCommand = 0x0150;
 
-// Adds the items to the main window's menu and lets every window of the set
-// take dropped files. Called once the window set exists.
-void installWindowMenu(AppState& state, FileSystem& files);
+// Adds the items to the main window's menu. Called once the window set
+// exists.
+void installWindowMenu(const AppState& state);
+
+// A command of a window menu: notes one of the program's own for the next
+// pass; true when it is one of them, or when a run is under way and it would
+// open the menu.
+bool noteCommand(AppState& state, unsigned command);
+// `menu` is about to open: the main window's menu greys its items that have
+// nothing to act on, and all of them while a run is under way.
+void greyUnlessAvailable(const AppState& state, FileSystem& files, HMENU menu);
 
 // The item chosen since the last call; 0 when none was.
 unsigned takeWindowMenuCommand(AppState& state);

@@ -29,17 +29,15 @@ void runMoveLoop() {
 // acted on when the next pass samples the button; a press anywhere else on
 // the program gives the foreground to the main window, so it never starts a
 // move.
-void installMoveTrigger(AppState& state) {
-    const HWND main = surfaceWindow(surface::mainWindow);
-    setPressHandler([&state, main](int id) {
-        if (id == surface::titleStrip || id == surface::closeButton) takeCloseAreaPress(state);
-        if (id == surface::titleStrip) {
-            state.stripPressPending = true;
-        } else {
-            state.stripPressPending = false;
-            SetForegroundWindow(main);
-        }
-    });
+void notePress(AppState& state, int surfaceId) {
+    if (surfaceId == surface::titleStrip || surfaceId == surface::closeButton)
+        takeCloseAreaPress(state);
+    if (surfaceId == surface::titleStrip) {
+        state.stripPressPending = true;
+    } else {
+        state.stripPressPending = false;
+        SetForegroundWindow(surfaceWindow(surface::mainWindow));
+    }
 }
 
 void takeStripPress(AppState& state) {

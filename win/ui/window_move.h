@@ -7,9 +7,10 @@
 
 namespace kaeru::win {
 
-// Notes presses on the program's windows: one on the strip may start a move,
-// one anywhere else hands the foreground to the main window.
-void installMoveTrigger(AppState& state);
+// Notes a press of the left button on a window of the program: one on the
+// strip may start a move, one anywhere else hands the foreground to the main
+// window.
+void notePress(AppState& state, int surfaceId);
 // Acts on a noted strip press while the button is still down: the strip
 // becomes the foreground window, which the next drag check takes as a move.
 void takeStripPress(AppState& state);
