@@ -76,10 +76,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     identifyProgramFile(state, files);
     win::WinUserInterface ui(state);
     const win::ExactCommandLine command = win::exactCommandLine(GetCommandLineW());
+    // The command line names entries of the folder the program was started
+    // in, which is still the current one here.
     state.pathText = takeCommandLineText(command.whole, command.arguments, files);
-    if (!win::claimProgramFolder(state.ownFiles.folder, handedPaths(state.pathText, files),
-                                 command.refused))
-        return 0;
+    const std::vector<std::wstring> handed = handedPaths(state.pathText, files);
+    win::enterProgramFolder();
+    if (!win::claimProgramFolder(state.ownFiles.folder, handed, command.refused)) return 0;
     // Names the code page cannot hold are told at the first pass, once the
     // window is up, as for a drop.
     state.droppedRefused = command.refused;

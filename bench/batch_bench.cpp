@@ -67,7 +67,7 @@ class BatchUi : public kaeru::UserInterface {
         kaeru::win::shortYield(lastYieldEnd);
         yieldMs += nowMs() - t0;
     }
-    void resetFields(const std::string&) override {}
+    void resetFields(const std::string&, kaeru::KeptFields) override {}
     long long lastYieldEnd = 0;
     double yieldMs = 0; // spent dispatching the window's events
 };

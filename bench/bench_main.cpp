@@ -106,7 +106,7 @@ class TimingUi : public kaeru::UserInterface {
     void shortYield() override {
         timed([this] { kaeru::win::shortYield(lastYieldEnd_); });
     }
-    void resetFields(const std::string&) override {}
+    void resetFields(const std::string&, kaeru::KeptFields) override {}
 
   private:
     long long lastYieldEnd_ = 0;

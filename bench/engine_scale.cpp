@@ -93,7 +93,7 @@ class YesUi : public kaeru::UserInterface {
     }
     void setStatusTitle(const std::string&) override {}
     void shortYield() override {}
-    void resetFields(const std::string&) override {}
+    void resetFields(const std::string&, kaeru::KeptFields) override {}
 };
 
 struct Figure {

@@ -33,7 +33,7 @@ class QuietUi : public kaeru::UserInterface {
     }
     void setStatusTitle(const std::string&) override {}
     void shortYield() override {}
-    void resetFields(const std::string&) override {}
+    void resetFields(const std::string&, kaeru::KeptFields) override {}
 };
 
 std::string makeFolder(const std::string& name, int files) {

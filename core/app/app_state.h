@@ -44,6 +44,10 @@ struct AppState {
     std::string pathText;
     // The extension field's text.
     std::string newExtText;
+    // The two fields' texts as a run of the extension change took them: a
+    // field whose text differs at the run's end was typed into meanwhile.
+    std::string pathTextAtRun;
+    std::string newExtTextAtRun;
     // The program's folder and its own files there.
     OwnFiles ownFiles;
     // True once a run could not replace the journal of an earlier run: what

@@ -112,12 +112,16 @@ constexpr std::size_t pickFolderMenuItem = 98;      // window menu: pick a folde
 constexpr std::size_t folderDialogPrompt = 99;      // the folder picker: what to pick
 constexpr std::size_t handOverNotTaken = 100;       // %1 handed over while picking, not taken
 constexpr std::size_t reasonOldNameTaken = 101;     // the undo found the old name taken
-constexpr std::size_t pathTooLongNamed = 102;       // these paths are too long: nothing changed
+constexpr std::size_t undoReasonInUse = 102;        // reasonInUse, for an entry not put back
+constexpr std::size_t undoReasonAccessDenied = 103; // reasonAccessDenied, likewise
+constexpr std::size_t undoReasonNotFound = 104;     // reasonNotFound, likewise
+constexpr std::size_t undoReasonOther = 105;        // reasonOther, likewise
+constexpr std::size_t pathTooLongNamed = 106;       // these paths are too long: nothing changed
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 103;
+constexpr std::size_t lineCount = 107;
 
 // The texts the program holds itself, in code page 932, named after the
 // lines: marks and brackets, the system's own names, and a question put

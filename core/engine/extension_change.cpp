@@ -21,6 +21,8 @@ namespace {
 void endRequest(UserInterface& ui, const Refusal& refusal) {
     ui.messageBox(refusal.caption.empty() ? refusal.text : refusal.text + "\r\n" + refusal.caption,
                   "", styleOk);
+    if (refusal.atFault != AtFault::none)
+        ui.selectRefusedField(refusal.atFault == AtFault::newExtension);
 }
 
 // One entry, asked of the file system name by name, on the road of a list:
@@ -62,6 +64,8 @@ Request requestInFields(const AppState& state) {
 
 void runExtensionChange(AppState& state, FileSystem& files, UserInterface& ui,
                         const Request& request, MsClock clock) {
+    state.pathTextAtRun = state.pathText;
+    state.newExtTextAtRun = state.newExtText;
     const InProgramFolder inProgramFolder(state, files);
     if (Refused refused = changeExtension(state, files, ui, request, clock))
         endRequest(ui, *refused);

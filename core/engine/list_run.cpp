@@ -57,7 +57,7 @@ Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Pla
     const TextCatalogue& texts = state.texts;
     const bool single = kind == RunKind::single;
     if (single) ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusRenaming]);
-    const Refusal stopped{texts[text::changeCancelled], ""};
+    const Refusal stopped{texts[text::changeCancelled], "", AtFault::none};
     RunJournal journal;
     if (!startJournal(state, files, ui, journal)) return stopped;
 

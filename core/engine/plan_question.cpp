@@ -117,7 +117,7 @@ Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, 
         planQuestion(state, plan, request.shape, request.oldExt, request.newExt, request.unhandled,
                      ui.questionLines());
     if (!consents(ask(ui, question, PlanRows(plan))))
-        return Refusal{texts[text::changeCancelled], ""};
+        return Refusal{texts[text::changeCancelled], "", AtFault::none};
     return {};
 }
 

@@ -87,8 +87,9 @@ bool renameSpelling(RenamePass& pass, const std::string& source, const std::stri
 
 // The line that says why an entry was not renamed: its name is taken (only
 // an undo, which takes no numbered name, stops there), or the system's
-// reason for the rename's failure.
-std::string failureReason(RenamePass& pass, Try t) {
+// reason for the rename's failure. An undo's entry was not put back, where a
+// run's was not changed: each reason says which.
+std::string failureReason(RenamePass& pass, Try t, bool puttingBack) {
     const TextCatalogue& texts = pass.state.texts;
     if (t == Try::taken) return texts[text::reasonOldNameTaken];
     const RenameError error = pass.files.lastRenameError();
@@ -96,17 +97,18 @@ std::string failureReason(RenamePass& pass, Try t) {
     case RenameFailure::unknown:
         return {};
     case RenameFailure::inUse:
-        return texts[text::reasonInUse];
+        return texts[puttingBack ? text::undoReasonInUse : text::reasonInUse];
     case RenameFailure::accessDenied:
-        return texts[text::reasonAccessDenied];
+        return texts[puttingBack ? text::undoReasonAccessDenied : text::reasonAccessDenied];
     case RenameFailure::notFound:
-        return texts[text::reasonNotFound];
+        return texts[puttingBack ? text::undoReasonNotFound : text::reasonNotFound];
     case RenameFailure::nameTooLong:
         return texts[text::pathTooLong];
     case RenameFailure::other:
         break;
     }
-    return fillIn(texts[text::reasonOther], {std::to_string(error.code)});
+    return fillIn(texts[puttingBack ? text::undoReasonOther : text::reasonOther],
+                  {std::to_string(error.code)});
 }
 
 // The first numbered name that is free and can be taken. `name` is the last
@@ -311,7 +313,8 @@ EntryOutcome renameEntry(RenamePass& pass, const std::string& source, const std:
     if (t == Try::taken && newExt) t = numberedTry(pass, source, *newExt, name, reason);
     if (t == Try::refused) return EntryOutcome::refused;
     const bool renamed = t == Try::renamed;
-    if (!renamed && reason.empty()) reason = failureReason(pass, t);
+    // Only an undo renames without a new extension.
+    if (!renamed && reason.empty()) reason = failureReason(pass, t, newExt == nullptr);
     appendToLog(pass.state.texts, pass.logs, source, renamed, name, reason);
     return renamed ? EntryOutcome::renamed : EntryOutcome::failed;
 }

@@ -21,9 +21,14 @@ struct Request {
 };
 
 // Why a request ended before anything was changed: the notice that says so.
+// The field whose text a refusal is about, selected for the next try; none
+// for a change the user declined.
+enum class AtFault { path, newExtension, none };
+
 struct Refusal {
     std::string text;
     std::string caption;
+    AtFault atFault = AtFault::path;
 };
 
 // How a stage of a request ends: with the refusal that stops it before

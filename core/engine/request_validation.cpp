@@ -104,10 +104,11 @@ Refused checkNewExtension(const AppState& state, const std::string& newExt,
     if (!invalid.empty()) {
         const std::string shown = invalid == "\t" ? texts[text::tabName] : invalid;
         return Refusal{texts[text::invalidCharWarning],
-                       texts[text::invalidCharTitle] + bracketed(texts, shown)};
+                       texts[text::invalidCharTitle] + bracketed(texts, shown),
+                       AtFault::newExtension};
     }
     const std::size_t refusal = changedByFileSystemLine(newExt);
-    if (refusal != 0) return Refusal{texts[refusal], caption};
+    if (refusal != 0) return Refusal{texts[refusal], caption, AtFault::newExtension};
     return {};
 }
 
@@ -143,7 +144,8 @@ Refused validateRequest(const AppState& state, FileSystem& files, const Request&
 
     const std::string caption = extChangeCaption(texts, found.oldExt, newExt);
     if (Refused refused = checkNewExtension(state, newExt, caption)) return refused;
-    if (newExt == found.oldExt) return Refusal{texts[text::sameExtension], caption};
+    if (newExt == found.oldExt)
+        return Refusal{texts[text::sameExtension], caption, AtFault::newExtension};
     // A name that would be left empty, or a path past the limit of the
     // program's calls, is refused by the request's plan, which knows every
     // name the request gives.

@@ -49,10 +49,14 @@ void finishRunWith(AppState& state, FileSystem& files, UserInterface& ui, RunLog
                    const ClosingNotice& notice) {
     reportAndTell(state, files, ui, std::move(logs), notice);
 
-    state.newExtText.clear();
-    state.pathText.clear();
+    // What the user typed while the run worked is the next request's: those
+    // fields keep it.
+    const KeptFields kept{state.pathText != state.pathTextAtRun,
+                          state.newExtText != state.newExtTextAtRun};
+    if (!kept.ext) state.newExtText.clear();
+    if (!kept.path) state.pathText.clear();
     state.sameFolderAll = 0;
-    ui.resetFields(state.texts[text::pathPrompt]);
+    ui.resetFields(state.texts[text::pathPrompt], kept);
 }
 
 } // namespace kaeru

@@ -220,7 +220,8 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
         return Refusal{
             texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};
     if (list.ownFile) return Refusal{texts[text::ownFileRefused], ""};
-    if (list.toChange.empty()) return Refusal{texts[text::sameExtension], caption};
+    if (list.toChange.empty())
+        return Refusal{texts[text::sameExtension], caption, AtFault::newExtension};
     // A folder cannot be renamed while it is the current folder or holds it:
     // the current folder moves next to the last entry, which no entry of the
     // selection holds. Without a folder among them, no entry holds another.

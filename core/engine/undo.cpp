@@ -77,7 +77,7 @@ bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const Journa
         if (alreadyBack(names, rule, entry)) return true;
         // Moved or deleted since.
         appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
-                    pass.state.texts[text::reasonNotFound]);
+                    pass.state.texts[text::undoReasonNotFound]);
         return false;
     }
     if (isOwnEntry(pass.state, pass.files, entry.newPath, now) ||

@@ -46,6 +46,12 @@ class NoQuestionRows : public QuestionRows {
     QuestionRow row(std::size_t) const override { return {}; }
 };
 
+// The fields that keep their text when a run puts the panel back.
+struct KeptFields {
+    bool path = false;
+    bool ext = false;
+};
+
 class UserInterface {
   public:
     virtual ~UserInterface() = default;
@@ -70,7 +76,11 @@ class UserInterface {
     virtual void shortYield() = 0;
     // Puts the panel's fields back for the next request: the path field shows
     // `pathPrompt`, the extension field is empty, the same-folder box unticked.
-    virtual void resetFields(const std::string& pathPrompt) = 0;
+    // A field in `kept` (typed into while the run worked) keeps its text.
+    virtual void resetFields(const std::string& pathPrompt, KeptFields kept) = 0;
+    // After a refusal: the field at fault gets the focus with its text
+    // selected, so that what is typed next replaces it.
+    virtual void selectRefusedField(bool newExtension) { (void)newExtension; }
     // True once a close request of the window system (or the end of the
     // session) arrived during the run. It is held: the program ends only
     // after the run has written its report and shown its closing notice.

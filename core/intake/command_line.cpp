@@ -8,6 +8,14 @@ namespace kaeru {
 
 namespace {
 
+// A path that depends on the current folder or drive: not "X:\..." nor a
+// network or device path ("\\...").
+bool isRelative(const std::string& path) {
+    const bool driveRooted = path.size() >= 3 && path[1] == ':' && path[2] == '\\';
+    const bool network = path.size() >= 2 && path[0] == '\\' && path[1] == '\\';
+    return !driveRooted && !network;
+}
+
 template <typename Text> Text argumentsAfterName(const Text& commandLine) {
     std::size_t i = 0;
     bool quoted = false;
@@ -100,7 +108,9 @@ std::string takeCommandLinePath(const std::string& arguments, FileSystem& files)
     }
 
     const long long size = files.probeSize(path);
-    if (size != -1) return path.empty() ? std::string() : path;
+    // A relative path is made full while the folder it names an entry of is
+    // current: the program's folder becomes current next.
+    if (size != -1) return path.empty() || !isRelative(path) ? path : files.fullPath(path);
 
     if (files.countFolders(path) != 1) return {};
     // A folder matched only through wildcards, or one that may not be

@@ -15,8 +15,9 @@ std::wstring commandLineArguments(const std::wstring& commandLine);
 
 // Accepts a path naming a file that can be opened for reading, or exactly one
 // folder that can be entered (the current folder then becomes its parent).
-// Returns the accepted path (a folder's as its full path, resolved before the
-// current folder moves), or an empty text when the command line is ignored.
+// Returns the accepted path (a folder's, and a relative file path, as its full
+// path, resolved before the current folder moves), or an empty text when the
+// command line is ignored.
 std::string takeCommandLinePath(const std::string& arguments, FileSystem& files);
 
 // The arguments after the program's name, split as Windows splits a command

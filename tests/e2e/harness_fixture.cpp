@@ -16,9 +16,9 @@ void KaeruTest::TearDown() {
 }
 
 Kaeru& KaeruTest::start(const std::string& commandLine, const std::string& folderName,
-                        const FolderSpelling& spelling) {
+                        const FolderSpelling& spelling, const std::string& startIn) {
     app.reset();
-    app = std::make_unique<Kaeru>(commandLine, folderName, spelling);
+    app = std::make_unique<Kaeru>(commandLine, folderName, spelling, startIn);
     if (!app->started())
         throw std::runtime_error(
             "kaeru did not come up: no window of its main loop on the screen (" + app->whyNotUp() +

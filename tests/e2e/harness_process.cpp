@@ -44,10 +44,10 @@ std::string programFile() {
 } // namespace
 
 Kaeru::Kaeru(const std::string& commandLine, const std::string& folderName,
-             const FolderSpelling& spelling)
+             const FolderSpelling& spelling, const std::string& startIn)
     : folder_(std::make_unique<TempFolder>("program")),
       programFolder_(folderName.empty() ? folder_->path() : folder_->folder(folderName)),
-      commandLine_(commandLine) {
+      commandLine_(commandLine), startIn_(startIn) {
     const std::string exe = programFolder_ + "\\kaeru.exe";
     if (!CopyFileW(wideFromUtf8(programFile()).c_str(), wideFromUtf8(exe).c_str(), FALSE))
         throw std::runtime_error("cannot copy " + programFile());
@@ -64,8 +64,9 @@ bool Kaeru::launch() {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
+    const std::string current = startIn_.empty() ? folder : startIn_;
     if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                        nullptr, wideFromUtf8(folder).c_str(), &si, &pi))
+                        nullptr, wideFromUtf8(current).c_str(), &si, &pi))
         throw std::runtime_error("cannot start " + utf8FromWide(exe));
     process_ = pi.hProcess;
     thread_ = pi.hThread;

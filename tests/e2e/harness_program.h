@@ -83,13 +83,14 @@ class FileDialog {
 using FolderSpelling = std::function<std::string(const std::string& folder)>;
 
 // A running copy of kaeru.exe in a fresh program folder of its own, named
-// `folderName` (UTF-8) when one is given. Starting waits until the main loop
-// draws; the destructor ends the process if it still runs and removes the
-// folder.
+// `folderName` (UTF-8) when one is given. It is started in its program
+// folder, or in `startIn` when given, as a batch file there would start it.
+// Starting waits until the main loop draws; the destructor ends the process
+// if it still runs and removes the folder.
 class Kaeru {
   public:
     explicit Kaeru(const std::string& commandLine = "", const std::string& folderName = "",
-                   const FolderSpelling& spelling = {});
+                   const FolderSpelling& spelling = {}, const std::string& startIn = "");
     ~Kaeru();
     Kaeru(const Kaeru&) = delete;
     Kaeru& operator=(const Kaeru&) = delete;
@@ -174,6 +175,7 @@ class Kaeru {
     std::string programFolder_;
     std::string commandLine_;
     std::string startFolder_; // the program folder as the program is started from
+    std::string startIn_;     // the current folder it starts with; empty: its own
     HANDLE process_ = nullptr;
     HANDLE thread_ = nullptr;
     DWORD pid_ = 0;
@@ -190,7 +192,7 @@ class KaeruTest : public ::testing::Test {
     // Starts the program and returns it; throws (failing the test) when it
     // does not come up.
     Kaeru& start(const std::string& commandLine = "", const std::string& folderName = "",
-                 const FolderSpelling& spelling = {});
+                 const FolderSpelling& spelling = {}, const std::string& startIn = "");
     std::unique_ptr<Kaeru> app;
 };
 

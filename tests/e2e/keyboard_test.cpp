@@ -374,5 +374,42 @@ TEST_F(Keyboard, AKeyHeldSinceBeforeAQuestionDoesNotAnswerIt) {
     }
 }
 
+// After a refusal the field at fault has the focus with its text selected:
+// what is typed next replaces the path that names nothing, or the extension
+// that cannot be taken.
+TEST_F(Keyboard, AfterARefusalTypingReplacesWhatWasRefused) {
+    const std::string file = data.file("a.txt", "kept");
+    struct Case {
+        const char* name;
+        std::string path, ext;
+        std::size_t refusal;
+        int field;
+    };
+    const Case cases[] = {
+        {"a path that names nothing", data.path() + "\\gone.txt", ".log", text::pathNotFound,
+         pathField},
+        {"an extension with a character names cannot hold", file, ".l*g", text::invalidCharWarning,
+         extField},
+    };
+    auto& k = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        k.typeInto(pathField, c.path);
+        k.typeInto(extField, c.ext);
+        k.clickControl(changeButton);
+        Box refusal = k.waitForBox();
+        ASSERT_TRUE(refusal) << "no refusal";
+        const std::string told = refusal.text();
+        EXPECT_EQ(told.substr(0, told.find("\r\n")), messageLine(c.refusal));
+        ASSERT_TRUE(refusal.answer(idOk));
+        ASSERT_TRUE(waitUntil([&] {
+            return k.ownsForeground() && k.focus() == k.control(c.field);
+        })) << "the focus is not in the field at fault";
+        ASSERT_TRUE(physicalKeys({"type next"}));
+        EXPECT_TRUE(waitForText(k, c.field, "next")) << "the field shows " << k.text(c.field);
+    }
+    EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
+}
+
 } // namespace
 } // namespace e2e

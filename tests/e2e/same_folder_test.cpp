@@ -158,13 +158,25 @@ TEST_F(SameFolderMode, NoChangesNothing) {
     EXPECT_FALSE(fileExists(k.folder() + "\\" + messageLine(text::reportFileName)));
 }
 
-// A close request of the window system while the run is under way: the run
-// stops after the entry under way, says so, reports what was done, and then
-// the program ends.
-TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
+// A close request while the run is under way, from the window system or by a
+// click on the close button: the run stops after the entry under way, says
+// so, reports what was done, and then the program ends.
+struct CloseAsked {
+    const char* name;
+    void (*ask)(Kaeru& k);
+};
+
+void PrintTo(const CloseAsked& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CloseDuringALongRun : public SameFolderMode,
+                            public testing::WithParamInterface<CloseAsked> {};
+
+TEST_P(CloseDuringALongRun, StopsTheRunAndThenTheProgram) {
     ASSERT_NO_FATAL_FAILURE(startALongRun(3000));
     Kaeru& k = *app;
-    ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
+    GetParam().ask(k);
 
     Box notice = k.waitForBox(60000);
     ASSERT_TRUE(notice) << "no closing notice (kaeru " << (k.running() ? "runs" : "has ended")
@@ -190,6 +202,53 @@ TEST_F(SameFolderMode, ACloseRequestStopsTheRunAndThenTheProgram) {
     DWORD status = 1234;
     EXPECT_TRUE(k.waitForExit(&status)) << "kaeru still runs after the run";
     EXPECT_EQ(status, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseDuringALongRun,
+    testing::Values(CloseAsked{"CloseRequest",
+                               [](Kaeru& k) {
+                                   ASSERT_TRUE(PostMessageW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0));
+                               }},
+                    CloseAsked{"CloseButton", [](Kaeru& k) { click(centreOf(k.closeButton())); }}),
+    [](const testing::TestParamInfo<CloseAsked>& info) { return std::string(info.param.name); });
+
+// A click on the close button while the undo's question is on the screen is
+// no click on it: answered No, the question leaves the program running, with
+// the pointer still resting on the button.
+TEST_F(SameFolderMode, AClickOnTheCloseButtonDuringTheUndosQuestionEndsNothing) {
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, data.path() + "\\b.txt", ".log"));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice after the change";
+    ASSERT_TRUE(notice.answer(idOk));
+    Box question = k.askToUndo();
+    ASSERT_TRUE(question) << "no undo question";
+    click(centreOf(k.closeButton()));
+    // No, without moving the pointer off the close button.
+    ASSERT_TRUE(PostMessageW(question.hwnd(), WM_COMMAND, IDNO, 0));
+    ASSERT_TRUE(waitUntil([&] { return k.dialogs().empty(); }));
+    // The main loop is back and draws the button under the pointer.
+    EXPECT_TRUE(k.waitForCloseLook(CloseLook::hover))
+        << "kaeru " << (k.running() ? "runs" : "has ended");
+    EXPECT_TRUE(k.running());
+    EXPECT_TRUE(fileExists(data.path() + "\\b.log"));
+}
+
+// What the user types into a field while the run works is kept after it;
+// the field left alone is put back for the next request.
+TEST_F(SameFolderMode, WhatIsTypedDuringARunIsKeptAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(startALongRun(3000));
+    Kaeru& k = *app;
+    k.typeInto(extField, ".md");
+    ASSERT_TRUE(waitUntil([&] { return k.text(extField) == ".md"; }))
+        << "the field shows " << k.text(extField);
+    ASSERT_TRUE(IsWindowEnabled(k.control(changeButton)) == 0) << "the run has ended already";
+
+    expectTheLongRunFinished(k, 3000);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(k.control(changeButton)) != 0; }));
+    EXPECT_EQ(k.text(extField), ".md");
+    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
 }
 
 // A run long enough to watch: the title counts up while the box cannot be

@@ -269,5 +269,60 @@ TEST_F(SoundRun, ARelativeFolderOnTheCommandLineIsTheOneRenamed) {
     EXPECT_EQ(readFile(data.path() + "\\sub.bak\\inside.txt"), "x");
 }
 
+// A batch file in a folder of its own starts the program with a relative
+// path: it names that folder's file, as in any program, and not the one of
+// the same name beside the program.
+TEST_F(SoundRun, ARelativeFileOnTheCommandLineIsOneOfTheFolderItWasStartedIn) {
+    const std::string work = data.folder("work");
+    data.file("work\\notes.txt", "work's");
+    std::string programs;
+    const FolderSpelling besideTheProgram = [&](const std::string& folder) {
+        programs = folder + "\\notes.txt";
+        const HANDLE file = CreateFileW(wideFromUtf8(programs).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        WriteFile(file, "program's", 9, &written, nullptr);
+        CloseHandle(file);
+        return folder;
+    };
+    auto& k = start("notes.txt", "", besideTheProgram, work);
+    ASSERT_EQ(readFile(programs), "program's");
+    EXPECT_EQ(k.text(pathField), work + "\\notes.txt");
+    k.typeInto(extField, ".log");
+    k.clickControl(changeButton);
+    Box confirmation = k.waitForBox();
+    ASSERT_TRUE(confirmation);
+    ASSERT_TRUE(confirmation.answer(idYes));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k));
+    EXPECT_EQ(namesIn(work), Names{"notes.log"});
+    EXPECT_EQ(readFile(work + "\\notes.log"), "work's");
+    EXPECT_EQ(readFile(programs), "program's");
+    EXPECT_FALSE(fileExists(k.folder() + "\\notes.log"));
+}
+
+// An entry the undo could not put back: its report line says it was not
+// put back, in the words of the system's error.
+TEST_F(SoundRun, AnUndoOfAFileHeldOpenSaysItWasNotPutBack) {
+    const std::string file = data.file("a.txt", "held");
+    auto& k = start();
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, file, ".log"));
+    ASSERT_NO_FATAL_FAILURE(acknowledgeSuccess(k));
+    HANDLE held =
+        CreateFileW(wideFromUtf8(data.path() + "\\a.log").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Box question = k.askToUndo();
+    ASSERT_TRUE(question) << "no undo question";
+    ASSERT_TRUE(question.answer(idYes));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice at the end of the undo";
+    ASSERT_TRUE(notice.answer(idOk));
+    CloseHandle(held);
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    EXPECT_EQ(
+        readFile(reportPath(k)),
+        cp932FromUtf8("×a.log\r\n　a.txt\r\n　" + messageLine(text::undoReasonInUse) + "\r\n\r\n"));
+}
+
 } // namespace
 } // namespace e2e

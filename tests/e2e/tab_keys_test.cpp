@@ -121,5 +121,44 @@ TEST_F(TabKeys, SpaceActsOnTheFocusedButtonOrBox) {
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
 }
 
+// Enter, the main key or the keypad's, presses the button that has the
+// focus, as Space does.
+class EnterKeys : public TabKeys, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EnterKeys, PressTheFocusedButton) {
+    const std::string key = std::string("key ") + GetParam();
+    const std::string file = data.file("a.txt", "kept");
+    auto& k = start("\"" + file + "\"");
+    ASSERT_TRUE(focusIsOn(k, extField));
+    ASSERT_TRUE(physicalKeys({"type .log"}));
+    ASSERT_TRUE(waitUntil([&] { return k.text(extField) == ".log"; }));
+
+    // The browse button opens the dialog.
+    ASSERT_TRUE(tabTo(k, browseButton));
+    ASSERT_TRUE(physicalKeys({key}));
+    FileDialog dialog = k.waitForFileDialog();
+    ASSERT_TRUE(dialog) << "Enter on the browse button opened no dialog";
+    ASSERT_TRUE(dialog.cancel());
+
+    // The change button asks, and the change is made.
+    ASSERT_TRUE(waitUntil([&] { return k.ownsForeground() && k.focus() != nullptr; }));
+    ASSERT_TRUE(tabTo(k, changeButton));
+    ASSERT_TRUE(physicalKeys({key}));
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "Enter on the change button asked nothing";
+    EXPECT_TRUE(isChangeQuestion(question)) << question.text();
+    ASSERT_TRUE(question.answer(idYes));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no notice after the change";
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterKeys, testing::Values("Return", "KP_Enter"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 } // namespace
 } // namespace e2e

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntakeCase{"FolderWithTrailingBackslash", "C:\\photos\\", "", {}},
         IntakeCase{"DriveRoot", "C:\\", "", {}},
         IntakeCase{"MissingPath", "C:\\nothing.txt", "", {}},
-        IntakeCase{"RelativeFile", "rel.txt", "rel.txt", {}},
+        IntakeCase{"RelativeFile", "rel.txt", "C:\\k\\rel.txt", {}},
         IntakeCase{"RelativeFolder", "sub", "C:\\k\\sub", {"C:\\k\\sub", "..\\"}},
         IntakeCase{
             "RelativeFolderUpwards", "..\\data", "C:\\k\\..\\data", {"C:\\k\\..\\data", "..\\"}},

@@ -365,7 +365,10 @@ TEST_F(EngineRename, TheNumberSearchDispatchesByTheClock) {
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(31).log"});
 }
 
-TEST_F(EngineRename, EditsTypedDuringTheDispatchesDoNotChangeTheRun) {
+// What is typed into the fields while the run works changes nothing of the
+// run, and is there for the next request: only the field left untouched is
+// put back.
+TEST_F(EngineRename, EditsTypedDuringTheDispatchesDoNotChangeTheRunAndAreKept) {
     fakeNowMs = 0;
     clock = fakeClockMs;
     files.onProbe = [] { fakeNowMs += 10; };
@@ -375,7 +378,6 @@ TEST_F(EngineRename, EditsTypedDuringTheDispatchesDoNotChangeTheRun) {
     int yields = 0;
     ui.onYield = [&] {
         ++yields;
-        state.pathText = "C:\\data\\README";
         state.newExtText = ".zzz";
     };
     run("C:\\data\\a.txt", ".log");
@@ -383,7 +385,10 @@ TEST_F(EngineRename, EditsTypedDuringTheDispatchesDoNotChangeTheRun) {
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a(12).log"});
     EXPECT_EQ(report(), success("a.txt", "a(12).log"));
     EXPECT_EQ(state.pathText, "");
-    EXPECT_EQ(state.newExtText, "");
+    EXPECT_EQ(state.newExtText, ".zzz");
+    ASSERT_EQ(ui.keptFields.size(), 1u);
+    EXPECT_FALSE(ui.keptFields[0].path);
+    EXPECT_TRUE(ui.keptFields[0].ext);
 }
 
 } // namespace

@@ -36,6 +36,17 @@ Box changedOnDisk(std::size_t line, const std::string& oldExt, const std::string
     return {fakeLine(line) + "\r\n" + lb + oldExt + rb + arrow + lb + newExt + rb, "", styleOk};
 }
 
+// The field a refusal selects for the next try: the extension's for a new
+// extension that cannot be taken, none for a change declined or made, else
+// the path's.
+std::vector<bool> selectedAfter(const Box& last) {
+    if (last == done || last == abandoned) return {};
+    for (std::size_t line : {text::invalidCharWarning, text::sameExtension,
+                             text::trailingDotOrBlank, text::controlCharacter})
+        if (last.text.rfind(fakeLine(line), 0) == 0) return {true};
+    return {false};
+}
+
 // The program's folder is current when the first request starts.
 class EngineRequest : public EngineTest {
   protected:
@@ -84,6 +95,7 @@ TEST_P(EngineRequests, ShowsTheNoticesAndRenamesTheNamedEntry) {
     EXPECT_EQ(state.newExtText, completed ? "" : c.newExt);
     EXPECT_EQ(ui.resets, completed ? std::vector<std::string>{fakeLine(text::pathPrompt)}
                                    : std::vector<std::string>{});
+    if (!c.boxes.empty()) EXPECT_EQ(ui.selectedFields, selectedAfter(c.boxes.back()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -389,10 +389,10 @@ INSTANTIATE_TEST_SUITE_P(
                      h.rename("C:\\data\\b(2).log", "C:\\other\\b(2).log");
                  },
                  cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
-                     fakeLine(text::reasonNotFound) + "\r\n"},
+                     fakeLine(text::undoReasonNotFound) + "\r\n"},
         LeftCase{"DeletedSince", [](FakeFileSystem& h) { h.removeFile("C:\\data\\b(2).log"); },
                  cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
-                     fakeLine(text::reasonNotFound) + "\r\n"},
+                     fakeLine(text::undoReasonNotFound) + "\r\n"},
         LeftCase{"OldNameTakenSince", [](FakeFileSystem& h) { h.addFile("C:\\data\\b.txt"); },
                  cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
                      fakeLine(text::reasonOldNameTaken) + "\r\n"},
@@ -534,7 +534,7 @@ TEST_P(UndoOfARenameNeverDone, DropsItOnlyForTheVeryEntry) {
     } else {
         // Left, as gone: the entry the run renamed is not under its new name.
         EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
-                                                 fakeLine(text::reasonNotFound) + "\r\n\r\n");
+                                                 fakeLine(text::undoReasonNotFound) + "\r\n\r\n");
         EXPECT_EQ(files.textOf(journalFile), header + line);
         EXPECT_EQ(ui.boxes.back().style, styleOk | styleWarningIcon);
     }

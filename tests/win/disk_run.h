@@ -31,7 +31,7 @@ class QuietUi : public UserInterface {
     }
     void setStatusTitle(const std::string&) override {}
     void shortYield() override {}
-    void resetFields(const std::string&) override {}
+    void resetFields(const std::string&, kaeru::KeptFields) override {}
     // Asked before every entry of a run over a list.
     bool closeRequested() override {
         if (msPerEntry) Sleep(msPerEntry);

@@ -52,7 +52,7 @@ class ScriptedUi : public UserInterface {
     }
     void setStatusTitle(const std::string&) override {}
     void shortYield() override {}
-    void resetFields(const std::string&) override {}
+    void resetFields(const std::string&, kaeru::KeptFields) override {}
 };
 
 class EngineOnDisk : public TempFolderTest {

@@ -4,6 +4,7 @@
 #include "core/app/unscramble.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/window_bindings.h"
 #include "win/ui/panel_controls.h"
 #include "core/ui/bmp_picture.h"
 
@@ -155,4 +156,47 @@ TEST_F(Runtime, ActivatingTheMainWindowLeavesTheFocusOnTheControl) {
     SendMessageA(button, WM_LBUTTONUP, 0, inside);
     EXPECT_EQ(SendMessageA(button, BM_GETCHECK, 0, 0), BST_CHECKED) << "the press clicked nothing";
     DestroyWindow(surfaceWindow(main));
+}
+
+// The windows of the program answer from the bindings on their class: a press
+// reaches the bound hook with its surface, a close request during a run is
+// held in the bound record, and a field on a window notes its focus and its
+// Enter in the bound keys.
+TEST_F(Runtime, TheWindowsAndTheirFieldsAnswerFromTheirBindings) {
+    createWindow(scratch, 0, 0, 200, 60,
+                 kaeru::windowOption::hidden | kaeru::windowOption::toolWindow);
+    const HWND window = surfaceWindow(scratch);
+    setDefaultControlSize(100, 20);
+    std::string text;
+    const HWND field = controlHandle(createField(&text, 100, 20, 255));
+
+    kaeru::CloseWait wait;
+    kaeru::FieldKeys keys;
+    int pressed = -1;
+    WindowBindings bindings;
+    bindings.closeWait = &wait;
+    bindings.fieldKeys = &keys;
+    bindings.hooks.press = [&pressed](int surfaceId) { pressed = surfaceId; };
+    bindWindows(window, bindings);
+    EXPECT_EQ(bindingsOf(field), &bindings);
+    EXPECT_EQ(bindingsOf(GetDesktopWindow()), nullptr);
+
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_EQ(pressed, scratch);
+
+    SendMessageA(field, WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(keys.lastFocused, reinterpret_cast<std::intptr_t>(field));
+    SendMessageA(field, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(keys.enterPressedIn, reinterpret_cast<std::intptr_t>(field));
+    SendMessageA(field, WM_KILLFOCUS, 0, 0);
+    EXPECT_EQ(keys.enterPressedIn, 0);
+
+    kaeru::beginRun(wait.hold);
+    SendMessageA(window, WM_CLOSE, 0, 0); // would end this test program if not held
+    EXPECT_TRUE(wait.hold.requested);
+
+    // The class keeps no record of a test that has ended.
+    static const WindowBindings none;
+    bindWindows(window, none);
+    DestroyWindow(window);
 }

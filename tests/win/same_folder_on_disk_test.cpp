@@ -105,7 +105,7 @@ class YesUi : public UserInterface {
     }
     void setStatusTitle(const std::string& title) override { titles.push_back(title); }
     void shortYield() override {}
-    void resetFields(const std::string&) override {}
+    void resetFields(const std::string&, kaeru::KeptFields) override {}
 };
 
 class SameFolderOnDisk : public TempFolderTest {

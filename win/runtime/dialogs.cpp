@@ -3,6 +3,7 @@
 #include "core/intake/picked_paths.h"
 #include "win/runtime/held_keys.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/scoped_win.h"
 #include "win/runtime/wide_path.h"
 
 #include <commdlg.h>
@@ -66,7 +67,7 @@ int CALLBACK selectStart(HWND dialog, UINT message, LPARAM, LPARAM start) {
 std::wstring pickFolderDialog(const std::string& prompt, const std::string& start) {
     // The dialog's tree and its shell folders are COM objects of this
     // thread's apartment.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const ComApartment com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     const std::wstring widePrompt = wideFromAnsi(prompt);
     const std::wstring wideStart = wideFromAnsi(start);
     std::vector<wchar_t> path(MAX_PATH + 1, L'\0');
@@ -79,13 +80,10 @@ std::wstring pickFolderDialog(const std::string& prompt, const std::string& star
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
     info.lpfn = selectStart;
     info.lParam = wideStart.empty() ? 0 : reinterpret_cast<LPARAM>(wideStart.c_str());
-    std::wstring picked;
-    if (PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info)) {
-        if (SHGetPathFromIDListW(item, path.data())) picked = path.data();
-        CoTaskMemFree(item);
-    }
-    if (SUCCEEDED(com)) CoUninitialize();
-    return picked;
+    const Scoped<PIDLIST_ABSOLUTE, CoTaskMemoryTraits<PIDLIST_ABSOLUTE>> item(
+        SHBrowseForFolderW(&info));
+    if (!item || !SHGetPathFromIDListW(item.get(), path.data())) return {};
+    return path.data();
 }
 
 } // namespace kaeru::win

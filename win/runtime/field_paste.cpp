@@ -1,6 +1,7 @@
 // A paste of several lines into a field that takes them as a selection.
 
 #include "win/runtime/fields.h"
+#include "win/runtime/scoped_win.h"
 #include "win/runtime/wide_path.h"
 
 namespace kaeru::win {
@@ -9,17 +10,16 @@ namespace {
 
 // The clipboard's text, wide; false when it holds none.
 bool clipboardText(HWND owner, std::wstring& wide) {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return false;
-    bool held = false;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            wide = chars;
-            held = true;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return held;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return false;
+    const OpenClipboardFor clipboard(owner);
+    if (!clipboard) return false;
+    // The data stays the clipboard's own: it is only locked to be read.
+    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    if (!data) return false;
+    const LockedGlobal chars(data);
+    if (!chars.get()) return false;
+    wide = static_cast<const wchar_t*>(chars.get());
+    return true;
 }
 
 // A pasted text as the code page holds it exactly, one line a path. A line

@@ -5,15 +5,17 @@
 #include "win/runtime/platform.h"
 #include "win/runtime/window_bindings.h"
 
+#include <algorithm>
+
 namespace kaeru::win {
 
 namespace {
 
-// Every field is an EDIT window, and all EDIT windows share the class's one
-// window procedure. So one saved procedure, taken from the first field
-// subclassed, is the right one to pass the other messages on to for every
-// field, and one replacement procedure serves them all.
-WNDPROC editProcedure = nullptr;
+// The EDIT procedure a field passes its other messages on to, kept in the
+// field's own user data (which the EDIT class leaves to the program).
+WNDPROC editProcedure(HWND field) {
+    return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(field, GWLP_USERDATA));
+}
 
 HWND enterPressedIn(HWND field) {
     const FieldKeys* keys = fieldKeysOf(field);
@@ -32,14 +34,17 @@ bool menusHeld(HWND field) {
 }
 
 // What a click on a latching button does: it latches, and its parent hears
-// of the click.
-void clickEnterButton(const Surface& s) {
-    if (s.enterButton < 0 || s.enterButton >= static_cast<int>(s.controls.size())) return;
-    const HWND button = s.controls[s.enterButton]->hwnd;
+// of the click. A greyed button takes no click.
+void latchButton(const Surface& s, HWND button) {
     if (!IsWindowEnabled(button)) return;
     SendMessageA(button, BM_SETCHECK, BST_CHECKED, 0);
     SendMessageA(s.hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
+}
+
+void clickEnterButton(const Surface& s) {
+    if (s.enterButton < 0 || s.enterButton >= static_cast<int>(s.controls.size())) return;
+    latchButton(s, s.controls[s.enterButton]->hwnd);
 }
 
 // Enter and Tab typed into a field insert nothing and make no sound (Tab
@@ -70,7 +75,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_SETFOCUS: {
         noteFocus(hwnd);
-        const LRESULT result = CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
+        const LRESULT result = CallWindowProcA(editProcedure(hwnd), hwnd, message, wParam, lParam);
         if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) selectAll(hwnd);
         return result;
     }
@@ -99,7 +104,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     default:
         break;
     }
-    return CallWindowProcA(editProcedure, hwnd, message, wParam, lParam);
+    return CallWindowProcA(editProcedure(hwnd), hwnd, message, wParam, lParam);
 }
 
 } // namespace
@@ -113,10 +118,32 @@ Control* fieldOf(HWND hwnd, Surface*& owner) {
     return nullptr;
 }
 
+bool pressButtonByEnter(const MSG& msg) {
+    if ((msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) || msg.wParam != VK_RETURN)
+        return false;
+    const int id = surfaceIdOf(GetParent(msg.hwnd));
+    if (id < 0) return false;
+    const Surface& s = surface(id);
+    const bool pushButton = std::any_of(s.controls.begin(), s.controls.end(), [&](const auto& c) {
+        return c->hwnd == msg.hwnd && !isField(*c) &&
+               (GetWindowLongA(msg.hwnd, GWL_STYLE) & BS_PUSHLIKE) != 0;
+    });
+    if (!pushButton) return false;
+    // As in a field: the press is the release of an Enter that went down on
+    // this button, so its repeats, and the release of an Enter that answered
+    // a box, click nothing.
+    if (msg.message == WM_KEYDOWN) {
+        if (!(msg.lParam & (1 << 30))) noteEnterDown(msg.hwnd, msg.hwnd);
+        return true;
+    }
+    if (enterPressedIn(msg.hwnd) == msg.hwnd) latchButton(s, msg.hwnd);
+    noteEnterDown(msg.hwnd, nullptr);
+    return true;
+}
+
 void subclassField(HWND field) {
-    WNDPROC previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
-    if (!editProcedure) editProcedure = previous;
+    SetWindowLongPtrA(field, GWLP_USERDATA, GetWindowLongPtrA(field, GWLP_WNDPROC));
+    SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure));
 }
 
 FieldKeys* fieldKeysOf(HWND window) {

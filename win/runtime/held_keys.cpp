@@ -1,15 +1,14 @@
 #include "win/runtime/held_keys.h"
 
-#include <windows.h>
-
 #include <bitset>
 
 namespace kaeru::win {
 
 namespace {
 
+// The keys held down when a question opened, each hidden until it comes up;
+// the hook procedure has no other way to them.
 std::bitset<256> held;
-HHOOK hook = nullptr;
 int depth = 0;
 
 // The modifiers answer nothing by themselves, and a Shift held on purpose
@@ -52,7 +51,7 @@ LRESULT CALLBACK ignoreHeldKeys(int code, WPARAM key, LPARAM flags) {
             held[key] = false;
         return 1; // the message is dropped
     }
-    return CallNextHookEx(hook, code, key, flags);
+    return CallNextHookEx(nullptr, code, key, flags);
 }
 
 } // namespace
@@ -62,14 +61,14 @@ HeldKeysIgnored::HeldKeysIgnored() {
     GetKeyboardState(threadKeys);
     for (int key = 1; key < static_cast<int>(held.size()); ++key)
         if (!isModifier(key) && !isMouseButton(key) && isDown(key, threadKeys)) held[key] = true;
+    // The outermost question sets the thread's one hook, for all of them.
     if (depth++ == 0)
-        hook = SetWindowsHookExA(WH_KEYBOARD, ignoreHeldKeys, nullptr, GetCurrentThreadId());
+        hook_.reset(SetWindowsHookExA(WH_KEYBOARD, ignoreHeldKeys, nullptr, GetCurrentThreadId()));
 }
 
 HeldKeysIgnored::~HeldKeysIgnored() {
     if (--depth > 0) return;
-    if (hook) UnhookWindowsHookEx(hook);
-    hook = nullptr;
+    hook_.reset();
     // A key still held when the question closed is the next one's to judge.
     held.reset();
 }

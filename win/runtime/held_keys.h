@@ -4,6 +4,8 @@
 // whose key repeats would run on into this one) is ignored until it comes up:
 // its repeats and its release reach no window of the thread.
 
+#include "win/runtime/scoped_win.h"
+
 namespace kaeru::win {
 
 // For the lifetime of a modal question: notes the keys down now and hides
@@ -14,6 +16,9 @@ class HeldKeysIgnored {
     ~HeldKeysIgnored();
     HeldKeysIgnored(const HeldKeysIgnored&) = delete;
     HeldKeysIgnored& operator=(const HeldKeysIgnored&) = delete;
+
+  private:
+    ScopedHook hook_; // the outermost one's
 };
 
 } // namespace kaeru::win

@@ -13,7 +13,7 @@ void dispatchPending() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) endProgram(static_cast<int>(msg.wParam));
-        if (takeWindowMenuKey(msg) || moveFocusByTab(msg)) continue;
+        if (takeWindowMenuKey(msg) || moveFocusByTab(msg) || pressButtonByEnter(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

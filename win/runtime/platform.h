@@ -18,8 +18,12 @@ namespace kaeru::win {
 
 constexpr int maxSurfaces = 10;
 
-// Registers the window class once and makes the program's folder current.
+// Registers the window class once.
 void initPlatform(HINSTANCE instance);
+// Makes the program's folder the current folder. Called once the command
+// line is taken: its relative paths name entries of the folder the program
+// was started in.
+void enterProgramFolder();
 // The full path of the program file, and its folder, without a trailing
 // backslash except at a drive root, spelled exactly in the code page (by the
 // short name where the long one holds a character the code page lacks).

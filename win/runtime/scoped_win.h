@@ -1,9 +1,11 @@
 #pragma once
-// Small owners for Win32 handles, DCs, GDI objects, mapped views and COM
-// interfaces: each releases what it holds exactly once, so nothing leaks
-// however often it is replaced.
+// Small owners for Win32 handles, DCs, GDI objects, mapped views, hooks, COM
+// interfaces and memory, the COM apartment and the clipboard: each releases
+// what it holds exactly once, so nothing leaks however often it is replaced.
 
 #include <windows.h>
+
+#include <objbase.h>
 
 #include <utility>
 
@@ -51,8 +53,9 @@ struct MemoryDcTraits {
     static HDC empty() { return nullptr; }
     static void close(HDC dc) { DeleteDC(dc); }
 };
-// A file mapping, which a failed call gives as a null handle.
-struct MappingTraits {
+// A handle that a failed call gives as null, not as INVALID_HANDLE_VALUE: a
+// file mapping, a process.
+struct NullHandleTraits {
     static HANDLE empty() { return nullptr; }
     static void close(HANDLE h) { CloseHandle(h); }
 };
@@ -64,13 +67,19 @@ struct HookTraits {
     static HHOOK empty() { return nullptr; }
     static void close(HHOOK hook) { UnhookWindowsHookEx(hook); }
 };
+// Memory the system hands out from the COM allocator (an item id list).
+template <typename Pointer> struct CoTaskMemoryTraits {
+    static Pointer empty() { return nullptr; }
+    static void close(Pointer p) { CoTaskMemFree(p); }
+};
 
 using ScopedHandle = Scoped<HANDLE, HandleTraits>;
 using ScopedFindHandle = Scoped<HANDLE, FindTraits>;
 using ScopedBitmap = Scoped<HBITMAP, GdiTraits<HBITMAP>>;
 using ScopedFont = Scoped<HFONT, GdiTraits<HFONT>>;
 using ScopedMemoryDc = Scoped<HDC, MemoryDcTraits>;
-using ScopedMapping = Scoped<HANDLE, MappingTraits>;
+using ScopedMapping = Scoped<HANDLE, NullHandleTraits>;
+using ScopedProcess = Scoped<HANDLE, NullHandleTraits>;
 using ScopedView = Scoped<void*, ViewTraits>;
 using ScopedHook = Scoped<HHOOK, HookTraits>;
 
@@ -97,6 +106,56 @@ template <typename Interface> class ComPointer {
 
   private:
     Interface* pointer_ = nullptr;
+};
+
+// COM on this thread, in a single-threaded apartment, for the lifetime of the
+// object; what it made is released before it ends. A thread already in an
+// apartment of another kind keeps it, and the apartment is then not left.
+class ComApartment {
+  public:
+    explicit ComApartment(DWORD flags = COINIT_APARTMENTTHREADED)
+        : entered_(SUCCEEDED(CoInitializeEx(nullptr, flags))) {}
+    ~ComApartment() {
+        if (entered_) CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+  private:
+    bool entered_;
+};
+
+// The clipboard, opened for the lifetime of the object; false when another
+// window holds it.
+class OpenClipboardFor {
+  public:
+    explicit OpenClipboardFor(HWND owner) : open_(OpenClipboard(owner) != 0) {}
+    ~OpenClipboardFor() {
+        if (open_) CloseClipboard();
+    }
+    OpenClipboardFor(const OpenClipboardFor&) = delete;
+    OpenClipboardFor& operator=(const OpenClipboardFor&) = delete;
+    explicit operator bool() const { return open_; }
+
+  private:
+    bool open_;
+};
+
+// The bytes of a global memory block (as the clipboard holds its data), locked
+// for the lifetime of the object; null when they cannot be had.
+class LockedGlobal {
+  public:
+    explicit LockedGlobal(HGLOBAL block) : block_(block), bytes_(GlobalLock(block)) {}
+    ~LockedGlobal() {
+        if (bytes_) GlobalUnlock(block_);
+    }
+    LockedGlobal(const LockedGlobal&) = delete;
+    LockedGlobal& operator=(const LockedGlobal&) = delete;
+    const void* get() const { return bytes_; }
+
+  private:
+    HGLOBAL block_;
+    void* bytes_;
 };
 
 // A window's DC for the lifetime of the object.

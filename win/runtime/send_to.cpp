@@ -26,20 +26,6 @@ std::wstring shortcutPath(const std::string& name) {
     return path + wideName;
 }
 
-// COM for the one thread while a shortcut is written.
-class ComApartment {
-  public:
-    ComApartment() : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComApartment() {
-        if (ok_) CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-  private:
-    bool ok_;
-};
-
 bool writeShortcut(const std::wstring& at, const std::wstring& target) {
     // The apartment outlives the interfaces, which are released first.
     ComApartment com;

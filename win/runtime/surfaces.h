@@ -56,6 +56,9 @@ bool updateBinding(Surface& s, HWND control, int code);
 // Tab and Shift+Tab pressed in a control move the focus to the next or the
 // previous control of its surface; true when the key was taken so.
 bool moveFocusByTab(const MSG& msg);
+// Enter (main or keypad) on a focused push button presses it, as Space does;
+// true when the key was taken so.
+bool pressButtonByEnter(const MSG& msg);
 // WM_CTLCOLOREDIT of a field: its hint in grey, any other text in black.
 LRESULT fieldColours(HWND field, HDC dc);
 

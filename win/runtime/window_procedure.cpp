@@ -138,6 +138,9 @@ void initPlatform(HINSTANCE instance) {
     wc.hbrBackground = nullptr;
     wc.lpszClassName = windowClassName;
     if (!RegisterClassExA(&wc)) errorStop("RegisterClassEx");
+}
+
+void enterProgramFolder() {
     SetCurrentDirectoryA(programFolder().c_str());
 }
 

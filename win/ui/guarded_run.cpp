@@ -32,6 +32,9 @@ void runGuarded(AppState& state, const std::function<void()>& run) {
     run();
     state.fieldKeys.menusHeld = false;
     enableInput(true);
+    // A press on the close button made meanwhile and not yet released is
+    // not acted on by the main loop either.
+    state.closePressed = false;
     finishHeldRun(state.closeWait);
 }
 

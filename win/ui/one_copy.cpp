@@ -70,11 +70,9 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
 // (a close waits for the run's report, which no other copy may disturb) and
 // then runs on its own.
 void waitForEndingHolder() {
-    const HANDLE process =
-        OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(shared.get()->process));
-    if (!process) return;
-    WaitForSingleObject(process, windowWaitMs);
-    CloseHandle(process);
+    const ScopedProcess process(
+        OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(shared.get()->process)));
+    if (process) WaitForSingleObject(process.get(), windowWaitMs);
 }
 
 // This copy holds the folder from now on: later copies wait for its window.

@@ -67,19 +67,8 @@ bool foregroundIsOurs(const AppState& state) {
 
 } // namespace
 
-void drawActiveStrip(AppState& state) {
-    drawStrip(state, skin::activeStrip);
-}
-
-void drawInactiveStrip(AppState& state) {
-    drawStrip(state, skin::inactiveStrip);
-}
-
 void drawStripForForeground(AppState& state) {
-    if (foregroundIsOurs(state))
-        drawActiveStrip(state);
-    else
-        drawInactiveStrip(state);
+    drawStrip(state, foregroundIsOurs(state) ? skin::activeStrip : skin::inactiveStrip);
 }
 
 void takeCloseAreaPress(AppState& state) {
@@ -111,6 +100,17 @@ void pollCloseButton(AppState& state) {
         copyCloseLook(look);
     state.closePressed = d.pressed;
     if (d.endProgram) endProgram(0);
+}
+
+bool takeCloseClickDuringRun(AppState& state) {
+    if (!state.closePressed) return false;
+    const bool held =
+        (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 || (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+    if (held) return false;
+    state.closePressed = false;
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return pointerInCloseArea(pointer) && pointerOnOurWindow(pointer);
 }
 
 void setStatusTitle(AppState& state, const std::string& text) {

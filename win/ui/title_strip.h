@@ -7,11 +7,8 @@
 
 namespace kaeru::win {
 
-// Draws the strip's active or inactive look with the title on it.
-void drawActiveStrip(AppState& state);
-void drawInactiveStrip(AppState& state);
-// The active look while the foreground window is one of the program's, else
-// the inactive one.
+// Draws the strip with the title on it: its active look while the foreground
+// window is one of the program's, else the inactive one.
 void drawStripForForeground(AppState& state);
 // Samples the pointer against the close button and draws its looks; a release
 // on the button ends the program.
@@ -20,6 +17,10 @@ void pollCloseButton(AppState& state);
 // button's area it counts as the left button seen held over it, so that a
 // click too short for any pass to sample its button state is not lost.
 void takeCloseAreaPress(AppState& state);
+// While a run works: true once a press on the close button taken there is
+// released over it, a click that asks the program to close. A press is
+// forgotten once released, wherever that is.
+bool takeCloseClickDuringRun(AppState& state);
 // Shows `text` as the main window's caption and on the strip.
 void setStatusTitle(AppState& state, const std::string& text);
 

@@ -16,11 +16,15 @@ static_assert(styleOk == MB_OK && styleYesNo == MB_YESNO && styleWarningIcon == 
               "the engine's box styles");
 static_assert(answerOk == IDOK && answerYes == IDYES && answerNo == IDNO, "the engine's answers");
 
+// A press on the close button while a box or a question is on the screen
+// is no click on it: the box is what the user answers.
 int WinUserInterface::messageBox(const std::string& text, const std::string& caption, int style) {
     // Every box carries the program title; what a caption would have said is
     // in the text.
     (void)caption;
-    return win::messageBox(text, style);
+    const int answer = win::messageBox(text, style);
+    state_.closePressed = false;
+    return answer;
 }
 
 int WinUserInterface::askWithList(const std::string& text, const QuestionRows& rows) {
@@ -30,7 +34,9 @@ int WinUserInterface::askWithList(const std::string& text, const QuestionRows& r
         texts[text::yesButton],
         texts[text::noButton],
         {texts[text::currentNameColumn], texts[text::newNameColumn], texts[text::folderColumn]}};
-    return win::askWithList(words, text, rows);
+    const int answer = win::askWithList(words, text, rows);
+    state_.closePressed = false;
+    return answer;
 }
 
 std::size_t WinUserInterface::questionLines() {
@@ -42,17 +48,26 @@ void WinUserInterface::setStatusTitle(const std::string& title) {
 }
 
 // The yield dispatches the window's events; a press on the strip among them
-// moves the window, as it would between runs.
+// moves the window, as it would between runs, and a click on the close button
+// is a close request, held until the run has written its report.
 void WinUserInterface::shortYield() {
     win::shortYield(state_.lastYieldEnd);
     moveIfStripHeld(state_);
+    if (takeCloseClickDuringRun(state_)) holdCloseForRun(&state_.closeWait);
 }
 
-void WinUserInterface::resetFields(const std::string& pathPrompt) {
+// A field typed into during the run is left alone: its text, caret and
+// selection are the user's.
+void WinUserInterface::resetFields(const std::string& pathPrompt, KeptFields kept) {
     useSurface(surface::panel);
-    setControlText(control::pathField, pathPrompt);
-    setControlText(control::extField, "");
+    if (!kept.path) setControlText(control::pathField, pathPrompt);
+    if (!kept.ext) setControlText(control::extField, "");
     setControlCheck(control::sameFolderBox, 0);
+}
+
+void WinUserInterface::selectRefusedField(bool newExtension) {
+    useSurface(surface::panel);
+    focusControl(newExtension ? control::extField : control::pathField);
 }
 
 bool WinUserInterface::closeRequested() {

@@ -17,7 +17,8 @@ class WinUserInterface : public UserInterface {
     std::size_t questionLines() override;
     void setStatusTitle(const std::string& title) override;
     void shortYield() override;
-    void resetFields(const std::string& pathPrompt) override;
+    void resetFields(const std::string& pathPrompt, KeptFields kept) override;
+    void selectRefusedField(bool newExtension) override;
     bool closeRequested() override;
 
   private:
