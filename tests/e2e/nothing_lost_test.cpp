@@ -1025,5 +1025,23 @@ TEST_F(Edges, APathPastTheLimitIsRefusedAsTooLongAndNamed) {
     }
 }
 
+// A share's root names no entry to rename, as a drive root names none: it
+// is refused as missing, with or without its last separator, and the
+// folder it maps keeps its name; a folder on the share is renamed.
+TEST_F(Edges, AShareRootIsRefusedAsADriveRootIs) {
+    const std::string shared = data.folder("shared");
+    data.file("shared\\inner\\a.txt", "a");
+    MappedShare share("kaerusrv", "share", shared);
+    ASSERT_TRUE(share.made()) << "the share could not be made";
+    Kaeru& k = start();
+    EXPECT_EQ(changeOne(k, "Z:\\", ".old"), messageLine(text::pathNotFound));
+    for (const std::string& root : {share.root(), share.root() + "\\"})
+        EXPECT_EQ(changeOne(k, root, ".old"), messageLine(text::pathNotFound)) << root;
+    EXPECT_TRUE(fileExists(shared));
+    EXPECT_EQ(firstLine(changeOne(k, share.root() + "\\inner", ".old")),
+              messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(shared), Names{"inner.old"});
+}
+
 } // namespace
 } // namespace e2e
