@@ -1018,7 +1018,11 @@ TEST_F(Edges, APathPastTheLimitIsRefusedAsTooLongAndNamed) {
         Box refusal = k.waitForBox();
         ASSERT_TRUE(refusal) << "no refusal";
         EXPECT_EQ(refusal.text(), messageLine(text::pathTooLongNamed) + "\r\n" + deep);
-        ASSERT_TRUE(refusal.answer(idOk));
+        // The path on one line makes the box wider than the screen, and Wine
+        // breaks no line of it: its button may lie under another window, so
+        // the box is answered with its own command rather than a click.
+        PostMessageW(refusal.hwnd(), WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal.hwnd()); })) << "the box stays";
         k.waitForStripLook(StripLook::active);
         EXPECT_TRUE(fileExists(deep));
         EXPECT_TRUE(fileExists(b));
