@@ -116,11 +116,18 @@ constexpr std::size_t undoReasonInUse = 102;        // reasonInUse, for an entry
 constexpr std::size_t undoReasonAccessDenied = 103; // reasonAccessDenied, likewise
 constexpr std::size_t undoReasonNotFound = 104;     // reasonNotFound, likewise
 constexpr std::size_t undoReasonOther = 105;        // reasonOther, likewise
+constexpr std::size_t journalTrouble = 106;         // the journal %1 cannot be written: %2
+constexpr std::size_t noWayBack = 107;              // the change will have no way back
+constexpr std::size_t journalInUse = 108;           // why: another program holds it
+constexpr std::size_t journalDenied = 109;          // why: the system refused access
+constexpr std::size_t journalError = 110;           // why: another error, its code %1
+constexpr std::size_t journalCutShort = 111;        // the undo refuses a journal cut short
+constexpr std::size_t unrecordedCountLabel = 112;   // before the count of renames not recorded
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 106;
+constexpr std::size_t lineCount = 113;
 
 // The texts the program holds itself, in code page 932, named after the
 // lines: marks and brackets, the system's own names, and a question put

@@ -32,11 +32,12 @@ Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const F
     ui.setStatusTitle(state.texts[text::statusPrefix] + state.texts[text::statusCollecting]);
     ProbedNames names(state, files);
     Plan plan;
-    if (Refused refused =
-            planAndAsk(state, files, ui, names,
-                       {{found.path}, RequestShape::single, found.oldExt, newExt, 0}, plan, clock))
+    RunJournal journal;
+    if (Refused refused = planAndAsk(state, files, ui, names,
+                                     {{found.path}, RequestShape::single, found.oldExt, newExt, 0},
+                                     plan, journal, clock))
         return refused;
-    return runPlan(state, files, ui, plan, RunCounts{}, names, RunKind::single, clock);
+    return runPlan(state, files, ui, plan, journal, RunCounts{}, names, RunKind::single, clock);
 }
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,

@@ -130,6 +130,14 @@ class FileSystem {
                           std::size_t limit = static_cast<std::size_t>(-1)) = 0;
     // Deletes the file; true also when none stood there.
     virtual bool removeFile(const std::string& path) = 0;
+    // Whether the file at `path` could be replaced now, without touching it:
+    // it can be opened for writing and deleted, or, where none stands, made.
+    // `why` tells what stands in the way when not.
+    virtual bool canReplace(const std::string& path, RenameError& why) {
+        (void)path;
+        (void)why;
+        return true;
+    }
 };
 
 } // namespace kaeru

@@ -4,6 +4,8 @@
 #include "core/engine/file_system.h"
 #include "core/engine/user_interface.h"
 #include "core/text/path_parts.h"
+#include "core/app/text_lines.h"
+#include "core/engine/notice_parts.h"
 
 namespace kaeru {
 
@@ -11,9 +13,10 @@ namespace {
 
 const std::string lineEnd = "\r\n";
 
-bool goOnWithoutJournal(const AppState& state, UserInterface& ui, RunJournal& journal) {
-    journal.keeping = false;
-    return agrees(ui, state.texts[text::journalUnwritable], "");
+// Asked when the journal fails during the run; いいえ is the default.
+bool goOnWithoutJournal(const AppState& state, UserInterface& ui) {
+    return consents(
+        ui.messageBox(state.texts[text::journalUnwritable], "", styleYesNo | styleDefaultNo));
 }
 
 // A path as a journal may hold it: not empty, and no control character
@@ -308,52 +311,138 @@ bool rewriteJournal(const AppState& state, FileSystem& files, const JournalRecor
     return files.writeFile(state.ownFiles.journal, text);
 }
 
-bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal) {
-    // A mark left by an earlier run goes first: one that stays (another
-    // program holds it) would outdate this run's journal too, so this run
-    // has no way back, as when the journal cannot be written.
-    journal.keeping = files.removeFile(state.ownFiles.outdatedMark) && emptyJournal(state, files);
-    if (journal.keeping) {
-        state.journalOutdated = false;
-        return true;
-    }
-    if (!goOnWithoutJournal(state, ui, journal)) return false;
-    // The journal of an earlier run is left where it cannot pass for this
-    // run's, also after a restart: moved to a free name beside it (a rename
-    // needs no write to the file itself), or, where another program holds it
-    // so that even that fails, marked outdated by a file beside it. The state
-    // knows it too, for as long as the program runs.
+namespace {
+
+// The journal of an earlier run, or of this one cut short, is left where it
+// cannot pass for a whole record, also after a restart: moved to a free name
+// beside it (a rename needs no write to the file itself), or, where another
+// program holds it so that even that fails, marked outdated by a file beside
+// it. A journal cut short is marked in any case, with the count of the
+// renames it lacks; on a full disk the journal moved aside makes room for
+// that mark. The state knows it too, for as long as the program runs.
+void outdateJournal(AppState& state, FileSystem& files, const std::string& count) {
     state.journalOutdated = true;
     const std::string path = state.ownFiles.journal;
+    std::string aside;
     if (files.exists(path)) {
         for (int k = 1; k <= 99; ++k) {
-            const std::string aside = path + "~" + std::to_string(k);
-            if (files.exists(aside)) continue;
-            files.rename(path, aside);
+            const std::string candidate = path + "~" + std::to_string(k);
+            if (files.exists(candidate)) continue;
+            if (files.rename(path, candidate)) aside = candidate;
             break;
         }
     }
-    if (files.exists(path))
-        files.writeFile(state.ownFiles.outdatedMark, state.texts[text::outdatedMarkText] + lineEnd);
+    if (count.empty() && !files.exists(path)) return;
+    const std::string mark = state.texts[text::outdatedMarkText] + lineEnd + count;
+    if (files.writeFile(state.ownFiles.outdatedMark, mark) || aside.empty()) return;
+    files.removeFile(aside);
+    files.writeFile(state.ownFiles.outdatedMark, mark);
+}
+
+std::string countLine(const AppState& state, std::size_t count) {
+    return state.texts[text::unrecordedCountLabel] + countText(state, count) + lineEnd;
+}
+
+// Replaces the journal by one without renames, the mark of an earlier run
+// first: one that stays (another program holds it) would outdate this run's
+// journal too.
+bool replaceJournal(AppState& state, FileSystem& files) {
+    if (!files.removeFile(state.ownFiles.outdatedMark) || !emptyJournal(state, files)) return false;
+    state.journalOutdated = false;
     return true;
 }
 
-bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
+} // namespace
+
+bool findJournalTrouble(const AppState& state, FileSystem& files, JournalTrouble& trouble) {
+    for (const std::string* path : {&state.ownFiles.outdatedMark, &state.ownFiles.journal}) {
+        if (!files.canReplace(*path, trouble.why)) {
+            trouble.path = *path;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> journalTroubleLines(const TextCatalogue& texts,
+                                             const JournalTrouble& trouble) {
+    std::string why;
+    switch (trouble.why.kind) {
+    case RenameFailure::inUse:
+        why = texts[text::journalInUse];
+        break;
+    case RenameFailure::accessDenied:
+        why = texts[text::journalDenied];
+        break;
+    case RenameFailure::unknown:
+        break;
+    default:
+        why = fillIn(texts[text::journalError], {std::to_string(trouble.why.code)});
+        break;
+    }
+    return {fillIn(texts[text::journalTrouble], {trouble.path, why}), texts[text::noWayBack]};
+}
+
+RunJournal runJournal(bool withoutWayBack) {
+    RunJournal journal;
+    journal.phase = RunJournal::Phase::toStart;
+    journal.withoutWayBack = withoutWayBack;
+    return journal;
+}
+
+bool journalRename(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
                    const std::string& oldPath, const std::string& newPath,
                    const FolderEntry* known) {
-    if (!journal.keeping) return true;
+    using Phase = RunJournal::Phase;
+    if (journal.phase == Phase::toStart) {
+        if (journal.withoutWayBack) {
+            journal.phase = Phase::dropped;
+            outdateJournal(state, files, "");
+            return true;
+        }
+        if (!replaceJournal(state, files)) {
+            if (!goOnWithoutJournal(state, ui)) return false;
+            journal.phase = Phase::dropped;
+            outdateJournal(state, files, "");
+            return true;
+        }
+        journal.phase = Phase::keeping;
+    }
+    if (journal.phase != Phase::keeping) return true;
     JournalEntry entry(oldPath, newPath);
     if (known) recordEntry(entry, *known);
     if (files.appendFile(state.ownFiles.journal, journalRenameLine(entry))) return true;
-    return goOnWithoutJournal(state, ui, journal);
+    if (!goOnWithoutJournal(state, ui)) return false;
+    journal.phase = Phase::dropped;
+    journal.cutShort = true;
+    outdateJournal(state, files, "");
+    return true;
 }
 
 void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& journal,
                          const std::string& oldPath, const std::string& newPath) {
-    if (!journal.keeping) return;
+    if (!journal.keeping()) return;
     // Should this line be lost, the journal lists a rename that did not
     // happen; an undo finds the entry still under its old name and leaves it.
     files.appendFile(state.ownFiles.journal, journalFailureLine(state.texts, oldPath, newPath));
+}
+
+void finishJournal(AppState& state, FileSystem& files, const RunJournal& journal) {
+    if (journal.cutShort) outdateJournal(state, files, countLine(state, journal.unrecorded));
+}
+
+bool unrecordedRenames(const AppState& state, FileSystem& files, std::size_t& count) {
+    std::string bytes;
+    if (!files.readFile(state.ownFiles.outdatedMark, bytes)) return false;
+    const std::string label = state.texts[text::unrecordedCountLabel];
+    const std::size_t at = bytes.find(lineEnd + label);
+    if (at == std::string::npos) return false;
+    std::size_t i = at + lineEnd.size() + label.size();
+    if (i >= bytes.size() || bytes[i] < '0' || bytes[i] > '9') return false;
+    count = 0;
+    for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9' && count < 100000000; ++i)
+        count = count * 10 + static_cast<std::size_t>(bytes[i] - '0');
+    return true;
 }
 
 } // namespace kaeru

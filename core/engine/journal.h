@@ -136,28 +136,67 @@ bool emptyJournal(const AppState& state, FileSystem& files);
 bool rewriteJournal(const AppState& state, FileSystem& files, const JournalRecords& records,
                     const std::vector<bool>& kept);
 
-// The journal of the run under way.
-struct RunJournal {
-    bool keeping = false; // false once the user chose to go on without it
+// What keeps the journal from being written, found before a run asks its
+// question: the file (the journal, or the mark beside it that the run must
+// remove) and why.
+struct JournalTrouble {
+    std::string path;
+    RenameError why;
 };
 
-// Called when a run starts renaming: replaces the journal. When it cannot be
-// written, asks whether to go on without a way back; false on No. On Yes the
-// journal of the earlier run is moved out of the way where it can be, else
-// marked outdated on disk, and in the state, so that no undo puts back an
-// earlier run, also after a restart.
-bool startJournal(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal);
+// True, with `trouble`, when the run's first rename could not replace the
+// journal. Nothing on disk changes.
+bool findJournalTrouble(const AppState& state, FileSystem& files, JournalTrouble& trouble);
+
+// The lines a question adds for it: which file, why, and that the change
+// will have no way back.
+std::vector<std::string> journalTroubleLines(const TextCatalogue& texts,
+                                             const JournalTrouble& trouble);
+
+// The journal of the run under way. It is replaced by the run's first
+// rename only: a run that renames nothing leaves the last run's journal as
+// it was.
+struct RunJournal {
+    enum class Phase {
+        none,    // the run keeps no journal (an undo)
+        toStart, // replaced at the run's first rename
+        keeping, // every rename is recorded
+        dropped, // the run goes on without a way back
+    };
+    Phase phase = Phase::none;
+    // The user agreed before the question to go on without a way back.
+    bool withoutWayBack = false;
+    // It failed after its start: the renames after it went unrecorded.
+    bool cutShort = false;
+    std::size_t unrecorded = 0;
+    bool keeping() const { return phase == Phase::keeping; }
+};
+
+// The journal of a run the user agreed to; `withoutWayBack` when the
+// question told of trouble found before it.
+RunJournal runJournal(bool withoutWayBack);
 
 // Records a rename about to be tried, with the identity and stamp of the
-// entry at `oldPath` where they are known. When the line cannot be written,
-// asks once whether to go on without a way back; false on No: the rename
-// must not be tried.
-bool journalRename(const AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
+// entry at `oldPath` where they are known; the run's first replaces the
+// journal. When that cannot be done, or a line cannot be written, asks once
+// whether to go on without a way back; false on No: the rename must not be
+// tried. On Yes the earlier run's journal, or this one cut short, is left
+// where no undo takes it, also after a restart.
+bool journalRename(AppState& state, FileSystem& files, UserInterface& ui, RunJournal& journal,
                    const std::string& oldPath, const std::string& newPath,
                    const FolderEntry* entry);
 
 // Records that the rename just recorded did not happen.
 void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& journal,
                          const std::string& oldPath, const std::string& newPath);
+
+// Called once a run is over: a journal cut short is marked outdated with
+// the count of the renames it does not record.
+void finishJournal(AppState& state, FileSystem& files, const RunJournal& journal);
+
+// How many renames the outdated journal does not record, read from the mark
+// beside it; false when the mark tells no count (the journal was never
+// started, or the mark is absent).
+bool unrecordedRenames(const AppState& state, FileSystem& files, std::size_t& count);
 
 } // namespace kaeru

@@ -48,18 +48,17 @@ bool renameList(RenamePass& pass, const std::vector<std::string>& entries,
 Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                     const std::vector<std::string>& entries, const std::string& newExt,
                     const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock) {
-    return runPlan(state, files, ui, plainTargets(entries, newExt), counted, names, kind, clock);
+    return runPlan(state, files, ui, plainTargets(entries, newExt), runJournal(false), counted,
+                   names, kind, clock);
 }
 
 Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Plan& plan,
-                const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock,
-                const std::vector<std::string>& unhandled) {
+                RunJournal journal, const RunCounts& counted, TakenNames& names, RunKind kind,
+                MsClock clock, const std::vector<std::string>& unhandled) {
     const TextCatalogue& texts = state.texts;
     const bool single = kind == RunKind::single;
     if (single) ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusRenaming]);
     const Refusal stopped{texts[text::changeCancelled], "", AtFault::none};
-    RunJournal journal;
-    if (!startJournal(state, files, ui, journal)) return stopped;
 
     RunPacing pacing(state, ui, plan.size(), single ? 0 : text::progress, clock);
     RenamePass pass{state, files, ui, journal, names, pacing, {}};
@@ -69,7 +68,9 @@ Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Pla
     for (std::size_t i = 0; i < plan.size(); ++i)
         nameBytes += pathName(plan.sources[i]).size() + pathName(plan.target(i)).size();
     reserveSuccessLines(texts, pass.logs, plan.size(), nameBytes);
-    if (!renamePlan(pass, plan, kind)) return stopped;
+    const bool renamed = renamePlan(pass, plan, kind);
+    finishJournal(state, files, journal);
+    if (!renamed) return stopped;
     const ClosingNotice notice = single ? singleNotice(state, pass.logs, plainTargetOf(plan))
                                         : sameFolderNotice(state, pass.logs.counts);
     finishRunWith(state, files, ui, std::move(pass.logs), notice);

@@ -49,10 +49,11 @@ Refused runOverList(AppState& state, FileSystem& files, UserInterface& ui,
                     const RunCounts& counted, TakenNames& names, RunKind kind = RunKind::list,
                     MsClock clock = steadyMs);
 
-// The same over the renames of a plan the user agreed to; the report lists
-// `unhandled`, the names left as they are for the code page.
+// The same over the renames of a plan the user agreed to, with the journal
+// its question settled; the report lists `unhandled`, the names left as they
+// are for the code page.
 Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Plan& plan,
-                const RunCounts& counted, TakenNames& names, RunKind kind, MsClock clock,
-                const std::vector<std::string>& unhandled = {});
+                RunJournal journal, const RunCounts& counted, TakenNames& names, RunKind kind,
+                MsClock clock, const std::vector<std::string>& unhandled = {});
 
 } // namespace kaeru

@@ -60,7 +60,7 @@ std::string rowLine(const TextCatalogue& texts, const QuestionRow& row) {
 
 PlanQuestion planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
                           const std::string& oldExt, const std::string& newExt,
-                          std::size_t unhandled, std::size_t lines) {
+                          std::size_t unhandled, std::size_t lines, const JournalTrouble* trouble) {
     const TextCatalogue& texts = state.texts;
     std::vector<std::string> tail{"", countLine(state, plan.size(), shape, oldExt, newExt)};
     // An extension without its dot is put right after the name: the lines
@@ -68,14 +68,21 @@ PlanQuestion planQuestion(const AppState& state, const Plan& plan, RequestShape 
     if (!newExt.empty() && newExt[0] != '.') tail.push_back(texts[text::noLeadingDot]);
     if (unhandled > 0)
         tail.push_back(fillIn(texts[text::unhandledNamesSkipped], {std::to_string(unhandled)}));
+    if (trouble) {
+        tail.push_back("");
+        for (std::string& line : journalTroubleLines(texts, *trouble))
+            tail.push_back(std::move(line));
+    }
     tail.push_back("");
     tail.push_back(texts[text::confirmChange]);
-    return withRows(state, PlanRows(plan), tail, lines);
+    PlanQuestion q = withRows(state, PlanRows(plan), tail, lines);
+    q.noWayBack = trouble != nullptr;
+    return q;
 }
 
 int ask(UserInterface& ui, const PlanQuestion& question, const QuestionRows& rows) {
-    if (question.listed) return ui.askWithList(question.text, rows);
-    return ui.askWithList(question.text, NoQuestionRows());
+    if (question.listed) return ui.askWithList(question.text, rows, question.noWayBack);
+    return ui.askWithList(question.text, NoQuestionRows(), question.noWayBack);
 }
 
 QuestionRow UndoRows::row(std::size_t index) const {
@@ -92,7 +99,7 @@ PlanQuestion undoQuestion(const AppState& state, const JournalRecords& entries, 
 }
 
 Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
-                   PlanRequest request, Plan& plan, MsClock clock) {
+                   PlanRequest request, Plan& plan, RunJournal& journal, MsClock clock) {
     const TextCatalogue& texts = state.texts;
     RunPacing pacing(state, ui, request.sources.size(), 0, clock);
     plan = planRenames(files, names, std::move(request.sources), request.newExt, &pacing);
@@ -106,11 +113,15 @@ Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, 
                                                              : reason + firstNames(state, unnamed),
                        ""};
     }
+    // Looked at once the plan is made, just before the question.
+    JournalTrouble trouble;
+    const bool troubled = findJournalTrouble(state, files, trouble);
     const PlanQuestion question =
         planQuestion(state, plan, request.shape, request.oldExt, request.newExt, request.unhandled,
-                     ui.questionLines());
+                     ui.questionLines(), troubled ? &trouble : nullptr);
     if (!consents(ask(ui, question, PlanRows(plan))))
         return Refusal{texts[text::changeCancelled], "", AtFault::none};
+    journal = runJournal(troubled);
     return {};
 }
 

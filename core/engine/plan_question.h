@@ -25,15 +25,18 @@ enum class RequestShape { single, selection, sameFolder };
 
 struct PlanQuestion {
     std::string text;
-    bool listed = false; // the window lists every entry: the text names fewer
+    bool listed = false;    // the window lists every entry: the text names fewer
+    bool noWayBack = false; // the journal cannot be written: No is the default
 };
 
 // The request's question. `lines` is how many lines the window can show;
 // `unhandled` counts the names left out because the code page cannot hold
 // them.
+// `trouble`, when given, is what keeps the journal from being written.
 PlanQuestion planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
                           const std::string& oldExt, const std::string& newExt,
-                          std::size_t unhandled, std::size_t lines);
+                          std::size_t unhandled, std::size_t lines,
+                          const JournalTrouble* trouble = nullptr);
 
 // The journal's renames (in the order of the run) as the undo's list shows
 // them: each entry's name now and the name it goes back to, last rename
@@ -65,12 +68,13 @@ struct PlanRequest {
 
 // Plans the request with `names` (of the run's kind, and as the run will
 // find them once the plan is made) and
-// asks its one question. A refusal at once, with no question, when an entry
-// can be given no name; a refusal after a No. Empty on Yes, with `plan` what
-// the user agreed to.
+// asks its one question, which also tells of trouble that keeps the journal
+// from being written. A refusal at once, with no question, when an entry can
+// be given no name; a refusal after a No. Empty on Yes, with `plan` what the
+// user agreed to and `journal` the run's journal.
 // The plan keeps the window alive by `clock` as a run does.
 Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
-                   PlanRequest request, Plan& plan, MsClock clock);
+                   PlanRequest request, Plan& plan, RunJournal& journal, MsClock clock);
 
 // "old → new", a row as the question's text names it.
 std::string rowLine(const TextCatalogue& texts, const QuestionRow& row);

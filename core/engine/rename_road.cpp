@@ -24,14 +24,21 @@ std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
 
 // The one journaled try: the pair, with the identity and stamp of the entry, is
 // recorded before `attempt` renames `from` to `to`, and a failure after it.
+// The entry is read just before its rename, not taken from what the run
+// knew of it: a file saved again since the question is recorded as renamed.
 template <typename Attempt>
 Try journaled(RenamePass& pass, const std::string& from, const std::string& to, Attempt attempt) {
     FolderEntry entry;
-    const bool known = pass.journal.keeping && pass.names.entryOf(from, entry);
+    const bool known = pass.journal.phase != RunJournal::Phase::none &&
+                       pass.journal.phase != RunJournal::Phase::dropped &&
+                       (pass.files.examine(from, entry) || pass.names.entryOf(from, entry));
     if (!journalRename(pass.state, pass.files, pass.ui, pass.journal, from, to,
                        known ? &entry : nullptr))
         return Try::refused;
-    if (attempt()) return Try::renamed;
+    if (attempt()) {
+        if (pass.journal.cutShort) ++pass.journal.unrecorded;
+        return Try::renamed;
+    }
     journalFailedRename(pass.state, pass.files, pass.journal, from, to);
     return Try::failed;
 }

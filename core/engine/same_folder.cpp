@@ -74,15 +74,17 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
     SameFolderList list = collectSameFolder(state, files, found, newExt, &names);
     if (list.toChange.empty()) return Refusal{texts[text::nothingToChange], ""};
     Plan plan;
+    RunJournal journal;
     if (Refused refused = planAndAsk(state, files, ui, names,
                                      {std::move(list.toChange), RequestShape::sameFolder,
                                       found.oldExt, newExt, list.unhandled.size()},
-                                     plan, clock))
+                                     plan, journal, clock))
         return refused;
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = list.unhandled.size();
-    return runPlan(state, files, ui, plan, counted, names, RunKind::list, clock, list.unhandled);
+    return runPlan(state, files, ui, plan, journal, counted, names, RunKind::list, clock,
+                   list.unhandled);
 }
 
 } // namespace kaeru

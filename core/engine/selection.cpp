@@ -221,15 +221,16 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     std::vector<std::string> order =
         list.folders ? innermostFirst(files, list.toChange) : std::move(list.toChange);
     Plan plan;
+    RunJournal journal;
     if (Refused refused = planAndAsk(
             state, files, ui, names,
-            {std::move(order), RequestShape::selection, "", newExt, leftOut}, plan, clock))
+            {std::move(order), RequestShape::selection, "", newExt, leftOut}, plan, journal, clock))
         return refused;
     files.changeFolder(containingFolder(plan.sources.back()));
     RunCounts counted;
     counted.unchanged = list.unchanged;
     counted.unhandled = leftOut;
-    return runPlan(state, files, ui, plan, counted, names, RunKind::list, clock);
+    return runPlan(state, files, ui, plan, journal, counted, names, RunKind::list, clock);
 }
 
 } // namespace kaeru

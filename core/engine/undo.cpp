@@ -110,7 +110,9 @@ JournalRecords undoableRenames(const AppState& state, FileSystem& files) {
 }
 
 bool canUndo(const AppState& state, FileSystem& files) {
-    if (journalOutdated(state, files)) return false;
+    // A journal cut short is offered, to be refused with its reason.
+    std::size_t unrecorded = 0;
+    if (journalOutdated(state, files)) return unrecordedRenames(state, files, unrecorded);
     // The start of the journal tells at once: of two renames there, a failure
     // line further on can take back the last one only. The whole is read
     // only when the start does not tell.
@@ -128,6 +130,13 @@ bool canUndo(const AppState& state, FileSystem& files) {
 
 void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock clock) {
     const InProgramFolder inProgramFolder(state, files);
+    std::size_t unrecorded = 0;
+    if (journalOutdated(state, files) && unrecordedRenames(state, files, unrecorded)) {
+        ui.messageBox(state.texts[text::journalCutShort] + "\r\n" +
+                          state.texts[text::unrecordedCountLabel] + countText(state, unrecorded),
+                      "", styleOk | styleWarningIcon);
+        return;
+    }
     JournalRecords entries = undoableRenames(state, files);
     IndexRule rule(files);
     // The entries already back leave the journal before the question, which

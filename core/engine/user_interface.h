@@ -13,6 +13,7 @@ namespace kaeru {
 // MessageBoxA styles and answers used by the program.
 constexpr int styleOk = 0;
 constexpr int styleYesNo = 4;
+constexpr int styleDefaultNo = 0x100; // No is the default button
 constexpr int answerOk = 1;
 constexpr int answerYes = 6;
 constexpr int answerNo = 7;
@@ -61,11 +62,12 @@ class UserInterface {
     virtual int messageBox(const std::string& text, const std::string& caption, int style) = 0;
     // A Yes/No question whose window also lists `rows` (none: no list), for
     // a question that names fewer entries in its text than it will change.
-    // Yes is the default. Answers answerYes/answerNo, 0 when it cannot be
-    // shown.
-    virtual int askWithList(const std::string& text, const QuestionRows& rows) {
+    // Yes is the default, No with `defaultNo`. Answers answerYes/answerNo, 0
+    // when it cannot be shown.
+    virtual int askWithList(const std::string& text, const QuestionRows& rows,
+                            bool defaultNo = false) {
         (void)rows;
-        return messageBox(text, "", styleYesNo);
+        return messageBox(text, "", styleYesNo | (defaultNo ? styleDefaultNo : 0));
     }
     // How many lines of text a question's window can show beside its list.
     virtual std::size_t questionLines() { return 30; }

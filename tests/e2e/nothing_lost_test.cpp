@@ -126,6 +126,13 @@ bool offersNoUndo(Kaeru& k) {
     return nothing;
 }
 
+// The lines the question adds when the journal `path` cannot be written,
+// for the reason `why`.
+std::string troubleLines(const std::string& path, std::size_t why) {
+    return filled(messageLine(text::journalTrouble), {path, messageLine(why)}) + "\r\n" +
+           messageLine(text::noWayBack);
+}
+
 std::size_t linesOf(const std::string& bytes) {
     std::size_t n = 0;
     for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
@@ -349,11 +356,12 @@ TEST_F(Journal, ARunWithoutAWayBackUndoesNothingOfTheEarlierRun) {
     const std::wstring journal = wideFromUtf8(k.folder() + "\\" + journalName());
     ASSERT_TRUE(SetFileAttributesW(journal.c_str(), FILE_ATTRIBUTE_READONLY));
 
-    requestChange(k, data.file("b.txt", "b"), ".log");
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question) << "no question about going on without a way back";
-    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
-    ASSERT_TRUE(question.answer(idYes));
+    std::string question;
+    requestChange(k, data.file("b.txt", "b"), ".log", &question);
+    EXPECT_NE(question.find(troubleLines(k.folder() + "\\" + journalName(), text::journalDenied)),
+              std::string::npos)
+        << question;
+    // The one question: no second one follows.
     EXPECT_EQ(acknowledge(k), messageLine(text::runFinished));
     EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
 
@@ -644,11 +652,11 @@ TEST_F(Journal, AJournalHeldByAnotherProgramStaysOutdatedAfterARestart) {
     HANDLE held = CreateFileW(journal.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    requestChange(k, data.file("b.txt", "b"), ".log");
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question) << "no question about going on without a way back";
-    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
-    ASSERT_TRUE(question.answer(idYes));
+    std::string question;
+    requestChange(k, data.file("b.txt", "b"), ".log", &question);
+    EXPECT_NE(question.find(troubleLines(k.folder() + "\\" + journalName(), text::journalInUse)),
+              std::string::npos)
+        << question;
     EXPECT_EQ(acknowledge(k), messageLine(text::runFinished));
     EXPECT_TRUE(offersNoUndo(k));
     ASSERT_TRUE(k.restart());
@@ -681,14 +689,60 @@ TEST_F(Journal, AHeldMarkAsksBeforeARunWithoutAWayBack) {
         CreateFileW(wideFromUtf8(mark).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    requestChange(k, data.file("a.txt", "a"), ".log");
-    Box question = k.waitForBox();
-    ASSERT_TRUE(question) << "no question about going on without a way back";
-    EXPECT_EQ(question.text(), messageLine(text::journalUnwritable));
-    ASSERT_TRUE(question.answer(idNo));
-    acknowledge(k);
+    Box question = clickChange(k, data.file("a.txt", "a"), ".log");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    EXPECT_NE(question.text().find(troubleLines(mark, text::journalInUse)), std::string::npos)
+        << question.text();
+    // いいえ is the default: Enter says no.
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == question.hwnd(); }))
+        << "the question is not in front";
+    pressKey(VK_RETURN);
+    EXPECT_EQ(acknowledge(k), messageLine(text::changeCancelled));
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
     CloseHandle(held);
+}
+
+// A run stopped by a close before its first entry renames nothing: the
+// journal of the run before stays, and its undo still works after a restart.
+TEST_F(Journal, ARunThatRenamesNothingLeavesTheLastUndo) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("first.txt", "1"), ".log"), messageLine(text::runFinished));
+    const std::string b = data.file("b.txt", "b");
+    const std::string c = data.file("c.txt", "c");
+    Box question = clickChange(k, "\"" + b + "\" \"" + c + "\"", ".md");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(
+        SendMessageTimeoutW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0, SMTO_NORMAL, 5000, &result));
+    ASSERT_TRUE(question.answer(idYes));
+    EXPECT_EQ(firstLine(acknowledge(k)), messageLine(text::sameFolderStopped));
+    EXPECT_TRUE(k.waitForExit(nullptr)) << "kaeru runs on after the close";
+    EXPECT_EQ(namesIn(data.path()), (Names{"b.txt", "c.txt", "first.log"}));
+
+    ASSERT_TRUE(k.restart());
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"b.txt", "c.txt", "first.txt"}));
+}
+
+// A file saved again while the question is on the screen is renamed with
+// the run, and its undo puts it back: the journal knows it as it was renamed.
+TEST_F(Journal, AFileSavedDuringTheQuestionIsPutBack) {
+    const std::string a = data.file("a.txt", "a");
+    const std::string b = data.file("b.txt", "b");
+    Kaeru& k = start();
+    Box question = clickChange(k, "\"" + a + "\" \"" + b + "\"", ".log");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    data.file("a.txt", "saved again");
+    ASSERT_TRUE(question.answer(idYes));
+    acknowledge(k);
+    ASSERT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
+
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(readFile(a), "saved again");
 }
 
 // A journal whose last line lost its line end (a hand edit): that line is

@@ -418,6 +418,64 @@ TEST_F(Selection, AHandOverDuringARunWaitsForItsEnd) {
     EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "later.txt"}));
 }
 
+// A second start while the first copy's window was closed during its
+// question (the close waits for the run): the second copy waits for the
+// first to end, however long the question stays, and only then opens its
+// window, so two copies never run beside each other on one journal.
+TEST_F(Selection, ASecondStartWaitsForACopyThatEndsAfterItsQuestion) {
+    const std::string a = data.file("a.txt");
+    const std::string b = data.file("b.txt");
+    auto& k = start();
+    Box question = clickChange(k, quoted({a, b}), ".log");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(
+        SendMessageTimeoutW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0, SMTO_NORMAL, 5000, &result));
+
+    HANDLE second = startAgain(k.folder(), "");
+    ASSERT_TRUE(second);
+    const DWORD secondId = GetProcessId(second);
+    struct Ender {
+        HANDLE process;
+        ~Ender() {
+            if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
+            CloseHandle(process);
+        }
+    } ender{second};
+    const auto windowOf = [](DWORD pid) -> HWND {
+        for (HWND main : programWindows()) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(main, &owner);
+            if (owner == pid) return main;
+        }
+        return nullptr;
+    };
+    // Longer than any wait of a hand-over: the question is still up.
+    EXPECT_FALSE(waitUntil([&] { return windowOf(secondId) != nullptr; }, 15000))
+        << "the second copy opened its window beside the first";
+    EXPECT_EQ(WaitForSingleObject(second, 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the second copy ended instead of waiting";
+    EXPECT_TRUE(IsWindow(question.hwnd()));
+
+    ASSERT_TRUE(question.answer(idYes));
+    Box notice = k.waitForBox(20000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(windowOf(secondId), nullptr);
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_TRUE(k.waitForExit(nullptr)) << "the first copy runs on after its run";
+    // The close stopped the run before its first entry.
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
+    const HWND later = [&] {
+        HWND found = nullptr;
+        waitUntil([&] { return (found = windowOf(secondId)) != nullptr; }, 20000);
+        return found;
+    }();
+    ASSERT_TRUE(later) << "the second copy never opened its window";
+    PostMessageW(later, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(WaitForSingleObject(second, 15000), WAIT_OBJECT_0);
+}
+
 // A relative path given to a second start names what that copy found (here
 // in the program folder, its current folder), not what the first copy's
 // current folder holds, which a run may have moved.

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          f.failAppends = true;
                                          change(s, f, u, {"C:\\data\\a.txt", ".log"});
                                      },
-                                     line(text::journalUnwritable), true, true},
+                                     line(text::noWayBack), true},
                         QuestionCase{"Undo",
                                      [](AppState& s, FakeFileSystem& f, FakeUi& u) {
                                          f.addFile("C:\\data\\c.log");

@@ -275,7 +275,9 @@ TEST_F(SameFolder, CollisionsInsideTheRunTakeTheNextFreeNumber) {
     EXPECT_EQ(files.renames,
               (Names{"C:\\data\\a(2).txt > C:\\data\\a(2).log",
                      "C:\\data\\a.txt > C:\\data\\a(3).log", "C:\\data\\b.txt > C:\\data\\b.log"}));
-    EXPECT_EQ(probes(), 1); // the request's own path, while it is checked
+    // The request's own path while it is checked, and each entry just before
+    // its rename, for its journal line: no name is probed.
+    EXPECT_EQ(probes(), 4);
     EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
 }
 

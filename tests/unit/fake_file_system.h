@@ -25,6 +25,9 @@ class FakeFileSystem : public FileSystem {
     bool failWrites = false;
     // Appends and removals fail, as in a folder that cannot be written.
     bool failAppends = false;
+    // How many appends succeed before every later one fails, as on a disk
+    // that fills up; -1 for no end.
+    int appendsLeft = -1;
     // Renames for which this answers true fail.
     std::function<bool(const std::string& from, const std::string& to)> refuseRename;
     // The reason such a refused rename gives.
@@ -244,7 +247,8 @@ class FakeFileSystem : public FileSystem {
     }
 
     bool appendFile(const std::string& path, const std::string& bytes) override {
-        if (failAppends) return false;
+        if (failAppends || appendsLeft == 0) return false;
+        if (appendsLeft > 0) --appendsLeft;
         const auto whole = written.find(path);
         if (whole != written.end()) {
             appended[path] = whole->second;
@@ -264,6 +268,16 @@ class FakeFileSystem : public FileSystem {
             readBytes = bytes.size();
             return true;
         }
+        return false;
+    }
+
+    bool canReplace(const std::string& path, RenameError& why) override {
+        if (refuseRemove && refuseRemove(path)) {
+            why = {RenameFailure::inUse, 32};
+            return false;
+        }
+        if (!failAppends) return true;
+        why = {RenameFailure::accessDenied, 5};
         return false;
     }
 

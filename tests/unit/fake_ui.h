@@ -53,6 +53,7 @@ class FakeUi : public UserInterface {
     // The field selected after each refusal: true for the extension's.
     std::vector<bool> selectedFields;
     // Every request's question (askWithList): its text, and its list.
+    std::vector<bool> plansDefaultNo; // whether No was its default
     std::vector<std::string> plans;
     std::vector<std::vector<QuestionRow>> lists;
 
@@ -73,8 +74,10 @@ class FakeUi : public UserInterface {
     // A request's question and the undo's, recorded apart from the boxes.
     // It takes the next scripted answer; with none scripted it is answered
     // Yes, as every request that passes its checks asks it.
-    int askWithList(const std::string& text, const QuestionRows& rows) override {
+    int askWithList(const std::string& text, const QuestionRows& rows,
+                    bool defaultNo = false) override {
         plans.push_back(text);
+        plansDefaultNo.push_back(defaultNo);
         std::vector<QuestionRow> list;
         for (std::size_t i = 0; i < rows.size(); ++i)
             list.push_back(rows.row(i));

@@ -1,9 +1,11 @@
 // The journal of a run and the undo of the last run from it, with the
 // scripted files.
 
+#include "core/app/text_lines.h"
 #include "core/engine/closing_notice.h"
 #include "core/engine/extension_change.h"
 #include "core/engine/journal.h"
+#include "core/engine/selection.h"
 #include "core/engine/undo.h"
 
 #include "tests/unit/engine_test.h"
@@ -132,13 +134,22 @@ TEST_F(Journal, HoldsTheLastRunOnly) {
               header + pair("C:\\data\\a.log", "C:\\data\\a.md", files, "C:\\data\\a.md"));
 }
 
+// The one question tells which file cannot be written, why, and that there
+// will be no way back; いいえ is its default.
 TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
     files.failAppends = true;
-    ui.answers = {answerYes, answerNo}; // the request's question, then the journal's
+    ui.answers = {answerNo};
     run("C:\\data\\a.txt", ".log");
     EXPECT_TRUE(files.renames.empty());
-    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::journalUnwritable), "", styleYesNo},
-                                          {fakeLine(text::changeCancelled), "", styleOk}}));
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_NE(
+        ui.plans[0].find(
+            fillIn(fakeLine(text::journalTrouble), {journalFile, fakeLine(text::journalDenied)}) +
+            "\r\n" + fakeLine(text::noWayBack) + "\r\n\r\n" + fakeLine(text::confirmChange)),
+        std::string::npos)
+        << ui.plans[0];
+    EXPECT_TRUE(ui.plansDefaultNo[0]);
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::changeCancelled), "", styleOk}}));
     EXPECT_TRUE(files.written.empty()); // no report
     EXPECT_TRUE(ui.resets.empty());     // the request stays in the fields
     EXPECT_EQ(state.pathText, "C:\\data\\a.txt");
@@ -146,11 +157,10 @@ TEST_F(Journal, ThatCannotBeWrittenAsksAndNoChangesNothing) {
 
 TEST_F(Journal, ThatCannotBeWrittenAsksAndYesGoesOnWithoutIt) {
     files.failAppends = true;
-    ui.answers = {answerYes, answerYes}; // the request's question, then the journal's
+    ui.answers = {answerYes}; // the one question
     run("C:\\data\\a.txt", ".log");
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.txt > C:\\data\\a.log"});
-    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::journalUnwritable), "", styleYesNo},
-                                          {fakeLine(text::runFinished), "", styleOk}}));
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::runFinished), "", styleOk}}));
     EXPECT_TRUE(files.appended.empty());
 }
 
@@ -655,12 +665,16 @@ TEST_F(Journal, AMarkThatCannotBeRemovedAsksBeforeARunWithoutAWayBack) {
     files.addFile("C:\\data\\b.txt");
     files.renames.clear();
     ui.boxes.clear();
-    ui.answers = {answerYes, answerNo}; // the request's question, then the journal's
+    ui.answers = {answerNo};
     run("C:\\data\\b.txt", ".log");
     EXPECT_TRUE(files.renames.empty());
-    EXPECT_EQ(ui.boxes.at(0), (Box{fakeLine(text::journalUnwritable), "", styleYesNo}));
+    EXPECT_NE(
+        ui.plans.back().find(fillIn(fakeLine(text::journalTrouble),
+                                    {state.ownFiles.outdatedMark, fakeLine(text::journalInUse)})),
+        std::string::npos)
+        << ui.plans.back();
 
-    ui.answers = {answerYes, answerYes};
+    ui.answers = {answerYes};
     run("C:\\data\\b.txt", ".log");
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\b.txt > C:\\data\\b.log"});
     EXPECT_FALSE(canUndo(state, files));
@@ -675,7 +689,7 @@ TEST_F(Journal, AJournalThatCannotBeMovedAsideStaysOutdatedAfterARestart) {
     files.refuseRename = [](const std::string& from, const std::string&) {
         return from == journalFile;
     };
-    ui.answers = {answerYes, answerYes}; // the request's question, then the journal's
+    ui.answers = {answerYes}; // the one question, which tells of the journal
     run("C:\\data\\b.txt", ".log");
     ASSERT_TRUE(files.isFile("C:\\data\\b.log"));
     ASSERT_EQ(readJournal(state, files).size(), 1u); // the earlier run's, still there
@@ -690,6 +704,50 @@ TEST_F(Journal, AJournalThatCannotBeMovedAsideStaysOutdatedAfterARestart) {
     // A later run replaces the journal: it can be undone, after a restart too.
     run("C:\\data\\b.log", ".md");
     EXPECT_TRUE(canUndo(makeEngineState(), files));
+}
+
+// A run that renames nothing (a close before its first entry, the question
+// of a selection answered) leaves the last run's journal as it was.
+TEST_F(Journal, ARunThatRenamesNothingLeavesTheLastOne) {
+    run("C:\\data\\a.txt", ".log");
+    const std::string before = files.textOf(journalFile);
+    files.addFile("C:\\data\\b.txt");
+    files.addFile("C:\\data\\c.txt");
+    ui.onAsk = [&] { ui.closeRequestArrived = true; };
+    run(selectionText({"C:\\data\\b.txt", "C:\\data\\c.txt"}), ".md");
+    EXPECT_TRUE(files.isFile("C:\\data\\b.txt"));
+    EXPECT_EQ(files.textOf(journalFile), before);
+    EXPECT_TRUE(canUndo(makeEngineState(), files));
+}
+
+// A journal that fails after its first line: the run asks once (いいえ the
+// default) and on Yes goes on; the journal is then outdated, also after a
+// restart, and the undo refuses it, naming how many renames it lacks.
+TEST_F(Journal, CutShortIsRefusedByTheUndoWithTheCountNotRecorded) {
+    const std::vector<std::string> paths{"C:\\data\\a.txt", "C:\\data\\b.txt", "C:\\data\\c.txt"};
+    files.addFile(paths[1]);
+    files.addFile(paths[2]);
+    files.appendsLeft = 2;               // the header and the first line
+    ui.answers = {answerYes, answerYes}; // the question, then going on without the journal
+    run(selectionText(paths), ".log");
+    for (const char* name : {"a.log", "b.log", "c.log"})
+        EXPECT_TRUE(files.isFile(std::string("C:\\data\\") + name)) << name;
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.front(),
+              (Box{fakeLine(text::journalUnwritable), "", styleYesNo | styleDefaultNo}));
+
+    const Box refusal{fakeLine(text::journalCutShort) + "\r\n" +
+                          fakeLine(text::unrecordedCountLabel) + "2" + fakeLine(text::countUnit),
+                      "", styleOk | styleWarningIcon};
+    for (AppState* s : {&state, static_cast<AppState*>(nullptr)}) {
+        AppState restarted = makeEngineState();
+        AppState& now = s ? *s : restarted;
+        EXPECT_TRUE(canUndo(now, files));
+        ui.boxes.clear();
+        runUndo(now, files, ui);
+        EXPECT_EQ(ui.boxes, std::vector<Box>{refusal});
+        EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
+    }
 }
 
 // A close request during an undo: it stops after the entry under way, and

@@ -75,3 +75,32 @@ TEST(ScopedMapping, AFailedCallHoldsNothing) {
         CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 0, nullptr));
     EXPECT_FALSE(failed);
 }
+
+TEST(ScopedProcess, AFailedOpenHoldsNothing) {
+    // OpenProcess gives a null handle on failure, not INVALID_HANDLE_VALUE.
+    ScopedProcess none(OpenProcess(SYNCHRONIZE, FALSE, 0));
+    EXPECT_FALSE(none);
+    ScopedProcess self(OpenProcess(SYNCHRONIZE, FALSE, GetCurrentProcessId()));
+    EXPECT_TRUE(self);
+}
+
+// Each owner leaves the apartment only when it entered it: one that found the
+// thread in an apartment of another kind leaves that one standing.
+TEST(ComApartment, LeavesOnlyWhatItEntered) {
+    // Whether the thread is in an apartment, without changing that.
+    const auto inApartment = [] {
+        const HRESULT entered = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (SUCCEEDED(entered)) CoUninitialize();
+        return entered == S_FALSE;
+    };
+    ASSERT_FALSE(inApartment());
+    {
+        const ComApartment outer;
+        EXPECT_TRUE(inApartment());
+        { const ComApartment inner; }
+        EXPECT_TRUE(inApartment());
+        { const ComApartment otherKind(COINIT_MULTITHREADED); }
+        EXPECT_TRUE(inApartment());
+    }
+    EXPECT_FALSE(inApartment());
+}

@@ -324,6 +324,28 @@ bool readFile(const std::string& path, std::string& bytes, std::size_t limit) {
     return true;
 }
 
+bool canReplace(const std::string& path) {
+    if (path.empty()) return false;
+    // A read-only file cannot be deleted, though a process with the rights
+    // of the file's owner may open it for writing.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    // Opened as a write and a delete would open it, every sharing granted to
+    // others, and let go at once.
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file) return true;
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    // None stands there: one made new is gone again once closed.
+    ScopedHandle made(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return static_cast<bool>(made);
+}
+
 bool removeFile(const std::string& path) {
     if (path.empty()) return false;
     if (DeleteFileA(path.c_str())) return true;

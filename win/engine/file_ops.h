@@ -98,4 +98,8 @@ bool readFile(const std::string& path, std::string& bytes,
 // Deletes the file at `path`; true also when nothing stands there.
 bool removeFile(const std::string& path);
 
+// Whether the file at `path` could be written and deleted now, or made where
+// none stands; nothing on disk changes. The reason is in GetLastError.
+bool canReplace(const std::string& path);
+
 } // namespace kaeru::win

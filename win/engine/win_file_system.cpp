@@ -90,6 +90,13 @@ bool WinFileSystem::readFile(const std::string& path, std::string& bytes, std::s
     return win::readFile(path, bytes, limit);
 }
 
+bool WinFileSystem::canReplace(const std::string& path, RenameError& why) {
+    appender_.close();
+    if (win::canReplace(path)) return true;
+    why = renameErrorOf(GetLastError());
+    return false;
+}
+
 bool WinFileSystem::removeFile(const std::string& path) {
     appender_.close();
     return win::removeFile(path);

@@ -32,6 +32,7 @@ class WinFileSystem : public FileSystem {
     bool readFile(const std::string& path, std::string& bytes,
                   std::size_t limit = static_cast<std::size_t>(-1)) override;
     bool removeFile(const std::string& path) override;
+    bool canReplace(const std::string& path, RenameError& why) override;
 
   private:
     // The journal of a run gets a line per rename: it stays open between

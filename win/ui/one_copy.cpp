@@ -65,14 +65,24 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
     return true;
 }
 
+// The holder's process, to wait on; null once it has ended.
+HANDLE openHolder() {
+    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(shared.get()->process));
+}
+
 // A copy that is ending refuses a hand-over: its window would never show the
-// paths. The copy that sent them waits, a while at most, for that one to end
-// (a close waits for the run's report, which no other copy may disturb) and
-// then runs on its own.
+// paths. The copy that sent them waits for that one to end, however long
+// its question or its run stays (a close waits for the run's report, and no
+// other copy may write the journal meanwhile), and then runs on its own.
 void waitForEndingHolder() {
-    const ScopedProcess process(
-        OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(shared.get()->process)));
-    if (process) WaitForSingleObject(process.get(), windowWaitMs);
+    const ScopedProcess process(openHolder());
+    if (process) WaitForSingleObject(process.get(), INFINITE);
+}
+
+// True while the holder's process runs.
+bool holderRuns() {
+    const ScopedProcess process(openHolder());
+    return process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
 }
 
 // This copy holds the folder from now on: later copies wait for its window.
@@ -130,17 +140,24 @@ bool claimProgramFolder(const std::string& programFolder, const std::vector<std:
         holdFolder();
         return true;
     }
-    // A holder that never shows its window, or does not take the paths, has
-    // ended or hangs: this copy then runs on its own.
-    switch (handOver(paths, refused)) {
-    case HandOver::taken:
-        return false;
-    case HandOver::refused:
-        waitForEndingHolder();
-        holdFolder();
-        return true;
-    default:
-        return true;
+    // One program folder has one running copy: while the holder runs and
+    // neither takes the paths nor refuses them (still starting, or busy),
+    // this copy asks again; once it has ended, this copy runs on its own.
+    for (;;) {
+        switch (handOver(paths, refused)) {
+        case HandOver::taken:
+            return false;
+        case HandOver::refused:
+            waitForEndingHolder();
+            holdFolder();
+            return true;
+        case HandOver::unanswered:
+            if (!holderRuns()) {
+                holdFolder();
+                return true;
+            }
+            break;
+        }
     }
 }
 

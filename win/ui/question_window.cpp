@@ -45,6 +45,7 @@ struct Question {
     Layout layout;
     std::wstring cell; // the text of the cell the list asked for last
     WNDPROC listProcedure;
+    bool defaultNo; // No is the default button and has the focus
 };
 
 // The font message boxes use.
@@ -191,12 +192,14 @@ void layOut(HWND dialog, Question& q) {
     if (!q.rows->empty())
         addList(dialog, q, RECT{margin, l.listTop, right, l.listTop + l.listHeight});
     HWND yes = child(dialog, L"BUTTON", wideFromAnsi(q.words->yes),
-                     WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDYES, q.font,
+                     WS_TABSTOP | WS_GROUP | (q.defaultNo ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON),
+                     IDYES, q.font,
                      RECT{right - 2 * buttonWidth - gap, l.buttonTop, right - buttonWidth - gap,
                           l.buttonTop + buttonHeight});
-    child(dialog, L"BUTTON", wideFromAnsi(q.words->no), WS_TABSTOP | BS_PUSHBUTTON, IDNO, q.font,
-          RECT{right - buttonWidth, l.buttonTop, right, l.buttonTop + buttonHeight});
-    SendMessageW(dialog, DM_SETDEFID, IDYES, 0);
+    HWND no = child(dialog, L"BUTTON", wideFromAnsi(q.words->no),
+                    WS_TABSTOP | (q.defaultNo ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), IDNO, q.font,
+                    RECT{right - buttonWidth, l.buttonTop, right, l.buttonTop + buttonHeight});
+    SendMessageW(dialog, DM_SETDEFID, q.defaultNo ? IDNO : IDYES, 0);
 
     RECT frame{0, 0, l.width + 2 * margin, l.buttonTop + buttonHeight + margin};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
@@ -207,7 +210,7 @@ void layOut(HWND dialog, Question& q) {
     const int x = area.left + std::max<int>(0, (area.right - area.left - w) / 2);
     const int top = area.top + std::max<int>(0, (area.bottom - area.top - h) / 2);
     SetWindowPos(dialog, nullptr, x, top, w, h, SWP_NOZORDER);
-    SetFocus(yes);
+    SetFocus(q.defaultNo ? no : yes);
 }
 
 // The cell the list asks for, in the form the list asked in.
@@ -235,7 +238,7 @@ INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
         auto* q = reinterpret_cast<Question*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         layOut(dialog, *q);
-        return FALSE; // the focus is set: on Yes
+        return FALSE; // the focus is set: on the default button
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
@@ -283,7 +286,8 @@ std::vector<DWORD> dialogTemplate(const std::wstring& caption) {
 
 } // namespace
 
-int askWithList(const QuestionWords& words, const std::string& text, const QuestionRows& rows) {
+int askWithList(const QuestionWords& words, const std::string& text, const QuestionRows& rows,
+                bool defaultNo) {
     const bool withList = !rows.empty();
     if (withList) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
@@ -291,8 +295,9 @@ int askWithList(const QuestionWords& words, const std::string& text, const Quest
     }
     const std::vector<DWORD> shape = dialogTemplate(wideFromAnsi(words.caption));
     const std::wstring wideText = wideFromAnsi(text);
-    Question q{&words, &wideText, &rows, questionFont().font.get(), layoutFor(wideText, withList),
-               {},     nullptr};
+    Question q{
+        &words, &wideText, &rows,    questionFont().font.get(), layoutFor(wideText, withList),
+        {},     nullptr,   defaultNo};
     const HeldKeysIgnored keysHeldBefore;
     const INT_PTR answer = DialogBoxIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(shape.data()),

@@ -24,8 +24,10 @@ struct QuestionWords {
 
 // Asks `text` with Yes and No, owned by the window of the current surface;
 // a list of `rows` below the text when there are any. Escape and the close
-// box answer No. Answers answerYes or answerNo, 0 when it cannot be shown.
-int askWithList(const QuestionWords& words, const std::string& text, const QuestionRows& rows);
+// box answer No; so does Enter with `defaultNo`. Answers answerYes or
+// answerNo, 0 when it cannot be shown.
+int askWithList(const QuestionWords& words, const std::string& text, const QuestionRows& rows,
+                bool defaultNo = false);
 
 // How many lines of the question's font fit on the screen beside the list and
 // the buttons.

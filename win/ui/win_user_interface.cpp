@@ -12,7 +12,8 @@
 namespace kaeru::win {
 
 // The engine's box styles and answers go to MessageBoxA as they are.
-static_assert(styleOk == MB_OK && styleYesNo == MB_YESNO && styleWarningIcon == MB_ICONWARNING,
+static_assert(styleOk == MB_OK && styleYesNo == MB_YESNO && styleWarningIcon == MB_ICONWARNING &&
+                  styleDefaultNo == MB_DEFBUTTON2,
               "the engine's box styles");
 static_assert(answerOk == IDOK && answerYes == IDYES && answerNo == IDNO, "the engine's answers");
 
@@ -27,14 +28,15 @@ int WinUserInterface::messageBox(const std::string& text, const std::string& cap
     return answer;
 }
 
-int WinUserInterface::askWithList(const std::string& text, const QuestionRows& rows) {
+int WinUserInterface::askWithList(const std::string& text, const QuestionRows& rows,
+                                  bool defaultNo) {
     const TextCatalogue& texts = state_.texts;
     const QuestionWords words{
         texts[text::programTitle],
         texts[text::yesButton],
         texts[text::noButton],
         {texts[text::currentNameColumn], texts[text::newNameColumn], texts[text::folderColumn]}};
-    const int answer = win::askWithList(words, text, rows);
+    const int answer = win::askWithList(words, text, rows, defaultNo);
     state_.closePressed = false;
     return answer;
 }

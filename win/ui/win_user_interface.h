@@ -13,7 +13,8 @@ class WinUserInterface : public UserInterface {
     explicit WinUserInterface(AppState& state) : state_(state) {}
 
     int messageBox(const std::string& text, const std::string& caption, int style) override;
-    int askWithList(const std::string& text, const QuestionRows& rows) override;
+    int askWithList(const std::string& text, const QuestionRows& rows,
+                    bool defaultNo = false) override;
     std::size_t questionLines() override;
     void setStatusTitle(const std::string& title) override;
     void shortYield() override;
