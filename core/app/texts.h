@@ -123,11 +123,12 @@ constexpr std::size_t journalDenied = 109;          // why: the system refused a
 constexpr std::size_t journalError = 110;           // why: another error, its code %1
 constexpr std::size_t journalCutShort = 111;        // the undo refuses a journal cut short
 constexpr std::size_t unrecordedCountLabel = 112;   // before the count of renames not recorded
+constexpr std::size_t pathTooLongNamed = 113;       // these paths are too long: nothing changed
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 113;
+constexpr std::size_t lineCount = 114;
 
 // The texts the program holds itself, in code page 932, named after the
 // lines: marks and brackets, the system's own names, and a question put

@@ -138,6 +138,11 @@ RecordedEntry compareWithRecord(const JournalEntry& recorded, const FolderEntry&
         return RecordedEntry::another;
     if (!recorded.stamped) return RecordedEntry::same;
     if (now.folder != recorded.folder) return RecordedEntry::another;
+    // A folder is known by its index: its times may move with its contents
+    // (Wine on ext4 gives the last change as the creation time), and a file
+    // saved into it does not make it another folder. Where the index may
+    // move through a rename (FAT), the creation time decides.
+    if (now.folder && indexSurvivesRename) return RecordedEntry::same;
     // A new file made under the name has a new last-write time too; where
     // the file system reports the last change as the creation time (Wine on
     // ext4), an edit moves both. Either way the file is not as the run left

@@ -98,8 +98,9 @@ enum class RecordedEntry {
 // passes. Otherwise the volume must be the same, and the file index too
 // where the volume keeps indexes through a rename (`indexSurvivesRename`)
 // or where the line has no stamp to decide instead. With a stamp the kind
-// and the creation time must agree, and for a file the size and last-write
-// time, whose difference is told as a change since the run.
+// must agree; a folder whose index is kept is then the same whatever its
+// times. Otherwise the creation time must agree, and for a file the size and
+// last-write time, whose difference is told as a change since the run.
 RecordedEntry compareWithRecord(const JournalEntry& recorded, const FolderEntry& now,
                                 bool indexSurvivesRename);
 

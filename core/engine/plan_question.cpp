@@ -3,6 +3,7 @@
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/notice_parts.h"
+#include "core/engine/run_log.h"
 #include "core/text/path_parts.h"
 
 namespace kaeru {
@@ -17,9 +18,15 @@ PlanQuestion withRows(const AppState& state, const QuestionRows& rows,
     const std::size_t room = lines > tail.size() + 1 ? lines - tail.size() : 2;
     const bool all = rows.size() <= room;
     const std::size_t named = all ? rows.size() : room - 1;
+    // Rows of more than one folder are told apart by their folders.
+    FolderSpread spread;
+    for (std::size_t i = 0; i < rows.size() && !spread.many(); ++i)
+        spread.add(rows.row(i).folder);
     PlanQuestion q;
-    for (std::size_t i = 0; i < named; ++i)
-        q.text += rowLine(texts, rows.row(i)) + "\r\n";
+    for (std::size_t i = 0; i < named; ++i) {
+        const QuestionRow row = rows.row(i);
+        q.text += (spread.many() ? row.folder : std::string()) + rowLine(texts, row) + "\r\n";
+    }
     if (!all) {
         q.text += fillIn(texts[text::moreNames], {std::to_string(rows.size() - named)}) + "\r\n";
         q.listed = true;

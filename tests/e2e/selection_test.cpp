@@ -35,10 +35,14 @@ std::string replaced(std::string text, const std::string& mark, const std::strin
 
 // The one question for `names` (already in the order shown) to `ext`: each
 // name and the name it will get, then the count.
+// `names` are the entries' names, or their full paths where they stand in
+// more than one folder: the new name is a name either way.
 std::string countQuestion(const Names& names, const std::string& ext) {
     std::string text;
-    for (const std::string& n : names)
-        text += n + " → " + n.substr(0, n.rfind('.')) + ext + "\r\n";
+    for (const std::string& n : names) {
+        const std::string name = n.substr(n.rfind('\\') + 1);
+        text += n + " → " + name.substr(0, name.rfind('.')) + ext + "\r\n";
+    }
     return text + "\r\n" +
            replaced(replaced(messageLine(text::selectionCount), "%1", std::to_string(names.size())),
                     "%2", "［" + ext + "］") +
@@ -148,8 +152,9 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
 
     Box question = pressChange(k, ".csv");
     ASSERT_TRUE(question) << "no count question";
-    // b.csv is taken: the question names the numbered name b will get.
-    EXPECT_EQ(question.text(), "a.txt → a.csv\r\nb.txt → b(2).csv\r\n\r\n" +
+    // b.csv is taken: the question names the numbered name b will get, and
+    // each entry by its full path, as they stand in two folders.
+    EXPECT_EQ(question.text(), a + " → a.csv\r\n" + b + " → b(2).csv\r\n\r\n" +
                                    filled(messageLine(text::selectionCount), {"2", "［.csv］"}) +
                                    "\r\n\r\n" + messageLine(text::confirmChange));
     ASSERT_TRUE(question.answer(idYes));
@@ -161,8 +166,12 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
     EXPECT_EQ(namesIn(data.path() + "\\one"), Names{"a.csv"});
     EXPECT_EQ(namesIn(data.path() + "\\two"), (Names{"b(2).csv", "b.csv"}));
     const std::string report = reportOf(k);
-    EXPECT_NE(report.find(cp932FromUtf8("○a.txt\r\n　a.csv\r\n")), std::string::npos) << report;
-    EXPECT_NE(report.find(cp932FromUtf8("○b.txt\r\n　b(2).csv\r\n")), std::string::npos) << report;
+    EXPECT_NE(report.find(cp932FromUtf8("○" + a + "\r\n　" + data.path() + "\\one\\a.csv\r\n")),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find(cp932FromUtf8("○" + b + "\r\n　" + data.path() + "\\two\\b(2).csv\r\n")),
+              std::string::npos)
+        << report;
 
     ASSERT_TRUE(k.waitForStripLook(StripLook::active));
     Box undo = k.askToUndo();
@@ -185,7 +194,7 @@ TEST_F(Selection, PathsWithBlanksQuotedOnTheCommandLine) {
     EXPECT_EQ(k.text(pathField), quoted({a, c, b}));
     Box question = pressChange(k, ".md");
     ASSERT_TRUE(question);
-    EXPECT_EQ(question.text(), countQuestion({"a b.txt", "e.txt", "c d.txt"}, ".md"));
+    EXPECT_EQ(question.text(), countQuestion({a, c, b}, ".md"));
     ASSERT_TRUE(question.answer(idYes));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice);

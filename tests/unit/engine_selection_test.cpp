@@ -171,9 +171,11 @@ TEST_F(Selection, YesRenamesEveryEntryInPlaceWithOneReportAndNotice) {
     runOn({"C:\\d\\a.txt", "C:\\e\\b.txt"}, ".csv");
     EXPECT_EQ(files.renames,
               (Names{"C:\\d\\a.txt > C:\\d\\a.csv", "C:\\e\\b.txt > C:\\e\\b(2).csv"}));
-    // The question names the numbered name b will get.
+    // The question names the numbered name b will get, and each entry's
+    // folder, as they stand in two.
     EXPECT_EQ(ui.plans, (Names{question("2", ".csv",
-                                        "a.txt" + to + "a.csv\r\nb.txt" + to + "b(2).csv\r\n")}));
+                                        "C:\\d\\a.txt" + to + "a.csv\r\nC:\\e\\b.txt" + to +
+                                            "b(2).csv\r\n")}));
     EXPECT_EQ(ui.boxes, (std::vector<Box>{{"done\r\nr2 u0 f0\r\nreport", "", styleOk}}));
     const std::string written = report();
     EXPECT_NE(written.find("a.txt"), std::string::npos) << written;

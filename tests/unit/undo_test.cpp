@@ -872,7 +872,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](FakeFileSystem& f, const std::string& p) { f.edit(p); },
                      fakeLine(text::changedSinceRun)},
         IdentityCase{"AFolder", false, "C:\\data\\box", ".old", nothing, ""},
-        IdentityCase{"AFolderWithTheFreedIndex", false, "C:\\data\\box", ".old",
+        // A folder is known by its index: a file saved into it moves its
+        // times (Wine on ext4 gives the last change as the creation time).
+        IdentityCase{"AFolderWhoseTimesMovedWithItsContents", false, "C:\\data\\box", ".old",
+                     [](FakeFileSystem& f, const std::string& p) { f.replaceKeepingIndex(p); }, ""},
+        IdentityCase{"AnotherFolderUnderTheName", false, "C:\\data\\box", ".old",
+                     [](FakeFileSystem& f, const std::string& p) { f.replace(p); },
+                     fakeLine(text::notTheRenamedEntry)},
+        IdentityCase{"AFolderWhoseTimesMovedOnFat", true, "C:\\data\\box", ".old",
                      [](FakeFileSystem& f, const std::string& p) { f.replaceKeepingIndex(p); },
                      fakeLine(text::notTheRenamedEntry)},
         IdentityCase{"AFolderOnFat", true, "C:\\data\\box", ".old-and-longer", nothing, ""}));
