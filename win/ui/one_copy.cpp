@@ -65,30 +65,40 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
     return true;
 }
 
-// The holder's process, to wait on; null once it has ended.
-HANDLE openHolder() {
-    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(shared.get()->process));
+// The process id of the copy that holds the folder, as the record tells it.
+LONG holderId() {
+    return InterlockedCompareExchange(&shared.get()->process, 0, 0);
+}
+
+// The process `id`, to wait on; null once it has ended.
+HANDLE openHolder(LONG id) {
+    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
 }
 
 // A copy that is ending refuses a hand-over: its window would never show the
 // paths. The copy that sent them waits for that one to end, however long
 // its question or its run stays (a close waits for the run's report, and no
 // other copy may write the journal meanwhile), and then runs on its own.
-void waitForEndingHolder() {
-    const ScopedProcess process(openHolder());
+void waitForEndingHolder(LONG id) {
+    const ScopedProcess process(openHolder(id));
     if (process) WaitForSingleObject(process.get(), INFINITE);
 }
 
-// True while the holder's process runs.
-bool holderRuns() {
-    const ScopedProcess process(openHolder());
+// True while the process `id` runs.
+bool holderRuns(LONG id) {
+    const ScopedProcess process(openHolder(id));
     return process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
 }
 
-// This copy holds the folder from now on: later copies wait for its window.
-void holdFolder() {
-    shared.get()->process = static_cast<LONG>(GetCurrentProcessId());
+// This copy holds the folder from now on, unless another copy that waited
+// for the same holder `ended` took it first: several copies may wait for one
+// that is ending, and only one of them may follow it. Later copies wait for
+// the new holder's window.
+bool takeFolderFrom(LONG ended) {
+    const LONG self = static_cast<LONG>(GetCurrentProcessId());
+    if (InterlockedCompareExchange(&shared.get()->process, self, ended) != ended) return false;
     InterlockedExchange64(&shared.get()->window, 0);
+    return true;
 }
 
 long long millisecondsOf(const FILETIME& time) {
@@ -137,25 +147,24 @@ bool claimProgramFolder(const std::string& programFolder, const std::vector<std:
     bool another = false;
     if (!shared.open(name, another)) return true;
     if (!another) {
-        holdFolder();
+        shared.get()->process = static_cast<LONG>(GetCurrentProcessId());
         return true;
     }
     // One program folder has one running copy: while the holder runs and
     // neither takes the paths nor refuses them (still starting, or busy),
-    // this copy asks again; once it has ended, this copy runs on its own.
+    // this copy asks again; once it has ended, this copy runs on its own, or
+    // hands its paths to the copy that followed it first.
     for (;;) {
+        const LONG holder = holderId();
         switch (handOver(paths, refused)) {
         case HandOver::taken:
             return false;
         case HandOver::refused:
-            waitForEndingHolder();
-            holdFolder();
-            return true;
+            waitForEndingHolder(holder);
+            if (takeFolderFrom(holder)) return true;
+            break;
         case HandOver::unanswered:
-            if (!holderRuns()) {
-                holdFolder();
-                return true;
-            }
+            if (!holderRuns(holder) && takeFolderFrom(holder)) return true;
             break;
         }
     }
