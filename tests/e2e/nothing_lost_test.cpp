@@ -1018,11 +1018,33 @@ TEST_F(Edges, APathPastTheLimitIsRefusedAsTooLongAndNamed) {
         Box refusal = k.waitForBox();
         ASSERT_TRUE(refusal) << "no refusal";
         EXPECT_EQ(refusal.text(), messageLine(text::pathTooLongNamed) + "\r\n" + deep);
-        ASSERT_TRUE(refusal.answer(idOk));
+        // The path on one line makes the box wider than the screen, and Wine
+        // breaks no line of it: its button may lie under another window, so
+        // the box is answered with its own command rather than a click.
+        PostMessageW(refusal.hwnd(), WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal.hwnd()); })) << "the box stays";
         k.waitForStripLook(StripLook::active);
         EXPECT_TRUE(fileExists(deep));
         EXPECT_TRUE(fileExists(b));
     }
+}
+
+// A share's root names no entry to rename, as a drive root names none: it
+// is refused as missing, with or without its last separator, and the
+// folder it maps keeps its name; a folder on the share is renamed.
+TEST_F(Edges, AShareRootIsRefusedAsADriveRootIs) {
+    const std::string shared = data.folder("shared");
+    data.file("shared\\inner\\a.txt", "a");
+    MappedShare share("kaerusrv", "share", shared);
+    ASSERT_TRUE(share.made()) << "the share could not be made";
+    Kaeru& k = start();
+    EXPECT_EQ(changeOne(k, "Z:\\", ".old"), messageLine(text::pathNotFound));
+    for (const std::string& root : {share.root(), share.root() + "\\"})
+        EXPECT_EQ(changeOne(k, root, ".old"), messageLine(text::pathNotFound)) << root;
+    EXPECT_TRUE(fileExists(shared));
+    EXPECT_EQ(firstLine(changeOne(k, share.root() + "\\inner", ".old")),
+              messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(shared), Names{"inner.old"});
 }
 
 } // namespace
