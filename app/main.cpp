@@ -81,7 +81,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     state.pathText = takeCommandLineText(command.whole, command.arguments, files);
     const std::vector<std::wstring> handed = handedPaths(state.pathText, files);
     win::enterProgramFolder();
-    if (!win::claimProgramFolder(state.ownFiles.folder, handed, command.refused)) return 0;
+    win::FolderClaim claim;
+    if (!win::claimProgramFolder(claim, state.ownFiles.folder, handed, command.refused)) return 0;
     // Names the code page cannot hold are told at the first pass, once the
     // window is up, as for a drop.
     state.droppedRefused = command.refused;
@@ -97,7 +98,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::createPanelControls(state);
     win::installWindowMenu(state);
     win::acceptDrops();
-    win::publishMainWindow(win::surfaceWindow(surface::mainWindow));
+    win::publishMainWindow(claim, win::surfaceWindow(surface::mainWindow));
     // The paths of this copy's command line arrive now: copies started
     // before, which waited for the window, join theirs to them.
     state.intakeArrivedMs = win::systemClockMs();

@@ -6,9 +6,13 @@ namespace kaeru {
 
 OwnFiles ownFilesIn(const std::string& folder, const std::string& programFile,
                     const TextCatalogue& texts) {
-    return {folder, programFile, joinPath(folder, texts[text::reportFileName]),
-            joinPath(folder, texts[text::journalFileName]),
-            joinPath(folder, texts[text::outdatedMarkFileName])};
+    OwnFiles own;
+    own.folder = folder;
+    own.programFile = programFile;
+    own.report = joinPath(folder, texts[text::reportFileName]);
+    own.journal = joinPath(folder, texts[text::journalFileName]);
+    own.outdatedMark = joinPath(folder, texts[text::outdatedMarkFileName]);
+    return own;
 }
 
 } // namespace kaeru

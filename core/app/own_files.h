@@ -6,8 +6,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kaeru {
+
+// A folder as the file system tells entries apart: its volume serial and its
+// index there.
+struct FolderIdentity {
+    std::uint32_t volume = 0;
+    std::uint64_t index = 0;
+};
 
 struct OwnFiles {
     // The folder of the program file; no trailing backslash except at a
@@ -26,6 +34,9 @@ struct OwnFiles {
     bool programIdKnown = false;
     std::uint32_t programVolume = 0;
     std::uint64_t programIndex = 0;
+    // The program folder and every folder that holds it, read at start-up:
+    // renaming one of them would move the program's files from under it.
+    std::vector<FolderIdentity> programFolders;
 };
 
 // The own files of a program in `folder`, by the names `texts` gives them.

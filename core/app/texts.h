@@ -123,28 +123,29 @@ constexpr std::size_t journalDenied = 109;          // why: the system refused a
 constexpr std::size_t journalError = 110;           // why: another error, its code %1
 constexpr std::size_t journalCutShort = 111;        // the undo refuses a journal cut short
 constexpr std::size_t unrecordedCountLabel = 112;   // before the count of renames not recorded
-constexpr std::size_t stateColumn = 113;            // the list's column of what becomes of each
-constexpr std::size_t numberedState = 114;          // a row's state: a numbered name
-constexpr std::size_t folderState = 115;            // a row's state: a folder
-constexpr std::size_t folderNumberedState = 116;    // a folder that gets a numbered name
-constexpr std::size_t hasNewExtState = 117;         // left: it has the new extension already
-constexpr std::size_t untickedState = 118;          // left: its tick was taken off
-constexpr std::size_t unhandledState = 119;         // left: the code page cannot hold its name
-constexpr std::size_t numberedCount = 120;          // summary: %1 entries get a numbered name
-constexpr std::size_t hasNewExtCount = 121;         // summary: %1 have the new extension already
-constexpr std::size_t untickedCount = 122;          // summary: %1 left by their tick
-constexpr std::size_t putBackState = 123;           // the undo's row: its name comes back
-constexpr std::size_t undoChangedState = 124;       // left: the file was edited since the run
-constexpr std::size_t undoAnotherState = 125;       // left: another entry has the name now
-constexpr std::size_t undoGoneState = 126;          // left: nothing stands at the name
-constexpr std::size_t undoOldNameTakenState = 127;  // left: the old name is taken
-constexpr std::size_t undoOwnFileState = 128;       // left: one of the program's own files
-constexpr std::size_t undoLeftCount = 129;          // the undo's summary: %1 left
+constexpr std::size_t pathTooLongNamed = 113;       // these paths are too long: nothing changed
+constexpr std::size_t stateColumn = 114;            // the list's column of what becomes of each
+constexpr std::size_t numberedState = 115;          // a row's state: a numbered name
+constexpr std::size_t folderState = 116;            // a row's state: a folder
+constexpr std::size_t folderNumberedState = 117;    // a folder that gets a numbered name
+constexpr std::size_t hasNewExtState = 118;         // left: it has the new extension already
+constexpr std::size_t untickedState = 119;          // left: its tick was taken off
+constexpr std::size_t unhandledState = 120;         // left: the code page cannot hold its name
+constexpr std::size_t numberedCount = 121;          // summary: %1 entries get a numbered name
+constexpr std::size_t hasNewExtCount = 122;         // summary: %1 have the new extension already
+constexpr std::size_t untickedCount = 123;          // summary: %1 left by their tick
+constexpr std::size_t putBackState = 124;           // the undo's row: its name comes back
+constexpr std::size_t undoChangedState = 125;       // left: the file was edited since the run
+constexpr std::size_t undoAnotherState = 126;       // left: another entry has the name now
+constexpr std::size_t undoGoneState = 127;          // left: nothing stands at the name
+constexpr std::size_t undoOldNameTakenState = 128;  // left: the old name is taken
+constexpr std::size_t undoOwnFileState = 129;       // left: one of the program's own files
+constexpr std::size_t undoLeftCount = 130;          // the undo's summary: %1 left
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 130;
+constexpr std::size_t lineCount = 131;
 
 // The texts the program holds itself, in code page 932, named after the
 // lines: marks and brackets, the system's own names, and a question put

@@ -64,9 +64,16 @@ Refused runPlan(AppState& state, FileSystem& files, UserInterface& ui, const Pla
     RenamePass pass{state, files, ui, journal, names, pacing, {}};
     pass.logs.counts = counted;
     pass.logs.unhandled = unhandled;
+    FolderSpread spread;
+    for (const std::string& source : plan.sources)
+        spread.add(source);
+    pass.logs.fullPaths = spread.many();
     std::size_t nameBytes = 0;
-    for (std::size_t i = 0; i < plan.size(); ++i)
-        nameBytes += pathName(plan.sources[i]).size() + pathName(plan.target(i)).size();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        nameBytes += pass.logs.fullPaths
+                         ? plan.sources[i].size() + plan.target(i).size()
+                         : pathName(plan.sources[i]).size() + pathName(plan.target(i)).size();
+    }
     reserveSuccessLines(texts, pass.logs, plan.size(), nameBytes);
     const bool renamed = renamePlan(pass, plan, kind);
     finishJournal(state, files, journal);

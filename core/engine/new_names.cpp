@@ -16,4 +16,8 @@ bool fitsPathLimit(const std::string& path) {
     return path.size() <= longestPath && pathName(path).size() <= longestName;
 }
 
+bool pastPathLimit(const std::string& given, const std::string& full) {
+    return !fitsPathLimit(full.empty() ? given : full);
+}
+
 } // namespace kaeru

@@ -26,4 +26,9 @@ constexpr std::size_t longestName = 255;
 // True when a rename may give `path`: not past either limit.
 bool fitsPathLimit(const std::string& path);
 
+// True when `given` names a path past either limit: `full` is it resolved,
+// or empty where it could not be (the calls refuse a path that long), and
+// the path as given is judged then.
+bool pastPathLimit(const std::string& given, const std::string& full);
+
 } // namespace kaeru

@@ -23,6 +23,22 @@ void identifyProgramFile(AppState& state, FileSystem& files) {
     own.programIdKnown = !own.programFile.empty() && files.identify(own.programFile, id);
     own.programVolume = id.volume;
     own.programIndex = id.index;
+    own.programFolders.clear();
+    // From the program folder up to its root: a spelling through a link
+    // names the folders the program's paths pass through.
+    for (std::string folder = own.folder, inner; !folder.empty() && folder != inner;
+         inner = folder, folder = containingFolder(folder)) {
+        EntryId held;
+        if (files.identify(folder, held)) own.programFolders.push_back({held.volume, held.index});
+    }
+}
+
+bool holdsProgramFolder(const AppState& state, const FolderEntry& entry) {
+    if (!entry.folder) return false;
+    for (const FolderIdentity& held : state.ownFiles.programFolders) {
+        if (entry.id.volume == held.volume && entry.id.index == held.index) return true;
+    }
+    return false;
 }
 
 bool isProgramFile(const AppState& state, const FolderEntry& entry) {
@@ -48,7 +64,8 @@ bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path
 
 bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path,
                 const FolderEntry& entry) {
-    if (entry.folder) return isProgramFolder(state, files, path);
+    if (entry.folder)
+        return holdsProgramFolder(state, entry) || isProgramFolder(state, files, path);
     return isProgramFile(state, entry) || isOwnFile(state, files, path);
 }
 

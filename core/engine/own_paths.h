@@ -24,11 +24,16 @@ std::vector<std::string> ownPaths(const AppState& state);
 // True when `folder` is the program folder, however it is spelled.
 bool isProgramFolder(const AppState& state, FileSystem& files, const std::string& folder);
 
-// Reads the identity of the program file, once at start-up.
+// Reads the identity of the program file, of the program folder and of every
+// folder that holds it, once at start-up.
 void identifyProgramFile(AppState& state, FileSystem& files);
 
 // True when `entry` is the program file, whatever it is named now.
 bool isProgramFile(const AppState& state, const FolderEntry& entry);
+
+// True when `entry` is a folder that is the program folder or holds it, by
+// its identity, however it is spelled.
+bool holdsProgramFolder(const AppState& state, const FolderEntry& entry);
 
 // True when `name` (a last component) is the name of one of the own files,
 // as the file system compares names.
@@ -39,7 +44,7 @@ bool isOwnName(const AppState& state, const std::string& name);
 bool isOwnFile(const AppState& state, FileSystem& files, const std::string& path);
 
 // True when `entry`, standing at `path`, is one of the own files or, for a
-// folder, the program folder itself: an entry no rename moves, whatever a
+// folder, the program folder or one that holds it: an entry no rename moves, whatever a
 // journal edited by hand says.
 bool isOwnEntry(const AppState& state, FileSystem& files, const std::string& path,
                 const FolderEntry& entry);

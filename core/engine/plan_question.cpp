@@ -3,6 +3,7 @@
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/engine/notice_parts.h"
+#include "core/engine/run_log.h"
 #include "core/text/path_parts.h"
 
 namespace kaeru {

@@ -164,10 +164,41 @@ ListedNames::Folder& ListedNames::folderOf(const std::string& folder) {
     // The entries come one at a time: only their names are held. What the
     // listing shows of an own file replaces what is known of its name.
     takeOwn(f, folder);
-    f.listed = listFolders_ && files_.eachFolderEntry(folder, [&](FolderEntry& entry) {
-        f.names[keyOf(entry.name)] = Name(entry);
-    });
+    f.listed = listFolders_ &&
+               files_.eachFolderEntry(folder, [&](FolderEntry& entry) { put(f, folder, entry); });
     return f;
+}
+
+void ListedNames::put(Folder& f, const std::string& folder, const FolderEntry& entry) {
+    const std::string key = keyOf(entry.name);
+    Name& held = f.names[key];
+    if (!f.twinsRead && held.known && EntryId{held.volume, held.index} != entry.id)
+        readTwins(f, folder);
+    if (!f.twins.empty()) {
+        const auto twin = f.twins.find(entry.name);
+        if (twin != f.twins.end()) twin->second = Name(entry);
+    }
+    f.names[key] = Name(entry);
+}
+
+void ListedNames::readTwins(Folder& f, const std::string& folder) {
+    f.twinsRead = true;
+    // The first entry of each name, until another answers to it.
+    std::unordered_map<std::string, std::pair<std::string, Name>> first;
+    files_.eachFolderEntry(folder, [&](FolderEntry& entry) {
+        const auto [seen, isNew] = first.try_emplace(keyOf(entry.name), entry.name, Name(entry));
+        if (isNew || seen->second.first == entry.name) return;
+        f.twins[seen->second.first] = seen->second.second;
+        f.twins[entry.name] = Name(entry);
+    });
+}
+
+const ListedNames::Name* ListedNames::twinWithKey(const Folder& f, const std::string& key,
+                                                  const std::string& except) {
+    for (const auto& [name, twin] : f.twins) {
+        if (name != except && keyOf(name) == key) return &twin;
+    }
+    return nullptr;
 }
 
 void ListedNames::adopt(const std::string& folder, const FolderEntry& entry) {
@@ -176,7 +207,7 @@ void ListedNames::adopt(const std::string& folder, const FolderEntry& entry) {
         f.listed = true;
         takeOwn(f, folder);
     }
-    f.names[keyOf(entry.name)] = Name(entry);
+    put(f, folder, entry);
 }
 
 void ListedNames::takeOwn(Folder& f, const std::string& folder) {
@@ -191,6 +222,10 @@ void ListedNames::takeOwn(Folder& f, const std::string& folder) {
 
 ListedNames::Name* ListedNames::nameAt(const std::string& path, Folder*& folder) {
     folder = &folderOf(pathFolder(path));
+    if (!folder->twins.empty()) {
+        const auto twin = folder->twins.find(pathName(path));
+        if (twin != folder->twins.end()) return &twin->second;
+    }
     const auto entry = folder->names.find(keyOf(path));
     return entry == folder->names.end() ? nullptr : &entry->second;
 }
@@ -206,13 +241,33 @@ bool ListedNames::taken(const std::string& path) {
 
 void ListedNames::moved(const std::string& from, const std::string& to) {
     Folder& source = folderOf(pathFolder(from));
-    const auto entry = source.names.find(keyOf(from));
+    const std::string fromKey = keyOf(from);
     Name moving;
-    if (entry != source.names.end()) {
-        moving = entry->second;
-        source.names.erase(entry);
+    bool wasTwin = false;
+    if (!source.twins.empty()) {
+        const auto twin = source.twins.find(pathName(from));
+        if (twin != source.twins.end()) {
+            moving = twin->second;
+            source.twins.erase(twin);
+            wasTwin = true;
+        }
     }
-    folderOf(pathFolder(to)).names[keyOf(to)] = moving;
+    const auto entry = source.names.find(fromKey);
+    if (entry != source.names.end()) {
+        if (!wasTwin) moving = entry->second;
+        // The entry that still answers to the name in another letter case
+        // keeps it taken.
+        const Name* other = twinWithKey(source, fromKey, pathName(from));
+        if (other) {
+            entry->second = *other;
+        } else {
+            source.names.erase(entry);
+        }
+    }
+    Folder& target = folderOf(pathFolder(to));
+    const std::string toKey = keyOf(to);
+    if (twinWithKey(target, toKey, pathName(to))) target.twins[pathName(to)] = moving;
+    target.names[toKey] = moving;
 }
 
 void ListedNames::found(const std::string& path) {
@@ -232,7 +287,10 @@ bool ListedNames::entryOf(const std::string& path, FolderEntry& entry) {
 }
 
 void ListedNames::know(const std::string& path, const FolderEntry& entry) {
-    folderOf(pathFolder(path)).names[keyOf(path)] = Name(entry);
+    const std::string folder = pathFolder(path);
+    FolderEntry named = entry;
+    named.name = pathName(path);
+    put(folderOf(folder), folder, named);
 }
 
 bool renamesInPlace(FileSystem& files, const std::string& source, const std::string& target) {

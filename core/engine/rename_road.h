@@ -93,10 +93,23 @@ class ListedNames : public TakenNames {
     // the file system takes for one name.
     static std::string keyOf(const std::string& path);
     struct Folder {
-        bool listed = false; // the names are all the folder holds
+        bool listed = false;    // the names are all the folder holds
+        bool twinsRead = false; // the folder was read for names told apart by letter case
         Names names;
+        // In a folder that tells letter case apart, the entries whose names
+        // differ from another's in letter case alone (b.txt and B.TXT), by
+        // their names as stored: each keeps its own identity and stamp.
+        Names twins;
     };
     Folder& folderOf(const std::string& folder);
+    // Makes what the listing or a probe showed of `entry` known in `f`
+    // (`folder`): a name that another entry already holds in another letter
+    // case has the folder read once for all such names.
+    void put(Folder& f, const std::string& folder, const FolderEntry& entry);
+    void readTwins(Folder& f, const std::string& folder);
+    // The twin other than `except` (a stored name) whose name has `key`.
+    static const Name* twinWithKey(const Folder& f, const std::string& key,
+                                   const std::string& except);
     // The program's own names, where `folder` is the program folder.
     void takeOwn(Folder& f, const std::string& folder);
     Name* nameAt(const std::string& path, Folder*& folder);

@@ -22,6 +22,8 @@ const char invalidExtChars[] = "\\,/,:,*,?,\",<,>,|,\t";
 // Finds the entry `path` names and makes the folder that holds it current.
 // False when `path` names no readable file and no folder that can be entered.
 bool enterEntryFolder(FileSystem& files, const std::string& path, FoundEntry& found) {
+    // A share's root, as a drive's, is no entry a rename can move.
+    if (isShareRoot(files.fullPath(path))) return false;
     // Relative paths are resolved before the current folder moves, so that
     // they keep naming the entry the user meant.
     if (files.probeSize(path) != -1) {
@@ -64,13 +66,16 @@ bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::strin
                       const FolderEntry* examined) {
     // An entry already examined as a file is not the program folder.
     if ((!examined || examined->folder) && isProgramFolder(state, files, entry)) return true;
-    // The program file, also under a name its user gave it while it runs.
+    // The program file, also under a name its user gave it while it runs,
+    // and the folders that hold the program folder, however they are spelled.
     FolderEntry probed;
-    if (!examined && state.ownFiles.programIdKnown && files.examine(entry, probed))
+    const OwnFiles& own = state.ownFiles;
+    if (!examined && (own.programIdKnown || !own.programFolders.empty()) &&
+        files.examine(entry, probed))
         examined = &probed;
-    if (examined && isProgramFile(state, *examined)) return true;
-    if (!isOwnFile(state, files, entry)) return false;
-    return !sameName(pathName(entry), pathName(state.ownFiles.report));
+    if (examined && (isProgramFile(state, *examined) || holdsProgramFolder(state, *examined)))
+        return true;
+    return isOwnFile(state, files, entry);
 }
 
 std::string firstInvalidExtChar(const std::string& newExt) {
@@ -120,13 +125,20 @@ Refused validateRequest(const AppState& state, FileSystem& files, const Request&
                         FoundEntry& found) {
     const TextCatalogue& texts = state.texts;
     const std::string& newExt = request.newExt;
+    // A path the program's calls do not take is named as too long, not as
+    // missing: it may well be there.
+    const std::string full = files.fullPath(request.path);
+    if (pastPathLimit(request.path, full))
+        return Refusal{
+            texts[text::pathTooLongNamed] + "\r\n" + (full.empty() ? request.path : full), ""};
     if (!enterEntryFolder(files, request.path, found))
         return Refusal{texts[text::pathNotFound], ""};
     // The entry is examined once, where the program file's identity is known
     // to compare it with, for every check of the program's own files: a file
     // is then never asked whether it is the program folder.
     FolderEntry examined;
-    const bool known = state.ownFiles.programIdKnown && files.examine(found.path, examined);
+    const bool known = (state.ownFiles.programIdKnown || !state.ownFiles.programFolders.empty()) &&
+                       files.examine(found.path, examined);
     if (isRefusedOwnFile(state, files, found.path, known ? &examined : nullptr))
         return Refusal{texts[text::ownFileRefused], ""};
 

@@ -39,9 +39,9 @@ Refused checkNewExtension(const AppState& state, const std::string& newExt,
 // short name. A name matched through a wildcard stays as typed.
 std::string storedSpelling(FileSystem& files, const std::string& full);
 
-// True for the journal, the running program file and the program folder
-// itself, which no request may rename; the report may be renamed (it is then
-// written anew).
+// True for the report, the journal and its mark, the running program file,
+// the program folder and every folder that holds it, which no request may
+// rename.
 // `examined`, where given, is what the file system already told of the entry.
 bool isRefusedOwnFile(const AppState& state, FileSystem& files, const std::string& entry,
                       const FolderEntry* examined = nullptr);

@@ -17,10 +17,23 @@ void appendToLog(const TextCatalogue& texts, RunLogs& logs, const std::string& s
     ++(renamed ? logs.counts.renamed : logs.counts.failed);
     if (renamed) logs.lastRenamedTo = name;
     std::string& log = renamed ? logs.successLog : logs.failureLog;
-    log +=
-        (renamed ? texts[text::renamedMark] : texts[text::failedMark]) + pathName(source) + "\r\n";
-    log += texts[text::newNameIndent] + pathName(name) + "\r\n";
+    const auto shown = [&](const std::string& path) {
+        return logs.fullPaths ? path : pathName(path);
+    };
+    log += (renamed ? texts[text::renamedMark] : texts[text::failedMark]) + shown(source) + "\r\n";
+    log += texts[text::newNameIndent] + shown(name) + "\r\n";
     if (!reason.empty()) log += texts[text::newNameIndent] + reason + "\r\n";
+}
+
+void FolderSpread::add(const std::string& path) {
+    if (many_) return;
+    const std::string folder = pathFolder(path);
+    if (!any_) {
+        first_ = folder;
+        any_ = true;
+    } else if (!sameName(folder, first_)) {
+        many_ = true;
+    }
 }
 
 } // namespace kaeru

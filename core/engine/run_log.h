@@ -10,7 +10,8 @@
 namespace kaeru {
 
 // Two lines per entry, each ended by CR LF: the mark and the old name, then
-// a full-width space and the name given or tried. A failure with a known
+// a full-width space and the name given or tried; full paths both, in a run
+// whose entries stand in more than one folder. A failure with a known
 // reason adds a third line: a full-width space and the reason.
 struct RunLogs {
     std::string successLog;
@@ -20,6 +21,21 @@ struct RunLogs {
     // The names left as they are because the code page cannot hold them, as
     // a reader would recognise them.
     std::vector<std::string> unhandled;
+    // The run's entries stand in more than one folder: each line gives the
+    // full path, so that entries of one name in two folders are told apart.
+    bool fullPaths = false;
+};
+
+// Whether paths added one by one all stand in one folder.
+class FolderSpread {
+  public:
+    void add(const std::string& path);
+    bool many() const { return many_; }
+
+  private:
+    std::string first_;
+    bool any_ = false;
+    bool many_ = false;
 };
 
 // Room in the success log for `entries` entries whose names, old and new,

@@ -54,7 +54,7 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
             if (e.folder != folders || e.name.empty() || !carriesOldExt(oldExt, e.name)) return;
             if (programFolder && isOwnName(state, e.name)) return;
             if (programIdKnown && e.id == programId) return;
-            if (isProgramFile(state, e)) return;
+            if (isProgramFile(state, e) || holdsProgramFolder(state, e)) return;
             std::string full = folder + e.name;
             if (targetPath(full, newExt) == full) {
                 list.unchanged.push_back(std::move(full));

@@ -43,7 +43,7 @@ std::string withoutBlanksAround(const std::string& text) {
 // whose last component is empty (a separator at its end, a drive root)
 // names none, as a single path of that form names none.
 bool names(FileSystem& files, const std::string& path) {
-    return !pathName(path).empty() && files.exists(path);
+    return !pathName(path).empty() && !isShareRoot(path) && files.exists(path);
 }
 
 struct IdHash {
@@ -172,10 +172,15 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
     seen.reserve(paths.size());
     for (std::string& given : paths) {
         const std::string path = std::move(given);
-        const std::string full = storedSpelling(files, files.fullPath(path));
+        const std::string resolved = files.fullPath(path);
+        if (pastPathLimit(path, resolved)) {
+            list.tooLong.push_back(path);
+            continue;
+        }
+        const std::string full = storedSpelling(files, resolved);
         FolderEntry entry;
-        const bool examined =
-            !full.empty() && !pathName(full).empty() && files.examine(full, entry);
+        const bool examined = !full.empty() && !pathName(full).empty() && !isShareRoot(full) &&
+                              files.examine(full, entry);
         if (!examined && (full.empty() || !names(files, full))) {
             list.missing.push_back(path);
             continue;
@@ -209,6 +214,8 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // read of a file is its journal line.
     ListedNames names(state, files, false);
     SelectionList list = collectSelection(state, files, std::move(paths), newExt, &names);
+    if (!list.tooLong.empty())
+        return Refusal{texts[text::pathTooLongNamed] + firstNames(state, list.tooLong, false), ""};
     if (!list.missing.empty())
         return Refusal{
             texts[text::selectionMissing] + "\r\n" + firstNames(state, list.missing, false), ""};

@@ -45,12 +45,14 @@ std::string fieldTextFor(const std::vector<std::string>& paths);
 struct SelectionList {
     std::vector<std::string> toChange;  // full paths, stored spelling, each entry once
     std::vector<std::string> missing;   // paths that name no entry now
+    std::vector<std::string> tooLong;   // paths past the limit of the program's calls
     std::vector<std::string> unchanged; // full paths of those that carry the new extension
     bool ownFile = false; // the journal, the program file or the program folder is among them
     bool folders = false; // a folder, or an entry not examined, is among those to change
 };
 
-// Resolves and checks every path: missing ones, the program's own files,
+// Resolves and checks every path: missing ones, ones too long, the
+// program's own files,
 // one entry named twice (by its identity) taken once. What the probes show of
 // each file to change is made `known`. Each path is let go once it is
 // checked.

@@ -226,10 +226,16 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     ListedNames names(state, files);
     RunPacing pacing(state, ui, entries.size(), text::undoProgress, clock);
     RenamePass pass{state, files, ui, noJournal, names, pacing, {}};
+    FolderSpread spread;
+    for (std::size_t i = 0; i < entries.size() && !spread.many(); ++i)
+        spread.add(entries[i].newPath);
+    pass.logs.fullPaths = spread.many();
     std::size_t nameBytes = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const JournalEntry entry = entries[i];
-        nameBytes += pathName(entry.oldPath).size() + pathName(entry.newPath).size();
+        nameBytes += pass.logs.fullPaths
+                         ? entry.oldPath.size() + entry.newPath.size()
+                         : pathName(entry.oldPath).size() + pathName(entry.newPath).size();
     }
     reserveSuccessLines(state.texts, pass.logs, entries.size(), nameBytes);
     // What was not put back stays in the journal, with the entries the undo

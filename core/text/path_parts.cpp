@@ -89,6 +89,37 @@ std::string containingFolder(const std::string& path) {
     return folder;
 }
 
+bool isShareRoot(const std::string& path) {
+    const auto separator = [&](std::size_t i) { return path[i] == '\\' || path[i] == '/'; };
+    if (path.size() < 2 || !separator(0) || !separator(1)) return false;
+    // The server and the share, each a non-empty component, and at most one
+    // separator after them.
+    std::size_t parts = 0;
+    bool inPart = false;
+    for (std::size_t i = 2; i < path.size(); i += charLength(path, i)) {
+        const bool sep = charLength(path, i) == 1 && separator(i);
+        if (sep) {
+            if (!inPart) return false;
+            inPart = false;
+        } else if (!inPart) {
+            if (++parts > 2) return false;
+            inPart = true;
+        }
+    }
+    return parts == 2;
+}
+
+std::u16string programPathRead(const std::u16string& given) {
+    const std::u16string unc = u"UNC\\";
+    if (given.size() <= unc.size()) return given;
+    for (std::size_t i = 0; i < unc.size(); ++i) {
+        char16_t c = given[i];
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+        if (c != unc[i]) return given;
+    }
+    return u"\\\\" + given.substr(unc.size());
+}
+
 std::string joinPath(const std::string& folder, const std::string& name) {
     // A folder whose last component is empty ends in its separator, a whole
     // character of its own, or is a bare drive.

@@ -44,6 +44,16 @@ std::string containingFolder(const std::string& path);
 // name.
 std::string joinPath(const std::string& folder, const std::string& name);
 
+// True when `path` is the root of a network share ("\\srv\share", with or
+// without a separator at its end): a share is renamed no more than a drive
+// root is.
+bool isShareRoot(const std::string& path);
+
+// The path of the running program as the system gave it, read as a path:
+// "UNC\srv\share\..." (the share's leading separators dropped, as Wine gives
+// a program started from a share) is "\\srv\share\...".
+std::u16string programPathRead(const std::u16string& given);
+
 // The parent of the current folder, as a relative path.
 constexpr char parentFolder[] = "..\\";
 

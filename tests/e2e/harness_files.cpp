@@ -143,6 +143,41 @@ FolderLink::~FolderLink() {
     if (!unixLink_.empty()) removeLink(unixLink_, link_);
 }
 
+namespace {
+
+// The prefix's dosdevices folder, where C: is a link; empty when unknown.
+std::string dosDevices() {
+    const std::string driveC = trimmedSlash(unixPathOf("C:\\"));
+    const std::size_t cut = driveC.find_last_of('/');
+    if (cut == std::string::npos) return {};
+    std::string devices = driveC.substr(0, cut);
+    const std::string name = "/dosdevices";
+    if (devices.size() < name.size() ||
+        devices.compare(devices.size() - name.size(), name.size(), name) != 0)
+        devices += name;
+    return devices;
+}
+
+} // namespace
+
+MappedShare::MappedShare(const std::string& server, const std::string& share,
+                         const std::string& folder) {
+    root_ = "\\\\" + server + "\\" + share;
+    const std::string devices = dosDevices();
+    if (devices.empty() || fileExists(root_)) return;
+    unixServer_ = devices + "/unc/" + server;
+    const std::string& made = unixServer_;
+    if (!runUnix(L"/bin/mkdir -p " + quoted(made))) return;
+    made_ = makeLink(trimmedSlash(unixPathOf(folder)), unixServer_ + "/" + share, root_);
+}
+
+MappedShare::~MappedShare() {
+    const std::string& made = unixServer_;
+    if (made.empty()) return;
+    removeLink(made + "/" + root_.substr(root_.rfind('\\') + 1), root_);
+    runUnix(L"/bin/rm -rf " + quoted(made));
+}
+
 MappedDrive::MappedDrive(char letter, const std::string& folder) {
     root_ = std::string(1, letter) + ":\\";
     // The drive letters are links in the prefix's dosdevices folder; C: is

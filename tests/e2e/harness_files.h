@@ -52,6 +52,23 @@ class FolderLink {
     bool made_ = false;
 };
 
+// The share `\\server\share` mapped onto `folder` through the prefix's
+// dosdevices/unc folder: its root names the folder.
+class MappedShare {
+  public:
+    MappedShare(const std::string& server, const std::string& share, const std::string& folder);
+    ~MappedShare();
+    MappedShare(const MappedShare&) = delete;
+    MappedShare& operator=(const MappedShare&) = delete;
+    bool made() const { return made_; }
+    const std::string& root() const { return root_; }
+
+  private:
+    std::string root_;
+    std::string unixServer_;
+    bool made_ = false;
+};
+
 // The drive `letter` mapped onto `folder`: its root "K:\\" names the folder.
 class MappedDrive {
   public:

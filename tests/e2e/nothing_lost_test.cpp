@@ -954,5 +954,100 @@ TEST_F(NamesAndLimits, TwoNamesThatDifferInLetterCaseAreNeverLeftAtADetour) {
     EXPECT_TRUE(contents == "UPPER/lower/" || contents == "lower/UPPER/") << contents;
 }
 
+// The report is one of the program's own files: asked for alone or in a
+// selection, it is refused at once and keeps its name, as the journal does.
+TEST_F(Edges, TheReportIsRefusedAsTheProgramsOwn) {
+    Kaeru& k = start("", "prog");
+    ASSERT_EQ(changeOne(k, data.file("a.txt"), ".log"), messageLine(text::runFinished));
+    const std::string report = k.folder() + "\\" + reportName();
+    ASSERT_TRUE(fileExists(report));
+    EXPECT_EQ(changeOne(k, report, ".bak"), messageLine(text::ownFileRefused));
+    const std::string b = data.file("b.txt");
+    EXPECT_EQ(changeOne(k, "\"" + b + "\" \"" + report + "\"", ".bak"),
+              messageLine(text::ownFileRefused));
+    EXPECT_TRUE(fileExists(report));
+    EXPECT_TRUE(fileExists(b));
+    EXPECT_FALSE(
+        fileExists(k.folder() + "\\" + reportName().substr(0, reportName().rfind('.')) + ".bak"));
+}
+
+// One name in two folders, one of them held open: the question and the
+// report give each entry's full path, so that the report tells which one
+// failed.
+TEST_F(Edges, ASelectionOverTwoFoldersNamesEachEntryByItsPath) {
+    const std::string a = data.file("2025\\a.txt", "a");
+    const std::string b = data.file("2026\\a.txt", "b");
+    HANDLE held = CreateFileW(wideFromUtf8(b).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Kaeru& k = start();
+    Box question = clickChange(k, "\"" + a + "\" \"" + b + "\"", ".log");
+    ASSERT_TRUE(question) << "no question";
+    const std::string rows = question.text().substr(0, question.text().find("\r\n\r\n"));
+    EXPECT_EQ(rows, a + " → a.log\r\n" + b + " → a.log");
+    ASSERT_TRUE(question.answer(idYes));
+    acknowledge(k);
+    CloseHandle(held);
+    EXPECT_EQ(namesIn(data.path() + "\\2025"), Names{"a.log"});
+    EXPECT_EQ(namesIn(data.path() + "\\2026"), Names{"a.txt"});
+    EXPECT_EQ(readFile(k.folder() + "\\" + reportName()),
+              cp932FromUtf8("○" + a + "\r\n　" + data.path() + "\\2025\\a.log\r\n\r\n×" + b +
+                            "\r\n　" + data.path() + "\\2026\\a.log\r\n　" +
+                            messageLine(text::reasonInUse) + "\r\n\r\n"));
+}
+
+// A file whose full path is 270 bytes, dropped alone or with another: it is
+// there, and the refusal says its path is too long and names it; nothing
+// changes.
+TEST_F(Edges, APathPastTheLimitIsRefusedAsTooLongAndNamed) {
+    std::string relative;
+    while (data.path().size() + 1 + relative.size() + 60 < 262)
+        relative += std::string(50, 'd') + "\\";
+    relative += std::string(270 - data.path().size() - 1 - relative.size() - 4, 'n') + ".txt";
+    const std::string deep = data.file(relative, "deep");
+    ASSERT_EQ(deep.size(), 270u);
+    ASSERT_TRUE(fileExists(deep));
+    const std::string b = data.file("b.txt", "b");
+    Kaeru& k = start();
+    for (const std::vector<std::string>& dropped :
+         {std::vector<std::string>{deep}, std::vector<std::string>{b, deep}}) {
+        SCOPED_TRACE(dropped.size());
+        ASSERT_TRUE(dropOnto(k.onPanel(140, 100), dropped));
+        ASSERT_TRUE(waitUntil([&] { return k.text(pathField).find(deep) != std::string::npos; }))
+            << "the path field shows " << k.text(pathField);
+        k.typeInto(extField, ".log");
+        k.clickControl(changeButton);
+        Box refusal = k.waitForBox();
+        ASSERT_TRUE(refusal) << "no refusal";
+        EXPECT_EQ(refusal.text(), messageLine(text::pathTooLongNamed) + "\r\n" + deep);
+        // The path on one line makes the box wider than the screen, and Wine
+        // breaks no line of it: its button may lie under another window, so
+        // the box is answered with its own command rather than a click.
+        PostMessageW(refusal.hwnd(), WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal.hwnd()); })) << "the box stays";
+        k.waitForStripLook(StripLook::active);
+        EXPECT_TRUE(fileExists(deep));
+        EXPECT_TRUE(fileExists(b));
+    }
+}
+
+// A share's root names no entry to rename, as a drive root names none: it
+// is refused as missing, with or without its last separator, and the
+// folder it maps keeps its name; a folder on the share is renamed.
+TEST_F(Edges, AShareRootIsRefusedAsADriveRootIs) {
+    const std::string shared = data.folder("shared");
+    data.file("shared\\inner\\a.txt", "a");
+    MappedShare share("kaerusrv", "share", shared);
+    ASSERT_TRUE(share.made()) << "the share could not be made";
+    Kaeru& k = start();
+    EXPECT_EQ(changeOne(k, "Z:\\", ".old"), messageLine(text::pathNotFound));
+    for (const std::string& root : {share.root(), share.root() + "\\"})
+        EXPECT_EQ(changeOne(k, root, ".old"), messageLine(text::pathNotFound)) << root;
+    EXPECT_TRUE(fileExists(shared));
+    EXPECT_EQ(firstLine(changeOne(k, share.root() + "\\inner", ".old")),
+              messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(shared), Names{"inner.old"});
+}
+
 } // namespace
 } // namespace e2e

@@ -217,20 +217,35 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseAsked{"CloseButton", [](Kaeru& k) { click(centreOf(k.closeButton())); }}),
     [](const testing::TestParamInfo<CloseAsked>& info) { return std::string(info.param.name); });
 
-// A click on the close button while the undo's question is on the screen is
-// no click on it: answered No, the question leaves the program running, with
-// the pointer still resting on the button.
-TEST_F(SameFolderMode, AClickOnTheCloseButtonDuringTheUndosQuestionEndsNothing) {
+// A click on the close button while a box of a run is on the screen is no
+// click on it: once the box is answered, with the pointer still resting on
+// the button, the program runs on. The undo's question is answered No, the
+// closing notice of a change OK.
+struct BoxOfARun {
+    const char* name;
+    int answer;
+};
+
+void PrintTo(const BoxOfARun& b, std::ostream* os) {
+    *os << b.name;
+}
+
+class CloseClickDuringABox : public SameFolderMode,
+                             public testing::WithParamInterface<BoxOfARun> {};
+
+TEST_P(CloseClickDuringABox, EndsNothing) {
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(requestChange(k, data.path() + "\\b.txt", ".log"));
-    Box notice = k.waitForBox();
-    ASSERT_TRUE(notice) << "no notice after the change";
-    ASSERT_TRUE(notice.answer(idOk));
-    Box question = k.askToUndo();
-    ASSERT_TRUE(question) << "no undo question";
+    Box box = k.waitForBox();
+    ASSERT_TRUE(box) << "no notice after the change";
+    if (GetParam().answer == idNo) {
+        ASSERT_TRUE(box.answer(idOk));
+        box = k.askToUndo();
+        ASSERT_TRUE(box) << "no undo question";
+    }
     click(centreOf(k.closeButton()));
-    // No, without moving the pointer off the close button.
-    ASSERT_TRUE(PostMessageW(question.hwnd(), WM_COMMAND, IDNO, 0));
+    // Answered without moving the pointer off the close button.
+    ASSERT_TRUE(PostMessageW(box.hwnd(), WM_COMMAND, GetParam().answer, 0));
     ASSERT_TRUE(waitUntil([&] { return k.dialogs().empty(); }));
     // The main loop is back and draws the button under the pointer.
     EXPECT_TRUE(k.waitForCloseLook(CloseLook::hover))
@@ -238,6 +253,13 @@ TEST_F(SameFolderMode, AClickOnTheCloseButtonDuringTheUndosQuestionEndsNothing) 
     EXPECT_TRUE(k.running());
     EXPECT_TRUE(fileExists(data.path() + "\\b.log"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CloseClickDuringABox,
+                         testing::Values(BoxOfARun{"UndosQuestion", idNo},
+                                         BoxOfARun{"ClosingNotice", idOk}),
+                         [](const testing::TestParamInfo<BoxOfARun>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // What the user types into a field while the run works is kept after it;
 // the field left alone is put back for the next request.

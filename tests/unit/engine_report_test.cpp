@@ -133,4 +133,27 @@ TEST_F(EngineReport, AFailedEntryGivesTheReasonOfTheSystemsError) {
     }
 }
 
+// One name in two folders, one of them held: each entry line gives the full
+// path, so that the report tells which one failed. A selection within one
+// folder keeps the names alone, as a run over one folder does.
+TEST_F(EngineReport, EntriesOfSeveralFoldersAreReportedByTheirFullPaths) {
+    files.addFile("C:\\2025\\a.txt");
+    files.addFile("C:\\2026\\a.txt");
+    files.addFile("C:\\2026\\b.txt");
+    files.refuseRename = [](const std::string& from, const std::string&) {
+        return from == "C:\\2026\\a.txt";
+    };
+    files.refusedWith = {RenameFailure::inUse, 32};
+    ui.answers = {answerYes};
+    run("\"C:\\2025\\a.txt\" \"C:\\2026\\a.txt\"", ".log");
+    EXPECT_EQ(report(), circle + "C:\\2025\\a.txt\r\n" + blank + "C:\\2025\\a.log\r\n\r\n" + cross +
+                            "C:\\2026\\a.txt\r\n" + blank + "C:\\2026\\a.log\r\n" + blank +
+                            fakeLine(text::reasonInUse) + "\r\n\r\n");
+
+    ui.answers = {answerYes};
+    run("\"C:\\2026\\a.txt\" \"C:\\2026\\b.txt\"", ".log");
+    EXPECT_EQ(report(), circle + "b.txt\r\n" + blank + "b.log\r\n\r\n" + cross + "a.txt\r\n" +
+                            blank + "a.log\r\n" + blank + fakeLine(text::reasonInUse) + "\r\n\r\n");
+}
+
 } // namespace

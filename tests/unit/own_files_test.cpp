@@ -133,8 +133,9 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
 
 class OwnFileRequests : public OwnFiles, public testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(OwnFileRequests, TheJournalAndTheProgramFileAreRefused) {
+TEST_P(OwnFileRequests, TheJournalTheReportAndTheProgramFileAreRefused) {
     const RefusedCase& c = GetParam();
+    files.addFile("C:\\k\\mine.txt", 3);
     files.addFile("C:\\k\\" + journalName, 3);
     files.addFile("C:\\k\\" + reportName, 3);
     ui.answers = {answerYes, answerYes};
@@ -147,13 +148,13 @@ TEST_P(OwnFileRequests, TheJournalAndTheProgramFileAreRefused) {
     EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{c.notice, "", styleOk})});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OwnFileRequests,
-                         testing::Values(RefusedCase{"Journal", "C:\\link\\" + journalName, ".bak",
-                                                     fakeLine(text::ownFileRefused)},
-                                         RefusedCase{"ProgramFile", "C:\\K\\Kaeru.exe", ".bak",
-                                                     fakeLine(text::ownFileRefused)},
-                                         RefusedCase{"TheReportMayBeRenamed",
-                                                     "C:\\k\\" + reportName, ".old", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OwnFileRequests,
+    testing::Values(
+        RefusedCase{"Journal", "C:\\link\\" + journalName, ".bak", fakeLine(text::ownFileRefused)},
+        RefusedCase{"ProgramFile", "C:\\K\\Kaeru.exe", ".bak", fakeLine(text::ownFileRefused)},
+        RefusedCase{"Report", "C:\\link\\" + reportName, ".bak", fakeLine(text::ownFileRefused)},
+        RefusedCase{"AnotherFileThere", "C:\\k\\mine.txt", ".old", ""}));
 
 // The program file renamed by its user while the program runs: under its new
 // name it is still the program's own, in a single request, a selection, a
@@ -216,6 +217,74 @@ TEST_F(OwnFiles, TheUndoLeavesTheProgramFileRenamedWhileItRuns) {
     EXPECT_TRUE(files.isFile("C:\\k\\mine.exe"));
 }
 
+// The folders that hold the program folder, told by their identity: no
+// request moves one (Wine lets a folder be renamed while a program in it
+// runs, and the program's files would then go nowhere), while a folder
+// beside them with a like name is renamed as any other.
+struct HolderCase {
+    const char* name;
+    std::string path;
+    bool sameFolder;
+    std::vector<std::string> renames; // empty: refused as the program's own
+};
+
+void PrintTo(const HolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProgramFolderHolders : public EngineTest, public testing::WithParamInterface<HolderCase> {
+  protected:
+    void SetUp() override {
+        files.addFile("C:\\work\\tools\\kaeru\\kaeru.exe");
+        files.addFolder("C:\\work\\tools2");
+        files.addFile("C:\\work\\a.txt");
+        files.addAlias("C:\\ln", "C:\\work");
+        state.ownFiles =
+            ownFilesIn("C:\\work\\tools\\kaeru", "C:\\work\\tools\\kaeru\\kaeru.exe", state.texts);
+        identifyProgramFile(state, files);
+        files.currentFolder = "C:\\work\\tools\\kaeru";
+    }
+};
+
+TEST_P(ProgramFolderHolders, AreRefusedAsTheProgramFolderIs) {
+    const HolderCase& c = GetParam();
+    state.sameFolderAll = c.sameFolder;
+    ui.answers = {answerYes, answerYes};
+    run(c.path, ".old");
+    EXPECT_TRUE(files.isFile("C:\\work\\tools\\kaeru\\kaeru.exe"));
+    EXPECT_EQ(files.renames, c.renames);
+    if (c.renames.empty()) {
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().text, fakeLine(text::ownFileRefused));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramFolderHolders,
+                         testing::Values(HolderCase{"TheFolderAbove", "C:\\work\\tools", false, {}},
+                                         HolderCase{"TwoAbove", "C:\\work", false, {}},
+                                         HolderCase{"ThroughALink", "C:\\ln\\TOOLS", false, {}},
+                                         HolderCase{"InASelection",
+                                                    "\"C:\\work\\a.txt\" \"C:\\work\\tools\"",
+                                                    false,
+                                                    {}},
+                                         HolderCase{"ARunOverTheFoldersBesideIt",
+                                                    "C:\\work\\tools2",
+                                                    true,
+                                                    {"C:\\work\\tools2 > C:\\work\\tools2.old"}},
+                                         HolderCase{"AFolderBesideIt",
+                                                    "C:\\work\\tools2",
+                                                    false,
+                                                    {"C:\\work\\tools2 > C:\\work\\tools2.old"}}));
+
+TEST_F(ProgramFolderHolders, TheUndoLeavesAFolderThatHoldsIt) {
+    files.appended["C:\\work\\tools\\kaeru\\" + journalName] =
+        fakeLine(text::journalHeader) + "\r\nC:\\work\\tools.old\tC:\\work\\tools\r\n";
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.renames.empty());
+    EXPECT_TRUE(files.isFile("C:\\work\\tools\\kaeru\\kaeru.exe"));
+}
+
 // ------------------------------------------------- what a request may ask
 
 class RequestLimits : public EngineTest {};
@@ -241,6 +310,21 @@ TEST_F(RequestLimits, APathPastTheLimitIsRefusedAndOneAtItIsRenamed) {
     run(folder + stem + ".txt", ".log"); // at the limit
     EXPECT_EQ(files.renames,
               std::vector<std::string>{folder + stem + ".txt > " + folder + stem + ".log"});
+}
+
+// A path the program's calls do not take, alone or in a selection, is
+// refused as too long and named, not as missing: it may well be there.
+TEST_F(RequestLimits, AnEntryWhosePathIsPastTheLimitIsNamedAsTooLong) {
+    const std::string deep = "C:\\" + std::string(250, 'd') + "\\" + std::string(20, 'n') + ".txt";
+    files.addFile(deep);
+    files.addFile("C:\\data\\a.txt");
+    const std::string refusal = fakeLine(text::pathTooLongNamed) + "\r\n" + deep;
+    for (const std::string& request : {deep, "\"C:\\data\\a.txt\" \"" + deep + "\""}) {
+        ui.boxes.clear();
+        run(request, ".log");
+        EXPECT_TRUE(files.renames.empty()) << request;
+        EXPECT_EQ(ui.boxes, (std::vector<Box>{{refusal, "", styleOk}})) << request;
+    }
 }
 
 // A numbered name past the limit is never given: the plan refuses the
@@ -301,9 +385,9 @@ TEST_P(HandEditedJournal, TheUndoNeverMovesAnOwnEntry) {
     EXPECT_TRUE(files.isFile("C:\\k\\" + reportName));
     const std::string report = files.textOf("C:\\k\\" + reportName);
     if (!GetParam().listed) return;
-    EXPECT_NE(report.find(cross + pathName(GetParam().to) + "\r\n" + blank +
-                          pathName(GetParam().from) + "\r\n" + blank +
-                          fakeLine(text::ownFileRefused) + "\r\n"),
+    // The journal's entries stand in two folders: the report gives full paths.
+    EXPECT_NE(report.find(cross + GetParam().to + "\r\n" + blank + GetParam().from + "\r\n" +
+                          blank + fakeLine(text::ownFileRefused) + "\r\n"),
               std::string::npos)
         << report;
 }

@@ -155,3 +155,51 @@ TEST(FoldCase, FoldsTheLettersWindowsFoldsAndNothingElse) {
 }
 
 } // namespace
+
+namespace {
+
+// A share's root is no entry to rename, as a drive root is none; a folder on
+// the share is one.
+TEST(ShareRoot, IsTheServerAndTheShareAlone) {
+    const struct {
+        std::string path;
+        bool root;
+    } cases[] = {
+        {"\\\\srv\\share", true},
+        {"\\\\srv\\share\\", true},
+        {"//srv/share", true},
+        {"\\\\srv\\" + hyo, true}, // its trail byte 5C is no separator
+        {"\\\\srv\\share\\a.txt", false},
+        {"\\\\srv\\share\\folder\\", false},
+        {"\\\\srv", false},
+        {"\\\\srv\\", false},
+        {"\\\\srv\\\\share", false},
+        {"\\srv\\share", false},
+        {"C:\\srv\\share", false},
+        {"C:\\", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isShareRoot(c.path), c.root) << c.path;
+}
+
+// Wine gives a program started from a share as UNC\srv\share\..., without
+// the share's leading separators: it is read as \\srv\share\..., and every
+// other path as given.
+TEST(ProgramPath, AShareGivenAsUncIsReadWithItsSeparators) {
+    const struct {
+        std::u16string given, read;
+    } cases[] = {
+        {u"UNC\\srv\\share\\tools\\kaeru.exe", u"\\\\srv\\share\\tools\\kaeru.exe"},
+        {u"unc\\srv\\share\\kaeru.exe", u"\\\\srv\\share\\kaeru.exe"},
+        {u"\\\\srv\\share\\kaeru.exe", u"\\\\srv\\share\\kaeru.exe"},
+        {u"C:\\UNC\\kaeru.exe", u"C:\\UNC\\kaeru.exe"},
+        {u"Z:\\tools\\kaeru.exe", u"Z:\\tools\\kaeru.exe"},
+        {u"UNC\\", u"UNC\\"},
+        {u"UNCX\\srv\\kaeru.exe", u"UNCX\\srv\\kaeru.exe"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(programPathRead(c.given) == c.read);
+}
+
+} // namespace

@@ -405,3 +405,70 @@ TEST(Plan, LeavesTheNamesAsItFoundThem) {
 }
 
 } // namespace
+
+namespace {
+
+// A folder that tells letter case apart (Wine on a Linux folder) holding
+// b.txt and B.TXT, two files: the fake's own entries ignore letter case, so
+// B.TXT is added to its listing and its probes here.
+class CaseTwinFiles : public FakeFileSystem {
+  public:
+    CaseTwinFiles() {
+        addFolder("C:\\k");
+        addFile("C:\\d\\b.txt");
+        addFile("C:\\d\\c.txt");
+    }
+    const FolderEntry twin{"B.TXT", {0x5A000000u, 900}, false, {7, 7, 3}};
+
+    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    std::vector<FolderEntry>* unhandled = nullptr) override {
+        const bool listed = FakeFileSystem::listFolder(folder, entries, unhandled);
+        if (listed && folder == "C:\\d\\") entries.insert(entries.begin() + 1, twin);
+        return listed;
+    }
+    bool examine(const std::string& path, FolderEntry& entry) override {
+        if (path != "C:\\d\\B.TXT") return FakeFileSystem::examine(path, entry);
+        entry = twin;
+        return true;
+    }
+};
+
+// Each twin keeps its own identity for its journal line, whether the run
+// lists the folder or is told of its entries one by one, and after the
+// other has moved.
+TEST(CaseTwins, EachNameKeepsItsOwnEntry) {
+    for (const bool listFolders : {true, false}) {
+        SCOPED_TRACE(listFolders ? "listed" : "told");
+        CaseTwinFiles files;
+        const AppState state = makeEngineState();
+        ListedNames names(state, files, listFolders);
+        FolderEntry small;
+        ASSERT_TRUE(files.examine("C:\\d\\b.txt", small));
+        if (!listFolders) {
+            names.know("C:\\d\\b.txt", small);
+            names.know("C:\\d\\B.TXT", files.twin);
+        }
+        FolderEntry known;
+        ASSERT_TRUE(names.entryOf("C:\\d\\b.txt", known));
+        EXPECT_EQ(known.id, small.id);
+        ASSERT_TRUE(names.entryOf("C:\\d\\B.TXT", known));
+        EXPECT_EQ(known.id, files.twin.id);
+        EXPECT_TRUE(names.taken("C:\\d\\b.Txt"));
+
+        names.moved("C:\\d\\b.txt", "C:\\d\\b(2).Txt");
+        ASSERT_TRUE(names.entryOf("C:\\d\\B.TXT", known));
+        EXPECT_EQ(known.id, files.twin.id);
+        ASSERT_TRUE(names.entryOf("C:\\d\\b(2).Txt", known));
+        EXPECT_EQ(known.id, small.id);
+        // B.TXT still answers to the name b.txt left.
+        EXPECT_TRUE(names.taken("C:\\d\\b.txt"));
+        names.moved("C:\\d\\B.TXT", "C:\\d\\B(3).Txt");
+        ASSERT_TRUE(names.entryOf("C:\\d\\B(3).Txt", known));
+        EXPECT_EQ(known.id, files.twin.id);
+        ASSERT_TRUE(names.entryOf("C:\\d\\b(2).Txt", known));
+        EXPECT_EQ(known.id, small.id);
+        if (listFolders) EXPECT_FALSE(names.taken("C:\\d\\b.txt"));
+    }
+}
+
+} // namespace

@@ -16,7 +16,7 @@ std::wstring programFileWide() {
         if (length == 0) errorStop("GetModuleFileName");
         if (length < path.size()) {
             path.resize(length);
-            return path;
+            return wideFrom(programPathRead(utf16From(path)));
         }
         // A result that fills the buffer is cut short, and its folder could
         // be any other: the call is made again with room for more.

@@ -26,32 +26,23 @@ struct Holder {
 constexpr DWORD windowWaitMs = 10000;
 constexpr UINT sendWaitMs = 10000;
 
-// The shared record as this copy holds it: the named mapping, kept open for
-// the rest of the run so that later copies find it, and this copy's view of
-// it.
-class SharedHolder {
-  public:
-    // False when the record cannot be had; `another` tells whether an earlier
-    // copy made it.
-    bool open(const std::wstring& name, bool& another) {
-        ScopedMapping mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                                 sizeof(Holder), name.c_str()));
-        if (!mapping) return false;
-        another = GetLastError() == ERROR_ALREADY_EXISTS;
-        ScopedView view(MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Holder)));
-        if (!view) return false;
-        mapping_ = std::move(mapping);
-        view_ = std::move(view);
-        return true;
-    }
-    Holder* get() const { return static_cast<Holder*>(view_.get()); }
+Holder* holderOf(const FolderClaim& claim) {
+    return static_cast<Holder*>(claim.view.get());
+}
 
-  private:
-    ScopedMapping mapping_;
-    ScopedView view_;
-};
-
-SharedHolder shared;
+// False when the record cannot be had; `another` tells whether an earlier
+// copy made it.
+bool openRecord(FolderClaim& claim, const std::wstring& name, bool& another) {
+    ScopedMapping mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                             sizeof(Holder), name.c_str()));
+    if (!mapping) return false;
+    another = GetLastError() == ERROR_ALREADY_EXISTS;
+    ScopedView view(MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Holder)));
+    if (!view) return false;
+    claim.mapping = std::move(mapping);
+    claim.view = std::move(view);
+    return true;
+}
 
 // The name of the shared record: the program folder's volume serial and file
 // index, the same for every spelling of the folder.
@@ -65,30 +56,45 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
     return true;
 }
 
-// The holder's process, to wait on; null once it has ended.
-HANDLE openHolder() {
-    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(shared.get()->process));
+// The process id of the copy that holds the folder, as the record tells it.
+LONG holderId(Holder& holder) {
+    return InterlockedCompareExchange(&holder.process, 0, 0);
+}
+
+// The process `id`, to wait on; null once it has ended.
+HANDLE openHolder(LONG id) {
+    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
 }
 
 // A copy that is ending refuses a hand-over: its window would never show the
 // paths. The copy that sent them waits for that one to end, however long
 // its question or its run stays (a close waits for the run's report, and no
 // other copy may write the journal meanwhile), and then runs on its own.
-void waitForEndingHolder() {
-    const ScopedProcess process(openHolder());
+void waitForEndingHolder(LONG id) {
+    const ScopedProcess process(openHolder(id));
     if (process) WaitForSingleObject(process.get(), INFINITE);
 }
 
-// True while the holder's process runs.
-bool holderRuns() {
-    const ScopedProcess process(openHolder());
+// True while the process `id` runs.
+bool holderRuns(LONG id) {
+    const ScopedProcess process(openHolder(id));
     return process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
 }
 
 // This copy holds the folder from now on: later copies wait for its window.
-void holdFolder() {
-    shared.get()->process = static_cast<LONG>(GetCurrentProcessId());
-    InterlockedExchange64(&shared.get()->window, 0);
+void holdFolder(Holder& holder) {
+    holder.process = static_cast<LONG>(GetCurrentProcessId());
+    InterlockedExchange64(&holder.window, 0);
+}
+
+// The same after the holder `ended`, unless another copy that waited for it
+// took the folder first: several copies may wait for one that is ending, and
+// only one of them may follow it.
+bool takeFolderFrom(Holder& holder, LONG ended) {
+    const LONG self = static_cast<LONG>(GetCurrentProcessId());
+    if (InterlockedCompareExchange(&holder.process, self, ended) != ended) return false;
+    InterlockedExchange64(&holder.window, 0);
+    return true;
 }
 
 long long millisecondsOf(const FILETIME& time) {
@@ -97,9 +103,9 @@ long long millisecondsOf(const FILETIME& time) {
     return static_cast<long long>(ticks / 10000); // 100-nanosecond ticks
 }
 
-HWND waitForHolderWindow() {
+HWND waitForHolderWindow(const Holder& holder) {
     for (DWORD waited = 0; waited < windowWaitMs; waited += 20) {
-        const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(shared.get()->window));
+        const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(holder.window));
         if (window && IsWindow(window)) return window;
         Sleep(20);
     }
@@ -108,11 +114,12 @@ HWND waitForHolderWindow() {
 
 enum class HandOver { taken, refused, unanswered };
 
-HandOver handOver(const std::vector<std::wstring>& paths, std::size_t refused) {
-    const HWND window = waitForHolderWindow();
+HandOver handOver(const Holder& holder, const std::vector<std::wstring>& paths,
+                  std::size_t refused) {
+    const HWND window = waitForHolderWindow(holder);
     if (!window) return HandOver::unanswered;
     // The holder may take the foreground: the user started this copy.
-    AllowSetForegroundWindow(static_cast<DWORD>(shared.get()->process));
+    AllowSetForegroundWindow(static_cast<DWORD>(holder.process));
     std::vector<std::u16string> units;
     for (const std::wstring& path : paths)
         units.push_back(utf16From(path));
@@ -130,32 +137,32 @@ HandOver handOver(const std::vector<std::wstring>& paths, std::size_t refused) {
 
 } // namespace
 
-bool claimProgramFolder(const std::string& programFolder, const std::vector<std::wstring>& paths,
-                        std::size_t refused) {
+bool claimProgramFolder(FolderClaim& claim, const std::string& programFolder,
+                        const std::vector<std::wstring>& paths, std::size_t refused) {
     std::wstring name;
     if (!holderName(programFolder, name)) return true;
     bool another = false;
-    if (!shared.open(name, another)) return true;
+    if (!openRecord(claim, name, another)) return true;
+    Holder& holder = *holderOf(claim);
     if (!another) {
-        holdFolder();
+        holdFolder(holder);
         return true;
     }
     // One program folder has one running copy: while the holder runs and
     // neither takes the paths nor refuses them (still starting, or busy),
-    // this copy asks again; once it has ended, this copy runs on its own.
+    // this copy asks again; once it has ended, this copy runs on its own, or
+    // hands its paths to the copy that followed it first.
     for (;;) {
-        switch (handOver(paths, refused)) {
+        const LONG id = holderId(holder);
+        switch (handOver(holder, paths, refused)) {
         case HandOver::taken:
             return false;
         case HandOver::refused:
-            waitForEndingHolder();
-            holdFolder();
-            return true;
+            waitForEndingHolder(id);
+            if (takeFolderFrom(holder, id)) return true;
+            break;
         case HandOver::unanswered:
-            if (!holderRuns()) {
-                holdFolder();
-                return true;
-            }
+            if (!holderRuns(id) && takeFolderFrom(holder, id)) return true;
             break;
         }
     }
@@ -173,8 +180,8 @@ long long systemClockMs() {
     return millisecondsOf(now);
 }
 
-void publishMainWindow(HWND mainWindow) {
-    Holder* holder = shared.get();
+void publishMainWindow(const FolderClaim& claim, HWND mainWindow) {
+    Holder* holder = holderOf(claim);
     if (!holder) return;
     holder->process = static_cast<LONG>(GetCurrentProcessId());
     InterlockedExchange64(&holder->window,

@@ -9,6 +9,7 @@
 // independent.
 
 #include "core/app/app_state.h"
+#include "win/runtime/scoped_win.h"
 
 #include <windows.h>
 
@@ -17,13 +18,20 @@
 
 namespace kaeru::win {
 
+// The program folder as this copy holds it: the named record later copies
+// find, kept open as long as the claim stands, and this copy's view of it.
+struct FolderClaim {
+    ScopedMapping mapping;
+    ScopedView view;
+};
+
 // True when no other copy runs from `programFolder`: this copy then holds it
-// until it ends. Otherwise hands `paths` and the count of the `refused` names
-// to the copy that runs, lets it come to the front, and answers false. A copy
-// that is ending takes no hand-over: this one then waits for its end (a
-// while at most) and runs on its own.
-bool claimProgramFolder(const std::string& programFolder, const std::vector<std::wstring>& paths,
-                        std::size_t refused);
+// in `claim` until it ends. Otherwise hands `paths` and the count of the
+// `refused` names to the copy that runs, lets it come to the front, and
+// answers false. A copy that is ending takes no hand-over: this one then
+// waits for its end and runs on its own.
+bool claimProgramFolder(FolderClaim& claim, const std::string& programFolder,
+                        const std::vector<std::wstring>& paths, std::size_t refused);
 
 // When this copy's process started, and the time now, in milliseconds of
 // the system's clock.
@@ -31,7 +39,7 @@ long long thisCopyStartedMs();
 long long systemClockMs();
 
 // Lets later copies find `mainWindow`; called once it takes messages.
-void publishMainWindow(HWND mainWindow);
+void publishMainWindow(const FolderClaim& claim, HWND mainWindow);
 
 // Notes what a later copy sent as a drop for the next pass; false, taking
 // nothing, when `data` is not a well-formed hand-over, or this copy is
