@@ -971,9 +971,9 @@ TEST_F(Edges, TheReportIsRefusedAsTheProgramsOwn) {
         fileExists(k.folder() + "\\" + reportName().substr(0, reportName().rfind('.')) + ".bak"));
 }
 
-// One name in two folders, one of them held open: the question and the
-// report give each entry's full path, so that the report tells which one
-// failed.
+// One name in two folders, one of them held open: the question's list gives
+// each entry's folder, and the report each entry's full path, so that it
+// tells which one failed.
 TEST_F(Edges, ASelectionOverTwoFoldersNamesEachEntryByItsPath) {
     const std::string a = data.file("2025\\a.txt", "a");
     const std::string b = data.file("2026\\a.txt", "b");
@@ -983,8 +983,11 @@ TEST_F(Edges, ASelectionOverTwoFoldersNamesEachEntryByItsPath) {
     Kaeru& k = start();
     Box question = clickChange(k, "\"" + a + "\" \"" + b + "\"", ".log");
     ASSERT_TRUE(question) << "no question";
-    const std::string rows = question.text().substr(0, question.text().find("\r\n\r\n"));
-    EXPECT_EQ(rows, a + " → a.log\r\n" + b + " → a.log");
+    // The list tells them apart by their folders.
+    const std::vector<ListRow> rows = question.listRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].folder + rows[0].oldName + " → " + rows[0].newName, a + " → a.log");
+    EXPECT_EQ(rows[1].folder + rows[1].oldName + " → " + rows[1].newName, b + " → a.log");
     ASSERT_TRUE(question.answer(idYes));
     acknowledge(k);
     CloseHandle(held);
