@@ -485,6 +485,67 @@ TEST_F(Selection, ASecondStartWaitsForACopyThatEndsAfterItsQuestion) {
     EXPECT_EQ(WaitForSingleObject(second, 15000), WAIT_OBJECT_0);
 }
 
+// Two later starts while the first copy's window was closed during its
+// question: once the first ends, only one of them opens its window, and the
+// other hands its path to that one and ends.
+TEST_F(Selection, TwoStartsWaitingForAnEndingCopyOpenOneWindow) {
+    const std::string a = data.file("a.txt");
+    const std::string b = data.file("b.txt");
+    auto& k = start();
+    Box question = clickChange(k, quoted({a, b}), ".log");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(
+        SendMessageTimeoutW(k.main(), WM_SYSCOMMAND, SC_CLOSE, 0, SMTO_NORMAL, 5000, &result));
+
+    struct Later {
+        HANDLE process;
+        ~Later() {
+            if (process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT)
+                TerminateProcess(process, 1);
+            if (process) CloseHandle(process);
+        }
+    };
+    Later second{startAgain(k.folder(), "\"" + data.file("c.txt") + "\"")};
+    Later third{startAgain(k.folder(), "\"" + data.file("d.txt") + "\"")};
+    ASSERT_TRUE(second.process && third.process);
+    const auto windowsOf = [](HANDLE process) {
+        std::size_t n = 0;
+        for (HWND main : programWindows()) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(main, &owner);
+            n += owner == GetProcessId(process);
+        }
+        return n;
+    };
+    // Both wait while the question stays.
+    settle(3000);
+    ASSERT_EQ(windowsOf(second.process) + windowsOf(third.process), 0u);
+
+    ASSERT_TRUE(question.answer(idNo));
+    Box notice = k.waitForBox(20000);
+    if (notice) notice.answer(idOk);
+    ASSERT_TRUE(k.waitForExit(nullptr)) << "the first copy runs on";
+    ASSERT_TRUE(
+        waitUntil([&] { return windowsOf(second.process) + windowsOf(third.process) > 0; }, 20000))
+        << "neither later copy opened its window";
+    // The one without a window hands its path over and ends.
+    const bool secondHolds = windowsOf(second.process) > 0;
+    HANDLE other = secondHolds ? third.process : second.process;
+    EXPECT_EQ(WaitForSingleObject(other, 20000), WAIT_OBJECT_0)
+        << "the other copy neither ended nor handed its path over";
+    EXPECT_EQ(windowsOf(other), 0u) << "two copies run from one program folder";
+    HANDLE holder = secondHolds ? second.process : third.process;
+    for (HWND main : programWindows()) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(main, &owner);
+        if (owner == GetProcessId(holder)) PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    EXPECT_EQ(WaitForSingleObject(holder, 15000), WAIT_OBJECT_0);
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt", "c.txt", "d.txt"}));
+}
+
 // A relative path given to a second start names what that copy found (here
 // in the program folder, its current folder), not what the first copy's
 // current folder holds, which a run may have moved.

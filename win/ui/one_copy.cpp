@@ -56,23 +56,28 @@ bool holderName(const std::string& programFolder, std::wstring& name) {
     return true;
 }
 
-// The holder's process, to wait on; null once it has ended.
-HANDLE openHolder(const Holder& holder) {
-    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(holder.process));
+// The process id of the copy that holds the folder, as the record tells it.
+LONG holderId(Holder& holder) {
+    return InterlockedCompareExchange(&holder.process, 0, 0);
+}
+
+// The process `id`, to wait on; null once it has ended.
+HANDLE openHolder(LONG id) {
+    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
 }
 
 // A copy that is ending refuses a hand-over: its window would never show the
 // paths. The copy that sent them waits for that one to end, however long
 // its question or its run stays (a close waits for the run's report, and no
 // other copy may write the journal meanwhile), and then runs on its own.
-void waitForEndingHolder(const Holder& holder) {
-    const ScopedProcess process(openHolder(holder));
+void waitForEndingHolder(LONG id) {
+    const ScopedProcess process(openHolder(id));
     if (process) WaitForSingleObject(process.get(), INFINITE);
 }
 
-// True while the holder's process runs.
-bool holderRuns(const Holder& holder) {
-    const ScopedProcess process(openHolder(holder));
+// True while the process `id` runs.
+bool holderRuns(LONG id) {
+    const ScopedProcess process(openHolder(id));
     return process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
 }
 
@@ -80,6 +85,16 @@ bool holderRuns(const Holder& holder) {
 void holdFolder(Holder& holder) {
     holder.process = static_cast<LONG>(GetCurrentProcessId());
     InterlockedExchange64(&holder.window, 0);
+}
+
+// The same after the holder `ended`, unless another copy that waited for it
+// took the folder first: several copies may wait for one that is ending, and
+// only one of them may follow it.
+bool takeFolderFrom(Holder& holder, LONG ended) {
+    const LONG self = static_cast<LONG>(GetCurrentProcessId());
+    if (InterlockedCompareExchange(&holder.process, self, ended) != ended) return false;
+    InterlockedExchange64(&holder.window, 0);
+    return true;
 }
 
 long long millisecondsOf(const FILETIME& time) {
@@ -135,20 +150,19 @@ bool claimProgramFolder(FolderClaim& claim, const std::string& programFolder,
     }
     // One program folder has one running copy: while the holder runs and
     // neither takes the paths nor refuses them (still starting, or busy),
-    // this copy asks again; once it has ended, this copy runs on its own.
+    // this copy asks again; once it has ended, this copy runs on its own, or
+    // hands its paths to the copy that followed it first.
     for (;;) {
+        const LONG id = holderId(holder);
         switch (handOver(holder, paths, refused)) {
         case HandOver::taken:
             return false;
         case HandOver::refused:
-            waitForEndingHolder(holder);
-            holdFolder(holder);
-            return true;
+            waitForEndingHolder(id);
+            if (takeFolderFrom(holder, id)) return true;
+            break;
         case HandOver::unanswered:
-            if (!holderRuns(holder)) {
-                holdFolder(holder);
-                return true;
-            }
+            if (!holderRuns(id) && takeFolderFrom(holder, id)) return true;
             break;
         }
     }
