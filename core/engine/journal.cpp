@@ -325,10 +325,10 @@ namespace {
 // it. A journal cut short is marked in any case, with the count of the
 // renames it lacks; on a full disk the journal moved aside makes room for
 // that mark. The state knows it too, for as long as the program runs.
-void outdateJournal(AppState& state, FileSystem& files, const std::string& count) {
+void outdateJournal(AppState& state, FileSystem& files, const std::string& count,
+                    std::string& aside) {
     state.journalOutdated = true;
     const std::string path = state.ownFiles.journal;
-    std::string aside;
     if (files.exists(path)) {
         for (int k = 1; k <= 99; ++k) {
             const std::string candidate = path + "~" + std::to_string(k);
@@ -402,13 +402,13 @@ bool journalRename(AppState& state, FileSystem& files, UserInterface& ui, RunJou
     if (journal.phase == Phase::toStart) {
         if (journal.withoutWayBack) {
             journal.phase = Phase::dropped;
-            outdateJournal(state, files, "");
+            outdateJournal(state, files, "", journal.aside);
             return true;
         }
         if (!replaceJournal(state, files)) {
             if (!goOnWithoutJournal(state, ui)) return false;
             journal.phase = Phase::dropped;
-            outdateJournal(state, files, "");
+            outdateJournal(state, files, "", journal.aside);
             return true;
         }
         journal.phase = Phase::keeping;
@@ -420,7 +420,7 @@ bool journalRename(AppState& state, FileSystem& files, UserInterface& ui, RunJou
     if (!goOnWithoutJournal(state, ui)) return false;
     journal.phase = Phase::dropped;
     journal.cutShort = true;
-    outdateJournal(state, files, "");
+    outdateJournal(state, files, "", journal.aside);
     return true;
 }
 
@@ -432,8 +432,9 @@ void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& j
     files.appendFile(state.ownFiles.journal, journalFailureLine(state.texts, oldPath, newPath));
 }
 
-void finishJournal(AppState& state, FileSystem& files, const RunJournal& journal) {
-    if (journal.cutShort) outdateJournal(state, files, countLine(state, journal.unrecorded));
+void finishJournal(AppState& state, FileSystem& files, RunJournal& journal) {
+    if (journal.cutShort)
+        outdateJournal(state, files, countLine(state, journal.unrecorded), journal.aside);
 }
 
 bool unrecordedRenames(const AppState& state, FileSystem& files, std::size_t& count) {

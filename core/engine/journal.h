@@ -170,6 +170,8 @@ struct RunJournal {
     // It failed after its start: the renames after it went unrecorded.
     bool cutShort = false;
     std::size_t unrecorded = 0;
+    // Where the run moved the journal out of the way, if it did.
+    std::string aside;
     bool keeping() const { return phase == Phase::keeping; }
 };
 
@@ -193,7 +195,7 @@ void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& j
 
 // Called once a run is over: a journal cut short is marked outdated with
 // the count of the renames it does not record.
-void finishJournal(AppState& state, FileSystem& files, const RunJournal& journal);
+void finishJournal(AppState& state, FileSystem& files, RunJournal& journal);
 
 // How many renames the outdated journal does not record, read from the mark
 // beside it; false when the mark tells no count (the journal was never

@@ -437,6 +437,13 @@ class FakeFileSystem : public FileSystem {
             }
         }
         entries_.insert(moved.begin(), moved.end());
+        // A file's contents go with it.
+        for (auto* files : {&appended, &written}) {
+            const auto contents = files->find(from);
+            if (contents == files->end()) continue;
+            (*files)[newPath] = contents->second;
+            files->erase(contents);
+        }
         return true;
     }
 };

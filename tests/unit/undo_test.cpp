@@ -750,6 +750,38 @@ TEST_F(Journal, CutShortIsRefusedByTheUndoWithTheCountNotRecorded) {
     }
 }
 
+// The same on a full disk, where not even the mark can be written: the
+// journal moved aside makes room for it, and the count is kept.
+TEST_F(Journal, CutShortOnAFullDiskKeepsTheCountNotRecorded) {
+    const std::vector<std::string> paths{"C:\\data\\a.txt", "C:\\data\\b.txt"};
+    files.addFile(paths[1]);
+    // The journal the run made stands on disk as a file (the fake keeps
+    // appended files apart from its entries).
+    files.refuseRename = [&](const std::string&, const std::string&) {
+        if (!files.exists(journalFile) && !files.textOf(journalFile).empty())
+            files.addFile(journalFile);
+        return false;
+    };
+    files.appendsLeft = 2; // the header and the first line
+    files.failWrites = true;
+    files.refuseRemove = [&](const std::string& path) {
+        if (path.compare(0, journalFile.size() + 1, journalFile + "~") == 0)
+            files.failWrites = false; // room once the journal moved aside is gone
+        return false;
+    };
+    ui.answers = {answerYes, answerYes};
+    run(selectionText(paths), ".log");
+    EXPECT_FALSE(files.exists(journalFile + "~1"));
+    AppState restarted = makeEngineState();
+    ASSERT_TRUE(canUndo(restarted, files));
+    ui.boxes.clear();
+    runUndo(restarted, files, ui);
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::journalCutShort) + "\r\n" +
+                                               fakeLine(text::unrecordedCountLabel) + "1" +
+                                               fakeLine(text::countUnit),
+                                           "", styleOk | styleWarningIcon}}));
+}
+
 // A close request during an undo: it stops after the entry under way, and
 // what was not put back stays in the journal.
 TEST_F(Undo, StopsOnACloseRequestAndKeepsTheRestInTheJournal) {
