@@ -14,10 +14,15 @@ namespace {
 
 enum class Try { renamed, failed, taken, refused };
 
-// A name in the source's folder that no entry holds.
+// A name in the source's folder that no entry holds, within the path limit:
+// an entry at a longer path could not be renamed again, neither on to its
+// new name nor back. The source's name with a mark after it, or, where that
+// passes the limit, a short name of the folder; none when even that does.
 std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
     for (long long k = 1;; ++k) {
         std::string temp = source + "~kaeru" + std::to_string(k);
+        if (!fitsPathLimit(temp)) temp = pathFolder(source) + "~" + std::to_string(k);
+        if (!fitsPathLimit(temp)) return {};
         if (!files.exists(temp)) return temp;
     }
 }
@@ -83,7 +88,7 @@ bool renameSpelling(RenamePass& pass, const std::string& source, const std::stri
     }
     if (!accepted) return false;
     const std::string temp = freeTemporaryPath(files, source);
-    if (!files.rename(source, temp)) return false;
+    if (temp.empty() || !files.rename(source, temp)) return false;
     if (files.rename(temp, target)) return true;
     if (!files.rename(temp, source)) {
         nameLeft = temp;

@@ -545,6 +545,24 @@ TEST_F(NamesAndLimits, PathsAtTheLimitAreRefusedOrUndoneNeverStranded) {
     EXPECT_EQ(namesIn(folder), Names{"a.txt"});
 }
 
+// A change of letter case only, of a path of 255 bytes: the detour through a
+// free name must fit the limit too, or the entry would be left at a name the
+// calls cannot rename back. The change and its undo both land.
+TEST_F(NamesAndLimits, ALetterCaseChangeAtTheLimitIsNeverLeftAtATemporaryName) {
+    const std::string name = "photo.jpg";
+    const std::size_t pad = 255 - name.size() - 1 - data.path().size() - 1;
+    const std::string folder = data.folder(std::string(pad, 'x'));
+    const std::string path = data.file(std::string(pad, 'x') + "\\" + name, "p");
+    ASSERT_EQ(path.size(), 255u);
+    Kaeru& k = start();
+    EXPECT_EQ(changeOne(k, path, ".JPG"), messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(folder), Names{"photo.JPG"});
+
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(namesIn(folder), Names{"photo.jpg"});
+    EXPECT_EQ(readFile(folder + "\\photo.jpg"), "p");
+}
+
 TEST_F(NamesAndLimits, TheCountAndTheNoticeTellOfNamesTheCodePageCannotHold) {
     for (const char* name : {"a.txt", "café.txt", "한.txt"})
         data.file(name, name);

@@ -281,6 +281,25 @@ TEST_F(EngineRename, AKeptSpellingGoesThroughAFreeTemporaryName) {
     EXPECT_EQ(report(), success("B.TXT", "B.txt"));
 }
 
+// Near the limit the name with its mark would pass it, and an entry there
+// could be renamed neither on nor back: the detour takes a short free name of
+// the folder instead.
+TEST_F(EngineRename, AKeptSpellingNearTheLimitGoesThroughAShortName) {
+    files.keepSpellingOnCaseRename = true;
+    const std::string folder = "C:\\" + std::string(245, 'x') + "\\";
+    files.addFile(folder + "B.TXT");
+    files.addFile(folder + "~1");
+    ASSERT_EQ((folder + "B.TXT").size(), 254u);
+    run(folder + "B.TXT", ".txt");
+    EXPECT_EQ(files.renames, (std::vector<std::string>{
+                                 folder + "B.TXT > " + folder + "B.txt",
+                                 folder + "B.TXT > " + folder + "~2",
+                                 folder + "~2 > " + folder + "B.txt",
+                             }));
+    EXPECT_EQ(files.storedName(folder + "b.txt"), "B.txt");
+    EXPECT_TRUE(files.isFile(folder + "~1"));
+}
+
 TEST_F(EngineRename, AFailedSecondStepMovesTheEntryBack) {
     files.keepSpellingOnCaseRename = true;
     files.refuseRename = [](const std::string& from, const std::string& to) {

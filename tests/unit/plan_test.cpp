@@ -467,7 +467,9 @@ TEST(CaseTwins, EachNameKeepsItsOwnEntry) {
         EXPECT_EQ(known.id, files.twin.id);
         ASSERT_TRUE(names.entryOf("C:\\d\\b(2).Txt", known));
         EXPECT_EQ(known.id, small.id);
-        if (listFolders) EXPECT_FALSE(names.taken("C:\\d\\b.txt"));
+        if (listFolders) {
+            EXPECT_FALSE(names.taken("C:\\d\\b.txt"));
+        }
     }
 }
 

@@ -5,8 +5,6 @@
 #include "win/runtime/platform.h"
 #include "win/runtime/window_bindings.h"
 
-#include <algorithm>
-
 namespace kaeru::win {
 
 namespace {
@@ -17,29 +15,9 @@ WNDPROC editProcedure(HWND field) {
     return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(field, GWLP_USERDATA));
 }
 
-HWND enterPressedIn(HWND field) {
-    const FieldKeys* keys = fieldKeysOf(field);
-    return keys ? reinterpret_cast<HWND>(keys->enterPressedIn) : nullptr;
-}
-
-// The field in which Enter went down and has not come up yet; null for none.
-void noteEnterDown(HWND field, HWND in) {
-    if (FieldKeys* keys = fieldKeysOf(field))
-        keys->enterPressedIn = reinterpret_cast<std::intptr_t>(in);
-}
-
 bool menusHeld(HWND field) {
     const FieldKeys* keys = fieldKeysOf(field);
     return keys && keys->menusHeld;
-}
-
-// What a click on a latching button does: it latches, and its parent hears
-// of the click. A greyed button takes no click.
-void latchButton(const Surface& s, HWND button) {
-    if (!IsWindowEnabled(button)) return;
-    SendMessageA(button, BM_SETCHECK, BST_CHECKED, 0);
-    SendMessageA(s.hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
 }
 
 void clickEnterButton(const Surface& s) {
@@ -65,13 +43,9 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         if (wParam == '\r' || wParam == '\n' || wParam == '\t') return 0;
         break;
     case WM_KEYDOWN:
-        if (wParam != VK_RETURN) break;
-        if (!(lParam & (1 << 30))) noteEnterDown(hwnd, hwnd); // not a repeat
-        return 0;
     case WM_KEYUP:
         if (wParam != VK_RETURN) break;
-        if (enterPressedIn(hwnd) == hwnd && fieldOf(hwnd, owner)) clickEnterButton(*owner);
-        noteEnterDown(hwnd, nullptr);
+        if (enterClicks(hwnd, message, lParam) && fieldOf(hwnd, owner)) clickEnterButton(*owner);
         return 0;
     case WM_SETFOCUS: {
         noteFocus(hwnd);
@@ -80,7 +54,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return result;
     }
     case WM_KILLFOCUS:
-        noteEnterDown(hwnd, nullptr);
+        forgetEnter(hwnd);
         break;
     case WM_PASTE:
         if (const Control* c = fieldOf(hwnd, owner); c && pasteLines(hwnd, *c)) return 0;
@@ -116,29 +90,6 @@ Control* fieldOf(HWND hwnd, Surface*& owner) {
     for (auto& c : owner->controls)
         if (c->hwnd == hwnd) return c.get();
     return nullptr;
-}
-
-bool pressButtonByEnter(const MSG& msg) {
-    if ((msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) || msg.wParam != VK_RETURN)
-        return false;
-    const int id = surfaceIdOf(GetParent(msg.hwnd));
-    if (id < 0) return false;
-    const Surface& s = surface(id);
-    const bool pushButton = std::any_of(s.controls.begin(), s.controls.end(), [&](const auto& c) {
-        return c->hwnd == msg.hwnd && !isField(*c) &&
-               (GetWindowLongA(msg.hwnd, GWL_STYLE) & BS_PUSHLIKE) != 0;
-    });
-    if (!pushButton) return false;
-    // As in a field: the press is the release of an Enter that went down on
-    // this button, so its repeats, and the release of an Enter that answered
-    // a box, click nothing.
-    if (msg.message == WM_KEYDOWN) {
-        if (!(msg.lParam & (1 << 30))) noteEnterDown(msg.hwnd, msg.hwnd);
-        return true;
-    }
-    if (enterPressedIn(msg.hwnd) == msg.hwnd) latchButton(s, msg.hwnd);
-    noteEnterDown(msg.hwnd, nullptr);
-    return true;
 }
 
 void subclassField(HWND field) {

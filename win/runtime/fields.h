@@ -1,9 +1,10 @@
 #pragma once
 // Internal to the runtime: what the parts of a field share. A field is an
 // EDIT control bound to a program text; its own window procedure
-// (field_procedure.cpp) takes its keys, its focus and its clicks, a paste of
-// several lines goes through field_paste.cpp, and its hint through
-// field_hint.cpp.
+// (field_procedure.cpp) takes its keys, its focus and its clicks; Enter,
+// which presses a button from a field or on the button itself, goes through
+// enter_key.cpp, a paste of several lines through field_paste.cpp, and the
+// hint through field_hint.cpp.
 
 #include "core/ui/field_keys.h"
 #include "win/runtime/surfaces.h"
@@ -18,6 +19,17 @@ bool isField(const Control& c);
 // The control behind a field's window, and the surface that holds it; null
 // when the window is none of the surfaces' controls.
 Control* fieldOf(HWND hwnd, Surface*& owner);
+
+// Enter is pressed as a button is clicked, on its release: a WM_KEYDOWN or
+// WM_KEYUP of Enter in `window`, true for the release of an Enter that went
+// down there. Held down, its repeats press nothing, and the release of an
+// Enter that answered a message box is no press.
+bool enterClicks(HWND window, UINT message, LPARAM flags);
+// `window` lost the focus: an Enter down in it is no press any more.
+void forgetEnter(HWND window);
+// What a click on a latching button does: it latches, and its parent hears
+// of the click. A greyed button takes no click.
+void latchButton(const Surface& s, HWND button);
 
 // Gives a new field its own window procedure.
 void subclassField(HWND field);
