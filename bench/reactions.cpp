@@ -267,9 +267,11 @@ TEST_F(Reactions, TheQuestionOfTenThousandEntries) {
         for (int turn = 0; turn < 2; ++turn) {
             const std::string before = question.text();
             const RowTick was = turn == 0 ? RowTick::ticked : RowTick::unticked;
+            moveTo(question.tickPoint(0));
             settle(200);
             const double t1 = nowMs();
-            question.clickTick(0);
+            sendMouse(MOUSEEVENTF_LEFTDOWN);
+            sendMouse(MOUSEEVENTF_LEFTUP);
             ticked.add(timeUntil(
                 t1, [&] { return question.text() != before && question.tickAt(0) != was; }));
         }

@@ -86,7 +86,7 @@ RowTick Box::tickAt(int place) const {
     return image == 2 ? RowTick::ticked : image == 1 ? RowTick::unticked : RowTick::none;
 }
 
-void Box::clickTick(int place) const {
+POINT Box::tickPoint(int place) const {
     HWND view = list();
     sendTimed(view, LVM_ENSUREVISIBLE, static_cast<WPARAM>(place), FALSE);
     RECT r{};
@@ -94,7 +94,7 @@ void Box::clickTick(int place) const {
     sendWithRemote(view, LVM_GETITEMRECT, static_cast<WPARAM>(place), r);
     POINT p{r.left + 2 + GetSystemMetrics(SM_CXSMICON) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(view, &p);
-    click(p);
+    return p;
 }
 
 void Box::clickHeader(int column) const {

@@ -58,8 +58,10 @@ class Box {
     std::vector<ListRow> listRows() const;
     // The tick box of the row at `place`.
     RowTick tickAt(int place) const;
-    // Clicks the tick box of the row at `place` (scrolled into view first).
-    void clickTick(int place) const;
+    // Where the tick box of the row at `place` is on the screen, the row
+    // scrolled into view first; and a click there.
+    POINT tickPoint(int place) const;
+    void clickTick(int place) const { click(tickPoint(place)); }
     // Clicks the header of the list's column `column`.
     void clickHeader(int column) const;
     // The header's arrow on `column`: 1 up, -1 down, 0 none.

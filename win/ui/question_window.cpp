@@ -171,11 +171,20 @@ void setTicks(HWND dialog, Question& q, const std::vector<int>& places, bool on)
     if (!text.empty()) {
         std::wstring wide = wideFromAnsi(text);
         if (wide != q.text) {
+            // The parts move only when the text takes another height: a
+            // count that changes its digits redraws the text alone.
+            HWND shown = GetDlgItem(dialog, textId);
+            RECT place;
+            GetClientRect(shown, &place);
+            const bool sameHeight =
+                textSize(q.font, wide, place.right).cy == textSize(q.font, q.text, place.right).cy;
             q.text = std::move(wide);
-            SetDlgItemTextW(dialog, textId, q.text.c_str());
-            RECT client;
-            GetClientRect(dialog, &client);
-            placeParts(dialog, q, client.right, client.bottom);
+            SetWindowTextW(shown, q.text.c_str());
+            if (!sameHeight) {
+                RECT client;
+                GetClientRect(dialog, &client);
+                placeParts(dialog, q, client.right, client.bottom);
+            }
         }
     }
     EnableWindow(GetDlgItem(dialog, IDYES), q.rows->anyToDo() ? TRUE : FALSE);
