@@ -230,7 +230,9 @@ TEST_F(Reactions, SeenOnTheScreen) {
 
 // The question of a same-folder run over 10,000 files, with its list of
 // every entry: from the click on the change button to the window on the
-// screen with its list, three times.
+// screen with its list, three times; and a click on the tick box of a row,
+// until the row and the summary above the list follow (the plan of the
+// other 9,999 made again), twice a question.
 TEST_F(Reactions, TheQuestionOfTenThousandEntries) {
     const int total = 10000;
     TempFolder data{"bench-question"};
@@ -242,6 +244,7 @@ TEST_F(Reactions, TheQuestionOfTenThousandEntries) {
     app.typeInto(pathField, data.path() + "\\f0.txt");
     app.typeInto(extField, ".log");
     Figures shown{"click -> the question with its list of 10,000 entries", 300};
+    Figures ticked{"click on a tick box -> the row and the summary follow", 100};
     for (int trial = 0; trial < 3; ++trial) {
         restBetween(trial);
         const POINT button = app.controlCentre(changeButton);
@@ -261,10 +264,20 @@ TEST_F(Reactions, TheQuestionOfTenThousandEntries) {
             },
             30000));
         if (!question) break;
+        for (int turn = 0; turn < 2; ++turn) {
+            const std::string before = question.text();
+            const RowTick was = turn == 0 ? RowTick::ticked : RowTick::unticked;
+            settle(200);
+            const double t1 = nowMs();
+            question.clickTick(0);
+            ticked.add(timeUntil(
+                t1, [&] { return question.text() != before && question.tickAt(0) != was; }));
+        }
         question.answer(idNo);
         Box cancelled = app.waitForBox();
         if (cancelled) cancelled.answer(idOk);
     }
     std::printf("the question of a plan, seen on the screen:\n");
     shown.print();
+    ticked.print();
 }

@@ -124,11 +124,28 @@ constexpr std::size_t journalError = 110;           // why: another error, its c
 constexpr std::size_t journalCutShort = 111;        // the undo refuses a journal cut short
 constexpr std::size_t unrecordedCountLabel = 112;   // before the count of renames not recorded
 constexpr std::size_t pathTooLongNamed = 113;       // these paths are too long: nothing changed
+constexpr std::size_t stateColumn = 114;            // the list's column of what becomes of each
+constexpr std::size_t numberedState = 115;          // a row's state: a numbered name
+constexpr std::size_t folderState = 116;            // a row's state: a folder
+constexpr std::size_t folderNumberedState = 117;    // a folder that gets a numbered name
+constexpr std::size_t hasNewExtState = 118;         // left: it has the new extension already
+constexpr std::size_t untickedState = 119;          // left: its tick was taken off
+constexpr std::size_t unhandledState = 120;         // left: the code page cannot hold its name
+constexpr std::size_t numberedCount = 121;          // summary: %1 entries get a numbered name
+constexpr std::size_t hasNewExtCount = 122;         // summary: %1 have the new extension already
+constexpr std::size_t untickedCount = 123;          // summary: %1 left by their tick
+constexpr std::size_t putBackState = 124;           // the undo's row: its name comes back
+constexpr std::size_t undoChangedState = 125;       // left: the file was edited since the run
+constexpr std::size_t undoAnotherState = 126;       // left: another entry has the name now
+constexpr std::size_t undoGoneState = 127;          // left: nothing stands at the name
+constexpr std::size_t undoOldNameTakenState = 128;  // left: the old name is taken
+constexpr std::size_t undoOwnFileState = 129;       // left: one of the program's own files
+constexpr std::size_t undoLeftCount = 130;          // the undo's summary: %1 left
 // New lines go here, after the last one, each with its own name, and the
 // count after them.
 
 // How many lines the text resource holds.
-constexpr std::size_t lineCount = 114;
+constexpr std::size_t lineCount = 131;
 
 // The texts the program holds itself, in code page 932, named after the
 // lines: marks and brackets, the system's own names, and a question put

@@ -31,13 +31,14 @@ Refused runSingle(AppState& state, FileSystem& files, UserInterface& ui, const F
                   const std::string& newExt, MsClock clock) {
     ui.setStatusTitle(state.texts[text::statusPrefix] + state.texts[text::statusCollecting]);
     ProbedNames names(state, files);
-    Plan plan;
+    AgreedPlan agreed;
     RunJournal journal;
     if (Refused refused = planAndAsk(state, files, ui, names,
                                      {{found.path}, RequestShape::single, found.oldExt, newExt, 0},
-                                     plan, journal, clock))
+                                     agreed, journal, clock))
         return refused;
-    return runPlan(state, files, ui, plan, journal, RunCounts{}, names, RunKind::single, clock);
+    return runPlan(state, files, ui, agreed.plan, journal, RunCounts{}, names, RunKind::single,
+                   clock);
 }
 
 Refused changeExtension(AppState& state, FileSystem& files, UserInterface& ui,

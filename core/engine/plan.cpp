@@ -81,9 +81,4 @@ Plan planRenames(FileSystem& files, TakenNames& names, std::vector<std::string> 
     return plan;
 }
 
-QuestionRow PlanRows::row(std::size_t index) const {
-    const std::string& source = plan_.sources[index];
-    return {pathName(source), pathName(plan_.target(index)), pathFolder(source)};
-}
-
 } // namespace kaeru

@@ -52,16 +52,4 @@ Plan plainTargets(std::vector<std::string> sources, const std::string& newExt);
 Plan planRenames(FileSystem& files, TakenNames& names, std::vector<std::string> sources,
                  const std::string& newExt, RunPacing* pacing = nullptr);
 
-// The plan's renames as a question's list shows them: the name, the name it
-// will get, the folder.
-class PlanRows : public QuestionRows {
-  public:
-    explicit PlanRows(const Plan& plan) : plan_(plan) {}
-    std::size_t size() const override { return plan_.size(); }
-    QuestionRow row(std::size_t index) const override;
-
-  private:
-    const Plan& plan_;
-};
-
 } // namespace kaeru

@@ -10,32 +10,6 @@ namespace kaeru {
 
 namespace {
 
-// The rows as lines, with "and N more" in place of those past the room left
-// by `tail` (the lines after them); the list carries every row then.
-PlanQuestion withRows(const AppState& state, const QuestionRows& rows,
-                      const std::vector<std::string>& tail, std::size_t lines) {
-    const TextCatalogue& texts = state.texts;
-    const std::size_t room = lines > tail.size() + 1 ? lines - tail.size() : 2;
-    const bool all = rows.size() <= room;
-    const std::size_t named = all ? rows.size() : room - 1;
-    // Rows of more than one folder are told apart by their folders.
-    FolderSpread spread;
-    for (std::size_t i = 0; i < rows.size() && !spread.many(); ++i)
-        spread.add(rows.row(i).folder);
-    PlanQuestion q;
-    for (std::size_t i = 0; i < named; ++i) {
-        const QuestionRow row = rows.row(i);
-        q.text += (spread.many() ? row.folder : std::string()) + rowLine(texts, row) + "\r\n";
-    }
-    if (!all) {
-        q.text += fillIn(texts[text::moreNames], {std::to_string(rows.size() - named)}) + "\r\n";
-        q.listed = true;
-    }
-    for (std::size_t i = 0; i < tail.size(); ++i)
-        q.text += (i == 0 ? "" : "\r\n") + tail[i];
-    return q;
-}
-
 std::string countLine(const AppState& state, std::size_t count, RequestShape shape,
                       const std::string& oldExt, const std::string& newExt) {
     const TextCatalogue& texts = state.texts;
@@ -59,57 +33,91 @@ std::string countLine(const AppState& state, std::size_t count, RequestShape sha
                   {n, bracketed(texts, oldExt), bracketed(texts, newExt)});
 }
 
+// The lines after the count: what is unusual about the change, then the
+// question after a blank line.
+std::string questionTail(const AppState& state, const std::string& newExt, std::size_t unhandled,
+                         std::size_t question, const JournalTrouble* trouble = nullptr) {
+    const TextCatalogue& texts = state.texts;
+    std::string tail;
+    // An extension without its dot is put right after the name.
+    if (!newExt.empty() && newExt[0] != '.') tail += "\r\n" + texts[text::noLeadingDot];
+    if (unhandled > 0)
+        tail += "\r\n" + fillIn(texts[text::unhandledNamesSkipped], {std::to_string(unhandled)});
+    if (trouble) {
+        tail += "\r\n";
+        for (const std::string& line : journalTroubleLines(texts, *trouble))
+            tail += "\r\n" + line;
+    }
+    return tail + "\r\n\r\n" + texts[question];
+}
+
+// A count line of the summary, left out for none.
+std::string countedLine(const AppState& state, std::size_t line, std::size_t count) {
+    return count == 0 ? "" : "\r\n" + fillIn(state.texts[line], {std::to_string(count)});
+}
+
+// The one entry asked about in the text, and what follows it.
+std::string oneRowQuestion(const AppState& state, const QuestionRow& row, const std::string& rest) {
+    return rowLine(state.texts, row) + "\r\n\r\n" + rest;
+}
+
 } // namespace
 
 std::string rowLine(const TextCatalogue& texts, const QuestionRow& row) {
     return row.oldName + " " + texts[text::arrow] + " " + row.newName;
 }
 
-PlanQuestion planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
-                          const std::string& oldExt, const std::string& newExt,
-                          std::size_t unhandled, std::size_t lines, const JournalTrouble* trouble) {
-    const TextCatalogue& texts = state.texts;
-    std::vector<std::string> tail{"", countLine(state, plan.size(), shape, oldExt, newExt)};
-    // An extension without its dot is put right after the name: the lines
-    // above show what the names become.
-    if (!newExt.empty() && newExt[0] != '.') tail.push_back(texts[text::noLeadingDot]);
-    if (unhandled > 0)
-        tail.push_back(fillIn(texts[text::unhandledNamesSkipped], {std::to_string(unhandled)}));
-    if (trouble) {
-        tail.push_back("");
-        for (std::string& line : journalTroubleLines(texts, *trouble))
-            tail.push_back(std::move(line));
-    }
-    tail.push_back("");
-    tail.push_back(texts[text::confirmChange]);
-    PlanQuestion q = withRows(state, PlanRows(plan), tail, lines);
-    q.noWayBack = trouble != nullptr;
-    return q;
+std::string planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
+                         const std::string& oldExt, const std::string& newExt,
+                         std::size_t unhandled, const JournalTrouble* trouble) {
+    const std::string& source = plan.sources.front();
+    return oneRowQuestion(
+        state, {pathName(source), pathName(plan.target(0)), pathFolder(source), "", Tick::none},
+        countLine(state, plan.size(), shape, oldExt, newExt) +
+            questionTail(state, newExt, unhandled, text::confirmChange, trouble));
 }
 
-int ask(UserInterface& ui, const PlanQuestion& question, const QuestionRows& rows) {
-    if (question.listed) return ui.askWithList(question.text, rows, question.noWayBack);
-    return ui.askWithList(question.text, NoQuestionRows(), question.noWayBack);
+std::string planSummary(const AppState& state, const PlanCounts& counts, RequestShape shape,
+                        const std::string& oldExt, const std::string& newExt, std::size_t unhandled,
+                        const JournalTrouble* trouble) {
+    return countLine(state, counts.toChange, shape, oldExt, newExt) +
+           countedLine(state, text::numberedCount, counts.numbered) +
+           countedLine(state, text::hasNewExtCount, counts.hasNewExt) +
+           countedLine(state, text::untickedCount, counts.unticked) +
+           questionTail(state, newExt, unhandled, text::confirmChange, trouble);
 }
 
 QuestionRow UndoRows::row(std::size_t index) const {
-    const JournalEntry e = entries_[entries_.size() - 1 - index];
-    return {pathName(e.newPath), pathName(e.oldPath), pathFolder(e.newPath)};
+    const std::size_t i = entries_.size() - 1 - index;
+    const JournalEntry e = entries_[i];
+    const std::size_t left = i < left_.size() ? left_[i] : 0;
+    const std::string now = pathName(e.newPath);
+    return {now, left == 0 ? pathName(e.oldPath) : now, pathFolder(e.newPath),
+            state_.texts[left == 0 ? text::putBackState : left], Tick::none};
 }
 
-PlanQuestion undoQuestion(const AppState& state, const JournalRecords& entries, std::size_t lines) {
+int askUndo(const AppState& state, UserInterface& ui, const JournalRecords& entries,
+            const std::vector<std::size_t>& left) {
     const TextCatalogue& texts = state.texts;
-    const std::vector<std::string> tail{
-        "", fillIn(texts[text::undoCount], {std::to_string(entries.size())}), "",
-        texts[text::undoQuestion]};
-    return withRows(state, UndoRows(entries), tail, lines);
+    UndoRows rows(state, entries, left);
+    std::size_t leftCount = 0;
+    for (std::size_t reason : left)
+        leftCount += reason != 0;
+    const std::string counted =
+        fillIn(texts[text::undoCount], {std::to_string(entries.size() - leftCount)}) +
+        countedLine(state, text::undoLeftCount, leftCount) + "\r\n\r\n" + texts[text::undoQuestion];
+    if (rows.size() == 1) {
+        NoQuestionRows none;
+        return ui.askWithList(oneRowQuestion(state, rows.row(0), counted), none);
+    }
+    return ui.askWithList(counted, rows);
 }
 
 Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
-                   PlanRequest request, Plan& plan, RunJournal& journal, MsClock clock) {
+                   PlanRequest request, AgreedPlan& agreed, RunJournal& journal, MsClock clock) {
     const TextCatalogue& texts = state.texts;
     RunPacing pacing(state, ui, request.sources.size(), 0, clock);
-    plan = planRenames(files, names, std::move(request.sources), request.newExt, &pacing);
+    Plan plan = planRenames(files, names, std::move(request.sources), request.newExt, &pacing);
     if (!plan.unnamed.empty()) {
         // Nothing changes: the reason, and the entries when there are several.
         std::vector<std::string> unnamed;
@@ -120,15 +128,30 @@ Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, 
                                                              : reason + firstNames(state, unnamed),
                        ""};
     }
-    // Looked at once the plan is made, just before the question.
-    JournalTrouble trouble;
-    const bool troubled = findJournalTrouble(state, files, trouble);
-    const PlanQuestion question =
-        planQuestion(state, plan, request.shape, request.oldExt, request.newExt, request.unhandled,
-                     ui.questionLines(), troubled ? &trouble : nullptr);
-    if (!consents(ask(ui, question, PlanRows(plan))))
-        return Refusal{texts[text::changeCancelled], "", AtFault::none};
-    journal = runJournal(troubled);
+    const Refusal cancelled{texts[text::changeCancelled], "", AtFault::none};
+    // Looked at once the plan is made, just before the question, which then
+    // has No for its default.
+    JournalTrouble found;
+    const JournalTrouble* trouble = findJournalTrouble(state, files, found) ? &found : nullptr;
+    agreed.unticked = 0;
+    if (plan.size() == 1 && request.kept.empty()) {
+        NoQuestionRows none;
+        const std::string question = planQuestion(state, plan, request.shape, request.oldExt,
+                                                  request.newExt, request.unhandled, trouble);
+        if (!consents(ui.askWithList(question, none, trouble != nullptr))) return cancelled;
+        agreed.plan = std::move(plan);
+    } else {
+        PlanList list(state, files, names, std::move(plan), std::move(request.kept),
+                      [&](const PlanCounts& counts) {
+                          return planSummary(state, counts, request.shape, request.oldExt,
+                                             request.newExt, request.unhandled, trouble);
+                      });
+        if (!consents(ui.askWithList(list.text(), list, trouble != nullptr)) || !list.anyToDo())
+            return cancelled;
+        agreed.plan = list.plan();
+        agreed.unticked = list.counts().unticked;
+    }
+    journal = runJournal(trouble != nullptr);
     return {};
 }
 

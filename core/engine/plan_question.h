@@ -1,14 +1,13 @@
 #pragma once
-// The one question a request asks, built from its plan: each entry as it is
-// and as it will be, one a line, as many as the window has room for and then
-// how many more; the count; what is unusual about the change; and the
-// question itself. The undo's question is built the same way from what it
-// will put back. When the text cannot name every entry, the window lists
-// them all.
+// The one question a request asks, built from its plan. One entry is named
+// in the text, as it is and as it will be; several are listed, every one
+// with its state and a tick, below a summary of the counts. The undo's
+// question is built the same way from what it will put back.
 
 #include "core/app/app_state.h"
 #include "core/engine/journal.h"
 #include "core/engine/plan.h"
+#include "core/engine/plan_list.h"
 #include "core/engine/request.h"
 #include "core/engine/run_pacing.h"
 #include "core/engine/user_interface.h"
@@ -23,39 +22,44 @@ namespace kaeru {
 // beside it with the same extension.
 enum class RequestShape { single, selection, sameFolder };
 
-struct PlanQuestion {
-    std::string text;
-    bool listed = false;    // the window lists every entry: the text names fewer
-    bool noWayBack = false; // the journal cannot be written: No is the default
-};
+// The text of a request's question about its one entry: the entry as it is
+// and as it will be, the count, what is unusual about the change and the
+// question. `unhandled` counts the names left out because the code page
+// cannot hold them; `trouble`, when given, is what keeps the journal from
+// being written.
+std::string planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
+                         const std::string& oldExt, const std::string& newExt,
+                         std::size_t unhandled, const JournalTrouble* trouble = nullptr);
 
-// The request's question. `lines` is how many lines the window can show;
-// `unhandled` counts the names left out because the code page cannot hold
-// them.
-// `trouble`, when given, is what keeps the journal from being written.
-PlanQuestion planQuestion(const AppState& state, const Plan& plan, RequestShape shape,
-                          const std::string& oldExt, const std::string& newExt,
-                          std::size_t unhandled, std::size_t lines,
-                          const JournalTrouble* trouble = nullptr);
+// The text above the list of a request of several entries: it names no
+// entry, and gives the count, the change, how many get a numbered name and
+// how many stay as they are and why, then the question.
+std::string planSummary(const AppState& state, const PlanCounts& counts, RequestShape shape,
+                        const std::string& oldExt, const std::string& newExt, std::size_t unhandled,
+                        const JournalTrouble* trouble = nullptr);
 
-// The journal's renames (in the order of the run) as the undo's list shows
-// them: each entry's name now and the name it goes back to, last rename
-// first.
+// What the undo will do with each of the journal's renames (in the order of
+// the run), as its list shows them: each entry's name now, the name it goes
+// back to and its state, last rename first. `left[i]` is the line that says
+// why the rename `i` stays as it is, 0 for one put back.
 class UndoRows : public QuestionRows {
   public:
-    explicit UndoRows(const JournalRecords& entries) : entries_(entries) {}
+    UndoRows(const AppState& state, const JournalRecords& entries,
+             const std::vector<std::size_t>& left)
+        : state_(state), entries_(entries), left_(left) {}
     std::size_t size() const override { return entries_.size(); }
     QuestionRow row(std::size_t index) const override;
 
   private:
+    const AppState& state_;
     const JournalRecords& entries_;
+    const std::vector<std::size_t>& left_;
 };
 
-// Asks `question`, with the list of `rows` when it lists every entry.
-int ask(UserInterface& ui, const PlanQuestion& question, const QuestionRows& rows);
-
-// The undo's question over the journal's renames.
-PlanQuestion undoQuestion(const AppState& state, const JournalRecords& entries, std::size_t lines);
+// The undo's question over the journal's renames, with `left` as above: one
+// entry named in the text, several in the list with the counts above it.
+int askUndo(const AppState& state, UserInterface& ui, const JournalRecords& entries,
+            const std::vector<std::size_t>& left);
 
 // What a request asks about once its checks have passed.
 struct PlanRequest {
@@ -63,18 +67,27 @@ struct PlanRequest {
     RequestShape shape;
     std::string oldExt; // the named entry's (a single entry, a same-folder run)
     std::string newExt;
-    std::size_t unhandled = 0; // names left out for the code page
+    std::size_t unhandled = 0;        // names left out for the code page
+    std::vector<KeptEntry> kept = {}; // the request's entries left as they are, for the list
+};
+
+// What the user agreed to: the plan of the entries left ticked, and how many
+// were unticked.
+struct AgreedPlan {
+    Plan plan;
+    std::size_t unticked = 0;
 };
 
 // Plans the request with `names` (of the run's kind, and as the run will
-// find them once the plan is made) and
-// asks its one question, which also tells of trouble that keeps the journal
-// from being written. A refusal at once, with no question, when an entry can
-// be given no name; a refusal after a No. Empty on Yes, with `plan` what the
-// user agreed to and `journal` the run's journal.
+// find them once the plan is made) and asks its one question: the plain
+// question for one entry, the list of every entry with ticks for several.
+// The question also tells of trouble that keeps the journal from being
+// written. A refusal at once, with no question, when an entry can be given no
+// name; a refusal after a No. Empty on Yes, with `agreed` what the user
+// agreed to and `journal` the run's journal.
 // The plan keeps the window alive by `clock` as a run does.
 Refused planAndAsk(const AppState& state, FileSystem& files, UserInterface& ui, TakenNames& names,
-                   PlanRequest request, Plan& plan, RunJournal& journal, MsClock clock);
+                   PlanRequest request, AgreedPlan& agreed, RunJournal& journal, MsClock clock);
 
 // "old → new", a row as the question's text names it.
 std::string rowLine(const TextCatalogue& texts, const QuestionRow& row);

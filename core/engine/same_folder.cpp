@@ -57,7 +57,7 @@ SameFolderList collectSameFolder(const AppState& state, FileSystem& files, const
             if (isProgramFile(state, e) || holdsProgramFolder(state, e)) return;
             std::string full = folder + e.name;
             if (targetPath(full, newExt) == full) {
-                ++list.unchanged;
+                list.unchanged.push_back(std::move(full));
             } else {
                 list.toChange.push_back(std::move(full));
             }
@@ -73,17 +73,24 @@ Refused runSameFolder(AppState& state, FileSystem& files, UserInterface& ui,
     ListedNames names(state, files);
     SameFolderList list = collectSameFolder(state, files, found, newExt, &names);
     if (list.toChange.empty()) return Refusal{texts[text::nothingToChange], ""};
-    Plan plan;
+    // The list shows the entries left as they are too: those the change
+    // would not alter, and those whose names the code page cannot hold.
+    std::vector<KeptEntry> kept;
+    for (const std::string& path : list.unchanged)
+        kept.push_back({path, text::hasNewExtState});
+    for (const std::string& name : list.unhandled)
+        kept.push_back({pathFolder(found.path) + name, text::unhandledState});
+    AgreedPlan agreed;
     RunJournal journal;
     if (Refused refused = planAndAsk(state, files, ui, names,
                                      {std::move(list.toChange), RequestShape::sameFolder,
-                                      found.oldExt, newExt, list.unhandled.size()},
-                                     plan, journal, clock))
+                                      found.oldExt, newExt, list.unhandled.size(), std::move(kept)},
+                                     agreed, journal, clock))
         return refused;
     RunCounts counted;
-    counted.unchanged = list.unchanged;
+    counted.unchanged = list.unchanged.size() + agreed.unticked;
     counted.unhandled = list.unhandled.size();
-    return runPlan(state, files, ui, plan, journal, counted, names, RunKind::list, clock,
+    return runPlan(state, files, ui, agreed.plan, journal, counted, names, RunKind::list, clock,
                    list.unhandled);
 }
 

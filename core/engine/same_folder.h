@@ -17,7 +17,8 @@ class UserInterface;
 
 struct SameFolderList {
     std::vector<std::string> toChange;  // full paths, in the listing's order
-    std::size_t unchanged = 0;          // entries whose name the change would not alter
+    std::vector<std::string> unchanged; // full paths of the entries whose name the change
+                                        // would not alter
     std::vector<std::string> unhandled; // names code page 932 cannot hold, left as they
                                         // are: as a reader would recognise them
 };

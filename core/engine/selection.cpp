@@ -188,7 +188,7 @@ SelectionList collectSelection(const AppState& state, FileSystem& files,
         if (isRefusedOwnFile(state, files, full, examined ? &entry : nullptr)) list.ownFile = true;
         if (examined && !seen.insert(entry.id).second) continue;
         if (targetPath(full, newExt) == full) {
-            ++list.unchanged;
+            list.unchanged.push_back(full);
         } else {
             // A folder is read again when its turn comes, since the renames
             // inside it may change its stamp first.
@@ -227,17 +227,23 @@ Refused runSelection(AppState& state, FileSystem& files, UserInterface& ui,
     // selection holds. Without a folder among them, no entry holds another.
     std::vector<std::string> order =
         list.folders ? innermostFirst(files, list.toChange) : std::move(list.toChange);
-    Plan plan;
+    // The entries that already carry the new extension are rows of the list
+    // too, so that the question says what the closing notice will.
+    std::vector<KeptEntry> kept;
+    for (const std::string& path : list.unchanged)
+        kept.push_back({path, text::hasNewExtState});
+    AgreedPlan agreed;
     RunJournal journal;
     if (Refused refused = planAndAsk(
             state, files, ui, names,
-            {std::move(order), RequestShape::selection, "", newExt, leftOut}, plan, journal, clock))
+            {std::move(order), RequestShape::selection, "", newExt, leftOut, std::move(kept)},
+            agreed, journal, clock))
         return refused;
-    files.changeFolder(containingFolder(plan.sources.back()));
+    files.changeFolder(containingFolder(agreed.plan.sources.back()));
     RunCounts counted;
-    counted.unchanged = list.unchanged;
+    counted.unchanged = list.unchanged.size() + agreed.unticked;
     counted.unhandled = leftOut;
-    return runPlan(state, files, ui, plan, journal, counted, names, RunKind::list, clock);
+    return runPlan(state, files, ui, agreed.plan, journal, counted, names, RunKind::list, clock);
 }
 
 } // namespace kaeru

@@ -43,10 +43,10 @@ std::string fieldTextFor(const std::vector<std::string>& paths);
 
 // The entries of a selection the run renames, and those it leaves.
 struct SelectionList {
-    std::vector<std::string> toChange; // full paths, stored spelling, each entry once
-    std::vector<std::string> missing;  // paths that name no entry now
-    std::vector<std::string> tooLong;  // paths past the limit of the program's calls
-    std::size_t unchanged = 0;         // entries that already carry the new extension
+    std::vector<std::string> toChange;  // full paths, stored spelling, each entry once
+    std::vector<std::string> missing;   // paths that name no entry now
+    std::vector<std::string> tooLong;   // paths past the limit of the program's calls
+    std::vector<std::string> unchanged; // full paths of those that carry the new extension
     bool ownFile = false; // the journal, the program file or the program folder is among them
     bool folders = false; // a folder, or an entry not examined, is among those to change
 };

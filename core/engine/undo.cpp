@@ -68,36 +68,93 @@ bool alreadyBack(ListedNames& names, IndexRule& rule, const JournalEntry& entry)
                RecordedEntry::same;
 }
 
-// Puts one entry back; true when it has its old name again.
-bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const JournalEntry& entry) {
-    const TextCatalogue& texts = pass.state.texts;
+// What keeps the undo from putting an entry back, as its checks find it.
+enum class Hindrance {
+    none,
+    back,    // it stands under its old name again: nothing to do
+    gone,    // nothing stands at its new name: moved or deleted since
+    own,     // one of the program's own entries
+    another, // another entry took the name since: it is not the run's to move
+    changed, // the file's content changed since the run
+};
+
+Hindrance hindranceOf(const AppState& state, FileSystem& files, ListedNames& names, IndexRule& rule,
+                      const JournalEntry& entry) {
     FolderEntry now;
-    if (!names.entryOf(entry.newPath, now)) {
-        // Back since the question was asked: nothing to tell.
-        if (alreadyBack(names, rule, entry)) return true;
-        // Moved or deleted since.
-        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
-                    pass.state.texts[text::undoReasonNotFound]);
-        return false;
-    }
-    if (isOwnEntry(pass.state, pass.files, entry.newPath, now) ||
-        isOwnFile(pass.state, pass.files, entry.oldPath)) {
-        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
-                    texts[text::ownFileRefused]);
-        return false;
-    }
+    if (!names.entryOf(entry.newPath, now))
+        return alreadyBack(names, rule, entry) ? Hindrance::back : Hindrance::gone;
+    if (isOwnEntry(state, files, entry.newPath, now) || isOwnFile(state, files, entry.oldPath))
+        return Hindrance::own;
     switch (compareWithRecord(entry, now, rule.survivesRename(entry.newPath))) {
     case RecordedEntry::another:
-        // Another entry took the name since: it is not the run's to move.
-        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
-                    texts[text::notTheRenamedEntry]);
-        return false;
+        return Hindrance::another;
     case RecordedEntry::changedSince:
-        appendToLog(texts, pass.logs, entry.newPath, false, entry.oldPath,
-                    texts[text::changedSinceRun]);
-        return false;
+        return Hindrance::changed;
     case RecordedEntry::same:
         break;
+    }
+    return Hindrance::none;
+}
+
+// The state the undo's list gives an entry held back by `h`, and the line
+// the report gives it.
+std::size_t stateOf(Hindrance h) {
+    switch (h) {
+    case Hindrance::gone:
+        return text::undoGoneState;
+    case Hindrance::own:
+        return text::undoOwnFileState;
+    case Hindrance::another:
+        return text::undoAnotherState;
+    case Hindrance::changed:
+        return text::undoChangedState;
+    default:
+        return 0;
+    }
+}
+
+std::size_t reasonOf(Hindrance h) {
+    switch (h) {
+    case Hindrance::gone:
+        return text::undoReasonNotFound;
+    case Hindrance::own:
+        return text::ownFileRefused;
+    case Hindrance::another:
+        return text::notTheRenamedEntry;
+    default:
+        return text::changedSinceRun;
+    }
+}
+
+// What the undo would leave of `entries`, last rename first as it goes: the
+// state of each entry it would not put back, 0 for the others. `names` is
+// moved as the undo would move the entries.
+std::vector<std::size_t> leftByUndo(const AppState& state, FileSystem& files, ListedNames& names,
+                                    IndexRule& rule, const JournalRecords& entries) {
+    std::vector<std::size_t> left(entries.size(), 0);
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const JournalEntry entry = entries[i];
+        left[i] = stateOf(hindranceOf(state, files, names, rule, entry));
+        if (left[i] != 0) continue;
+        // A name that only changes its letter case stays free for itself.
+        if (!sameName(entry.oldPath, entry.newPath) && names.taken(entry.oldPath)) {
+            left[i] = text::undoOldNameTakenState;
+            continue;
+        }
+        names.moved(entry.newPath, entry.oldPath);
+    }
+    return left;
+}
+
+// Puts one entry back; true when it has its old name again.
+bool putBack(RenamePass& pass, ListedNames& names, IndexRule& rule, const JournalEntry& entry) {
+    const Hindrance h = hindranceOf(pass.state, pass.files, names, rule, entry);
+    // Back since the question was asked: nothing to tell.
+    if (h == Hindrance::back) return true;
+    if (h != Hindrance::none) {
+        appendToLog(pass.state.texts, pass.logs, entry.newPath, false, entry.oldPath,
+                    pass.state.texts[reasonOf(h)]);
+        return false;
     }
     return renameEntry(pass, entry.newPath, entry.oldPath, nullptr) == EntryOutcome::renamed;
 }
@@ -140,15 +197,13 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
     JournalRecords entries = undoableRenames(state, files);
     IndexRule rule(files);
     // The entries already back leave the journal before the question, which
-    // names only what the undo will put back.
+    // lists only what the undo will put back or leave.
     std::vector<bool> pending(entries.size());
     std::size_t back = 0;
-    {
-        ListedNames before(state, files);
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            pending[i] = !alreadyBack(before, rule, entries[i]);
-            back += pending[i] ? 0 : 1;
-        }
+    ListedNames before(state, files);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        pending[i] = !alreadyBack(before, rule, entries[i]);
+        back += pending[i] ? 0 : 1;
     }
     if (back > 0) {
         rewriteJournal(state, files, entries, pending);
@@ -158,8 +213,10 @@ void runUndo(AppState& state, FileSystem& files, UserInterface& ui, MsClock cloc
         ui.messageBox(state.texts[text::nothingToUndo], "", styleOk);
         return;
     }
-    const PlanQuestion question = undoQuestion(state, entries, ui.questionLines());
-    if (!consents(ask(ui, question, UndoRows(entries)))) return;
+    // The question tells what the undo will leave, as the folders stand now;
+    // the undo itself checks each entry again when its turn comes.
+    const std::vector<std::size_t> held = leftByUndo(state, files, before, rule, entries);
+    if (!consents(askUndo(state, ui, entries, held))) return;
 
     // An undo takes no numbered name and records nothing of its own: what it
     // could not put back stays in the journal as it was.

@@ -18,26 +18,44 @@ constexpr int answerOk = 1;
 constexpr int answerYes = 6;
 constexpr int answerNo = 7;
 
-// One entry of a question's list: the name it has, the name it will get and
-// the folder that holds it.
+// Whether a row of a question's list carries a tick box, and how it stands.
+enum class Tick { none, ticked, unticked };
+
+// One entry of a question's list: the name it has, the name it will get, the
+// folder that holds it, what becomes of it (empty for a plain rename) and
+// its tick.
 struct QuestionRow {
     std::string oldName;
     std::string newName;
     std::string folder;
+    std::string state;
+    Tick tick = Tick::none;
     bool operator==(const QuestionRow& o) const {
-        return oldName == o.oldName && newName == o.newName && folder == o.folder;
+        return oldName == o.oldName && newName == o.newName && folder == o.folder &&
+               state == o.state && tick == o.tick;
     }
 };
 
 // The entries a question's window lists. A row is made when the list shows
 // it, so that a run over many entries holds their names once, not a second
-// time for the list.
+// time for the list. Rows with a tick box can be ticked and unticked while
+// the question is open: what the rows say and the text above them follow.
 class QuestionRows {
   public:
     virtual ~QuestionRows() = default;
     virtual std::size_t size() const = 0;
     virtual QuestionRow row(std::size_t index) const = 0;
     bool empty() const { return size() == 0; }
+    // Ticks (`on`) or unticks the rows `indices` that carry a tick box.
+    virtual void setTicks(const std::vector<std::size_t>& indices, bool on) {
+        (void)indices;
+        (void)on;
+    }
+    // The text above the list as the ticks leave it; empty: the text the
+    // question was asked with.
+    virtual std::string text() const { return {}; }
+    // False while a Yes would change nothing: every row unticked.
+    virtual bool anyToDo() const { return true; }
 };
 
 // A question without a list.
@@ -61,16 +79,13 @@ class UserInterface {
     // cannot be shown.
     virtual int messageBox(const std::string& text, const std::string& caption, int style) = 0;
     // A Yes/No question whose window also lists `rows` (none: no list), for
-    // a question that names fewer entries in its text than it will change.
-    // Yes is the default, No with `defaultNo`. Answers answerYes/answerNo, 0
-    // when it cannot be shown.
-    virtual int askWithList(const std::string& text, const QuestionRows& rows,
-                            bool defaultNo = false) {
+    // a question about several entries: the user may untick rows while it is
+    // open. Yes is the default, No with `defaultNo`. Answers
+    // answerYes/answerNo, 0 when it cannot be shown.
+    virtual int askWithList(const std::string& text, QuestionRows& rows, bool defaultNo = false) {
         (void)rows;
         return messageBox(text, "", styleYesNo | (defaultNo ? styleDefaultNo : 0));
     }
-    // How many lines of text a question's window can show beside its list.
-    virtual std::size_t questionLines() { return 30; }
     // Shows a status title as the main window's caption and in the title strip.
     virtual void setStatusTitle(const std::string& title) = 0;
     // Dispatches pending window events; returns once at least 1 ms has passed

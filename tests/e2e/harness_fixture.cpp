@@ -65,14 +65,15 @@ bool decline(Kaeru& k, Box box) {
     return notice && notice.answer(idOk);
 }
 
-void requestChange(Kaeru& k, const std::string& path, const std::string& ext,
-                   std::string* question) {
+void requestChange(Kaeru& k, const std::string& path, const std::string& ext, std::string* question,
+                   std::vector<ListRow>* rows) {
     Box asked = clickChange(k, path, ext);
     ASSERT_TRUE(asked) << "no question";
     const std::string text = asked.text();
     ASSERT_TRUE(isChangeQuestion(asked)) << "not the question: " << text;
     ASSERT_EQ(asked.caption(), messageLine(text::programTitle));
     if (question) *question = text;
+    if (rows) *rows = asked.listRows();
     ASSERT_TRUE(asked.answer(idYes));
 }
 

@@ -28,10 +28,16 @@ constexpr int idOk = 1, idCancel = 2, idYes = 6, idNo = 7;
 
 // A row of the list in the window of a question: the name, the name it will
 // get, the folder.
+// A row of a question's list as it shows: the names, the state, the folder,
+// and its tick box.
+enum class RowTick { none, unticked, ticked };
+
 struct ListRow {
-    std::string oldName, newName, folder;
+    std::string oldName, newName, folder, state;
+    RowTick tick = RowTick::none;
     bool operator==(const ListRow& o) const {
-        return oldName == o.oldName && newName == o.newName && folder == o.folder;
+        return oldName == o.oldName && newName == o.newName && folder == o.folder &&
+               state == o.state && tick == o.tick;
     }
 };
 
@@ -47,8 +53,18 @@ class Box {
     bool hasButton(int id) const;
     // The question's list (a list view), or none.
     HWND list() const;
-    // Every row of the list, read as a user would see it; empty without one.
+    // Every row of the list, read as a user would see it, in the order it
+    // shows them; empty without one.
     std::vector<ListRow> listRows() const;
+    // The tick box of the row at `place`.
+    RowTick tickAt(int place) const;
+    // Clicks the tick box of the row at `place` (scrolled into view first).
+    void clickTick(int place) const;
+    // Clicks the header of the list's column `column`.
+    void clickHeader(int column) const;
+    // The header's arrow on `column`: 1 up, -1 down, 0 none.
+    int sortArrow(int column) const;
+    bool yesEnabled() const;
     // Clicks the button with the pointer and waits until the box is gone.
     bool answer(int id) { return clickToClose(hwnd_, id); }
     // Puts the box's top-left corner at a screen point, as dragging it there
@@ -220,8 +236,8 @@ bool decline(Kaeru& k, Box box);
 
 // The same, for a request that is asked: checks that its one question comes
 // up, with the title as its caption, and answers it with Yes. `question`
-// gets its text.
+// gets its text, `rows` the rows of its list.
 void requestChange(Kaeru& k, const std::string& path, const std::string& ext,
-                   std::string* question = nullptr);
+                   std::string* question = nullptr, std::vector<ListRow>* rows = nullptr);
 
 } // namespace e2e

@@ -79,4 +79,11 @@ std::string countsLine(std::size_t renamed, std::size_t unchanged, std::size_t f
                   {std::to_string(renamed), std::to_string(unchanged), std::to_string(failed)});
 }
 
+std::string quoted(const std::vector<std::string>& paths) {
+    std::string text;
+    for (const std::string& p : paths)
+        text += (text.empty() ? "\"" : " \"") + p + "\"";
+    return text;
+}
+
 } // namespace e2e

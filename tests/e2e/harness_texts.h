@@ -22,6 +22,10 @@ std::string messageLine(std::size_t line);
 // `text` with "%1", "%2", ... replaced by `values`.
 std::string filled(std::string text, const std::vector<std::string>& values);
 
+// `paths` as a selection is typed into the path field: each in double
+// quotes, a blank between them.
+std::string quoted(const std::vector<std::string>& paths);
+
 // The counts line of a run's closing notice, counts of zero left out:
 // "変更3件、失敗1件".
 std::string countsLine(std::size_t renamed, std::size_t unchanged, std::size_t failed);

@@ -8,6 +8,8 @@
 
 #include "tests/e2e/harness.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -124,6 +126,47 @@ TEST_F(HighDpi, NothingIsClippedAndAPictureIsTaken) {
     Box stopped = k.waitForBox();
     ASSERT_TRUE(stopped) << "no notice after No";
     expectBoxUnclipped(stopped);
+    ASSERT_TRUE(stopped.answer(idOk));
+}
+
+// The list of a question of several entries: every column is as wide as
+// its title and its longest text need in the list's font, so that no name
+// is cut, and the window keeps within three quarters of the screen.
+TEST_F(HighDpi, TheListsColumnsFitTheirNames) {
+    TempFolder data;
+    const std::string a = data.file("写真 2026年12月 家族旅行の記録.jpeg", "x");
+    const std::string b = data.file("b.jpeg", "x");
+    data.file("b.jpg", "taken"); // b gets a numbered name: its state says so
+    auto& k = start("\"" + a + "\" \"" + b + "\"");
+    k.typeInto(extField, ".jpg");
+    k.clickControl(changeButton);
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(waitUntil([&] { return question.list() && IsWindowVisible(question.list()); }))
+        << "the question has no list";
+    expectBoxUnclipped(question);
+    const std::vector<ListRow> rows = question.listRows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (int c = 0; c < 4; ++c) {
+        const int width = static_cast<int>(SendMessageW(question.list(), LVM_GETCOLUMNWIDTH, c, 0));
+        for (const ListRow& r : rows) {
+            const std::string& cell = c == 0   ? r.oldName
+                                      : c == 1 ? r.newName
+                                      : c == 2 ? r.state
+                                               : r.folder;
+            // The list draws a cell's text a few pixels in from each side;
+            // the first column's tick box stands before it.
+            const int before = c == 0 ? GetSystemMetrics(SM_CXSMICON) : 0;
+            EXPECT_LE(wrappedInMessageFont(cell, 4000, false).cx + before + 8, width)
+                << "column " << c << " cuts " << cell;
+        }
+    }
+    const RECT r = rectOf(question.hwnd());
+    EXPECT_LE(r.bottom - r.top, GetSystemMetrics(SM_CYSCREEN) * 3 / 4);
+    saveShot("high-dpi-list-" + std::to_string(screenDpi()), r);
+    ASSERT_TRUE(question.answer(idNo));
+    Box stopped = k.waitForBox();
+    ASSERT_TRUE(stopped) << "no notice after No";
     ASSERT_TRUE(stopped.answer(idOk));
 }
 

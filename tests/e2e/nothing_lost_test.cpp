@@ -823,14 +823,16 @@ std::string lastComponent(const std::string& path) {
 
 // A selection typed into the path field and confirmed: the text of its
 // question, answered Yes; `notice` gets the notice, answered OK.
+// The question's text, and `listed` the current names of its list's rows.
 std::string changeSelection(Kaeru& k, const Names& paths, const std::string& ext,
-                            std::string* notice = nullptr) {
-    std::string text;
-    for (const std::string& p : paths)
-        text += (text.empty() ? "\"" : " \"") + p + "\"";
+                            std::string* notice = nullptr, Names* listed = nullptr) {
     std::string asked;
-    requestChange(k, text, ext, &asked);
+    std::vector<ListRow> rows;
+    requestChange(k, quoted(paths), ext, &asked, &rows);
     if (asked.empty()) return "<no question>";
+    if (listed)
+        for (const ListRow& r : rows)
+            listed->push_back(r.oldName);
     const std::string end = acknowledge(k);
     if (notice) *notice = end;
     return asked;
@@ -859,9 +861,9 @@ TEST_F(Edges, AShortNameKeepsTheStoredLongName) {
     EXPECT_NE(report.find("My Holiday Photo.jpeg"), std::string::npos) << report;
     EXPECT_EQ(readFile(data.path() + "\\My Holiday Photo.jpg"), "photo");
 
-    const std::string question = changeSelection(k, {minutes, other}, ".md");
-    EXPECT_NE(question.find("議事録.txt"), std::string::npos) << question;
-    EXPECT_EQ(question.find(lastComponent(minutes)), std::string::npos) << question;
+    Names listed;
+    changeSelection(k, {minutes, other}, ".md", nullptr, &listed);
+    EXPECT_EQ(listed, (Names{"議事録.txt", "b.txt"}));
     EXPECT_EQ(namesIn(data.path()), (Names{"My Holiday Photo.jpg", "b.md", "議事録.md"}));
     EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
     EXPECT_EQ(namesIn(data.path()), (Names{"My Holiday Photo.jpg", "b.txt", "議事録.txt"}));
@@ -1005,9 +1007,9 @@ TEST_F(Edges, TheReportIsRefusedAsTheProgramsOwn) {
         fileExists(k.folder() + "\\" + reportName().substr(0, reportName().rfind('.')) + ".bak"));
 }
 
-// One name in two folders, one of them held open: the question and the
-// report give each entry's full path, so that the report tells which one
-// failed.
+// One name in two folders, one of them held open: the question's list gives
+// each entry's folder, and the report each entry's full path, so that it
+// tells which one failed.
 TEST_F(Edges, ASelectionOverTwoFoldersNamesEachEntryByItsPath) {
     const std::string a = data.file("2025\\a.txt", "a");
     const std::string b = data.file("2026\\a.txt", "b");
@@ -1017,8 +1019,11 @@ TEST_F(Edges, ASelectionOverTwoFoldersNamesEachEntryByItsPath) {
     Kaeru& k = start();
     Box question = clickChange(k, "\"" + a + "\" \"" + b + "\"", ".log");
     ASSERT_TRUE(question) << "no question";
-    const std::string rows = question.text().substr(0, question.text().find("\r\n\r\n"));
-    EXPECT_EQ(rows, a + " → a.log\r\n" + b + " → a.log");
+    // The list tells them apart by their folders.
+    const std::vector<ListRow> rows = question.listRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].folder + rows[0].oldName + " → " + rows[0].newName, a + " → a.log");
+    EXPECT_EQ(rows[1].folder + rows[1].oldName + " → " + rows[1].newName, b + " → a.log");
     ASSERT_TRUE(question.answer(idYes));
     acknowledge(k);
     CloseHandle(held);

@@ -40,13 +40,6 @@ std::string singleCount(const std::string& oldExt, const std::string& newExt) {
     return filled(messageLine(text::singleCount), {"1", bracketed(oldExt), bracketed(newExt)});
 }
 
-std::string quoted(const Names& paths) {
-    std::string text;
-    for (const std::string& p : paths)
-        text += (text.empty() ? "\"" : " \"") + p + "\"";
-    return text;
-}
-
 std::string reportOf(const Kaeru& k) {
     return readFile(k.folder() + "\\" + messageLine(text::reportFileName));
 }
@@ -142,9 +135,12 @@ TEST_F(Question, ASelectionAndASameFolderRunEachAskExactlyOneQuestion) {
     auto& k = start();
     Box question = request(k, quoted({a, b}), ".csv");
     ASSERT_TRUE(question);
-    EXPECT_EQ(question.text(),
-              planQuestion({{"a.txt", "a.csv"}, {"b.txt", "b.csv"}},
-                           filled(messageLine(text::selectionCount), {"2", bracketed(".csv")})));
+    EXPECT_EQ(question.text(), filled(messageLine(text::selectionCount), {"2", bracketed(".csv")}) +
+                                   "\r\n\r\n" + messageLine(text::confirmChange));
+    const std::vector<ListRow> rows = question.listRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (ListRow{"a.txt", "a.csv", data.path() + "\\", "", RowTick::ticked}));
+    EXPECT_EQ(rows[1], (ListRow{"b.txt", "b.csv", data.path() + "\\", "", RowTick::ticked}));
     Box notice = answerAndNext(k, question, idYes);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice.text().substr(0, messageLine(text::sameFolderFinished).size()),
@@ -155,14 +151,14 @@ TEST_F(Question, ASelectionAndASameFolderRunEachAskExactlyOneQuestion) {
     data.file("d.csv");
     question = request(k, data.path() + "\\a.csv", ".md", true);
     ASSERT_TRUE(question);
-    const std::string text = question.text();
-    EXPECT_NE(text.find("a.csv → a.md\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("b.csv → b.md\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("d.csv → d.md\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find(filled(messageLine(text::sameFolderCount),
-                               {"3", bracketed(".csv"), bracketed(".md")})),
-              std::string::npos)
-        << text;
+    EXPECT_EQ(question.text(), filled(messageLine(text::sameFolderCount),
+                                      {"3", bracketed(".csv"), bracketed(".md")}) +
+                                   "\r\n\r\n" + messageLine(text::confirmChange));
+    Names listed;
+    for (const ListRow& r : question.listRows())
+        listed.push_back(r.oldName + "|" + r.newName);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (Names{"a.csv|a.md", "b.csv|b.md", "d.csv|d.md"}));
     notice = answerAndNext(k, question, idYes);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice.text().substr(0, messageLine(text::sameFolderFinished).size()),
@@ -194,12 +190,14 @@ TEST_F(Question, APlanOf3000EntriesListsEveryOneOfThem) {
     std::printf("the question with its list of %d entries came up %llu ms after the click\n", total,
                 GetTickCount64() - clicked);
     EXPECT_EQ(question.caption(), title());
-    const std::string text = question.text();
-    EXPECT_NE(text.find("他 "), std::string::npos) << text;
-    EXPECT_NE(text.find(filled(messageLine(text::sameFolderCount),
-                               {std::to_string(total), bracketed(".txt"), bracketed(".log")})),
-              std::string::npos)
-        << text;
+    // The text above the list names no entry.
+    EXPECT_EQ(question.text(),
+              filled(messageLine(text::sameFolderCount),
+                     {std::to_string(total), bracketed(".txt"), bracketed(".log")}) +
+                  "\r\n\r\n" + messageLine(text::confirmChange));
+    // The window keeps within three quarters of the screen's height.
+    const RECT window = rectOf(question.hwnd());
+    EXPECT_LE(window.bottom - window.top, GetSystemMetrics(SM_CYSCREEN) * 3 / 4);
 
     Names rows;
     for (const ListRow& r : question.listRows())
@@ -275,10 +273,15 @@ TEST_F(Question, TheUndoQuestionOfAMixedRunNamesItsEntries) {
     Box undo = k.askToUndo();
     ASSERT_TRUE(undo) << "no undo question";
     EXPECT_EQ(undo.caption(), title());
-    EXPECT_EQ(undo.text(), "資料フォルダ.txt → 資料フォルダ.old\r\n報告書.txt → 報告書.doc\r\n"
-                           "c.txt → c.csv\r\nb.txt → b.csv\r\n\r\n" +
-                               filled(messageLine(text::undoCount), {"4"}) + "\r\n\r\n" +
+    EXPECT_EQ(undo.text(), filled(messageLine(text::undoCount), {"4"}) + "\r\n\r\n" +
                                messageLine(text::undoQuestion));
+    const std::string back = messageLine(text::putBackState);
+    const std::string folder = data.path() + "\\";
+    EXPECT_EQ(undo.listRows(),
+              (std::vector<ListRow>{{"資料フォルダ.txt", "資料フォルダ.old", folder, back},
+                                    {"報告書.txt", "報告書.doc", folder, back},
+                                    {"c.txt", "c.csv", folder, back},
+                                    {"b.txt", "b.csv", folder, back}}));
     Box done = answerAndNext(k, undo, idYes);
     ASSERT_TRUE(done);
     ASSERT_TRUE(done.answer(idOk));

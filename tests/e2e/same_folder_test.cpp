@@ -4,6 +4,8 @@
 
 #include "tests/e2e/harness.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace e2e {
@@ -83,15 +85,17 @@ TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
     Box count = askForTheCount(k, ".log", true);
     ASSERT_TRUE(count);
     const std::string text = count.text();
-    EXPECT_NE(text.find("\r\n" +
-                        filled(messageLine(text::sameFolderCount), {"4", "［.txt］", "［.log］"}) +
-                        "\r\n"),
-              std::string::npos)
+    EXPECT_EQ(text.rfind(filled(messageLine(text::sameFolderCount), {"4", "［.txt］", "［.log］"}) +
+                             "\r\n",
+                         0),
+              0u)
         << text;
-    for (const std::string name : {"a", "b", "表示"})
-        EXPECT_NE(text.find(name + ".txt → " + name + ".log\r\n"), std::string::npos)
-            << name << " in " << text;
-    EXPECT_NE(text.find("ソ.TXT → ソ.log\r\n"), std::string::npos) << text;
+    Names rows;
+    for (const ListRow& r : count.listRows())
+        rows.push_back(r.oldName + " → " + r.newName);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows,
+              (Names{"a.txt → a.log", "b.txt → b.log", "ソ.TXT → ソ.log", "表示.txt → 表示.log"}));
     EXPECT_EQ(count.caption(), messageLine(text::programTitle));
     EXPECT_TRUE(count.hasButton(idYes));
     EXPECT_TRUE(count.hasButton(idNo));

@@ -20,33 +20,25 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string quoted(const Names& paths) {
-    std::string text;
-    for (const std::string& p : paths)
-        text += (text.empty() ? "\"" : " \"") + p + "\"";
-    return text;
-}
-
 std::string replaced(std::string text, const std::string& mark, const std::string& by) {
     const std::size_t at = text.find(mark);
     if (at != std::string::npos) text.replace(at, mark.size(), by);
     return text;
 }
 
-// The one question for `names` (already in the order shown) to `ext`: each
-// name and the name it will get, then the count.
-// `names` are the entries' names, or their full paths where they stand in
-// more than one folder: the new name is a name either way.
-std::string countQuestion(const Names& names, const std::string& ext) {
-    std::string text;
-    for (const std::string& n : names) {
-        const std::string name = n.substr(n.rfind('\\') + 1);
-        text += n + " → " + name.substr(0, name.rfind('.')) + ext + "\r\n";
-    }
-    return text + "\r\n" +
-           replaced(replaced(messageLine(text::selectionCount), "%1", std::to_string(names.size())),
-                    "%2", "［" + ext + "］") +
-           "\r\n\r\n" + messageLine(text::confirmChange);
+// The one question for `names` (already in the order shown) to `ext`: the
+// count, then the list of each name and the name it will get.
+void expectCountQuestion(const Box& question, const Names& names, const std::string& ext) {
+    EXPECT_EQ(question.text(), replaced(replaced(messageLine(text::selectionCount), "%1",
+                                                 std::to_string(names.size())),
+                                        "%2", "［" + ext + "］") +
+                                   "\r\n\r\n" + messageLine(text::confirmChange));
+    Names rows, expected;
+    for (const ListRow& r : question.listRows())
+        rows.push_back(r.oldName + " → " + r.newName);
+    for (const std::string& n : names)
+        expected.push_back(n + " → " + n.substr(0, n.rfind('.')) + ext);
+    EXPECT_EQ(rows, expected);
 }
 
 // Types the extension, presses the change button and returns the question.
@@ -152,11 +144,16 @@ TEST_F(Selection, FromTheIconRenamedAsOneRunAndUndoneAsOne) {
 
     Box question = pressChange(k, ".csv");
     ASSERT_TRUE(question) << "no count question";
-    // b.csv is taken: the question names the numbered name b will get, and
-    // each entry by its full path, as they stand in two folders.
-    EXPECT_EQ(question.text(), a + " → a.csv\r\n" + b + " → b(2).csv\r\n\r\n" +
-                                   filled(messageLine(text::selectionCount), {"2", "［.csv］"}) +
+    // b.csv is taken: the question counts the numbered name b will get, and
+    // its row says so.
+    EXPECT_EQ(question.text(), filled(messageLine(text::selectionCount), {"2", "［.csv］"}) +
+                                   "\r\n" + filled(messageLine(text::numberedCount), {"1"}) +
                                    "\r\n\r\n" + messageLine(text::confirmChange));
+    const std::vector<ListRow> rows = question.listRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].newName, "a.csv");
+    EXPECT_EQ(rows[1].newName, "b(2).csv");
+    EXPECT_EQ(rows[1].state, messageLine(text::numberedState));
     ASSERT_TRUE(question.answer(idYes));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no closing notice";
@@ -194,7 +191,7 @@ TEST_F(Selection, PathsWithBlanksQuotedOnTheCommandLine) {
     EXPECT_EQ(k.text(pathField), quoted({a, c, b}));
     Box question = pressChange(k, ".md");
     ASSERT_TRUE(question);
-    EXPECT_EQ(question.text(), countQuestion({a, c, b}, ".md"));
+    expectCountQuestion(question, {"a b.txt", "e.txt", "c d.txt"}, ".md");
     ASSERT_TRUE(question.answer(idYes));
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice);
@@ -256,7 +253,7 @@ TEST_F(Selection, PathsCopiedAsPathsArePastedAsOneOrASelection) {
         << k.text(pathField);
     Box question = pressChange(k, ".csv");
     ASSERT_TRUE(question) << "no count question";
-    EXPECT_EQ(question.text(), countQuestion({"b c.txt", "d.txt"}, ".csv"));
+    expectCountQuestion(question, {"b c.txt", "d.txt"}, ".csv");
     ASSERT_TRUE(question.answer(idYes));
     Box after = k.waitForBox();
     ASSERT_TRUE(after) << "no closing notice";

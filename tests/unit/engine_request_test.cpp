@@ -95,7 +95,9 @@ TEST_P(EngineRequests, ShowsTheNoticesAndRenamesTheNamedEntry) {
     EXPECT_EQ(state.newExtText, completed ? "" : c.newExt);
     EXPECT_EQ(ui.resets, completed ? std::vector<std::string>{fakeLine(text::pathPrompt)}
                                    : std::vector<std::string>{});
-    if (!c.boxes.empty()) EXPECT_EQ(ui.selectedFields, selectedAfter(c.boxes.back()));
+    if (!c.boxes.empty()) {
+        EXPECT_EQ(ui.selectedFields, selectedAfter(c.boxes.back()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -148,21 +148,19 @@ TEST_F(SameFolder, AnEmptyListIsSaidAndNothingChanges) {
 
 // ------------------------------------------------------------- the question
 
-// The one question: each entry and the name it will get, as many as the
-// window has room for, how many more, then the count; the list has them all.
-TEST_F(SameFolder, TheQuestionCountsTheEntriesAndNamesTheFirstFew) {
+// The one question: a summary that names no entry, the count first, above
+// the list of every entry with its tick.
+TEST_F(SameFolder, TheQuestionCountsTheEntriesAndListsThemAll) {
     for (const char* f :
          {"1.jpeg", "2.jpeg", "3.jpeg", "4.jpeg", "5.jpeg", "6.jpeg", "7.JPEG", "8.jpg"})
         files.addFile(std::string("C:\\data\\") + f);
     ui.answers = {answerNo};
-    ui.lines = 8; // four lines of names beside the four of the question
     run("C:\\data\\1.jpeg", ".jpg");
     ASSERT_EQ(ui.plans.size(), 1u);
-    EXPECT_EQ(ui.plans[0], "1.jpeg" + to + "1.jpg\r\n2.jpeg" + to + "2.jpg\r\n3.jpeg" + to +
-                               "3.jpg\r\nmore 4\r\n\r\ncount 7 " + bracketed(".jpeg") + " " +
-                               bracketed(".jpg") + "\r\n\r\n" + fakeLine(text::confirmChange));
+    EXPECT_EQ(ui.plans[0], "count 7 " + bracketed(".jpeg") + " " + bracketed(".jpg") + "\r\n\r\n" +
+                               fakeLine(text::confirmChange));
     ASSERT_EQ(ui.lists[0].size(), 7u);
-    EXPECT_EQ(ui.lists[0][6], (QuestionRow{"7.JPEG", "7.jpg", "C:\\data\\"}));
+    EXPECT_EQ(ui.lists[0][6], (QuestionRow{"7.JPEG", "7.jpg", "C:\\data\\", "", Tick::ticked}));
     EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::changeCancelled), "", styleOk}}));
 }
 
@@ -172,8 +170,7 @@ TEST_F(SameFolder, NoChangesNothing) {
     ui.answers = {answerNo};
     run("C:\\data\\a.txt", ".log");
     ASSERT_EQ(ui.plans.size(), 1u);
-    EXPECT_EQ(ui.plans[0], "a.txt" + to + "a.log\r\nb.txt" + to + "b.log\r\n\r\ncount 2 " +
-                               bracketed(".txt") + " " + bracketed(".log") + "\r\n\r\n" +
+    EXPECT_EQ(ui.plans[0], "count 2 " + bracketed(".txt") + " " + bracketed(".log") + "\r\n\r\n" +
                                fakeLine(text::confirmChange));
     EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::changeCancelled), "", styleOk}}));
     EXPECT_TRUE(files.renames.empty());
@@ -204,9 +201,15 @@ TEST_F(SameFolder, NamesTheProgramCannotHandleAreCountedInTheQuestionAndTheNotic
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
     ASSERT_EQ(ui.plans.size(), 1u);
-    EXPECT_EQ(ui.plans[0], "a.txt" + to + "a.log\r\n\r\ncount 1 " + bracketed(".txt") + " " +
-                               bracketed(".log") + "\r\n" + fakeLine(text::unhandledNamesSkipped) +
-                               "\r\n\r\n" + fakeLine(text::confirmChange));
+    EXPECT_EQ(ui.plans[0], "count 1 " + bracketed(".txt") + " " + bracketed(".log") + "\r\n" +
+                               fakeLine(text::unhandledNamesSkipped) + "\r\n\r\n" +
+                               fakeLine(text::confirmChange));
+    // They are rows of the list, as a reader would recognise them.
+    const std::string left = fakeLine(text::unhandledState);
+    EXPECT_EQ(ui.lists[0],
+              (std::vector<QuestionRow>{{"a.txt", "a.log", "C:\\data\\", "", Tick::ticked},
+                                        {"x?.txt", "x?.txt", "C:\\data\\", left, Tick::none},
+                                        {"y?.txt", "y?.txt", "C:\\data\\", left, Tick::none}}));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
               "done\r\nr1 u0 f0\r\n" + fakeLine(text::unhandledNamesLeft) + "\r\nreport");
@@ -259,9 +262,11 @@ TEST_F(SameFolder, EntriesThatAlreadyCarryTheNewExtensionAreLeftAlone) {
               (Names{"C:\\data\\A.TXT > C:\\data\\A.txt", "C:\\data\\C.Txt > C:\\data\\C.txt"}));
     EXPECT_EQ(files.storedName("C:\\data\\a.txt"), "A.txt");
     EXPECT_EQ(files.storedName("C:\\data\\c.txt"), "C.txt");
-    EXPECT_EQ(ui.plans.at(0), "A.TXT" + to + "A.txt\r\nC.Txt" + to + "C.txt\r\n\r\ncount 2 " +
-                                  bracketed(".TXT") + " " + bracketed(".txt") + "\r\n\r\n" +
+    EXPECT_EQ(ui.plans.at(0), "count 2 " + bracketed(".TXT") + " " + bracketed(".txt") + "\r\n" +
+                                  fakeLine(text::hasNewExtCount) + "\r\n\r\n" +
                                   fakeLine(text::confirmChange));
+    EXPECT_EQ(ui.lists.at(0).back(), (QuestionRow{"b.txt", "b.txt", "C:\\data\\",
+                                                  fakeLine(text::hasNewExtState), Tick::none}));
     EXPECT_EQ(ui.boxes.at(0).text, "done\r\nr2 u1 f0\r\nreport");
 }
 

@@ -171,11 +171,14 @@ TEST_F(Selection, YesRenamesEveryEntryInPlaceWithOneReportAndNotice) {
     runOn({"C:\\d\\a.txt", "C:\\e\\b.txt"}, ".csv");
     EXPECT_EQ(files.renames,
               (Names{"C:\\d\\a.txt > C:\\d\\a.csv", "C:\\e\\b.txt > C:\\e\\b(2).csv"}));
-    // The question names the numbered name b will get, and each entry's
-    // folder, as they stand in two.
-    EXPECT_EQ(ui.plans, (Names{question("2", ".csv",
-                                        "C:\\d\\a.txt" + to + "a.csv\r\nC:\\e\\b.txt" + to +
-                                            "b(2).csv\r\n")}));
+    // The question counts the numbered name b will get, and its row says so.
+    EXPECT_EQ(ui.plans,
+              (Names{"picked 2 to " + lb + ".csv" + rb + "\r\n" + fakeLine(text::numberedCount) +
+                     "\r\n\r\n" + fakeLine(text::confirmChange)}));
+    EXPECT_EQ(ui.lists.at(0),
+              (std::vector<QuestionRow>{
+                  {"a.txt", "a.csv", "C:\\d\\", "", Tick::ticked},
+                  {"b.txt", "b(2).csv", "C:\\e\\", fakeLine(text::numberedState), Tick::ticked}}));
     EXPECT_EQ(ui.boxes, (std::vector<Box>{{"done\r\nr2 u0 f0\r\nreport", "", styleOk}}));
     const std::string written = report();
     EXPECT_NE(written.find("a.txt"), std::string::npos) << written;
@@ -198,8 +201,7 @@ TEST_F(Selection, NamesLeftOutOfTheFieldAreCountedInTheQuestionAndTheNotice) {
     ui.answers = {answerYes};
     run(text, ".csv");
     ASSERT_EQ(ui.plans.size(), 1u);
-    EXPECT_EQ(ui.plans[0], "a.txt" + to + "a.csv\r\nb.txt" + to + "b.csv\r\n\r\npicked 2 to " + lb +
-                               ".csv" + rb + "\r\nskipped 2\r\n\r\n" +
+    EXPECT_EQ(ui.plans[0], "picked 2 to " + lb + ".csv" + rb + "\r\nskipped 2\r\n\r\n" +
                                fakeLine(text::confirmChange));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "done\r\nr2 u0 f0\r\nleft 2\r\nreport");
@@ -237,20 +239,54 @@ TEST_F(Selection, TwoEntriesOfOneFolderMeetingOnOneNewName) {
               (Names{"C:\\d\\a.txt > C:\\d\\a.csv", "C:\\d\\a.log > C:\\d\\a(2).csv"}));
 }
 
-TEST_F(Selection, TheQuestionNamesTheFirstFiveAndCountsTheRest) {
+// An unticked entry stays as it is, and the run gives its neighbour the name
+// it freed; the notice counts it among those left unchanged.
+TEST_F(Selection, TheRunFollowsTheTickedPlan) {
+    files.addFile("C:\\d\\a.txt");
+    files.addFile("C:\\d\\a.csv");
+    ui.untick = {0};
+    runOn({"C:\\d\\a.txt", "C:\\d\\a.csv"}, ".log");
+    ASSERT_EQ(ui.lists.size(), 2u); // as asked, and after the untick
+    EXPECT_EQ(ui.lists[0][1].newName, "a(2).log");
+    EXPECT_EQ(ui.lists[1][1].newName, "a.log");
+    EXPECT_EQ(ui.plans[1], "picked 1 to " + lb + ".log" + rb + "\r\n" +
+                               fakeLine(text::untickedCount) + "\r\n\r\n" +
+                               fakeLine(text::confirmChange));
+    EXPECT_EQ(files.renames, (Names{"C:\\d\\a.csv > C:\\d\\a.log"}));
+    EXPECT_TRUE(files.isFile("C:\\d\\a.txt"));
+    EXPECT_EQ(ui.boxes, (std::vector<Box>{{"done\r\nr1 u1 f0\r\nreport", "", styleOk}}));
+}
+
+// An entry that already carries the new extension is a row too, with its
+// reason, and the question counts it.
+TEST_F(Selection, AnEntryLeftAsItIsIsARowOfTheQuestion) {
+    files.addFile("C:\\d\\x.bak");
+    files.addFile("C:\\d\\y.CSV");
+    ui.answers = {answerNo};
+    runOn({"C:\\d\\x.bak", "C:\\d\\y.CSV"}, ".bak");
+    ASSERT_EQ(ui.plans.size(), 1u);
+    EXPECT_EQ(ui.plans[0], "picked 1 to " + lb + ".bak" + rb + "\r\n" +
+                               fakeLine(text::hasNewExtCount) + "\r\n\r\n" +
+                               fakeLine(text::confirmChange));
+    EXPECT_EQ(ui.lists[0],
+              (std::vector<QuestionRow>{
+                  {"y.CSV", "y.bak", "C:\\d\\", "", Tick::ticked},
+                  {"x.bak", "x.bak", "C:\\d\\", fakeLine(text::hasNewExtState), Tick::none}}));
+}
+
+TEST_F(Selection, TheQuestionCountsAndListsEveryEntry) {
     Names paths;
     for (int i = 1; i <= 7; ++i) {
         paths.push_back("C:\\d\\" + std::to_string(i) + ".txt");
         files.addFile(paths.back());
     }
     ui.answers = {answerNo};
-    ui.lines = 9; // five lines of names beside the four of the question
     runOn(paths, ".md");
     ASSERT_EQ(ui.plans.size(), 1u);
-    EXPECT_EQ(ui.plans[0], question("7", ".md",
-                                    "1.txt" + to + "1.md\r\n2.txt" + to + "2.md\r\n3.txt" + to +
-                                        "3.md\r\n4.txt" + to + "4.md\r\nmore 3\r\n"));
-    EXPECT_EQ(ui.lists[0].size(), 7u);
+    EXPECT_EQ(ui.plans[0],
+              "picked 7 to " + lb + ".md" + rb + "\r\n\r\n" + fakeLine(text::confirmChange));
+    ASSERT_EQ(ui.lists[0].size(), 7u);
+    EXPECT_EQ(ui.lists[0][6], (QuestionRow{"7.txt", "7.md", "C:\\d\\", "", Tick::ticked}));
     EXPECT_EQ(ui.boxes, (std::vector<Box>{{fakeLine(text::changeCancelled), "", styleOk}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
@@ -344,9 +380,10 @@ TEST_F(Selection, TheNoDotIsSaidInTheOneQuestion) {
     ui.answers = {answerYes};
     runOn({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "csv");
     ASSERT_EQ(ui.plans.size(), 1u);
-    EXPECT_EQ(ui.plans[0], "a.txt" + to + "acsv\r\nb.txt" + to + "bcsv\r\n\r\npicked 2 to " + lb +
-                               "csv" + rb + "\r\n" + fakeLine(text::noLeadingDot) + "\r\n\r\n" +
+    EXPECT_EQ(ui.plans[0], "picked 2 to " + lb + "csv" + rb + "\r\n" +
+                               fakeLine(text::noLeadingDot) + "\r\n\r\n" +
                                fakeLine(text::confirmChange));
+    EXPECT_EQ(ui.lists[0].at(0).newName, "acsv");
     EXPECT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(files.renames, (Names{"C:\\d\\a.txt > C:\\d\\acsv", "C:\\d\\b.txt > C:\\d\\bcsv"}));
 }
@@ -363,7 +400,7 @@ TEST_F(Selection, OneEntryNamedTwiceIsTakenOnceAndUnchangedOnesAreCounted) {
                       "C:\\link\\pics"};
     const SelectionList list = collectSelection(state, files, paths, ".csv");
     EXPECT_EQ(list.toChange, (Names{"C:\\real\\a.txt", "C:\\link\\pics"}));
-    EXPECT_EQ(list.unchanged, 1u);
+    EXPECT_EQ(list.unchanged.size(), 1u);
     EXPECT_TRUE(list.missing.empty());
     EXPECT_FALSE(list.ownFile);
 

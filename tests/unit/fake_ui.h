@@ -42,8 +42,9 @@ class FakeUi : public UserInterface {
     // When set, every short yield is recorded here as "yield", so that they
     // can be ordered against the file system's probes.
     std::vector<std::string>* trace = nullptr;
-    // The lines a question's window has room for beside its list.
-    std::size_t lines = 12;
+    // The rows a question's list has unticked before its answer: the text
+    // and the rows after it are recorded as a question of their own.
+    std::vector<std::size_t> untick;
 
     // --- What happened -------------------------------------------------------
     std::vector<Box> boxes;
@@ -74,8 +75,7 @@ class FakeUi : public UserInterface {
     // A request's question and the undo's, recorded apart from the boxes.
     // It takes the next scripted answer; with none scripted it is answered
     // Yes, as every request that passes its checks asks it.
-    int askWithList(const std::string& text, const QuestionRows& rows,
-                    bool defaultNo = false) override {
+    int askWithList(const std::string& text, QuestionRows& rows, bool defaultNo = false) override {
         plans.push_back(text);
         plansDefaultNo.push_back(defaultNo);
         std::vector<QuestionRow> list;
@@ -83,13 +83,19 @@ class FakeUi : public UserInterface {
             list.push_back(rows.row(i));
         lists.push_back(std::move(list));
         if (onAsk) onAsk();
+        if (!untick.empty()) {
+            rows.setTicks(untick, false);
+            plans.push_back(rows.text());
+            std::vector<QuestionRow> after;
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                after.push_back(rows.row(i));
+            lists.push_back(std::move(after));
+        }
         if (answers.empty()) return answerYes;
         const int answer = answers.front();
         answers.pop_front();
         return answer;
     }
-
-    std::size_t questionLines() override { return lines; }
 
     void setStatusTitle(const std::string& title) override {
         titles.push_back(title);

@@ -1,4 +1,5 @@
 #include "core/engine/plan.h"
+#include "core/engine/plan_list.h"
 #include "core/engine/plan_question.h"
 #include "core/app/texts.h"
 #include "core/engine/rename_road.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,100 +134,246 @@ INSTANTIATE_TEST_SUITE_P(
                  text::pathTooLong}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.what; });
 
-TEST(Plan, RowsNameTheEntryTheNameItGetsAndItsFolder) {
-    const Plan plan{{"C:\\d\\a.txt", "C:\\d\\sub\\b"}, ".log", {2, 0}, {}};
-    const PlanRows rows(plan);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows.row(0), (QuestionRow{"a.txt", "a(2).log", "C:\\d\\"}));
-    EXPECT_EQ(rows.row(1), (QuestionRow{"b", "b.log", "C:\\d\\sub\\"}));
-}
-
 } // namespace
 
 namespace {
 
-const std::string to = " \x81\xA8 "; // " → "
+const std::string to = " \x81\xA8 ";                // " → "
+const std::string lb = "\x81\x6D", rb = "\x81\x6E"; // "［", "］"
+const std::string ask = fakeLine(text::confirmChange);
 
-struct QuestionCase {
+AppState summaryState() {
+    return makeEngineState({{text::singleCount, "single %1 %2 %3"},
+                            {text::selectionCount, "selected %1 %2"},
+                            {text::sameFolderCount, "folder %1 %2 %3"},
+                            {text::removeSingle, "remove %1"},
+                            {text::removeSelection, "remove selected %1"},
+                            {text::removeSameFolder, "remove folder %1"},
+                            {text::unhandledNamesSkipped, "left %1"},
+                            {text::numberedCount, "numbered %1"},
+                            {text::hasNewExtCount, "has it %1"},
+                            {text::untickedCount, "unticked %1"}});
+}
+
+// One entry: named in the text, as it is and as it will be.
+TEST(PlanQuestion, OneEntryIsNamedWithTheCountAndTheQuestion) {
+    const AppState state = summaryState();
+    const Plan plan{{"C:\\d\\a.txt"}, ".log", {2}, {}};
+    EXPECT_EQ(planQuestion(state, plan, RequestShape::single, ".txt", ".log", 0),
+              "a.txt" + to + "a(2).log\r\n\r\nsingle 1 " + lb + ".txt" + rb + " " + lb + ".log" +
+                  rb + "\r\n\r\n" + ask);
+    const Plan noDot{{"C:\\d\\a.txt"}, "log", {2}, {}};
+    EXPECT_EQ(planQuestion(state, noDot, RequestShape::single, ".txt", "log", 0),
+              "a.txt" + to + "a(2)log\r\n\r\nsingle 1 " + lb + ".txt" + rb + " " + lb + "log" + rb +
+                  "\r\n" + fakeLine(text::noLeadingDot) + "\r\n\r\n" + ask);
+}
+
+struct SummaryCase {
     const char* what;
     RequestShape shape;
     std::string newExt;
     std::size_t unhandled;
-    std::size_t lines;
+    PlanCounts counts;
     std::string text;
-    bool listed; // the window lists every entry
 };
 
-class PlanQuestionTable : public ::testing::TestWithParam<QuestionCase> {};
+class SummaryTable : public ::testing::TestWithParam<SummaryCase> {};
 
-TEST_P(PlanQuestionTable, NamesEachEntryThenTheCountThenAsks) {
-    const QuestionCase& c = GetParam();
-    const AppState state = makeEngineState({{text::singleCount, "single %1 %2 %3"},
-                                            {text::selectionCount, "selected %1 %2"},
-                                            {text::sameFolderCount, "folder %1 %2 %3"},
-                                            {text::removeSingle, "remove %1"},
-                                            {text::removeSelection, "remove selected %1"},
-                                            {text::removeSameFolder, "remove folder %1"},
-                                            {text::moreNames, "more %1"},
-                                            {text::unhandledNamesSkipped, "left %1"}});
-    const std::string ext = c.newExt.empty() ? "" : c.newExt;
-    const Plan plan{{"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, ext, {2, 0, 0}, {}};
-    const PlanQuestion q =
-        planQuestion(state, plan, c.shape, ".txt", c.newExt, c.unhandled, c.lines);
-    EXPECT_EQ(q.text, c.text);
-    EXPECT_EQ(q.listed, c.listed);
-    EXPECT_EQ(PlanRows(plan).row(2), (QuestionRow{"c.txt", "c" + ext, "C:\\d\\"}));
+// The text above a list names no entry: the count, then each count of
+// what is unusual that is not zero, then the question.
+TEST_P(SummaryTable, CountsWhatTheListShows) {
+    const SummaryCase& c = GetParam();
+    EXPECT_EQ(planSummary(summaryState(), c.counts, c.shape, ".txt", c.newExt, c.unhandled),
+              c.text);
 }
-
-// Entries of one name in two folders: each line starts with its folder, also
-// when the rows past the room are only counted.
-TEST(PlanQuestionFolders, RowsOfMoreThanOneFolderGiveTheirFolders) {
-    const AppState state =
-        makeEngineState({{text::selectionCount, "selected %1 %2"}, {text::moreNames, "more %1"}});
-    const Plan plan{{"C:\\2025\\a.txt", "C:\\2026\\a.txt"}, ".log", {0, 0}, {}};
-    EXPECT_EQ(planQuestion(state, plan, RequestShape::selection, "", ".log", 0, 12).text,
-              "C:\\2025\\a.txt" + to + "a.log\r\nC:\\2026\\a.txt" + to +
-                  "a.log\r\n\r\nselected 2 \x81\x6D.log\x81\x6E\r\n\r\n" +
-                  fakeLine(text::confirmChange));
-    const Plan three{{"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\e\\a.txt"}, ".log", {0, 0, 0}, {}};
-    EXPECT_EQ(planQuestion(state, three, RequestShape::selection, "", ".log", 0, 6).text,
-              "C:\\d\\a.txt" + to +
-                  "a.log\r\nmore 2\r\n\r\nselected 3 \x81\x6D.log\x81\x6E\r\n\r\n" +
-                  fakeLine(text::confirmChange));
-}
-
-const std::string ask = fakeLine(text::confirmChange);
-const std::string three =
-    "a.txt" + to + "a(2).log\r\nb.txt" + to + "b.log\r\nc.txt" + to + "c.log\r\n\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlanQuestionTable,
+    Cases, SummaryTable,
     ::testing::Values(
-        QuestionCase{"Single", RequestShape::single, ".log", 0, 12,
-                     three + "single 3 \x81\x6D.txt\x81\x6E \x81\x6D.log\x81\x6E\r\n\r\n" + ask,
-                     false},
-        QuestionCase{"Selection", RequestShape::selection, ".log", 0, 12,
-                     three + "selected 3 \x81\x6D.log\x81\x6E\r\n\r\n" + ask, false},
-        QuestionCase{
-            "SameFolderWithNamesLeftOut", RequestShape::sameFolder, ".log", 2, 12,
-            three + "folder 3 \x81\x6D.txt\x81\x6E \x81\x6D.log\x81\x6E\r\nleft 2\r\n\r\n" + ask,
-            false},
-        QuestionCase{"EmptyFieldRemoves", RequestShape::selection, "", 0, 12,
-                     "a.txt" + to + "a(2)\r\nb.txt" + to + "b\r\nc.txt" + to +
-                         "c\r\n\r\nremove selected 3\r\n\r\n" + ask,
-                     false},
-        QuestionCase{"NoDotSaysSo", RequestShape::single, "log", 0, 12,
-                     "a.txt" + to + "a(2)log\r\nb.txt" + to + "blog\r\nc.txt" + to +
-                         "clog\r\n\r\nsingle 3 \x81\x6D.txt\x81\x6E \x81\x6Dlog\x81\x6E\r\n" +
-                         fakeLine(text::noLeadingDot) + "\r\n\r\n" + ask,
-                     false},
-        QuestionCase{"MoreThanFitAreCountedAndListed", RequestShape::sameFolder, ".log", 0, 6,
-                     "a.txt" + to +
-                         "a(2).log\r\nmore 2\r\n\r\nfolder 3 \x81\x6D.txt\x81\x6E "
-                         "\x81\x6D.log\x81\x6E\r\n\r\n" +
-                         ask,
-                     true}),
-    [](const ::testing::TestParamInfo<QuestionCase>& info) { return info.param.what; });
+        SummaryCase{"Selection",
+                    RequestShape::selection,
+                    ".log",
+                    0,
+                    {3, 0, 0, 0},
+                    "selected 3 " + lb + ".log" + rb + "\r\n\r\n" + ask},
+        SummaryCase{"EveryCount",
+                    RequestShape::selection,
+                    ".log",
+                    0,
+                    {3, 1, 2, 4},
+                    "selected 3 " + lb + ".log" + rb +
+                        "\r\nnumbered 1\r\nhas it 2\r\nunticked 4\r\n\r\n" + ask},
+        SummaryCase{"SameFolderWithNamesLeftOut",
+                    RequestShape::sameFolder,
+                    ".log",
+                    2,
+                    {3, 0, 0, 0},
+                    "folder 3 " + lb + ".txt" + rb + " " + lb + ".log" + rb + "\r\nleft 2\r\n\r\n" +
+                        ask},
+        SummaryCase{"EmptyFieldRemoves",
+                    RequestShape::selection,
+                    "",
+                    0,
+                    {3, 0, 0, 1},
+                    "remove selected 3\r\nunticked 1\r\n\r\n" + ask},
+        SummaryCase{"NoDotSaysSo",
+                    RequestShape::sameFolder,
+                    "log",
+                    0,
+                    {2, 2, 0, 0},
+                    "folder 2 " + lb + ".txt" + rb + " " + lb + "log" + rb + "\r\nnumbered 2\r\n" +
+                        fakeLine(text::noLeadingDot) + "\r\n\r\n" + ask},
+        SummaryCase{"NothingTicked",
+                    RequestShape::selection,
+                    ".log",
+                    0,
+                    {0, 0, 0, 2},
+                    "selected 0 " + lb + ".log" + rb + "\r\nunticked 2\r\n\r\n" + ask}),
+    [](const ::testing::TestParamInfo<SummaryCase>& info) { return info.param.what; });
+
+// The plan made again without the unticked entries: each row's new name and
+// state, and the counts, follow.
+struct ReplanCase {
+    const char* what;
+    Names present; // files in C:\d
+    Names sources; // the entries to change, in the order of the run
+    std::string newExt;
+    std::vector<std::size_t> unticked;
+    Names newNames; // of every row, in order
+    Names states;   // of every row: "" for a plain rename, else the state's line
+    std::size_t numbered;
+};
+
+class ReplanTable : public ::testing::TestWithParam<ReplanCase> {};
+
+TEST_P(ReplanTable, TheNumberedNamesFollowTheTicks) {
+    const ReplanCase& c = GetParam();
+    FakeFileSystem files;
+    files.addFolder("C:\\k");
+    files.addFolder("C:\\d");
+    for (const std::string& name : c.present)
+        files.addFile(full(name));
+    files.addFile(full("kept.log"));
+    const AppState state = makeEngineState();
+    Names sources;
+    for (const std::string& s : c.sources)
+        sources.push_back(full(s));
+    ListedNames names(state, files);
+    PlanList list(state, files, names, planRenames(files, names, sources, c.newExt),
+                  {{full("kept.log"), text::hasNewExtState}},
+                  [](const PlanCounts&) { return std::string(); });
+    list.setTicks(c.unticked, false);
+
+    ASSERT_EQ(list.size(), c.sources.size() + 1);
+    Names newNames, states;
+    for (std::size_t i = 0; i < c.sources.size(); ++i) {
+        const QuestionRow row = list.row(i);
+        newNames.push_back(row.newName);
+        states.push_back(row.state);
+        const bool unticked =
+            std::find(c.unticked.begin(), c.unticked.end(), i) != c.unticked.end();
+        EXPECT_EQ(row.tick, unticked ? Tick::unticked : Tick::ticked) << i;
+    }
+    EXPECT_EQ(newNames, c.newNames);
+    Names expectedStates;
+    for (const std::string& s : c.states)
+        expectedStates.push_back(s.empty() ? s : fakeLine(std::stoul(s)));
+    EXPECT_EQ(states, expectedStates);
+    // The entry left from the start keeps its row, with no tick.
+    EXPECT_EQ(list.row(c.sources.size()),
+              (QuestionRow{"kept.log", "kept.log", "C:\\d\\", fakeLine(text::hasNewExtState),
+                           Tick::none}));
+
+    const PlanCounts counts = list.counts();
+    EXPECT_EQ(counts.toChange, c.sources.size() - c.unticked.size());
+    EXPECT_EQ(counts.unticked, c.unticked.size());
+    EXPECT_EQ(counts.numbered, c.numbered);
+    EXPECT_EQ(counts.hasNewExt, 1u);
+    EXPECT_EQ(list.anyToDo(), counts.toChange > 0);
+    EXPECT_EQ(list.plan().size(), counts.toChange);
+    EXPECT_TRUE(files.renames.empty()) << "a plan renames nothing";
+
+    // Every tick back: the first plan again.
+    list.setTicks(c.unticked, true);
+    const Plan first = planRenames(files, names, sources, c.newExt);
+    ASSERT_EQ(list.plan().size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(list.plan().target(i), first.target(i)) << i;
+}
+
+const std::string numbered = std::to_string(text::numberedState);
+const std::string unticked = std::to_string(text::untickedState);
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplanTable,
+                         ::testing::Values(ReplanCase{"NothingUnticked",
+                                                      {"a.txt", "a.csv"},
+                                                      {"a.txt", "a.csv"},
+                                                      ".log",
+                                                      {},
+                                                      {"a.log", "a(2).log"},
+                                                      {"", numbered},
+                                                      1},
+                                           ReplanCase{"TheFreedNameGoesToTheNext",
+                                                      {"a.txt", "a.csv"},
+                                                      {"a.txt", "a.csv"},
+                                                      ".log",
+                                                      {0},
+                                                      {"a.txt", "a.log"},
+                                                      {unticked, ""},
+                                                      0},
+                                           ReplanCase{"TheLaterNumbersMoveDown",
+                                                      {"a.txt", "a.csv", "a.md", "a.doc"},
+                                                      {"a.txt", "a.csv", "a.md", "a.doc"},
+                                                      ".log",
+                                                      {1},
+                                                      {"a.log", "a.csv", "a(2).log", "a(3).log"},
+                                                      {"", unticked, numbered, numbered},
+                                                      2},
+                                           ReplanCase{"ANameOnDiskStaysTaken",
+                                                      {"a.txt", "a.csv", "a.log"},
+                                                      {"a.txt", "a.csv"},
+                                                      ".log",
+                                                      {0},
+                                                      {"a.txt", "a(2).log"},
+                                                      {unticked, numbered},
+                                                      1},
+                                           ReplanCase{"TheOthersKeepTheirNames",
+                                                      {"a.txt", "b.txt", "c.txt"},
+                                                      {"a.txt", "b.txt", "c.txt"},
+                                                      ".log",
+                                                      {1},
+                                                      {"a.log", "b.txt", "c.log"},
+                                                      {"", unticked, ""},
+                                                      0},
+                                           ReplanCase{"EveryRowUnticked",
+                                                      {"a.txt", "a.csv"},
+                                                      {"a.txt", "a.csv"},
+                                                      ".log",
+                                                      {0, 1},
+                                                      {"a.txt", "a.csv"},
+                                                      {unticked, unticked},
+                                                      0}),
+                         [](const ::testing::TestParamInfo<ReplanCase>& info) {
+                             return info.param.what;
+                         });
+
+// A folder's row says so, also with a numbered name.
+TEST(PlanList, AFolderRowSaysItIsAFolder) {
+    FakeFileSystem files;
+    files.addFolder("C:\\k");
+    files.addFolder("C:\\d");
+    files.addFolder("C:\\d\\a.old");
+    files.addFolder("C:\\d\\b.old");
+    files.addFile("C:\\d\\b.new");
+    const AppState state = makeEngineState();
+    ListedNames names(state, files);
+    PlanList list(state, files, names,
+                  planRenames(files, names, {"C:\\d\\a.old", "C:\\d\\b.old"}, ".new"), {},
+                  [](const PlanCounts&) { return std::string(); });
+    EXPECT_EQ(list.row(0).state, fakeLine(text::folderState));
+    EXPECT_EQ(list.row(1).state, fakeLine(text::folderNumberedState));
+    EXPECT_EQ(list.row(1).newName, "b(2).new");
+}
 
 } // namespace
 
@@ -319,7 +467,9 @@ TEST(CaseTwins, EachNameKeepsItsOwnEntry) {
         EXPECT_EQ(known.id, files.twin.id);
         ASSERT_TRUE(names.entryOf("C:\\d\\b(2).Txt", known));
         EXPECT_EQ(known.id, small.id);
-        if (listFolders) EXPECT_FALSE(names.taken("C:\\d\\b.txt"));
+        if (listFolders) {
+            EXPECT_FALSE(names.taken("C:\\d\\b.txt"));
+        }
     }
 }
 

@@ -92,10 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShortNames, TheSelectionsQuestionNamesTheLongNames) {
     ui.answers = {answerNo};
     run("\"" + photoShort + "\" \"" + minutesShort + "\"", ".md");
-    ASSERT_FALSE(ui.plans.empty());
-    EXPECT_NE(ui.plans.front().find("My Holiday Photo.jpeg"), std::string::npos)
-        << ui.plans.front();
-    EXPECT_EQ(ui.plans.front().find('~'), std::string::npos) << ui.plans.front();
+    ASSERT_FALSE(ui.lists.empty());
+    std::string names;
+    for (const QuestionRow& row : ui.lists.front())
+        names += row.oldName + "|" + row.newName + "|";
+    EXPECT_NE(names.find("My Holiday Photo.jpeg|"), std::string::npos) << names;
+    EXPECT_EQ(names.find('~'), std::string::npos) << names;
     EXPECT_TRUE(files.renames.empty());
 }
 

@@ -316,40 +316,29 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
     EXPECT_EQ(files.textOf(journalFile), header);
 }
 
-// Each entry as it is now and the name it goes back to, last rename first,
-// the count, then the question; every entry in the list when the window has
-// no room to name them all.
-TEST_F(Undo, AsksNamingWhatItPutsBack) {
+// The count, then the question, above the list of every entry as it is now
+// with the name it goes back to, last rename first; no ticks.
+TEST_F(Undo, AsksListingWhatItPutsBack) {
     undo(answerNo);
-    const std::string arrowed = " " + arrow + " ";
-    EXPECT_EQ(ui.plans,
-              (std::vector<std::string>{"photos.old" + arrowed + "photos\r\nC.txt" + arrowed +
-                                        "C.TXT\r\nb(2).log" + arrowed + "b.txt\r\na.log" + arrowed +
-                                        "a.txt\r\n\r\n" + fakeLine(text::undoCount) + "\r\n\r\n" +
-                                        fakeLine(text::undoQuestion)}));
+    EXPECT_EQ(ui.plans, (std::vector<std::string>{fakeLine(text::undoCount) + "\r\n\r\n" +
+                                                  fakeLine(text::undoQuestion)}));
     EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_EQ(ui.lists, (std::vector<std::vector<QuestionRow>>{{}}));
+    const std::string back = fakeLine(text::putBackState);
+    EXPECT_EQ(ui.lists.at(0),
+              (std::vector<QuestionRow>{{"photos.old", "photos", "C:\\data\\", back},
+                                        {"C.txt", "C.TXT", "C:\\data\\", back},
+                                        {"b(2).log", "b.txt", "C:\\data\\", back},
+                                        {"a.log", "a.txt", "C:\\data\\", back}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
     EXPECT_EQ(readJournal(state, files).entries(), runEntries);
-
-    ui.lines = 6; // room for two lines of names beside the four of the question
-    ui.plans.clear();
-    ui.lists.clear();
-    undo(answerNo);
-    EXPECT_EQ(ui.plans.at(0), "photos.old" + arrowed + "photos\r\n" + fakeLine(text::moreNames) +
-                                  "\r\n\r\n" + fakeLine(text::undoCount) + "\r\n\r\n" +
-                                  fakeLine(text::undoQuestion));
-    EXPECT_EQ(ui.lists.at(0), (std::vector<QuestionRow>{{"photos.old", "photos", "C:\\data\\"},
-                                                        {"C.txt", "C.TXT", "C:\\data\\"},
-                                                        {"b(2).log", "b.txt", "C:\\data\\"},
-                                                        {"a.log", "a.txt", "C:\\data\\"}}));
 }
 
 struct LeftCase {
     const char* name;
     std::function<void(FakeFileSystem&)> since; // what happened after the run
     std::string listed;                         // the report's failure block
+    std::size_t state;                          // of its row in the question's list
 };
 
 void PrintTo(const LeftCase& c, std::ostream* os) {
@@ -366,6 +355,13 @@ TEST_P(UndoLeaves, AnEntryThatCannotGoBackAndListsIt) {
     files.renames.clear();
     undo();
     expectLeftAndListed();
+    // The question's list said so: the entry keeps its name, with the reason.
+    ASSERT_EQ(ui.lists.size(), 1u);
+    ASSERT_EQ(ui.lists[0].size(), 4u);
+    EXPECT_EQ(ui.lists[0][2],
+              (QuestionRow{"b(2).log", "b(2).log", "C:\\data\\", fakeLine(GetParam().state)}));
+    EXPECT_EQ(ui.lists[0][3].state, fakeLine(text::putBackState));
+    EXPECT_NE(ui.plans[0].find(fakeLine(text::undoLeftCount)), std::string::npos) << ui.plans[0];
 }
 
 // The same when it happens while the undo's question is on the screen.
@@ -399,16 +395,20 @@ INSTANTIATE_TEST_SUITE_P(
                      h.rename("C:\\data\\b(2).log", "C:\\other\\b(2).log");
                  },
                  cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
-                     fakeLine(text::undoReasonNotFound) + "\r\n"},
+                     fakeLine(text::undoReasonNotFound) + "\r\n",
+                 text::undoGoneState},
         LeftCase{"DeletedSince", [](FakeFileSystem& h) { h.removeFile("C:\\data\\b(2).log"); },
                  cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
-                     fakeLine(text::undoReasonNotFound) + "\r\n"},
+                     fakeLine(text::undoReasonNotFound) + "\r\n",
+                 text::undoGoneState},
         LeftCase{"OldNameTakenSince", [](FakeFileSystem& h) { h.addFile("C:\\data\\b.txt"); },
                  cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
-                     fakeLine(text::reasonOldNameTaken) + "\r\n"},
+                     fakeLine(text::reasonOldNameTaken) + "\r\n",
+                 text::undoOldNameTakenState},
         LeftCase{"OldNameTakenByAFolder", [](FakeFileSystem& h) { h.addFolder("C:\\data\\b.txt"); },
                  cross + "b(2).log\r\n" + blank + "b.txt\r\n" + blank +
-                     fakeLine(text::reasonOldNameTaken) + "\r\n"}));
+                     fakeLine(text::reasonOldNameTaken) + "\r\n",
+                 text::undoOldNameTakenState}));
 
 TEST_F(Undo, NeverOverwritesTheEntryThatTookTheOldName) {
     files.addFile("C:\\data\\b.txt", 77);
@@ -602,10 +602,10 @@ TEST_F(Journal, AnUndoAfterOneEndedHalfWayNamesOnlyWhatIsLeft) {
     files.renames.clear();
     ui.answers = {answerNo};
     runUndo(state, files, ui);
-    const std::string arrowed = " " + arrow + " ";
-    ASSERT_EQ(ui.plans.size(), 1u);
-    EXPECT_EQ(ui.plans[0].substr(0, ui.plans[0].find("\r\n\r\n")),
-              "e.log" + arrowed + "e.txt\r\nd.log" + arrowed + "d.txt");
+    ASSERT_EQ(ui.lists.size(), 1u);
+    const std::string back = fakeLine(text::putBackState);
+    EXPECT_EQ(ui.lists[0], (std::vector<QuestionRow>{{"e.log", "e.txt", "C:\\data\\", back},
+                                                     {"d.log", "d.txt", "C:\\data\\", back}}));
     EXPECT_EQ(files.textOf(journalFile), header + lines.substr(0, lines.rfind("C:\\data\\f.txt")));
 
     ui.answers = {answerYes};

@@ -43,7 +43,7 @@ class ScriptedUi : public UserInterface {
     // The request's one question, apart from the boxes, answered from the
     // same queue.
     std::vector<std::string> questions;
-    int askWithList(const std::string& text, const QuestionRows&, bool = false) override {
+    int askWithList(const std::string& text, QuestionRows&, bool = false) override {
         questions.push_back(text);
         if (answers.empty()) return answerYes;
         const int answer = answers.front();

@@ -153,9 +153,11 @@ TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     EXPECT_EQ(contentOf(data("f999.log")), "999");
     ASSERT_EQ(ui.boxes.size(), 2u);
     const TextCatalogue& texts = state.texts;
-    // The question's window has room for 30 lines: 25 names beside the four
-    // lines of the count and the question, then how many more.
-    EXPECT_NE(ui.boxes[0].text.find(fillIn(texts[text::moreNames], {"975"})), std::string::npos);
+    // The question counts the entries and names none: the list shows them.
+    const std::string count = texts[text::sameFolderCount];
+    EXPECT_NE(ui.boxes[0].text.find(fillIn(count.substr(0, count.find("%2")), {"1000"})),
+              std::string::npos);
+    EXPECT_EQ(ui.boxes[0].text.find("f0.txt"), std::string::npos);
     // Only the count that is not zero is named.
     const std::string counts = texts[text::sameFolderCounts];
     const std::string renamedPart = counts.substr(0, counts.find("\x81\x41"));

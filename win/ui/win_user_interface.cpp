@@ -28,21 +28,16 @@ int WinUserInterface::messageBox(const std::string& text, const std::string& cap
     return answer;
 }
 
-int WinUserInterface::askWithList(const std::string& text, const QuestionRows& rows,
-                                  bool defaultNo) {
+int WinUserInterface::askWithList(const std::string& text, QuestionRows& rows, bool defaultNo) {
     const TextCatalogue& texts = state_.texts;
-    const QuestionWords words{
-        texts[text::programTitle],
-        texts[text::yesButton],
-        texts[text::noButton],
-        {texts[text::currentNameColumn], texts[text::newNameColumn], texts[text::folderColumn]}};
+    const QuestionWords words{texts[text::programTitle],
+                              texts[text::yesButton],
+                              texts[text::noButton],
+                              {texts[text::currentNameColumn], texts[text::newNameColumn],
+                               texts[text::stateColumn], texts[text::folderColumn]}};
     const int answer = win::askWithList(words, text, rows, defaultNo);
     state_.closePressed = false;
     return answer;
-}
-
-std::size_t WinUserInterface::questionLines() {
-    return questionLinesOnScreen();
 }
 
 void WinUserInterface::setStatusTitle(const std::string& title) {

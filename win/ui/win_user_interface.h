@@ -13,9 +13,7 @@ class WinUserInterface : public UserInterface {
     explicit WinUserInterface(AppState& state) : state_(state) {}
 
     int messageBox(const std::string& text, const std::string& caption, int style) override;
-    int askWithList(const std::string& text, const QuestionRows& rows,
-                    bool defaultNo = false) override;
-    std::size_t questionLines() override;
+    int askWithList(const std::string& text, QuestionRows& rows, bool defaultNo = false) override;
     void setStatusTitle(const std::string& title) override;
     void shortYield() override;
     void resetFields(const std::string& pathPrompt, KeptFields kept) override;
