@@ -405,6 +405,11 @@ bool journalRename(AppState& state, FileSystem& files, UserInterface& ui, RunJou
             outdateJournal(state, files, "", journal.aside);
             return true;
         }
+        // A run that renames nothing leaves the last run's journal: it is
+        // kept to be put back should every try fail. An outdated one offers
+        // no undo either way.
+        journal.earlierKept = !journalOutdated(state, files) &&
+                              files.readFile(state.ownFiles.journal, journal.earlier);
         if (!replaceJournal(state, files)) {
             if (!goOnWithoutJournal(state, ui)) return false;
             journal.phase = Phase::dropped;
@@ -432,7 +437,14 @@ void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& j
     files.appendFile(state.ownFiles.journal, journalFailureLine(state.texts, oldPath, newPath));
 }
 
+void journalRenamed(RunJournal& journal) {
+    journal.renamed = true;
+    journal.earlier.clear();
+}
+
 void finishJournal(AppState& state, FileSystem& files, RunJournal& journal) {
+    if (journal.keeping() && !journal.renamed && journal.earlierKept)
+        files.writeFile(state.ownFiles.journal, journal.earlier);
     if (journal.cutShort)
         outdateJournal(state, files, countLine(state, journal.unrecorded), journal.aside);
 }

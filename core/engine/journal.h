@@ -172,6 +172,11 @@ struct RunJournal {
     std::size_t unrecorded = 0;
     // Where the run moved the journal out of the way, if it did.
     std::string aside;
+    // A rename of the run was made. Until one is, the last run's journal,
+    // replaced by the first try, is kept here to be put back.
+    bool renamed = false;
+    bool earlierKept = false;
+    std::string earlier;
     bool keeping() const { return phase == Phase::keeping; }
 };
 
@@ -189,12 +194,16 @@ bool journalRename(AppState& state, FileSystem& files, UserInterface& ui, RunJou
                    const std::string& oldPath, const std::string& newPath,
                    const FolderEntry* entry);
 
+// Records that the rename just recorded was made.
+void journalRenamed(RunJournal& journal);
+
 // Records that the rename just recorded did not happen.
 void journalFailedRename(const AppState& state, FileSystem& files, RunJournal& journal,
                          const std::string& oldPath, const std::string& newPath);
 
 // Called once a run is over: a journal cut short is marked outdated with
-// the count of the renames it does not record.
+// the count of the renames it does not record; a run that renamed nothing
+// puts the last run's journal back.
 void finishJournal(AppState& state, FileSystem& files, RunJournal& journal);
 
 // How many renames the outdated journal does not record, read from the mark

@@ -41,6 +41,7 @@ Try journaled(RenamePass& pass, const std::string& from, const std::string& to, 
                        known ? &entry : nullptr))
         return Try::refused;
     if (attempt()) {
+        journalRenamed(pass.journal);
         if (pass.journal.cutShort) ++pass.journal.unrecorded;
         return Try::renamed;
     }

@@ -744,6 +744,24 @@ TEST_F(Journal, ARunThatRenamesNothingLeavesTheLastUndo) {
     EXPECT_EQ(namesIn(data.path()), (Names{"b.txt", "c.txt", "first.txt"}));
 }
 
+// A run whose every rename fails renames nothing either: the journal of the
+// run before stays, and its undo still works.
+TEST_F(Journal, ARunWhoseRenamesAllFailLeavesTheLastUndo) {
+    Kaeru& k = start();
+    ASSERT_EQ(changeOne(k, data.file("first.txt", "1"), ".log"), messageLine(text::runFinished));
+    const std::string b = data.file("b.txt", "b");
+    HANDLE held = CreateFileW(wideFromUtf8(b).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string notice = changeOne(k, b, ".md");
+    CloseHandle(held);
+    EXPECT_NE(notice, messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(data.path()), (Names{"b.txt", "first.log"}));
+
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"b.txt", "first.txt"}));
+}
+
 // A file saved again while the question is on the screen is renamed with
 // the run, and its undo puts it back: the journal knows it as it was renamed.
 TEST_F(Journal, AFileSavedDuringTheQuestionIsPutBack) {

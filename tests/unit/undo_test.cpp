@@ -720,6 +720,21 @@ TEST_F(Journal, ARunThatRenamesNothingLeavesTheLastOne) {
     EXPECT_TRUE(canUndo(makeEngineState(), files));
 }
 
+// So does a run whose every rename fails: its tries replaced the journal,
+// and the last run's is put back.
+TEST_F(Journal, ARunWhoseRenamesAllFailLeavesTheLastOne) {
+    run("C:\\data\\a.txt", ".log");
+    const std::string before = files.textOf(journalFile);
+    files.addFile("C:\\data\\b.txt");
+    files.addFile("C:\\data\\c.txt");
+    files.refuseRename = [](const std::string&, const std::string&) { return true; };
+    run(selectionText({"C:\\data\\b.txt", "C:\\data\\c.txt"}), ".md");
+    EXPECT_TRUE(files.isFile("C:\\data\\b.txt"));
+    EXPECT_EQ(files.textOf(journalFile), before);
+    files.refuseRename = nullptr;
+    EXPECT_TRUE(canUndo(makeEngineState(), files));
+}
+
 // A journal that fails after its first line: the run asks once (いいえ the
 // default) and on Yes goes on; the journal is then outdated, also after a
 // restart, and the undo refuses it, naming how many renames it lacks.
