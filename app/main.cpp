@@ -5,8 +5,8 @@
 #include "core/app/locale_rule.h"
 #include "core/app/texts.h"
 #include "core/app/unscramble.h"
-#include "core/engine/own_paths.h"
-#include "core/engine/selection.h"
+#include "core/engine/base/own_paths.h"
+#include "core/intake/field_paths.h"
 #include "core/intake/command_line.h"
 #include "core/text/path_parts.h"
 #include "resources/resources.h"
@@ -73,7 +73,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
 
     win::WinFileSystem files;
-    identifyProgramFile(state, files);
+    identifyProgramFile(state.ownFiles, files);
     win::WinUserInterface ui(state);
     const win::ExactCommandLine command = win::exactCommandLine(GetCommandLineW());
     // The command line names entries of the folder the program was started
@@ -85,9 +85,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!win::claimProgramFolder(claim, state.ownFiles.folder, handed, command.refused)) return 0;
     // Names the code page cannot hold are told at the first pass, once the
     // window is up, as for a drop.
-    state.droppedRefused = command.refused;
-    state.leftOutNames = {state.pathText, command.refused};
-    state.intakeText = state.pathText;
+    state.intake.droppedRefused = command.refused;
+    state.intake.leftOutNames = {state.pathText, command.refused};
+    state.intake.intakeText = state.pathText;
 
     win::createSkinBuffer();
     win::loadSkinImage(unscramble(imageResource));
@@ -101,7 +101,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win::publishMainWindow(claim, win::surfaceWindow(surface::mainWindow));
     // The paths of this copy's command line arrive now: copies started
     // before, which waited for the window, join theirs to them.
-    state.intakeArrivedMs = win::systemClockMs();
+    state.intake.intakeArrivedMs = win::systemClockMs();
     win::showWindowSet();
     win::enterMainLoop(state, files, ui);
 }

@@ -11,12 +11,13 @@
 // twice) and measures the memory around 2,000 entries. Each count's run is
 // also undone and the undo timed beside it; `undo` prints those figures alone.
 
+#include "core/intake/field_paths.h"
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
-#include "core/engine/extension_change.h"
-#include "core/engine/selection.h"
-#include "core/engine/undo.h"
-#include "core/engine/user_interface.h"
+#include "core/session/engine_session.h"
+#include "core/engine/collect/selection.h"
+#include "core/session/engine_session.h"
+#include "core/engine/base/user_interface.h"
 #include "win/engine/file_ops.h"
 #include "win/engine/win_file_system.h"
 #include "win/runtime/platform.h"

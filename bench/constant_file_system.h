@@ -5,7 +5,7 @@
 // One drive, names looked up without regard to letter case, full paths
 // "C:\..." or names relative to the current folder.
 
-#include "core/engine/file_system.h"
+#include "core/files/file_system.h"
 #include "core/text/path_parts.h"
 
 #include <algorithm>
@@ -54,17 +54,6 @@ class ConstantFileSystem : public FileSystem {
                 names.push_back(pathName(n.path));
         }
         return names;
-    }
-    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                    std::vector<FolderEntry>* unhandled = nullptr) override {
-        (void)unhandled;
-        entries.clear();
-        const auto children = children_.find(keyOf(absolute(folder)));
-        if (children == children_.end()) return false;
-        entries.reserve(children->second.size());
-        for (const std::string& key : children->second)
-            entries.push_back(entryOf(nodes_.at(key)));
-        return true;
     }
     bool eachFolderEntry(const std::string& folder, const TakeEntry& take,
                          const TakeEntry* takeUnhandled = nullptr) override {

@@ -8,11 +8,12 @@
 // entry, beside the bytes of the journal and report it wrote.
 
 #include "bench/constant_file_system.h"
+#include "core/intake/field_paths.h"
 #include "core/app/app_state.h"
-#include "core/engine/extension_change.h"
-#include "core/engine/selection.h"
-#include "core/engine/undo.h"
-#include "core/engine/user_interface.h"
+#include "core/session/engine_session.h"
+#include "core/engine/collect/selection.h"
+#include "core/session/engine_session.h"
+#include "core/engine/base/user_interface.h"
 #include "tests/unit/engine_state.h"
 
 #include <chrono>

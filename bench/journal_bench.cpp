@@ -5,12 +5,13 @@
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
-#include "core/engine/journal.h"
-#include "core/engine/list_run.h"
-#include "core/engine/same_folder.h"
-#include "core/engine/undo.h"
+#include "core/engine/record/journal_file.h"
+#include "core/engine/record/journal_text.h"
+#include "core/engine/rename/rename_road.h"
+#include "core/engine/run/request_run.h"
+#include "core/session/engine_session.h"
 #include "win/engine/file_ops.h"
-#include "core/engine/user_interface.h"
+#include "core/engine/base/user_interface.h"
 #include "win/engine/win_file_system.h"
 #include "resources/resources.h"
 #include "bench/clock.h"
@@ -69,16 +70,20 @@ double timedRun(kaeru::AppState& state, kaeru::FileSystem& disk, kaeru::UserInte
     std::vector<std::string> entries;
     for (int i = 0; i < files; ++i)
         entries.push_back(folder + "\\f" + std::to_string(i) + ".txt");
+    const kaeru::EngineContext cx = kaeru::engineContext(state, disk, ui);
+    const kaeru::Plan plan(entries, ".log", std::vector<std::uint16_t>(entries.size(), 0), {});
     const double start = nowMs();
+    kaeru::ListedNames names(cx);
     if (journal) {
-        kaeru::ListedNames names(state, disk);
-        kaeru::runOverList(state, disk, ui, entries, ".log", kaeru::RunCounts{}, names);
+        kaeru::runAgreed(cx, names, plan, kaeru::runJournal(false), kaeru::RunKind::list,
+                         kaeru::RunCounts{});
     } else {
         kaeru::RunJournal notKept;
-        kaeru::ListedNames names(state, disk);
-        kaeru::RunPacing pacing(state, ui, entries.size(), kaeru::text::progress, kaeru::steadyMs);
-        kaeru::RenamePass pass{state, disk, ui, notKept, names, pacing, {}};
-        kaeru::renameList(pass, entries, ".log");
+        kaeru::RunPacing pacing(cx, entries.size(), kaeru::text::progress);
+        kaeru::RenamePass pass{cx, notKept, names, pacing, {}};
+        kaeru::RoadRules rules;
+        rules.numbering = &plan.newExt;
+        kaeru::renameAll(pass, plan, rules);
     }
     return nowMs() - start;
 }

@@ -12,15 +12,17 @@ foreach(layer ${layers})
     file(GLOB_RECURSE sources RELATIVE "${KAERU_ROOT}" "${KAERU_ROOT}/${layer}/*.h"
          "${KAERU_ROOT}/${layer}/*.cpp")
     foreach(source ${sources})
-        string(REGEX MATCH "^[^/]+/[^/]+" from "${source}")
-        if(from STREQUAL source)
+        # A file's folder is the one that holds it, however deep: the
+        # engine's stages below core/engine are folders of their own.
+        string(REGEX REPLACE "/[^/]*$" "" from "${source}")
+        if(NOT from MATCHES "/")
             continue() # a file at the layer's top belongs to no folder
         endif()
         string(MAKE_C_IDENTIFIER "${from}" from_id)
         list(APPEND folders "${from}")
         file(STRINGS "${KAERU_ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
         foreach(line ${lines})
-            string(REGEX MATCH "\"([^/\"]+/[^/\"]+)/" found "${line}")
+            string(REGEX MATCH "\"([^\"]+/[^/\"]+)/[^/\"]+\"" found "${line}")
             set(to "${CMAKE_MATCH_1}")
             if(NOT found OR to STREQUAL from)
                 continue()

@@ -5,6 +5,7 @@
 
 #include "core/app/own_files.h"
 #include "core/app/text_catalogue.h"
+#include "core/intake/intake.h"
 #include "core/ui/field_keys.h"
 #include "core/loop/close_hold.h"
 #include "core/loop/idle_wait.h"
@@ -63,32 +64,8 @@ struct AppState {
     bool stripPressPending = false;
     // The program's own window-menu item chosen and not yet taken; 0 when none.
     unsigned menuCommand = 0;
-    // The paths of the last drop not yet taken, as the system gave them: files
-    // dropped onto a window, or the paths a later copy of the program handed
-    // over. `droppedRefused` counts the names that copy, or a paste into the
-    // path field, could not take;
-    // `handedOver` asks the window to come to the front.
-    std::vector<std::wstring> droppedPaths;
-    std::size_t droppedRefused = 0;
-    bool handedOver = false;
-    // When the first copy that handed `droppedPaths` over started, and when
-    // the last of them arrived (ms of the system's clock); 0 for a drop onto
-    // a window.
-    long long droppedStartedMs = 0;
-    long long droppedArrivedMs = 0;
-    // The path field's last intake from a copy of the program (this one's
-    // command line, or a hand-over): when it arrived, and the field's text
-    // as it left it. Copies started together join it (core/engine/arrivals.h).
-    long long intakeArrivedMs = 0;
-    std::string intakeText;
-    // The names the code page cannot hold that were left out when a drop,
-    // the command line or a hand-over last filled the path field, with the
-    // text it was filled with: a run over that very text counts them in its
-    // question and its notice.
-    struct LeftOutNames {
-        std::string fieldText;
-        std::size_t count = 0;
-    } leftOutNames;
+    // What arrives for the path field, and the field's last intake.
+    Intake intake;
     // The hold on close requests while a run is under way, and what the
     // session is told meanwhile.
     CloseWait closeWait;

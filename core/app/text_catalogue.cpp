@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t heldCount = text::textCount - text::lineCount;
 
 // The texts the program holds itself, in the order of their names, as code
-// page 932 bytes. The question without a dot is put together from two lines.
+// page 932 bytes.
 constexpr const char* heldTexts[heldCount] = {
     ">",
     "\x81\x6D", // FULLWIDTH LEFT SQUARE BRACKET
@@ -20,7 +20,6 @@ constexpr const char* heldTexts[heldCount] = {
     "\x81\x7E", // MULTIPLICATION SIGN
     "\x81\x40", // IDEOGRAPHIC SPACE
     "\x81\x40", // IDEOGRAPHIC SPACE, as before a new name
-    "",
     "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e",                   // ＭＳ ゴシック
     "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)", // すべてのファイル
                                                                               // (*.*)
@@ -36,8 +35,6 @@ TextCatalogue::TextCatalogue(const std::string& decodedText) {
         texts_.push_back(lines.line(k));
     for (std::size_t k = 0; k < heldCount; ++k)
         texts_.emplace_back(heldTexts[k]);
-    texts_[text::noLeadingDotQuestion] =
-        texts_[text::noLeadingDot] + "\r\n" + texts_[text::goOnAnyway];
 }
 
 const std::string& TextCatalogue::operator[](std::size_t name) const {

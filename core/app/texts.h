@@ -26,8 +26,8 @@ constexpr std::size_t invalidCharWarning = 12; // the extension holds a forbidde
 constexpr std::size_t invalidCharTitle = 13;   // that warning's title
 constexpr std::size_t sameExtension = 14;      // the new extension is the old one
 constexpr std::size_t noLeadingDot = 15;       // the new extension has no leading dot
-constexpr std::size_t goOnAnyway = 16;         // go on all the same?
-constexpr std::size_t nothingToChange = 17;    // the same-folder listing found nothing
+constexpr std::size_t spare16 = 16;
+constexpr std::size_t nothingToChange = 17; // the same-folder listing found nothing
 constexpr std::size_t spare18 = 18;
 constexpr std::size_t spare19 = 19;
 constexpr std::size_t reportFileName = 20;     // 変更結果.txt
@@ -148,22 +148,20 @@ constexpr std::size_t undoLeftCount = 130;          // the undo's summary: %1 le
 constexpr std::size_t lineCount = 131;
 
 // The texts the program holds itself, in code page 932, named after the
-// lines: marks and brackets, the system's own names, and a question put
-// together from two lines.
-constexpr std::size_t browseCaption = lineCount + 0;        // ">" on the browse button
-constexpr std::size_t openBracket = lineCount + 1;          // "［" around an extension
-constexpr std::size_t closeBracket = lineCount + 2;         // "］"
-constexpr std::size_t arrow = lineCount + 3;                // "→" from the old to the new one
-constexpr std::size_t renamedMark = lineCount + 4;          // "○" starts a renamed entry's line
-constexpr std::size_t failedMark = lineCount + 5;           // "×" starts a failed entry's line
-constexpr std::size_t newNameIndent = lineCount + 6;        // "　" starts the line below
-constexpr std::size_t statusPrefix = lineCount + 7;         // starts every status title
-constexpr std::size_t noLeadingDotQuestion = lineCount + 8; // noLeadingDot, then goOnAnyway
-constexpr std::size_t panelFontFace = lineCount + 9;        // ＭＳ ゴシック
-constexpr std::size_t allFilesFilter = lineCount + 10;      // the file dialog's one filter, named
-constexpr std::size_t errorStopTitle = lineCount + 11;      // 実行時エラー
+// lines: marks and brackets and the system's own names.
+constexpr std::size_t browseCaption = lineCount + 0;   // ">" on the browse button
+constexpr std::size_t openBracket = lineCount + 1;     // "［" around an extension
+constexpr std::size_t closeBracket = lineCount + 2;    // "］"
+constexpr std::size_t arrow = lineCount + 3;           // "→" from the old to the new one
+constexpr std::size_t renamedMark = lineCount + 4;     // "○" starts a renamed entry's line
+constexpr std::size_t failedMark = lineCount + 5;      // "×" starts a failed entry's line
+constexpr std::size_t newNameIndent = lineCount + 6;   // "　" starts the line below
+constexpr std::size_t statusPrefix = lineCount + 7;    // starts every status title
+constexpr std::size_t panelFontFace = lineCount + 8;   // ＭＳ ゴシック
+constexpr std::size_t allFilesFilter = lineCount + 9;  // the file dialog's one filter, named
+constexpr std::size_t errorStopTitle = lineCount + 10; // 実行時エラー
 
 // How many texts the catalogue holds.
-constexpr std::size_t textCount = lineCount + 12;
+constexpr std::size_t textCount = lineCount + 11;
 
 } // namespace kaeru::text

@@ -1,7 +1,7 @@
 #include "core/intake/command_line.h"
 
-#include "core/engine/file_system.h"
-#include "core/engine/selection.h"
+#include "core/files/file_system.h"
+#include "core/intake/field_paths.h"
 #include "core/text/path_parts.h"
 
 namespace kaeru {

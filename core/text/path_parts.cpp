@@ -61,7 +61,8 @@ std::string foldCase(const std::string& text) {
 }
 
 bool sameName(const std::string& a, const std::string& b) {
-    return foldCase(a) == foldCase(b);
+    // Folding keeps every character's length.
+    return a.size() == b.size() && foldCase(a) == foldCase(b);
 }
 
 std::string pathExtension(const std::string& path) {

@@ -25,7 +25,6 @@ TEST(TextLines, SplitsAtCarriageReturns) {
 TEST(TextCatalogue, EmptyTextGivesEmptyLinesAndTheHeldTexts) {
     const TextCatalogue t("");
     EXPECT_EQ(t[text::pathPrompt], "");
-    EXPECT_EQ(t[text::noLeadingDotQuestion], "\r\n");
     EXPECT_EQ(t[text::browseCaption], ">");
     EXPECT_STREQ(parentFolder, "..\\");
     EXPECT_TRUE(t[text::textCount].empty()); // past the last name
@@ -39,8 +38,6 @@ TEST(TextCatalogue, GivesEachLineAndEachHeldText) {
     const TextCatalogue t(resource);
     for (std::size_t i = 0; i < text::lineCount; ++i)
         EXPECT_EQ(t[i], fakeLine(i)) << i;
-    EXPECT_EQ(t[text::noLeadingDotQuestion],
-              fakeLine(text::noLeadingDot) + "\r\n" + fakeLine(text::goOnAnyway));
     EXPECT_EQ(t[text::statusPrefix], "\x81\x40");
     EXPECT_EQ(t[text::statusPrefix], t[text::newNameIndent]);
     EXPECT_EQ(t[text::openBracket] + t[text::closeBracket] + t[text::arrow],

@@ -1,4 +1,4 @@
-#include "core/engine/arrivals.h"
+#include "core/intake/arrivals.h"
 
 #include <gtest/gtest.h>
 
@@ -31,27 +31,28 @@ class Arrivals : public testing::TestWithParam<ArrivalCase> {};
 
 TEST_P(Arrivals, CopiesStartedTogetherGiveOneSelection) {
     const ArrivalCase& c = GetParam();
-    AppState state;
-    state.pathText = c.ownPath;
-    state.intakeText = c.ownPath;
-    state.intakeArrivedMs = 1000;
-    if (c.userTyped) state.pathText = "C:\\typed.txt";
+    Intake intake;
+    std::string pathText;
+    pathText = c.ownPath;
+    intake.intakeText = c.ownPath;
+    intake.intakeArrivedMs = 1000;
+    if (c.userTyped) pathText = "C:\\typed.txt";
     std::size_t refused = 0;
     auto take = [&] {
         std::vector<std::string> taken;
-        for (const std::wstring& path : state.droppedPaths)
+        for (const std::wstring& path : intake.droppedPaths)
             taken.push_back(std::string(path.begin(), path.end()));
-        refused += state.droppedRefused;
+        refused += intake.droppedRefused;
         if (!taken.empty())
-            takeArrival(state, taken, state.droppedStartedMs, state.droppedArrivedMs);
-        state.droppedPaths.clear();
-        state.droppedRefused = 0;
+            takeArrival(intake, pathText, taken, intake.droppedStartedMs, intake.droppedArrivedMs);
+        intake.droppedPaths.clear();
+        intake.droppedRefused = 0;
     };
-    noteArrival(state, {L"C:\\d\\b.txt"}, 1, c.secondStarted, c.secondArrived);
+    noteArrival(intake, {L"C:\\d\\b.txt"}, 1, c.secondStarted, c.secondArrived);
     if (c.passBetween) take();
-    noteArrival(state, {L"C:\\d\\c.txt"}, 0, c.thirdStarted, c.thirdArrived);
+    noteArrival(intake, {L"C:\\d\\c.txt"}, 0, c.thirdStarted, c.thirdArrived);
     take();
-    EXPECT_EQ(state.pathText, c.field);
+    EXPECT_EQ(pathText, c.field);
     EXPECT_EQ(refused, c.refused);
 }
 
@@ -90,16 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
 // A drop onto the window is the user's own: it replaces, and a hand-over
 // after it replaces it in turn.
 TEST(Arrivals, ADropIsNeverJoined) {
-    AppState state;
-    state.pathText = "C:\\d\\a.txt";
-    state.intakeText = state.pathText;
-    state.intakeArrivedMs = 1000;
-    EXPECT_FALSE(takeArrival(state, {"C:\\d\\dropped.txt"}, 0, 0));
-    EXPECT_EQ(state.pathText, "C:\\d\\dropped.txt");
-    EXPECT_FALSE(takeArrival(state, {"C:\\d\\b.txt"}, 10, 1010));
-    EXPECT_EQ(state.pathText, "C:\\d\\b.txt");
-    EXPECT_TRUE(takeArrival(state, {"C:\\d\\c.txt"}, 20, 1020));
-    EXPECT_EQ(state.pathText, "\"C:\\d\\b.txt\" \"C:\\d\\c.txt\"");
+    Intake intake;
+    std::string pathText;
+    pathText = "C:\\d\\a.txt";
+    intake.intakeText = pathText;
+    intake.intakeArrivedMs = 1000;
+    EXPECT_FALSE(takeArrival(intake, pathText, {"C:\\d\\dropped.txt"}, 0, 0));
+    EXPECT_EQ(pathText, "C:\\d\\dropped.txt");
+    EXPECT_FALSE(takeArrival(intake, pathText, {"C:\\d\\b.txt"}, 10, 1010));
+    EXPECT_EQ(pathText, "C:\\d\\b.txt");
+    EXPECT_TRUE(takeArrival(intake, pathText, {"C:\\d\\c.txt"}, 20, 1020));
+    EXPECT_EQ(pathText, "\"C:\\d\\b.txt\" \"C:\\d\\c.txt\"");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/app/texts.h"
-#include "core/engine/closing_notice.h"
-#include "core/engine/user_interface.h"
+#include "core/engine/report/closing_notice.h"
+#include "core/engine/base/user_interface.h"
 
 #include "tests/unit/engine_state.h"
 
@@ -31,7 +31,7 @@ class ClosingNoticeFromCounts : public testing::TestWithParam<NoticeCase> {};
 TEST_P(ClosingNoticeFromCounts, SaysWhatTheRunDid) {
     const NoticeCase& c = GetParam();
     const AppState state = makeEngineState();
-    const ClosingNotice notice = closingNotice(state, c.counts);
+    const ClosingNotice notice = closingNotice(state.texts, state.ownFiles.report, c.counts);
     EXPECT_EQ(notice.text, c.text);
     EXPECT_EQ(notice.caption, "");
     EXPECT_EQ(notice.style, c.style);
@@ -103,7 +103,7 @@ TEST(SameFolderNotice, LeavesCountsOfZeroOut) {
         {{0, 0}, renamed + "0" + ken},
     };
     for (const auto& [counts, line] : table) {
-        const std::string text = sameFolderNotice(state, counts).text;
+        const std::string text = listNotice(state.texts, counts).text;
         const std::size_t start = text.find("\r\n") + 2;
         EXPECT_EQ(text.substr(start, text.find("\r\n", start) - start), line);
     }

@@ -1,7 +1,7 @@
 #include "core/intake/command_line.h"
 #include "core/app/text_catalogue.h"
 #include "core/app/text_lines.h"
-#include "core/engine/file_system.h"
+#include "core/files/file_system.h"
 #include "core/text/path_parts.h"
 
 #include "tests/unit/fake_file_system.h"
@@ -52,8 +52,7 @@ class IntakeFileSystem : public FileSystem {
     }
     bool sameEntry(const std::string&, const std::string&) override { return false; }
     bool identify(const std::string&, EntryId&) override { return false; }
-    bool listFolder(const std::string&, std::vector<FolderEntry>&,
-                    std::vector<FolderEntry>*) override {
+    bool eachFolderEntry(const std::string&, const TakeEntry&, const TakeEntry*) override {
         return false;
     }
     bool examine(const std::string&, FolderEntry&) override { return false; }

@@ -1,9 +1,10 @@
 // Only a Yes goes on: every question of a run, answered No or not shown at
 // all (the box could not be made: answer 0), changes nothing.
 
+#include "core/intake/field_paths.h"
 #include "core/app/texts.h"
-#include "core/engine/selection.h"
-#include "core/engine/undo.h"
+#include "core/engine/collect/selection.h"
+#include "core/engine/collect/undo.h"
 
 #include "tests/unit/engine_test.h"
 

@@ -3,7 +3,7 @@
 // the run renames.
 
 #include "core/app/texts.h"
-#include "core/engine/undo.h"
+#include "core/engine/collect/undo.h"
 
 #include "tests/unit/engine_test.h"
 

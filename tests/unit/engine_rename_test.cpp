@@ -1,6 +1,7 @@
-#include "core/engine/closing_notice.h"
-#include "core/engine/extension_change.h"
-#include "core/engine/rename_road.h"
+#include "core/engine/report/closing_notice.h"
+#include "core/session/engine_session.h"
+#include "core/engine/rename/new_names.h"
+#include "core/engine/rename/rename_road.h"
 #include "core/text/path_parts.h"
 
 #include "tests/unit/engine_test.h"

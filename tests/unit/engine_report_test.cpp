@@ -1,5 +1,5 @@
-#include "core/engine/extension_change.h"
-#include "core/engine/result_report.h"
+#include "core/session/engine_session.h"
+#include "core/engine/report/result_report.h"
 
 #include "tests/unit/engine_test.h"
 #include "tests/unit/fake_clock.h"
@@ -23,14 +23,14 @@ TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
     logs.failureLog = "\x81\x7E"
                       "b.txt\r\n\x81\x40"
                       "b.log\r\n";
-    EXPECT_EQ(buildReportText(state, logs), "\x81\x9B"
-                                            "a.txt\r\n\x81\x40"
-                                            "a.log\r\n\r\n\x81\x7E"
-                                            "b.txt\r\n\x81\x40"
-                                            "b.log\r\n\r\n");
-    EXPECT_EQ(buildReportText(state, RunLogs{"", logs.failureLog, {}, {}, {}}),
+    EXPECT_EQ(buildReportText(state.texts, logs), "\x81\x9B"
+                                                  "a.txt\r\n\x81\x40"
+                                                  "a.log\r\n\r\n\x81\x7E"
+                                                  "b.txt\r\n\x81\x40"
+                                                  "b.log\r\n\r\n");
+    EXPECT_EQ(buildReportText(state.texts, RunLogs{"", logs.failureLog, {}, {}, {}}),
               logs.failureLog + "\r\n");
-    EXPECT_EQ(buildReportText(state, RunLogs{logs.successLog, "", {}, {}, {}}),
+    EXPECT_EQ(buildReportText(state.texts, RunLogs{logs.successLog, "", {}, {}, {}}),
               logs.successLog + "\r\n");
 }
 
@@ -109,9 +109,9 @@ TEST(ReportText, ListsTheNamesLeftAsTheyAreLast) {
     RunLogs logs;
     logs.successLog = circle + "a.txt\r\n" + blank + "a.log\r\n";
     logs.unhandled = {"caf?.txt", "?.txt"};
-    EXPECT_EQ(buildReportText(state, logs), circle + "a.txt\r\n" + blank +
-                                                "a.log\r\n\r\nleft 2\r\n" + blank + "caf?.txt\r\n" +
-                                                blank + "?.txt\r\n\r\n");
+    EXPECT_EQ(buildReportText(state.texts, logs), circle + "a.txt\r\n" + blank +
+                                                      "a.log\r\n\r\nleft 2\r\n" + blank +
+                                                      "caf?.txt\r\n" + blank + "?.txt\r\n\r\n");
 }
 
 // A failed entry's third line says why, in the words of the system's error.

@@ -1,7 +1,7 @@
-#include "core/engine/extension_change.h"
-#include "core/engine/plan.h"
-#include "core/engine/rename_road.h"
-#include "core/engine/request_validation.h"
+#include "core/session/engine_session.h"
+#include "core/engine/plan/plan.h"
+#include "core/engine/rename/rename_road.h"
+#include "core/engine/collect/request_validation.h"
 
 #include "tests/unit/engine_test.h"
 
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
 // An extension without its dot is put right after the name, and the plan's
 // question names what the entry will be called.
 TEST(NoLeadingDot, ThePlanNamesWhatTheEntryWillBeCalled) {
-    const AppState state = makeEngineState();
+    AppState state = makeEngineState();
     const std::vector<std::pair<std::string, std::string>> table = {
         {"C:\\data\\a.txt", "txt"},    {"C:\\data\\README", "md"},
         {"C:\\data\\photos.2019", ""}, {"C:\\data\\" + hyo + ".txt", "log"},
@@ -281,10 +281,12 @@ TEST(NoLeadingDot, ThePlanNamesWhatTheEntryWillBeCalled) {
     };
     const std::vector<std::string> names = {"atxt", "READMEmd", "photos", hyo + "log", "a.b_old"};
     FakeFileSystem files;
+    FakeUi ui;
     for (const auto& [entry, ext] : table)
         files.addFile(entry);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        ProbedNames probed(state, files);
+        const EngineContext cx = engineContext(state, files, ui);
+        ProbedNames probed(cx);
         const Plan plan = planRenames(files, probed, {table[i].first}, table[i].second);
         ASSERT_EQ(plan.size(), 1u) << table[i].first;
         EXPECT_EQ(pathName(plan.target(0)), names[i]) << table[i].first;

@@ -1,9 +1,12 @@
 #include "core/app/text_lines.h"
-#include "core/engine/extension_change.h"
+#include "core/session/engine_session.h"
 #include "core/app/texts.h"
-#include "core/engine/journal.h"
-#include "core/engine/request_validation.h"
-#include "core/engine/same_folder.h"
+#include "core/engine/record/journal_file.h"
+#include "core/engine/record/journal_text.h"
+#include "core/engine/collect/request_validation.h"
+#include "core/engine/collect/same_folder.h"
+
+#include "core/engine/run/request_run.h"
 
 #include "tests/unit/engine_test.h"
 #include "tests/unit/fake_clock.h"
@@ -244,7 +247,7 @@ TEST_F(SameFolder, EveryRenameIsJournaled) {
     ui.answers = {answerYes};
     run("C:\\data\\a.txt", ".log");
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const JournalEntry& e : readJournal(state, files).entries()) {
+    for (const JournalEntry& e : readJournal(engineContext(state, files, ui)).entries()) {
         EXPECT_TRUE(e.identified) << e.oldPath;
         pairs.emplace_back(e.oldPath, e.newPath);
     }
@@ -364,11 +367,14 @@ TEST_F(SameFolder, ProgressAndDispatchFollowTheClock) {
         return false;
     };
     ui.answers = {answerYes};
+    const EngineContext cx = engineContext(state, files, ui, fakeClockMs);
     FoundEntry found;
-    ASSERT_FALSE(validateRequest(state, files, {"C:\\data\\f0.txt", ".log", true}, found));
+    ASSERT_FALSE(validateRequest(cx, {"C:\\data\\f0.txt", ".log", true}, found));
     ASSERT_EQ(found.path, "C:\\data\\f0.txt");
     trace.clear();
-    ASSERT_FALSE(runSameFolder(state, files, ui, found, ".log", fakeClockMs));
+    Collected run;
+    ASSERT_FALSE(sameFolderEntries(cx, found, ".log", run));
+    ASSERT_FALSE(runCollected(cx, std::move(run)));
 
     EXPECT_EQ(ui.titles, (Names{blank + fakeLine(text::statusCollecting), blank + "doing 0/10",
                                 blank + "doing 3/10", blank + "doing 6/10", blank + "doing 9/10",

@@ -1,12 +1,15 @@
+#include "core/intake/field_paths.h"
 #include "core/app/texts.h"
-#include "core/engine/journal.h"
-#include "core/engine/selection.h"
-#include "core/engine/undo.h"
+#include "core/engine/record/journal_file.h"
+#include "core/engine/record/journal_text.h"
+#include "core/engine/collect/selection.h"
+#include "core/engine/collect/undo.h"
 
 #include "tests/unit/engine_test.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,7 +187,7 @@ TEST_F(Selection, YesRenamesEveryEntryInPlaceWithOneReportAndNotice) {
     EXPECT_NE(written.find("a.txt"), std::string::npos) << written;
     EXPECT_NE(written.find("b(2).csv"), std::string::npos) << written;
     EXPECT_EQ(ui.resets, Names{fakeLine(text::pathPrompt)});
-    EXPECT_EQ(readJournal(state, files).size(), 2u);
+    EXPECT_EQ(readJournal(engineContext(state, files, ui)).size(), 2u);
 }
 
 // Names the code page cannot hold, left out when the field was filled with
@@ -197,7 +200,7 @@ TEST_F(Selection, NamesLeftOutOfTheFieldAreCountedInTheQuestionAndTheNotice) {
     files.addFile("C:\\d\\a.txt");
     files.addFile("C:\\d\\b.txt");
     const std::string text = selectionText({"C:\\d\\a.txt", "C:\\d\\b.txt"});
-    state.leftOutNames = {text, 2};
+    state.intake.leftOutNames = {text, 2};
     ui.answers = {answerYes};
     run(text, ".csv");
     ASSERT_EQ(ui.plans.size(), 1u);
@@ -398,7 +401,7 @@ TEST_F(Selection, OneEntryNamedTwiceIsTakenOnceAndUnchangedOnesAreCounted) {
     files.addAlias("C:\\link", "C:\\real");
     const Names paths{"C:\\real\\a.txt", "C:\\link\\A.TXT", "c:\\real\\a.txt", "C:\\real\\b.csv",
                       "C:\\link\\pics"};
-    const SelectionList list = collectSelection(state, files, paths, ".csv");
+    const SelectionList list = collectSelection(engineContext(state, files, ui), paths, ".csv");
     EXPECT_EQ(list.toChange, (Names{"C:\\real\\a.txt", "C:\\link\\pics"}));
     EXPECT_EQ(list.unchanged.size(), 1u);
     EXPECT_TRUE(list.missing.empty());

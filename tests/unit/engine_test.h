@@ -2,7 +2,7 @@
 // What the engine tests share: the CP932 characters of the engine's texts,
 // where the report lands, and a fixture with the scripted files and answers.
 
-#include "core/engine/extension_change.h"
+#include "core/session/engine_session.h"
 
 #include "tests/unit/engine_state.h"
 #include "tests/unit/fake_file_system.h"

@@ -4,7 +4,7 @@
 // folder against which relative paths resolve. It records every rename and
 // written file.
 
-#include "core/engine/file_system.h"
+#include "core/files/file_system.h"
 #include "core/text/path_parts.h"
 
 #include <cstdint>
@@ -159,8 +159,21 @@ class FakeFileSystem : public FileSystem {
         return names;
     }
 
-    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                    std::vector<FolderEntry>* unhandled = nullptr) override {
+    bool eachFolderEntry(const std::string& folder, const TakeEntry& take,
+                         const TakeEntry* takeUnhandled = nullptr) override {
+        std::vector<FolderEntry> entries;
+        std::vector<FolderEntry> unhandled;
+        const bool listed = listFolder(folder, entries, takeUnhandled ? &unhandled : nullptr);
+        for (FolderEntry& entry : unhandled)
+            (*takeUnhandled)(entry);
+        for (FolderEntry& entry : entries)
+            take(entry);
+        return listed;
+    }
+
+    // The listing whole, as eachFolderEntry hands it over.
+    virtual bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                            std::vector<FolderEntry>* unhandled = nullptr) {
         entries.clear();
         if (trace) trace->push_back("list " + folder);
         const Entry* parent = find(folder);

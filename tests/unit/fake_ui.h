@@ -3,7 +3,7 @@
 // message box, status title and field reset, answers the questions from a
 // queue and fails the test on a question it was given no answer for.
 
-#include "core/engine/user_interface.h"
+#include "core/engine/base/user_interface.h"
 
 #include <gtest/gtest.h>
 

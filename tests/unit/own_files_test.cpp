@@ -2,9 +2,9 @@
 // told by the identity of the program folder and by their names as Windows
 // compares them, never by the text of a path.
 
-#include "core/engine/extension_change.h"
-#include "core/engine/own_paths.h"
-#include "core/engine/undo.h"
+#include "core/session/engine_session.h"
+#include "core/engine/base/own_paths.h"
+#include "core/engine/collect/undo.h"
 
 #include "tests/unit/engine_test.h"
 
@@ -53,7 +53,8 @@ void PrintTo(const SpellingCase& c, std::ostream* os) {
 class OwnFileSpellings : public OwnFiles, public testing::WithParamInterface<SpellingCase> {};
 
 TEST_P(OwnFileSpellings, AreToldByTheFoldersIdentity) {
-    EXPECT_EQ(isOwnFile(state, files, GetParam().path), GetParam().own) << GetParam().path;
+    EXPECT_EQ(isOwnFile(engineContext(state, files, ui), GetParam().path), GetParam().own)
+        << GetParam().path;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OwnFiles, FullWidthLettersOfTheFolderFoldAsWindowsFoldsThem) {
     files.addFolder("C:\\" + lowerKaeru);
     programIn("C:\\" + lowerKaeru);
-    EXPECT_TRUE(isOwnFile(state, files, "C:\\" + upperKaeru + "\\" + reportName));
-    EXPECT_FALSE(isOwnFile(state, files, "C:\\data\\" + reportName));
+    EXPECT_TRUE(
+        isOwnFile(engineContext(state, files, ui), "C:\\" + upperKaeru + "\\" + reportName));
+    EXPECT_FALSE(isOwnFile(engineContext(state, files, ui), "C:\\data\\" + reportName));
 }
 
 TEST_F(OwnFiles, AtADriveRoot) {
@@ -80,9 +82,9 @@ TEST_F(OwnFiles, AtADriveRoot) {
     EXPECT_EQ(state.ownFiles.report, "C:\\" + reportName);
     EXPECT_EQ(state.ownFiles.journal, "C:\\" + journalName);
     EXPECT_EQ(state.ownFiles.programFile, "C:\\kaeru.exe");
-    EXPECT_TRUE(isOwnFile(state, files, "C:\\" + reportName));
-    EXPECT_TRUE(isOwnFile(state, files, "C:\\" + journalName));
-    EXPECT_FALSE(isOwnFile(state, files, "C:\\k\\" + reportName));
+    EXPECT_TRUE(isOwnFile(engineContext(state, files, ui), "C:\\" + reportName));
+    EXPECT_TRUE(isOwnFile(engineContext(state, files, ui), "C:\\" + journalName));
+    EXPECT_FALSE(isOwnFile(engineContext(state, files, ui), "C:\\k\\" + reportName));
 }
 
 // The user's reportName-named file is given through a link to the program
@@ -174,7 +176,7 @@ class RenamedProgramFile : public OwnFiles, public testing::WithParamInterface<R
   protected:
     void SetUp() override {
         OwnFiles::SetUp();
-        identifyProgramFile(state, files);
+        identifyProgramFile(state.ownFiles, files);
         files.rename("C:\\k\\kaeru.exe", "C:\\k\\mine.exe");
         files.addFile("C:\\k\\other.exe");
         files.renames.clear();
@@ -206,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         RenamedProgramCase{"ARunOverItsFolder", "C:\\k\\other.exe", true, 0}));
 
 TEST_F(OwnFiles, TheUndoLeavesTheProgramFileRenamedWhileItRuns) {
-    identifyProgramFile(state, files);
+    identifyProgramFile(state.ownFiles, files);
     files.rename("C:\\k\\kaeru.exe", "C:\\k\\mine.exe");
     files.renames.clear();
     files.appended["C:\\k\\" + journalName] =
@@ -241,7 +243,7 @@ class ProgramFolderHolders : public EngineTest, public testing::WithParamInterfa
         files.addAlias("C:\\ln", "C:\\work");
         state.ownFiles =
             ownFilesIn("C:\\work\\tools\\kaeru", "C:\\work\\tools\\kaeru\\kaeru.exe", state.texts);
-        identifyProgramFile(state, files);
+        identifyProgramFile(state.ownFiles, files);
         files.currentFolder = "C:\\work\\tools\\kaeru";
     }
 };

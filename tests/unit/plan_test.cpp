@@ -1,8 +1,11 @@
-#include "core/engine/plan.h"
-#include "core/engine/plan_list.h"
-#include "core/engine/plan_question.h"
+#include "core/engine/plan/plan.h"
+#include "core/engine/question/plan_list.h"
+#include "core/engine/question/plan_question.h"
 #include "core/app/texts.h"
-#include "core/engine/rename_road.h"
+#include "core/engine/rename/rename_road.h"
+#include "core/engine/rename/taken_names.h"
+#include "core/session/engine_session.h"
+#include "tests/unit/fake_ui.h"
 
 #include "tests/unit/engine_state.h"
 #include "tests/unit/fake_file_system.h"
@@ -43,12 +46,14 @@ TEST_P(PlanTable, GivesEachEntryTheNameItWillGet) {
     files.addFolder("C:\\d");
     for (const std::string& name : c.present)
         files.addFile(full(name));
-    const AppState state = makeEngineState();
+    AppState state = makeEngineState();
+    FakeUi ui;
+    const EngineContext cx = engineContext(state, files, ui);
     Names sources;
     for (const std::string& s : c.sources)
         sources.push_back(full(s));
 
-    ListedNames names(state, files);
+    ListedNames names(cx);
     const Plan plan = planRenames(files, names, sources, c.newExt);
 
     Names targets;
@@ -159,11 +164,11 @@ AppState summaryState() {
 TEST(PlanQuestion, OneEntryIsNamedWithTheCountAndTheQuestion) {
     const AppState state = summaryState();
     const Plan plan{{"C:\\d\\a.txt"}, ".log", {2}, {}};
-    EXPECT_EQ(planQuestion(state, plan, RequestShape::single, ".txt", ".log", 0),
+    EXPECT_EQ(planQuestion(state.texts, plan, RequestShape::single, ".txt", ".log", 0),
               "a.txt" + to + "a(2).log\r\n\r\nsingle 1 " + lb + ".txt" + rb + " " + lb + ".log" +
                   rb + "\r\n\r\n" + ask);
     const Plan noDot{{"C:\\d\\a.txt"}, "log", {2}, {}};
-    EXPECT_EQ(planQuestion(state, noDot, RequestShape::single, ".txt", "log", 0),
+    EXPECT_EQ(planQuestion(state.texts, noDot, RequestShape::single, ".txt", "log", 0),
               "a.txt" + to + "a(2)log\r\n\r\nsingle 1 " + lb + ".txt" + rb + " " + lb + "log" + rb +
                   "\r\n" + fakeLine(text::noLeadingDot) + "\r\n\r\n" + ask);
 }
@@ -183,7 +188,7 @@ class SummaryTable : public ::testing::TestWithParam<SummaryCase> {};
 // what is unusual that is not zero, then the question.
 TEST_P(SummaryTable, CountsWhatTheListShows) {
     const SummaryCase& c = GetParam();
-    EXPECT_EQ(planSummary(summaryState(), c.counts, c.shape, ".txt", c.newExt, c.unhandled),
+    EXPECT_EQ(planSummary(summaryState().texts, c.counts, c.shape, ".txt", c.newExt, c.unhandled),
               c.text);
 }
 
@@ -254,12 +259,14 @@ TEST_P(ReplanTable, TheNumberedNamesFollowTheTicks) {
     for (const std::string& name : c.present)
         files.addFile(full(name));
     files.addFile(full("kept.log"));
-    const AppState state = makeEngineState();
+    AppState state = makeEngineState();
+    FakeUi ui;
+    const EngineContext cx = engineContext(state, files, ui);
     Names sources;
     for (const std::string& s : c.sources)
         sources.push_back(full(s));
-    ListedNames names(state, files);
-    PlanList list(state, files, names, planRenames(files, names, sources, c.newExt),
+    ListedNames names(cx);
+    PlanList list(cx, names, planRenames(files, names, sources, c.newExt),
                   {{full("kept.log"), text::hasNewExtState}},
                   [](const PlanCounts&) { return std::string(); });
     list.setTicks(c.unticked, false);
@@ -365,11 +372,12 @@ TEST(PlanList, AFolderRowSaysItIsAFolder) {
     files.addFolder("C:\\d\\a.old");
     files.addFolder("C:\\d\\b.old");
     files.addFile("C:\\d\\b.new");
-    const AppState state = makeEngineState();
-    ListedNames names(state, files);
-    PlanList list(state, files, names,
-                  planRenames(files, names, {"C:\\d\\a.old", "C:\\d\\b.old"}, ".new"), {},
-                  [](const PlanCounts&) { return std::string(); });
+    AppState state = makeEngineState();
+    FakeUi ui;
+    const EngineContext cx = engineContext(state, files, ui);
+    ListedNames names(cx);
+    PlanList list(cx, names, planRenames(files, names, {"C:\\d\\a.old", "C:\\d\\b.old"}, ".new"),
+                  {}, [](const PlanCounts&) { return std::string(); });
     EXPECT_EQ(list.row(0).state, fakeLine(text::folderState));
     EXPECT_EQ(list.row(1).state, fakeLine(text::folderNumberedState));
     EXPECT_EQ(list.row(1).newName, "b(2).new");
@@ -387,8 +395,10 @@ TEST(Plan, LeavesTheNamesAsItFoundThem) {
     files.addFolder("C:\\d");
     for (const char* name : {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\a.log"})
         files.addFile(name);
-    const AppState state = makeEngineState();
-    ListedNames names(state, files);
+    AppState state = makeEngineState();
+    FakeUi ui;
+    const EngineContext cx = engineContext(state, files, ui);
+    ListedNames names(cx);
     const Plan plan = planRenames(files, names, {"C:\\d\\a.txt", "C:\\d\\b.txt"}, ".log");
     ASSERT_EQ(plan.size(), 2u);
     EXPECT_EQ(plan.target(0), "C:\\d\\a(2).log");
@@ -440,8 +450,10 @@ TEST(CaseTwins, EachNameKeepsItsOwnEntry) {
     for (const bool listFolders : {true, false}) {
         SCOPED_TRACE(listFolders ? "listed" : "told");
         CaseTwinFiles files;
-        const AppState state = makeEngineState();
-        ListedNames names(state, files, listFolders);
+        AppState state = makeEngineState();
+        FakeUi ui;
+        const EngineContext cx = engineContext(state, files, ui);
+        ListedNames names(cx, listFolders);
         FolderEntry small;
         ASSERT_TRUE(files.examine("C:\\d\\b.txt", small));
         if (!listFolders) {

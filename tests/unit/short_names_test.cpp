@@ -3,9 +3,10 @@
 // program's own entries are told under their short names too.
 
 #include "core/app/texts.h"
-#include "core/engine/journal.h"
-#include "core/engine/request_validation.h"
-#include "core/engine/undo.h"
+#include "core/engine/record/journal_file.h"
+#include "core/engine/record/journal_text.h"
+#include "core/engine/collect/request_validation.h"
+#include "core/engine/collect/undo.h"
 
 #include "tests/unit/engine_test.h"
 
@@ -136,7 +137,7 @@ class OwnEntriesByShortName : public ShortNames, public testing::WithParamInterf
   protected:
     void SetUp() override {
         ShortNames::SetUp();
-        files.appendFile(journalFile, journalHeader(state));
+        files.appendFile(journalFile, journalHeader(state.texts));
         files.addFile(journalFile);
         files.addAlias("C:\\k\\____~W2P.TXT", journalFile);
         // The program file renamed by its user.

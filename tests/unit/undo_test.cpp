@@ -2,11 +2,13 @@
 // scripted files.
 
 #include "core/app/text_lines.h"
-#include "core/engine/closing_notice.h"
-#include "core/engine/extension_change.h"
-#include "core/engine/journal.h"
-#include "core/engine/selection.h"
-#include "core/engine/undo.h"
+#include "core/engine/report/closing_notice.h"
+#include "core/session/engine_session.h"
+#include "core/engine/record/journal_file.h"
+#include "core/engine/record/journal_text.h"
+#include "core/engine/record/run_journal.h"
+#include "core/intake/field_paths.h"
+#include "core/engine/collect/undo.h"
 
 #include "tests/unit/engine_test.h"
 #include "tests/unit/fake_clock.h"
@@ -109,7 +111,7 @@ TEST_F(Journal, MarksARenameThatFailed) {
     const std::string from = "C:\\data\\" + hyo + ".txt", to = "C:\\data\\" + hyo + ".log";
     EXPECT_EQ(files.textOf(journalFile),
               header + pair(from, to, files, from) + cross + "\t" + pair(from, to));
-    EXPECT_TRUE(readJournal(state, files).empty());
+    EXPECT_TRUE(readJournal(engineContext(state, files, ui)).empty());
 }
 
 // The journal is one of the program's own paths: a run never renames an
@@ -177,7 +179,7 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
 class JournalText : public Journal, public testing::WithParamInterface<ParseCase> {};
 
 TEST_P(JournalText, ListsTheRenamesDone) {
-    EXPECT_EQ(parseJournal(state, GetParam().bytes).entries(), GetParam().entries);
+    EXPECT_EQ(parseJournal(state.texts, GetParam().bytes).entries(), GetParam().entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,7 +333,7 @@ TEST_F(Undo, AsksListingWhatItPutsBack) {
                                         {"a.log", "a.txt", "C:\\data\\", back}}));
     EXPECT_TRUE(files.renames.empty());
     EXPECT_TRUE(files.written.empty());
-    EXPECT_EQ(readJournal(state, files).entries(), runEntries);
+    EXPECT_EQ(readJournal(engineContext(state, files, ui)).entries(), runEntries);
 }
 
 struct LeftCase {
@@ -692,7 +694,8 @@ TEST_F(Journal, AJournalThatCannotBeMovedAsideStaysOutdatedAfterARestart) {
     ui.answers = {answerYes}; // the one question, which tells of the journal
     run("C:\\data\\b.txt", ".log");
     ASSERT_TRUE(files.isFile("C:\\data\\b.log"));
-    ASSERT_EQ(readJournal(state, files).size(), 1u); // the earlier run's, still there
+    ASSERT_EQ(readJournal(engineContext(state, files, ui)).size(),
+              1u); // the earlier run's, still there
 
     AppState restarted = makeEngineState();
     EXPECT_FALSE(canUndo(restarted, files));

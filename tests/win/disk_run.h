@@ -5,8 +5,9 @@
 
 #include "core/app/app_state.h"
 #include "core/app/unscramble.h"
-#include "core/engine/same_folder.h"
-#include "core/engine/user_interface.h"
+#include "core/engine/run/request_run.h"
+#include "core/session/engine_session.h"
+#include "core/engine/base/user_interface.h"
 #include "win/engine/win_file_system.h"
 #include "resources/resources.h"
 
@@ -53,8 +54,10 @@ inline AppState freshState(const std::string& programFolder) {
 // report and one closing notice.
 inline void runOverEntries(AppState& state, FileSystem& files, UserInterface& ui,
                            const std::vector<std::string>& sources, const std::string& newExt) {
-    ListedNames names(state, files);
-    runOverList(state, files, ui, sources, newExt, RunCounts{}, names);
+    const EngineContext cx = engineContext(state, files, ui);
+    ListedNames names(cx);
+    const Plan plan(sources, newExt, std::vector<std::uint16_t>(sources.size(), 0), {});
+    runAgreed(cx, names, plan, runJournal(false), RunKind::list, RunCounts{});
 }
 
 // What a program started afresh in `programFolder` works with: its state,

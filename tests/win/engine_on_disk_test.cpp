@@ -4,9 +4,10 @@
 #include "core/app/app_state.h"
 #include "core/app/texts.h"
 #include "core/app/unscramble.h"
-#include "core/engine/closing_notice.h"
-#include "core/engine/extension_change.h"
-#include "core/engine/user_interface.h"
+#include "core/engine/report/closing_notice.h"
+#include "core/session/engine_session.h"
+#include "core/engine/base/user_interface.h"
+#include "core/intake/field_paths.h"
 #include "core/text/path_parts.h"
 #include "resources/resources.h"
 #include "tests/win/temp_folder.h"
@@ -180,7 +181,8 @@ TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
     EXPECT_EQ(report(), cross + "a.txt\r\n" + wide + "a.log\r\n" + wide +
                             state.texts[text::reasonInUse] + "\r\n\r\n");
     ASSERT_EQ(ui.boxes.size(), 1u);
-    const ClosingNotice expected = closingNotice(state, RunCounts{0, 1});
+    const ClosingNotice expected =
+        closingNotice(state.texts, state.ownFiles.report, RunCounts{0, 1});
     EXPECT_EQ(ui.boxes[0].text, expected.text);
     EXPECT_EQ(ui.boxes[0].style, MB_OK | MB_ICONWARNING);
     EXPECT_NE(ui.boxes[0].text, state.texts[text::runFinished]);
@@ -203,6 +205,34 @@ TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {
     ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
     run("sub\\a.txt", ".log");
     EXPECT_EQ(contentOf(at("sub\\a.log")), "x");
+}
+
+// A selection of many files of one folder, as a drop of them all gives it,
+// on the real folder that its one listing reads: a name typed in another
+// letter case keeps its stored spelling, a taken target gives a numbered
+// name, and nothing is lost.
+TEST_F(EngineOnDisk, ASelectionOfManyFilesOfOneFolder) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        makeFile(name + ".txt", name);
+        paths.push_back(at(i == 1 ? "F1.TXT" : name + ".txt"));
+    }
+    makeFile("f0.log", "taken");
+    makeFile("g.log", "g");
+    paths.push_back(at("g.log"));
+    run(selectionText(paths), ".log");
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        const std::string renamed = name + (i == 0 ? "(2)" : "") + ".log";
+        EXPECT_EQ(contentOf(at(renamed)), name) << renamed;
+        EXPECT_EQ(stored(renamed), renamed);
+        EXPECT_EQ(contentOf(at(name + ".txt")), "<absent>");
+    }
+    EXPECT_EQ(contentOf(at("f0.log")), "taken");
+    EXPECT_EQ(contentOf(at("g.log")), "g");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(state.pathText, "");
 }
 
 TEST_F(EngineOnDisk, WildcardFolderIsRefusedWithNothingChanged) {

@@ -3,7 +3,7 @@
 // so that a test can end it half way as a power cut or a kill would.
 //   journal_probe.exe PROGRAM_FOLDER DATA_FOLDER
 
-#include "core/engine/extension_change.h"
+#include "core/session/engine_session.h"
 #include "tests/win/disk_run.h"
 
 #include <windows.h>

@@ -3,8 +3,9 @@
 // the journal a killed run leaves behind.
 
 #include "core/app/texts.h"
-#include "core/engine/journal.h"
-#include "core/engine/undo.h"
+#include "core/engine/record/journal_file.h"
+#include "core/engine/record/journal_text.h"
+#include "core/session/engine_session.h"
 #include "win/engine/file_ops.h"
 #include "tests/win/disk_run.h"
 #include "tests/win/temp_folder.h"
@@ -51,7 +52,7 @@ TEST_F(UndoOnDisk, ARunOfFiftyFilesIsUndoneByAProgramStartedAfresh) {
         FreshProgram first(root_);
         first.runOver(files, ".log");
         expectAllAs(files, ".log");
-        EXPECT_EQ(readJournal(first.state, first.disk).size(), 50u);
+        EXPECT_EQ(readJournal(engineContext(first.state, first.disk, first.ui)).size(), 50u);
     }
     FreshProgram later(root_);
     AppState& state = later.state;
@@ -68,7 +69,7 @@ TEST_F(UndoOnDisk, ARunOfFiftyFilesIsUndoneByAProgramStartedAfresh) {
                              "f49.log\r\n"),
               0)
         << report;
-    EXPECT_TRUE(readJournal(state, disk).empty());
+    EXPECT_TRUE(readJournal(engineContext(state, disk, ui)).empty());
 
     ui.texts.clear();
     runUndo(state, disk, ui);
@@ -133,7 +134,8 @@ TEST_F(UndoOnDisk, TheJournalOfARunKilledHalfWayIsUndone) {
     AppState& state = program.state;
     WinFileSystem& disk = program.disk;
     const DWORD start = GetTickCount();
-    while (readJournal(state, disk).size() < 20 && GetTickCount() - start < 30000)
+    while (readJournal(engineContext(state, disk, program.ui)).size() < 20 &&
+           GetTickCount() - start < 30000)
         Sleep(5);
     ASSERT_TRUE(TerminateProcess(process.get(), 9));
     WaitForSingleObject(process.get(), 10000);

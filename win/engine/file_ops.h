@@ -3,7 +3,7 @@
 // Win32 calls, so paths are bytes in the process's code page (932 here).
 // None of them throws; failures come back as -1, 0, false or "".
 
-#include "core/engine/file_system.h"
+#include "core/files/file_system.h"
 #include "win/runtime/scoped_win.h"
 
 #include <functional>

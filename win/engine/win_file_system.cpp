@@ -38,11 +38,6 @@ std::vector<std::string> WinFileSystem::listNames(const std::string& pattern, En
                                                   std::vector<std::string>* unhandled) {
     return win::listNames(pattern, kind, unhandled);
 }
-bool WinFileSystem::listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                               std::vector<FolderEntry>* unhandled) {
-    return win::listFolder(folder, entries, unhandled);
-}
-
 bool WinFileSystem::eachFolderEntry(const std::string& folder, const TakeEntry& take,
                                     const TakeEntry* takeUnhandled) {
     return win::eachFolderEntry(folder, take, takeUnhandled);

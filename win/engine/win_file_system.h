@@ -2,7 +2,7 @@
 // The real file system: the engine's file-system interface answered by the
 // Win32 file operations.
 
-#include "core/engine/file_system.h"
+#include "core/files/file_system.h"
 #include "win/engine/file_ops.h"
 
 namespace kaeru::win {
@@ -13,8 +13,6 @@ class WinFileSystem : public FileSystem {
     int countFolders(const std::string& pattern) override;
     std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                        std::vector<std::string>* unhandled = nullptr) override;
-    bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                    std::vector<FolderEntry>* unhandled = nullptr) override;
     bool eachFolderEntry(const std::string& folder, const TakeEntry& take,
                          const TakeEntry* takeUnhandled = nullptr) override;
     bool changeFolder(const std::string& path) override;

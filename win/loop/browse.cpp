@@ -2,7 +2,7 @@
 
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
-#include "core/engine/user_interface.h"
+#include "core/engine/base/user_interface.h"
 #include "core/text/path_parts.h"
 #include "win/runtime/platform.h"
 #include "win/ui/file_drop.h"
@@ -21,9 +21,10 @@ namespace {
 // as usual.
 void takePicked(AppState& state, const std::vector<std::wstring>& picked) {
     if (!picked.empty()) {
-        const std::size_t meanwhile = state.droppedPaths.size() + state.droppedRefused;
-        state.droppedPaths.clear();
-        state.droppedRefused = 0;
+        const std::size_t meanwhile =
+            state.intake.droppedPaths.size() + state.intake.droppedRefused;
+        state.intake.droppedPaths.clear();
+        state.intake.droppedRefused = 0;
         putInPathField(state, picked);
         if (meanwhile > 0)
             messageBox(fillIn(state.texts[text::handOverNotTaken], {std::to_string(meanwhile)}),

@@ -1,6 +1,6 @@
 #include "core/app/texts.h"
-#include "core/engine/extension_change.h"
-#include "core/engine/user_interface.h"
+#include "core/session/engine_session.h"
+#include "core/engine/base/user_interface.h"
 #include "win/loop/browse.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/platform.h"

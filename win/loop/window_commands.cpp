@@ -1,8 +1,8 @@
 #include "win/loop/window_commands.h"
 
 #include "core/app/texts.h"
-#include "core/engine/undo.h"
-#include "core/engine/user_interface.h"
+#include "core/session/engine_session.h"
+#include "core/engine/base/user_interface.h"
 #include "win/loop/browse.h"
 #include "win/ui/guarded_run.h"
 #include "win/runtime/platform.h"
@@ -23,15 +23,15 @@ namespace {
 // A drop, or the paths a later copy handed over: that copy's window is the
 // user's wish to see this one, so it comes to the front.
 void takeDrop(AppState& state) {
-    if (state.handedOver) {
-        state.handedOver = false;
+    if (state.intake.handedOver) {
+        state.intake.handedOver = false;
         bringToFront(surfaceWindow(surface::mainWindow));
     }
-    if (state.droppedPaths.empty() && state.droppedRefused == 0) return;
-    const std::vector<std::wstring> paths = std::exchange(state.droppedPaths, {});
-    putInPathField(state, paths, std::exchange(state.droppedRefused, 0),
-                   std::exchange(state.droppedStartedMs, 0),
-                   std::exchange(state.droppedArrivedMs, 0));
+    if (state.intake.droppedPaths.empty() && state.intake.droppedRefused == 0) return;
+    const std::vector<std::wstring> paths = std::exchange(state.intake.droppedPaths, {});
+    putInPathField(state, paths, std::exchange(state.intake.droppedRefused, 0),
+                   std::exchange(state.intake.droppedStartedMs, 0),
+                   std::exchange(state.intake.droppedArrivedMs, 0));
 }
 
 // With the program the user has for text files.

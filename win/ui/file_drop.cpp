@@ -2,8 +2,8 @@
 
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
-#include "core/engine/arrivals.h"
-#include "core/engine/user_interface.h"
+#include "core/intake/arrivals.h"
+#include "core/engine/base/user_interface.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_path.h"
 #include "win/ui/window_ids.h"
@@ -29,10 +29,10 @@ void noteDrop(AppState& state, HDROP drop) {
         paths.push_back(path);
     }
     if (paths.empty()) return;
-    state.droppedPaths = std::move(paths);
-    state.droppedRefused = 0;
-    state.droppedStartedMs = 0;
-    state.droppedArrivedMs = 0;
+    state.intake.droppedPaths = std::move(paths);
+    state.intake.droppedRefused = 0;
+    state.intake.droppedStartedMs = 0;
+    state.intake.droppedArrivedMs = 0;
 }
 
 void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused,
@@ -50,13 +50,13 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
                        fillIn(state.texts[text::unhandledNamesSkipped], {std::to_string(refused)}),
                    styleOk);
     if (taken.empty()) return;
-    const AppState::LeftOutNames before = state.leftOutNames;
+    const Intake::LeftOutNames before = state.intake.leftOutNames;
     const std::string fieldBefore = state.pathText;
-    const bool joined = takeArrival(state, taken, startedMs, arrivedMs);
+    const bool joined = takeArrival(state.intake, state.pathText, taken, startedMs, arrivedMs);
     // Joined to the paths already there, the names left out from those
     // still count.
-    state.leftOutNames = {state.pathText, refused};
-    if (joined && before.fieldText == fieldBefore) state.leftOutNames.count += before.count;
+    state.intake.leftOutNames = {state.pathText, refused};
+    if (joined && before.fieldText == fieldBefore) state.intake.leftOutNames.count += before.count;
     useSurface(surface::panel);
     setControlText(control::pathField, state.pathText);
 }

@@ -1,7 +1,7 @@
 #include "win/ui/one_copy.h"
 
-#include "core/engine/arrivals.h"
-#include "core/engine/file_system.h"
+#include "core/intake/arrivals.h"
+#include "core/files/file_system.h"
 #include "core/intake/hand_over.h"
 #include "win/engine/file_ops.h"
 #include "win/runtime/held_close.h"
@@ -198,9 +198,10 @@ bool noteHandOver(AppState& state, const COPYDATASTRUCT& data) {
         std::vector<std::wstring> paths;
         for (const std::u16string& path : handOver.paths)
             paths.push_back(wideFrom(path));
-        noteArrival(state, std::move(paths), handOver.refused, handOver.startedMs, systemClockMs());
+        noteArrival(state.intake, std::move(paths), handOver.refused, handOver.startedMs,
+                    systemClockMs());
     }
-    state.handedOver = true;
+    state.intake.handedOver = true;
     return true;
 }
 

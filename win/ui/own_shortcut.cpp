@@ -1,6 +1,6 @@
 #include "win/ui/own_shortcut.h"
 
-#include "core/engine/new_names.h"
+#include "core/engine/rename/new_names.h"
 #include "win/engine/file_ops.h"
 #include "win/runtime/send_to.h"
 

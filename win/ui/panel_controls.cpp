@@ -1,7 +1,7 @@
 #include "win/ui/panel_controls.h"
 
 #include "win/runtime/platform.h"
-#include "core/engine/selection.h"
+#include "core/intake/field_paths.h"
 #include "core/ui/layout.h"
 
 namespace kaeru::win {
@@ -43,7 +43,7 @@ void createPanelControls(AppState& state) {
     setFieldHint(path, state.texts[text::pathPrompt]);
     // Paths copied one a line are a selection. Pasted names the code page
     // cannot hold are told at the next pass, as for a drop.
-    setFieldLinesPaste(path, pastedLinesText, &state.droppedRefused);
+    setFieldLinesPaste(path, pastedLinesText, &state.intake.droppedRefused);
 
     moveTo(10, rows.secondRow);
     const int ext = createField(&state.newExtText, 60, 20, 255);

@@ -6,7 +6,7 @@
 // asks for the rows it shows, so ten thousand entries cost no more to show
 // than ten.
 
-#include "core/engine/user_interface.h"
+#include "core/engine/base/user_interface.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 #include "win/ui/win_user_interface.h"
 
 #include "core/app/texts.h"
-#include "core/engine/closing_notice.h"
+#include "core/engine/report/closing_notice.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/ui/question_window.h"

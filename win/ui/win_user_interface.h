@@ -4,7 +4,7 @@
 // the title strip, the panel's fields and the runtime's paced waits.
 
 #include "core/app/app_state.h"
-#include "core/engine/user_interface.h"
+#include "core/engine/base/user_interface.h"
 
 namespace kaeru::win {
 

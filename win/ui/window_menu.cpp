@@ -1,8 +1,8 @@
 #include "win/ui/window_menu.h"
 
 #include "core/app/texts.h"
-#include "core/engine/file_system.h"
-#include "core/engine/undo.h"
+#include "core/files/file_system.h"
+#include "core/session/engine_session.h"
 #include "win/ui/guarded_run.h"
 #include "win/ui/own_shortcut.h"
 #include "win/runtime/platform.h"
