@@ -792,7 +792,7 @@ TEST_F(Journal, ALastLineThatLostItsLineEndIsPutBack) {
     ASSERT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
     const std::string path = k.folder() + "\\" + journalName();
     std::string bytes = readFile(path);
-    ASSERT_EQ(linesOf(bytes), 3u) << bytes;
+    ASSERT_EQ(linesOf(bytes), 4u) << bytes; // the header, the version and two renames
     ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     bytes.resize(bytes.size() - 2);
     {
