@@ -13,7 +13,7 @@
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/platform.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/one_copy.h"
 #include "win/ui/panel_controls.h"
@@ -46,7 +46,7 @@ std::vector<std::wstring> handedPaths(const std::string& fieldText, kaeru::FileS
     std::vector<std::wstring> wide;
     for (const std::string& path : kaeru::fieldPaths(fieldText)) {
         const std::string full = files.fullPath(path);
-        if (!full.empty()) wide.push_back(kaeru::win::wideFromAnsi(full));
+        if (!full.empty()) wide.push_back(kaeru::win::wideOf(full));
     }
     return wide;
 }

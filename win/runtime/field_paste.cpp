@@ -4,7 +4,7 @@
 
 #include "core/app/text_lines.h"
 #include "win/runtime/scoped_win.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 
@@ -37,7 +37,7 @@ std::string exactLines(const std::wstring& wide, std::size_t& refused) {
         std::string exact;
         if (line.find_first_not_of(L" \t") == std::wstring::npos) {
             // a blank line names nothing
-        } else if (toAnsiExactly(line, exact)) {
+        } else if (textOf(line, exact)) {
             lines += exact + lineEnd;
         } else {
             ++refused;
@@ -54,7 +54,7 @@ bool pasteLines(HWND field, const Control& c) {
     std::wstring wide;
     if (!clipboardText(field, wide)) return false;
     std::string exact;
-    const bool whole = toAnsiExactly(wide, exact);
+    const bool whole = textOf(wide, exact);
     // One line the code page holds is pasted as the EDIT pastes it.
     if (whole && wide.find_first_of(L"\r\n") == std::wstring::npos) return false;
     std::size_t refused = 0;
