@@ -28,7 +28,27 @@ std::string bytesFrom(UINT codePage, const std::wstring& wide) {
 } // namespace
 
 std::string cp932FromUtf8(const std::string& utf8) {
-    return bytesFrom(932, wideFrom(CP_UTF8, utf8));
+    // One character at a time, so that one the code page lacks becomes one
+    // "?" (a surrogate pair too) and never its best fit.
+    const std::wstring wide = wideFrom(CP_UTF8, utf8);
+    std::string out;
+    for (std::size_t at = 0; at < wide.size();) {
+        const std::size_t units =
+            IS_HIGH_SURROGATE(wide[at]) && at + 1 < wide.size() && IS_LOW_SURROGATE(wide[at + 1])
+                ? 2
+                : 1;
+        char bytes[8];
+        BOOL lacking = FALSE;
+        const int n =
+            WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data() + at,
+                                static_cast<int>(units), bytes, sizeof bytes, nullptr, &lacking);
+        if (n <= 0 || lacking)
+            out += '?';
+        else
+            out.append(bytes, static_cast<std::size_t>(n));
+        at += units;
+    }
+    return out;
 }
 std::string utf8FromCp932(const std::string& cp932) {
     return bytesFrom(CP_UTF8, wideFrom(932, cp932));

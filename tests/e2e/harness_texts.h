@@ -1,5 +1,5 @@
 #pragma once
-// Texts: the harness speaks UTF-8; the program's texts are code page 932.
+// Texts: the harness speaks UTF-8; the program's report is code page 932.
 
 #include "core/app/texts.h"
 
@@ -11,6 +11,8 @@ namespace e2e {
 
 namespace text = kaeru::text;
 
+// Code page 932 as the report holds it: one "?" for each character the code
+// page lacks.
 std::string cp932FromUtf8(const std::string& utf8);
 std::string utf8FromCp932(const std::string& cp932);
 std::wstring wideFromUtf8(const std::string& utf8);
