@@ -15,8 +15,12 @@ namespace text = kaeru::text;
 // page lacks.
 std::string cp932FromUtf8(const std::string& utf8);
 std::string utf8FromCp932(const std::string& cp932);
+// A lone surrogate, which no UTF-16 text holds and NTFS allows in a name,
+// is written in UTF-8 texts of the harness in its three-byte form (as WTF-8
+// does), so that a test can give one and read one back.
 std::wstring wideFromUtf8(const std::string& utf8);
 std::string utf8FromWide(const std::wstring& wide);
+constexpr const char* loneSurrogate = "\xED\xA0\x80"; // U+D800
 
 // A line of resources/messages.txt, named by its constant in kaeru::text.
 std::string messageLine(std::size_t line);
