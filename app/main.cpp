@@ -13,7 +13,7 @@
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/platform.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/one_copy.h"
 #include "win/ui/panel_controls.h"
@@ -28,8 +28,10 @@
 namespace {
 
 bool passesLocaleGate() {
-    char language[64] = {};
-    GetLocaleInfoA(LOCALE_SYSTEM_DEFAULT, LOCALE_ILANGUAGE, language, sizeof language);
+    wchar_t wide[64] = {};
+    GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_ILANGUAGE, wide, 64);
+    std::string language;
+    kaeru::win::textOf(wide, language);
     kaeru::LocaleValues values{language, GetUserDefaultLCID(), GetUserDefaultLangID(),
                                GetSystemDefaultLCID(), GetUserDefaultUILanguage()};
     return kaeru::isJapaneseLocale(values);
@@ -46,7 +48,7 @@ std::vector<std::wstring> handedPaths(const std::string& fieldText, kaeru::FileS
     std::vector<std::wstring> wide;
     for (const std::string& path : kaeru::fieldPaths(fieldText)) {
         const std::string full = files.fullPath(path);
-        if (!full.empty()) wide.push_back(kaeru::win::wideFromAnsi(full));
+        if (!full.empty()) wide.push_back(kaeru::win::wideOf(full));
     }
     return wide;
 }
@@ -67,8 +69,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The report and the journal go into the program folder by this name:
     // without an exact one, they would go into another folder.
     if (programFile.empty()) {
-        MessageBoxA(nullptr, state.texts[text::programFolderUnheld].c_str(),
-                    state.texts[text::programTitle].c_str(), MB_OK | MB_ICONERROR);
+        MessageBoxW(nullptr, win::wideOf(state.texts[text::programFolderUnheld]).c_str(),
+                    win::wideOf(state.texts[text::programTitle]).c_str(), MB_OK | MB_ICONERROR);
         return 0;
     }
 

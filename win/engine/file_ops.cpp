@@ -3,7 +3,7 @@
 #include "core/text/path_parts.h"
 
 #include "win/runtime/scoped_win.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 #include <windows.h>
 
@@ -81,7 +81,7 @@ int countFolders(const std::string& pattern) {
 std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                    std::vector<std::string>* unhandled) {
     std::vector<std::string> names;
-    const std::wstring widePattern = wideFromAnsi(pattern);
+    const std::wstring widePattern = wideOf(pattern);
     if (widePattern.empty()) return names;
     // The wide search sees every name as stored; the ANSI one would hand over
     // best-fit spellings such as a backslash for a yen sign.
@@ -92,26 +92,14 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
     do {
         const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (folder != (kind == EntryKind::folders)) continue;
-        if (!toAnsiExactly(found.cFileName, name)) {
-            if (unhandled) unhandled->push_back(ansiShown(found.cFileName));
+        if (!textOf(found.cFileName, name)) {
+            if (unhandled) unhandled->push_back(shownText(found.cFileName));
             continue;
         }
         if (name == "." || name == "..") continue;
         names.push_back(name);
     } while (FindNextFileW(search.get(), &found));
     return names;
-}
-
-bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                std::vector<FolderEntry>* unhandled) {
-    entries.clear();
-    const std::function<void(FolderEntry&)> keep = [&](FolderEntry& e) {
-        entries.push_back(std::move(e));
-    };
-    const std::function<void(FolderEntry&)> keepUnhandled = [&](FolderEntry& e) {
-        unhandled->push_back(std::move(e));
-    };
-    return eachFolderEntry(folder, keep, unhandled ? &keepUnhandled : nullptr);
 }
 
 bool eachFolderEntry(const std::string& folder, const std::function<void(FolderEntry&)>& take,
@@ -134,10 +122,10 @@ bool eachFolderEntry(const std::string& folder, const std::function<void(FolderE
         for (;;) {
             const auto* record = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(at);
             const std::wstring wide(record->FileName, record->FileNameLength / sizeof(WCHAR));
-            const bool exact = toAnsiExactly(wide, name);
+            const bool exact = textOf(wide, name);
             if (wide != L"." && wide != L".." && (exact || takeUnhandled)) {
                 FolderEntry entry;
-                entry.name = exact ? name : ansiShown(wide);
+                entry.name = exact ? name : shownText(wide);
                 entry.id.volume = info.dwVolumeSerialNumber;
                 entry.id.index = static_cast<std::uint64_t>(record->FileId.QuadPart);
                 entry.folder = (record->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

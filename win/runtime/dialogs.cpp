@@ -4,7 +4,7 @@
 #include "win/runtime/held_keys.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/scoped_win.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 #include <commdlg.h>
 #include <objbase.h>
@@ -22,15 +22,14 @@ void setBoxCaption(const std::string& caption) {
 
 int messageBox(const std::string& text, int style) {
     const HeldKeysIgnored keysHeldBefore;
-    return MessageBoxA(surfaceWindow(currentSurface()), text.c_str(), boxCaption.c_str(),
-                       static_cast<UINT>(style));
+    return MessageBoxW(surfaceWindow(currentSurface()), wideOf(text).c_str(),
+                       wideOf(boxCaption).c_str(), static_cast<UINT>(style));
 }
 
 std::vector<std::wstring> openFileDialog(const std::string& title, const std::string& filterName) {
     // The one filter: its name, then its pattern, each ended by a NUL, and a
     // NUL after the last.
-    const std::string filterAnsi = filterName + '\0' + "*.*" + '\0' + '\0';
-    const std::wstring filter = wideFromAnsi(filterAnsi);
+    const std::wstring filter = wideOf(filterName + '\0' + "*.*" + '\0' + '\0');
     // Room for a few thousand names picked at once.
     std::vector<wchar_t> buffer(1 << 18, L'\0');
     OPENFILENAMEW ofn{};
@@ -38,7 +37,7 @@ std::vector<std::wstring> openFileDialog(const std::string& title, const std::st
     ofn.hwndOwner = surfaceWindow(currentSurface());
     ofn.lpstrFilter = filter.c_str();
     ofn.nFilterIndex = 1;
-    const std::wstring wideTitle = wideFromAnsi(title);
+    const std::wstring wideTitle = wideOf(title);
     ofn.lpstrTitle = wideTitle.c_str();
     ofn.lpstrFile = buffer.data();
     ofn.nMaxFile = static_cast<DWORD>(buffer.size() - 1);
@@ -68,8 +67,8 @@ std::wstring pickFolderDialog(const std::string& prompt, const std::string& star
     // The dialog's tree and its shell folders are COM objects of this
     // thread's apartment.
     const ComApartment com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    const std::wstring widePrompt = wideFromAnsi(prompt);
-    const std::wstring wideStart = wideFromAnsi(start);
+    const std::wstring widePrompt = wideOf(prompt);
+    const std::wstring wideStart = wideOf(start);
     std::vector<wchar_t> path(MAX_PATH + 1, L'\0');
     BROWSEINFOW info{};
     info.hwndOwner = surfaceWindow(currentSurface());

@@ -1,8 +1,10 @@
 // A paste of several lines into a field that takes them as a selection.
 
 #include "win/runtime/fields.h"
+
+#include "core/app/text_lines.h"
 #include "win/runtime/scoped_win.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 
@@ -35,8 +37,8 @@ std::string exactLines(const std::wstring& wide, std::size_t& refused) {
         std::string exact;
         if (line.find_first_not_of(L" \t") == std::wstring::npos) {
             // a blank line names nothing
-        } else if (toAnsiExactly(line, exact)) {
-            lines += exact + "\r\n";
+        } else if (textOf(line, exact)) {
+            lines += exact + lineEnd;
         } else {
             ++refused;
         }
@@ -52,13 +54,13 @@ bool pasteLines(HWND field, const Control& c) {
     std::wstring wide;
     if (!clipboardText(field, wide)) return false;
     std::string exact;
-    const bool whole = toAnsiExactly(wide, exact);
+    const bool whole = textOf(wide, exact);
     // One line the code page holds is pasted as the EDIT pastes it.
     if (whole && wide.find_first_of(L"\r\n") == std::wstring::npos) return false;
     std::size_t refused = 0;
     const std::string line = c.linesPaste(whole ? exact : exactLines(wide, refused));
     if (!line.empty())
-        SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+        SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wideOf(line).c_str()));
     if (c.refusedNames) *c.refusedNames += refused;
     return true;
 }

@@ -1,7 +1,7 @@
 #include "win/runtime/held_close.h"
 
 #include "win/runtime/platform.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 
@@ -21,7 +21,7 @@ void withdrawReason(CloseWait& held) {
 void startHeldRun(CloseWait& held, HWND owner, const std::string& reason) {
     beginRun(held.hold);
     held.reasonOwner = reinterpret_cast<std::intptr_t>(owner);
-    held.reason = wideFromAnsi(reason);
+    held.reason = wideOf(reason);
 }
 
 void finishHeldRun(CloseWait& held) {

@@ -3,7 +3,7 @@
 
 #include "core/text/path_parts.h"
 #include "win/runtime/platform.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 

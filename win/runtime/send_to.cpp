@@ -2,7 +2,7 @@
 
 #include "win/runtime/platform.h"
 #include "win/runtime/scoped_win.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 #include <windows.h>
 
@@ -19,7 +19,7 @@ std::wstring shortcutPath(const std::string& name) {
     wchar_t folder[MAX_PATH] = {};
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_SENDTO, nullptr, SHGFP_TYPE_CURRENT, folder)))
         return {};
-    const std::wstring wideName = wideFromAnsi(name);
+    const std::wstring wideName = wideOf(name);
     if (wideName.empty()) return {};
     std::wstring path = folder;
     if (!path.empty() && path.back() != L'\\') path += L'\\';
@@ -78,7 +78,7 @@ bool createSendToShortcut(const std::string& name) {
     // The exact spelling, by the short name where need be: a shortcut keeps
     // its target in the code page too, where a best-fit spelling would name
     // another file.
-    const std::wstring program = wideFromAnsi(programFile());
+    const std::wstring program = wideOf(programFile());
     return !path.empty() && !entryAt(path) && !program.empty() && writeShortcut(path, program);
 }
 

@@ -5,7 +5,7 @@
 #include "core/intake/arrivals.h"
 #include "core/engine/base/user_interface.h"
 #include "win/runtime/platform.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 #include "win/ui/window_ids.h"
 
 namespace kaeru::win {
@@ -40,13 +40,13 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
     std::vector<std::string> taken;
     for (const std::wstring& wide : paths) {
         std::string path;
-        if (!wide.empty() && toAnsiExactly(wide, path))
+        if (!wide.empty() && textOf(wide, path))
             taken.push_back(path);
         else
             ++refused;
     }
     if (refused > 0)
-        messageBox(state.texts[text::unhandledName] + "\r\n" +
+        messageBox(state.texts[text::unhandledName] + lineEnd +
                        fillIn(state.texts[text::unhandledNamesSkipped], {std::to_string(refused)}),
                    styleOk);
     if (taken.empty()) return;

@@ -6,7 +6,7 @@
 #include "win/engine/file_ops.h"
 #include "win/runtime/held_close.h"
 #include "win/runtime/scoped_win.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 #include <cstdio>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "win/runtime/held_keys.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/scoped_win.h"
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 #include <commctrl.h>
 
@@ -169,7 +169,7 @@ void setTicks(HWND dialog, Question& q, const std::vector<int>& places, bool on)
     q.cached = static_cast<std::size_t>(-1);
     const std::string text = q.rows->text();
     if (!text.empty()) {
-        std::wstring wide = wideFromAnsi(text);
+        std::wstring wide = wideOf(text);
         if (wide != q.text) {
             // The parts move only when the text takes another height: a
             // count that changes its digits redraws the text alone.
@@ -302,9 +302,9 @@ std::vector<int> fittingWidths(Question& q) {
     };
     std::vector<int> widths(columnCount);
     for (int c = 0; c < columnCount; ++c) {
-        int widest = widthOf(wideFromAnsi(q.words->columns[c]));
+        int widest = widthOf(wideOf(q.words->columns[c]));
         for (const auto& [length, index] : longest[static_cast<std::size_t>(c)])
-            widest = std::max<int>(widest, widthOf(wideFromAnsi(cellOf(q.rows->row(index), c))));
+            widest = std::max<int>(widest, widthOf(wideOf(cellOf(q.rows->row(index), c))));
         widths[static_cast<std::size_t>(c)] = widest + scaled(q, cellPadding);
     }
     // The tick box stands before the first column's text.
@@ -334,7 +334,7 @@ void sortBy(HWND list, Question& q, int column) {
     const std::size_t n = q.rows->size();
     std::vector<std::wstring> keys(n);
     for (std::size_t i = 0; i < n; ++i)
-        keys[i] = wideFromAnsi(cellOf(q.rows->row(i), column));
+        keys[i] = wideOf(cellOf(q.rows->row(i), column));
     std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = i;
@@ -359,7 +359,7 @@ void addList(HWND dialog, Question& q, const std::vector<int>& widths) {
     // The list asks for the ticks as it asks for the texts.
     if (q.ticks) SendMessageW(list, LVM_SETCALLBACKMASK, LVIS_STATEIMAGEMASK, 0);
     for (int c = 0; c < columnCount; ++c) {
-        std::wstring title = wideFromAnsi(q.words->columns[c]);
+        std::wstring title = wideOf(q.words->columns[c]);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         column.pszText = title.data();
@@ -420,10 +420,10 @@ void layOut(HWND dialog, Question& q) {
 
     child(dialog, L"STATIC", q.text, SS_LEFT | SS_NOPREFIX, textId, q.font, RECT{0, 0, 1, 1});
     if (withList) addList(dialog, q, widths);
-    HWND yes = child(dialog, L"BUTTON", wideFromAnsi(q.words->yes),
+    HWND yes = child(dialog, L"BUTTON", wideOf(q.words->yes),
                      WS_TABSTOP | WS_GROUP | (q.defaultNo ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON),
                      IDYES, q.font, RECT{0, 0, 1, 1});
-    HWND no = child(dialog, L"BUTTON", wideFromAnsi(q.words->no),
+    HWND no = child(dialog, L"BUTTON", wideOf(q.words->no),
                     WS_TABSTOP | (q.defaultNo ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), IDNO, q.font,
                     RECT{0, 0, 1, 1});
     SendMessageW(dialog, DM_SETDEFID, q.defaultNo ? IDNO : IDYES, 0);
@@ -437,10 +437,9 @@ void layOut(HWND dialog, Question& q) {
     SetFocus(q.defaultNo ? no : yes);
 }
 
-// The cell the list asks for, in the form the list asked in, with the tick.
+// The cell the list asks for, with the tick.
 void fillCell(Question& q, NMHDR* header) {
-    const bool wide = header->code == LVN_GETDISPINFOW;
-    auto* d = reinterpret_cast<NMLVDISPINFOW*>(header); // the A form has the same layout
+    auto* d = reinterpret_cast<NMLVDISPINFOW*>(header);
     if (d->item.iItem < 0 || static_cast<std::size_t>(d->item.iItem) >= q.order.size()) return;
     const QuestionRow& row = rowAt(q, static_cast<std::size_t>(d->item.iItem));
     if ((d->item.mask & LVIF_STATE) && q.ticks) {
@@ -450,12 +449,8 @@ void fillCell(Question& q, NMHDR* header) {
     }
     if (!(d->item.mask & LVIF_TEXT) || d->item.cchTextMax <= 0) return;
     const std::string& cell = cellOf(row, d->item.iSubItem);
-    if (wide) {
-        q.cell = wideFromAnsi(cell);
-        lstrcpynW(d->item.pszText, q.cell.c_str(), d->item.cchTextMax);
-    } else {
-        lstrcpynA(reinterpret_cast<char*>(d->item.pszText), cell.c_str(), d->item.cchTextMax);
-    }
+    q.cell = wideOf(cell);
+    lstrcpynW(d->item.pszText, q.cell.c_str(), d->item.cchTextMax);
 }
 
 INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -494,7 +489,7 @@ INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         Question& q = questionOf(dialog);
-        if (header->code == LVN_GETDISPINFOW || header->code == LVN_GETDISPINFOA) {
+        if (header->code == LVN_GETDISPINFOW) {
             fillCell(q, header);
             return TRUE;
         }
@@ -539,9 +534,9 @@ int askWithList(const QuestionWords& words, const std::string& text, QuestionRow
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
         InitCommonControlsEx(&controls);
     }
-    const std::vector<DWORD> shape = dialogTemplate(wideFromAnsi(words.caption), withList);
+    const std::vector<DWORD> shape = dialogTemplate(wideOf(words.caption), withList);
     Question q{&words,
-               wideFromAnsi(text),
+               wideOf(text),
                &rows,
                questionFont(),
                screenDpi(),

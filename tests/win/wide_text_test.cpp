@@ -1,6 +1,6 @@
-// The exact conversion of an incoming wide path to code page 932.
+// The exact conversion of an incoming wide text to the program's text (code page 932).
 
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 #include "tests/win/temp_folder.h"
 
@@ -27,7 +27,7 @@ class ExactConversion : public testing::TestWithParam<WideCase> {};
 TEST_P(ExactConversion, TakesOnlyNamesTheCodePageHolds) {
     const WideCase& c = GetParam();
     std::string ansi = "left over";
-    EXPECT_EQ(toAnsiExactly(c.wide, ansi), c.exact);
+    EXPECT_EQ(textOf(c.wide, ansi), c.exact);
     EXPECT_EQ(ansi, c.exact ? c.ansi : std::string());
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Paths arrive from the system in their wide (UTF-16) form: the command line,
-// the open-file dialog, a drop onto the window. The program works on ANSI
+// The one place where the program's text meets the system's wide (UTF-16)
+// strings. Names and texts arrive wide: the command line, the open-file
+// dialog, a drop onto the window, a field's text. The program works on ANSI
 // (code page 932) bytes, and the system's default conversion puts look-alikes
 // in place of characters the code page lacks (the yen sign becomes 0x5C, the
-// backslash) or "?", which would name another file. Only a path that converts
+// backslash) or "?", which would name another file. Only a text that converts
 // exactly is taken.
 
 #include <string>
@@ -11,20 +12,20 @@
 
 namespace kaeru::win {
 
-// `wide` in the ANSI code page, without best-fit look-alikes. False, with
-// `ansi` emptied, when any character could not be held exactly: the bytes
+// `wide` in the program's text, without best-fit look-alikes. False, with
+// `text` emptied, when any character could not be held exactly: the text
 // must read back as the very same characters.
-bool toAnsiExactly(const std::wstring& wide, std::string& ansi);
+bool textOf(const std::wstring& wide, std::string& text);
 
 // The same UTF-16 text as the system's wide strings hold it, and back: the
 // portable core keeps UTF-16 in char16_t.
 std::wstring wideFrom(const std::u16string& units);
 std::u16string utf16From(const std::wstring& wide);
 
-// `wide` in the ANSI code page as a reader would recognise it: "?" for each
-// character the code page lacks, never a look-alike. For names that cannot
+// `wide` in the program's text as a reader would recognise it: "?" for each
+// character that cannot be held, never a look-alike. For names that cannot
 // be used, only shown.
-std::string ansiShown(const std::wstring& wide);
+std::string shownText(const std::wstring& wide);
 
 // The path of an existing entry in the ANSI code page exactly: as it is, or
 // else by its short name (8.3), whose letters the code page holds where the
@@ -32,9 +33,8 @@ std::string ansiShown(const std::wstring& wide);
 // converts exactly (short names may be off for the volume).
 std::string exactAnsiPath(const std::wstring& wide);
 
-// `ansi` (ANSI code page bytes) in its wide form; empty when the bytes are
-// not valid in the code page.
-std::wstring wideFromAnsi(const std::string& ansi);
+// The program's `text` in its wide form; empty when the text is not valid.
+std::wstring wideOf(const std::string& text);
 
 // The paths a command line holds after the program's name and the single
 // blank after it, read wide: the whole text, and the arguments split as

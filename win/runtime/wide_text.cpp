@@ -1,4 +1,4 @@
-#include "win/runtime/wide_path.h"
+#include "win/runtime/wide_text.h"
 
 #include "core/intake/command_line.h"
 
@@ -16,18 +16,18 @@ std::u16string utf16From(const std::wstring& wide) {
     return std::u16string(wide.begin(), wide.end());
 }
 
-std::wstring wideFromAnsi(const std::string& ansi) {
-    const int ansiLength = static_cast<int>(ansi.size());
+std::wstring wideOf(const std::string& text) {
+    const int textLength = static_cast<int>(text.size());
     const int length =
-        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), ansiLength, nullptr, 0);
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), textLength, nullptr, 0);
     if (length <= 0) return {};
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), ansiLength, &wide[0], length);
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), textLength, &wide[0], length);
     return wide;
 }
 
-bool toAnsiExactly(const std::wstring& wide, std::string& ansi) {
-    ansi.clear();
+bool textOf(const std::wstring& wide, std::string& text) {
+    text.clear();
     if (wide.empty()) return true;
     const int wideLength = static_cast<int>(wide.size());
     BOOL usedDefault = FALSE;
@@ -40,12 +40,12 @@ bool toAnsiExactly(const std::wstring& wide, std::string& ansi) {
         usedDefault)
         return false;
     // The bytes must read back as the very same characters.
-    if (wideFromAnsi(bytes) != wide) return false;
-    ansi = bytes;
+    if (wideOf(bytes) != wide) return false;
+    text = bytes;
     return true;
 }
 
-std::string ansiShown(const std::wstring& wide) {
+std::string shownText(const std::wstring& wide) {
     if (wide.empty()) return {};
     const int wideLength = static_cast<int>(wide.size());
     const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
@@ -59,23 +59,23 @@ std::string ansiShown(const std::wstring& wide) {
 
 std::string exactAnsiPath(const std::wstring& wide) {
     std::string path;
-    if (toAnsiExactly(wide, path)) return path;
+    if (textOf(wide, path)) return path;
     const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
     if (needed == 0) return {};
     std::wstring spelled(needed, L'\0');
     const DWORD length = GetShortPathNameW(wide.c_str(), &spelled[0], needed);
     if (length == 0 || length >= needed) return {};
     spelled.resize(length);
-    return toAnsiExactly(spelled, path) ? path : std::string();
+    return textOf(spelled, path) ? path : std::string();
 }
 
 ExactCommandLine exactCommandLine(const std::wstring& commandLine) {
     ExactCommandLine exact;
     const std::wstring arguments = commandLineArguments(commandLine);
-    if (!toAnsiExactly(arguments, exact.whole)) exact.whole.clear();
+    if (!textOf(arguments, exact.whole)) exact.whole.clear();
     for (const std::wstring& wide : splitArguments(arguments)) {
         std::string argument;
-        if (!toAnsiExactly(wide, argument)) ++exact.refused;
+        if (!textOf(wide, argument)) ++exact.refused;
         exact.arguments.push_back(argument);
     }
     return exact;
