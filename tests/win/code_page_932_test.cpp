@@ -1,6 +1,7 @@
 // Code page 932 for the files that are in it whatever the system's code page
 // is: the report, and the journal of an earlier release.
 
+#include "win/engine/win_file_system.h"
 #include "win/runtime/wide_text.h"
 
 #include "tests/win/temp_folder.h"
@@ -56,6 +57,19 @@ TEST(CodePage932, RefusesBytesThatAreNotInIt) {
     std::wstring wide;
     EXPECT_FALSE(wideFromCodePage932("a\x95", wide));     // a lead byte without its trail
     EXPECT_FALSE(wideFromCodePage932("a\x81\x20", wide)); // a trail byte that is none
+}
+
+// The file system converts the program's text with it: the report's bytes
+// for a name the code page holds are its bytes there, and they read back.
+TEST(CodePage932, IsHowTheFileSystemWritesTheProgramsText) {
+    std::string text;
+    ASSERT_TRUE(textOf(L"C:\\\u8868\\\u30BD.txt", text));
+    const std::string bytes = "C:\\\x95\x5C\\\x83\x5C.txt";
+    WinFileSystem files;
+    EXPECT_EQ(files.codePage932Of(text), bytes);
+    std::string back;
+    ASSERT_TRUE(files.fromCodePage932(bytes, back));
+    EXPECT_EQ(back, text);
 }
 
 } // namespace
