@@ -644,7 +644,8 @@ TEST_F(NamesAndLimits, ACommandLineSelectionCountsTheNamesTheCodePageCannotHold)
     const std::string one = filled(messageLine(text::unhandledNamesSkipped), {"1"});
     Box told = k.waitForBox();
     ASSERT_TRUE(told) << "nothing tells of the name left out";
-    EXPECT_EQ(told.text(), messageLine(text::unhandledName) + "\r\n" + one);
+    EXPECT_EQ(told.text(),
+              messageLine(text::unhandledName) + "\r\n" + data.path() + "\\caf?.txt\r\n" + one);
     ASSERT_TRUE(told.answer(idOk));
     k.typeInto(extField, ".md");
     k.clickControl(changeButton);

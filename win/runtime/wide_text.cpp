@@ -125,7 +125,7 @@ ExactCommandLine exactCommandLine(const std::wstring& commandLine) {
     if (!textOf(arguments, exact.whole)) exact.whole.clear();
     for (const std::wstring& wide : splitArguments(arguments)) {
         std::string argument;
-        if (!textOf(wide, argument)) ++exact.refused;
+        if (!textOf(wide, argument)) exact.refused.push_back(wide);
         exact.arguments.push_back(argument);
     }
     return exact;

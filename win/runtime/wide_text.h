@@ -48,12 +48,12 @@ bool wideFromCodePage932(const std::string& bytes, std::wstring& wide);
 // The paths a command line holds after the program's name and the single
 // blank after it, read wide: the whole text, and the arguments split as
 // Windows splits them, each converted exactly. An argument that does not
-// convert is given empty and counted in `refused`; the whole text then is
+// convert is given empty and kept, wide, in `refused`; the whole text then is
 // empty too, so that such a path is ignored like any other that names nothing.
 struct ExactCommandLine {
     std::string whole;
     std::vector<std::string> arguments;
-    std::size_t refused = 0;
+    std::vector<std::wstring> refused;
 };
 ExactCommandLine exactCommandLine(const std::wstring& commandLine);
 
