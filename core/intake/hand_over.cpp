@@ -1,32 +1,20 @@
 #include "core/intake/hand_over.h"
 
+#include "core/text/utf.h"
+
 #include <cstring>
 
 namespace kaeru {
 
 namespace {
 
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 // True when `path` can name an entry: no control character, and every
 // surrogate in its pair.
 bool holdsAName(const std::u16string& path) {
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const char16_t c = path[i];
+    for (const char16_t c : path) {
         if (c < 0x20 || c == 0x7F) return false;
-        if (isLowSurrogate(c)) return false;
-        if (isHighSurrogate(c)) {
-            if (i + 1 == path.size() || !isLowSurrogate(path[i + 1])) return false;
-            ++i;
-        }
     }
-    return true;
+    return pairsWhole(path);
 }
 
 } // namespace

@@ -94,9 +94,9 @@ TEST_P(Listing, EveryEntryOfTheKindThatCarriesTheOldExtension) {
     files.addFile("C:\\data\\sub.d\\x.txt");
     ui.answers = {answerYes};
     run(c.path, c.newExt);
-    // One listing of the folder: for the count, the taken names and the
-    // identities alike.
-    EXPECT_EQ(listings(), Names{"C:\\data\\"});
+    // One listing of the folder for the count, the taken names and the
+    // question; one more after the question for the journal lines.
+    EXPECT_EQ(listings(), (Names{"C:\\data\\", "C:\\data\\"}));
     EXPECT_EQ(files.renames, c.renames);
 }
 
@@ -283,9 +283,10 @@ TEST_F(SameFolder, CollisionsInsideTheRunTakeTheNextFreeNumber) {
     EXPECT_EQ(files.renames,
               (Names{"C:\\data\\a(2).txt > C:\\data\\a(2).log",
                      "C:\\data\\a.txt > C:\\data\\a(3).log", "C:\\data\\b.txt > C:\\data\\b.log"}));
-    // The request's own path while it is checked, and each entry just before
-    // its rename, for its journal line: no name is probed.
-    EXPECT_EQ(probes(), 4);
+    // The request's own path while it is checked: no name is probed, and the
+    // journal lines take the entries from one more listing after the question.
+    EXPECT_EQ(probes(), 1);
+    EXPECT_EQ(listings(), (Names{"C:\\data\\", "C:\\data\\"}));
     EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
 }
 

@@ -391,6 +391,43 @@ TEST_F(Selection, TheNoDotIsSaidInTheOneQuestion) {
     EXPECT_EQ(files.renames, (Names{"C:\\d\\a.txt > C:\\d\\acsv", "C:\\d\\b.txt > C:\\d\\bcsv"}));
 }
 
+// A selection of many entries of one folder reads that folder once, as a
+// same-folder run does, rather than asking the file system name by name: a
+// name spelled in another letter case is still renamed under its stored
+// spelling, a taken target still gives a numbered name, and an entry that
+// already carries the new extension is still counted unchanged.
+TEST_F(Selection, ManyEntriesOfOneFolderAreReadFromOneListing) {
+    Names paths;
+    Names renames;
+    for (std::size_t i = 0; i < listedFrom + 8; ++i) {
+        const std::string stem = "C:\\data\\f" + std::to_string(i);
+        files.addFile(stem + ".txt");
+        paths.push_back(i == 1 ? "C:\\data\\F1.TXT" : stem + ".txt");
+        renames.push_back(stem + ".txt > " + stem + (i == 0 ? "(2)" : "") + ".csv");
+    }
+    files.addFile("C:\\data\\f0.csv");
+    files.addFile("C:\\data\\g.csv");
+    paths.push_back("C:\\data\\g.csv");
+    std::vector<std::string> trace;
+    files.trace = &trace;
+    // Up to the question, the entries cost no probe of their own but the one
+    // typed in another letter case.
+    std::vector<std::string> beforeQuestion;
+    ui.onAsk = [&] { beforeQuestion = trace; };
+    ui.answers = {answerYes};
+    runOn(paths, ".csv");
+    EXPECT_EQ(files.renames, renames);
+    // Once for the question, once more after it for the journal lines.
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "list C:\\data\\"), 2);
+    const auto probes =
+        std::count_if(beforeQuestion.begin(), beforeQuestion.end(),
+                      [](const std::string& e) { return e.rfind("probe C:\\data\\", 0) == 0; });
+    EXPECT_LE(probes, 2) << testing::PrintToString(beforeQuestion);
+    EXPECT_NE(ui.boxes.back().text.find("r" + std::to_string(listedFrom + 8) + " u1"),
+              std::string::npos)
+        << ui.boxes.back().text;
+}
+
 // One entry named twice, through another spelling of its folder or the same
 // text, is renamed once; an entry already carrying the new extension counts
 // as unchanged.

@@ -8,6 +8,7 @@
 #include "core/engine/record/journal_text.h"
 #include "core/engine/record/run_journal.h"
 #include "core/intake/field_paths.h"
+#include "core/engine/collect/selection.h"
 #include "core/engine/collect/undo.h"
 
 #include "tests/unit/engine_test.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -799,6 +801,57 @@ TEST_F(Journal, CutShortOnAFullDiskKeepsTheCountNotRecorded) {
                                                fakeLine(text::countUnit),
                                            "", styleOk | styleWarningIcon}}));
 }
+
+// A file saved while the run's question is on the screen is recorded as it
+// stands at its rename, however the run knew it before: the undo puts it
+// back. A folder read before the question is read once more, not entry by
+// entry.
+struct SavedCase {
+    const char* name;
+    bool sameFolder;
+    int files; // named in the field: one path, or a selection
+};
+
+void PrintTo(const SavedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavedDuringTheQuestion : public Journal, public testing::WithParamInterface<SavedCase> {};
+
+TEST_P(SavedDuringTheQuestion, IsPutBackByTheUndo) {
+    const SavedCase& c = GetParam();
+    std::vector<std::string> paths;
+    for (int i = 0; i < c.files; ++i) {
+        paths.push_back("C:\\data\\f" + std::to_string(i) + ".txt");
+        files.addFile(paths.back());
+    }
+    std::vector<std::string> trace;
+    ui.onAsk = [&] {
+        files.edit(paths[0]);
+        files.trace = &trace;
+    };
+    state.sameFolderAll = c.sameFolder;
+    run(paths.size() == 1 ? paths[0] : selectionText(paths), ".log");
+    ASSERT_TRUE(files.isFile("C:\\data\\f0.log"));
+    files.trace = nullptr;
+    if (c.sameFolder || c.files >= static_cast<int>(listedFrom)) {
+        const auto probes = std::count_if(trace.begin(), trace.end(), [](const std::string& e) {
+            return e.rfind("probe C:\\data\\f", 0) == 0;
+        });
+        EXPECT_EQ(probes, 0) << testing::PrintToString(trace);
+    }
+    ui.onAsk = nullptr;
+    state.sameFolderAll = 0;
+    runUndo(state, files, ui);
+    EXPECT_TRUE(files.isFile(paths[0])) << files.written[reportPath];
+    EXPECT_TRUE(files.isFile(paths.back()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedDuringTheQuestion,
+    testing::Values(SavedCase{"OneFile", false, 1}, SavedCase{"ASameFolderRun", true, 1},
+                    SavedCase{"ASelectionReadFromOneListing", false, static_cast<int>(listedFrom)},
+                    SavedCase{"ASelectionOfAFew", false, 3}));
 
 // A close request during an undo: it stops after the entry under way, and
 // what was not put back stays in the journal.

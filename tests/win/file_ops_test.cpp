@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <windows.h>
@@ -18,6 +19,18 @@
 
 namespace kaeru::win {
 namespace {
+
+// Every entry of `folder`, and apart those whose names the code page cannot
+// hold where `unhandled` is given.
+bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                std::vector<FolderEntry>* unhandled = nullptr) {
+    entries.clear();
+    const std::function<void(FolderEntry&)> keep = [&](FolderEntry& e) { entries.push_back(e); };
+    const std::function<void(FolderEntry&)> keepUnhandled = [&](FolderEntry& e) {
+        unhandled->push_back(e);
+    };
+    return eachFolderEntry(folder, keep, unhandled ? &keepUnhandled : nullptr);
+}
 
 class FileOps : public TempFolderTest {};
 

@@ -105,18 +105,6 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
     return names;
 }
 
-bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                std::vector<FolderEntry>* unhandled) {
-    entries.clear();
-    const std::function<void(FolderEntry&)> keep = [&](FolderEntry& e) {
-        entries.push_back(std::move(e));
-    };
-    const std::function<void(FolderEntry&)> keepUnhandled = [&](FolderEntry& e) {
-        unhandled->push_back(std::move(e));
-    };
-    return eachFolderEntry(folder, keep, unhandled ? &keepUnhandled : nullptr);
-}
-
 bool eachFolderEntry(const std::string& folder, const std::function<void(FolderEntry&)>& take,
                      const std::function<void(FolderEntry&)>* takeUnhandled) {
     if (folder.empty()) return false;

@@ -32,15 +32,11 @@ int countFolders(const std::string& pattern);
 std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                    std::vector<std::string>* unhandled = nullptr);
 
-// Every entry of `folder` with its identity: one enumeration of the folder
-// that carries each entry's file index, and the folder's volume serial, read
-// once (asking each entry for its identity costs a volume query each).
-bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                std::vector<FolderEntry>* unhandled = nullptr);
-
-// The same enumeration, each entry handed to `take` as it is read; with
-// `takeUnhandled`, the names the program's text cannot hold go there, as
-// shown to a reader.
+// Every entry of `folder` with its identity, each handed to `take` as it is
+// read: one enumeration of the folder that carries each entry's file index,
+// and the folder's volume serial, read once (asking each entry for its
+// identity costs a volume query each). With `takeUnhandled`, the names the
+// program's text cannot hold go there, as shown to a reader.
 bool eachFolderEntry(const std::string& folder, const std::function<void(FolderEntry&)>& take,
                      const std::function<void(FolderEntry&)>* takeUnhandled = nullptr);
 

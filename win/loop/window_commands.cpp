@@ -1,5 +1,6 @@
 #include "win/loop/window_commands.h"
 
+#include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/session/engine_session.h"
 #include "core/engine/base/user_interface.h"
@@ -43,7 +44,7 @@ void openReport(const AppState& state) {
                       nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
-        messageBox(state.texts[text::reportNotOpened] + "\r\n" + report, styleOk);
+        messageBox(state.texts[text::reportNotOpened] + lineEnd + report, styleOk);
 }
 
 } // namespace

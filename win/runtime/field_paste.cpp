@@ -1,6 +1,8 @@
 // A paste of several lines into a field that takes them as a selection.
 
 #include "win/runtime/fields.h"
+
+#include "core/app/text_lines.h"
 #include "win/runtime/scoped_win.h"
 #include "win/runtime/wide_text.h"
 
@@ -36,7 +38,7 @@ std::string exactLines(const std::wstring& wide, std::size_t& refused) {
         if (line.find_first_not_of(L" \t") == std::wstring::npos) {
             // a blank line names nothing
         } else if (textOf(line, exact)) {
-            lines += exact + "\r\n";
+            lines += exact + lineEnd;
         } else {
             ++refused;
         }

@@ -46,7 +46,7 @@ void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std
             ++refused;
     }
     if (refused > 0)
-        messageBox(state.texts[text::unhandledName] + "\r\n" +
+        messageBox(state.texts[text::unhandledName] + lineEnd +
                        fillIn(state.texts[text::unhandledNamesSkipped], {std::to_string(refused)}),
                    styleOk);
     if (taken.empty()) return;

@@ -87,6 +87,64 @@ std::vector<std::string> innermostFirst(FileSystem& files,
     return order;
 }
 
+// The folders a selection names many entries of, each read from one
+// listing that becomes the folder's names in the run's `known`; what it
+// shows of the entries named, by the name as the path spells it, is kept for
+// the checks. A name spelled otherwise than stored (another letter case, a
+// short name, a wildcard) is not found here: it is probed.
+class FolderListings {
+  public:
+    FolderListings(FileSystem& files, const std::vector<std::string>& fulls, ListedNames* known) {
+        if (!known) return;
+        std::unordered_map<std::string, std::size_t> counts;
+        for (const std::string& full : fulls)
+            ++counts[pathFolder(full)];
+        for (const std::string& full : fulls) {
+            std::string folder = pathFolder(full);
+            if (folder.size() == full.size() || counts[folder] < listedFrom) continue;
+            folders_[std::move(folder)].wanted.emplace(pathName(full), Found{});
+        }
+        for (auto& [spelled, folder] : folders_) {
+            Folder& f = folder;
+            const std::string& at = spelled;
+            f.listed = files.eachFolderEntry(at, [&](FolderEntry& e) {
+                known->adopt(at, e);
+                const auto wanted = f.wanted.find(e.name);
+                if (wanted == f.wanted.end()) return;
+                wanted->second = {true, e.folder, e.id, e.stamp};
+            });
+        }
+    }
+
+    // The entry `full` names, as its folder's listing showed it under that
+    // very name.
+    bool find(const std::string& full, FolderEntry& entry) const {
+        if (folders_.empty()) return false;
+        const auto folder = folders_.find(pathFolder(full));
+        if (folder == folders_.end() || !folder->second.listed) return false;
+        const auto found = folder->second.wanted.find(pathName(full));
+        if (found == folder->second.wanted.end() || !found->second.listed) return false;
+        entry.name = found->first;
+        entry.folder = found->second.folder;
+        entry.id = found->second.id;
+        entry.stamp = found->second.stamp;
+        return true;
+    }
+
+  private:
+    struct Found {
+        bool listed = false;
+        bool folder = false;
+        EntryId id;
+        EntryStamp stamp;
+    };
+    struct Folder {
+        bool listed = false;
+        std::unordered_map<std::string, Found> wanted;
+    };
+    std::unordered_map<std::string, Folder> folders_;
+};
+
 } // namespace
 
 SelectionList collectSelection(const EngineContext& cx, std::vector<std::string> paths,
@@ -96,17 +154,29 @@ SelectionList collectSelection(const EngineContext& cx, std::vector<std::string>
     list.toChange.reserve(paths.size());
     std::unordered_set<EntryId, IdHash> seen;
     seen.reserve(paths.size());
-    for (std::string& given : paths) {
-        const std::string path = std::move(given);
-        const std::string resolved = files.fullPath(path);
-        if (pastPathLimit(path, resolved)) {
+    std::vector<std::string> fulls;
+    fulls.reserve(paths.size());
+    for (const std::string& path : paths)
+        fulls.push_back(files.fullPath(path));
+    const FolderListings listings(files, fulls, known);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string path = std::move(paths[i]);
+        if (pastPathLimit(path, fulls[i])) {
             list.tooLong.push_back(path);
             continue;
         }
-        std::string full = storedSpelling(files, resolved);
         FolderEntry entry;
-        const bool examined = !full.empty() && !pathName(full).empty() && !isShareRoot(full) &&
-                              files.examine(full, entry);
+        std::string full;
+        const bool listed = listings.find(fulls[i], entry);
+        bool examined = listed;
+        if (listed) {
+            full = std::move(fulls[i]);
+        } else {
+            full = storedSpelling(files, fulls[i]);
+            std::string().swap(fulls[i]);
+            examined = !full.empty() && !pathName(full).empty() && !isShareRoot(full) &&
+                       files.examine(full, entry);
+        }
         if (!examined && (full.empty() || !names(files, full))) {
             list.missing.push_back(path);
             continue;
@@ -118,7 +188,12 @@ SelectionList collectSelection(const EngineContext& cx, std::vector<std::string>
         } else {
             // A folder is read again when its turn comes, since the renames
             // inside it may change its stamp first.
-            if (known && examined && !entry.folder) known->know(full, entry);
+            if (known && examined) {
+                if (entry.folder)
+                    known->forget(full);
+                else if (!listed)
+                    known->know(full, entry);
+            }
             if (!examined || entry.folder) list.folders = true;
             list.toChange.push_back(std::move(full));
         }
@@ -135,9 +210,8 @@ Refused selectionEntries(const EngineContext& cx, std::vector<std::string> paths
     if (Refused refused = checkNewExtension(texts, newExt, caption)) return refused;
 
     cx.ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusCollecting]);
-    // The names are probed rather than listed: a few entries of a large
-    // folder cost what they are, not what the folder holds. What the checks
-    // read of a file is its journal line.
+    // A folder not listed is asked name by name; what the checks read of a
+    // file is its journal line.
     auto names = std::make_unique<ListedNames>(cx, false);
     SelectionList list = collectSelection(cx, std::move(paths), newExt, names.get());
     if (!list.tooLong.empty())

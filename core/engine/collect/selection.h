@@ -22,10 +22,18 @@ struct SelectionList {
     bool folders = false; // a folder, or an entry not examined, is among those to change
 };
 
+// How many entries of one folder a selection names before that folder is
+// read from one listing rather than asked name by name: a few entries of a
+// large folder cost what they are, many cost one listing.
+constexpr std::size_t listedFrom = 32;
+
 // Resolves and checks every path: missing ones, ones too long, the
-// program's own files, one entry named twice (by its identity) taken once.
-// What the probes show of each file to change is made `known`. Each path is
-// let go once it is checked.
+// program's own files,
+// one entry named twice (by its identity) taken once. A folder that holds
+// listedFrom of the paths or more is listed once, its listing becoming the
+// folder's in `known`; the entries of other folders are probed, and what the
+// probes show of each file to change is made `known`. Each path is let go
+// once it is checked.
 SelectionList collectSelection(const EngineContext& cx, std::vector<std::string> paths,
                                const std::string& newExt, ListedNames* known = nullptr);
 

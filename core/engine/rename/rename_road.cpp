@@ -40,14 +40,14 @@ std::string freeTemporaryPath(FileSystem& files, const std::string& source) {
 
 // The one journaled try: the pair, with the identity and stamp of the entry, is
 // recorded before `attempt` renames `from` to `to`, and a failure after it.
-// The entry is read just before its rename, not taken from what the run
-// knew of it: a file saved again since the question is recorded as renamed.
+// The entry is recorded as the disk shows it at its rename, not as the run
+// knew it before the question: a file saved again meanwhile is put back.
 template <typename Attempt>
 Try journaled(RenamePass& pass, const std::string& from, const std::string& to, Attempt attempt) {
     FolderEntry entry;
     const bool known = pass.journal.phase != RunJournal::Phase::none &&
                        pass.journal.phase != RunJournal::Phase::dropped &&
-                       (pass.cx.files.examine(from, entry) || pass.names.entryOf(from, entry));
+                       pass.names.currentEntryOf(from, entry);
     if (!journalRename(pass.cx, pass.journal, from, to, known ? &entry : nullptr))
         return Try::refused;
     if (attempt()) {

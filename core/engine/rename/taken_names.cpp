@@ -13,6 +13,10 @@ bool ProbedNames::entryOf(const std::string& path, FolderEntry& entry) {
     return cx_.files.examine(path, entry);
 }
 
+bool ProbedNames::currentEntryOf(const std::string& path, FolderEntry& entry) {
+    return cx_.files.examine(path, entry);
+}
+
 std::string ListedNames::keyOf(const std::string& path) {
     return foldCase(pathName(path));
 }
@@ -30,6 +34,7 @@ ListedNames::Folder& ListedNames::folderOf(const std::string& folder) {
     takeOwn(f, folder);
     f.listed = listFolders_ && cx_.files.eachFolderEntry(
                                    folder, [&](FolderEntry& entry) { put(f, folder, entry); });
+    f.current = f.readAgain = f.listed && renaming_;
     return f;
 }
 
@@ -150,11 +155,34 @@ bool ListedNames::entryOf(const std::string& path, FolderEntry& entry) {
     return true;
 }
 
+bool ListedNames::currentEntryOf(const std::string& path, FolderEntry& entry) {
+    renaming_ = true;
+    Folder* folder;
+    nameAt(path, folder);
+    if (folder->listed && !folder->readAgain) readAgain(*folder, pathFolder(path));
+    // Names told apart by letter case alone are each read by their own.
+    const bool fromListing = folder->current && folder->twins.empty();
+    if (!fromListing && cx_.files.examine(path, entry)) return true;
+    return entryOf(path, entry);
+}
+
+void ListedNames::readAgain(Folder& f, const std::string& folder) {
+    f.readAgain = true;
+    f.current = cx_.files.eachFolderEntry(folder, [&](FolderEntry& entry) {
+        const auto held = f.names.try_emplace(keyOf(entry.name));
+        if (held.second || held.first->second.known) held.first->second = Name(entry);
+    });
+}
+
 void ListedNames::know(const std::string& path, const FolderEntry& entry) {
     const std::string folder = pathFolder(path);
     FolderEntry named = entry;
     named.name = pathName(path);
     put(folderOf(folder), folder, named);
+}
+
+void ListedNames::forget(const std::string& path) {
+    folderOf(pathFolder(path)).names[keyOf(path)] = Name{};
 }
 
 } // namespace kaeru

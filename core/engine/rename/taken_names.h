@@ -29,6 +29,11 @@ class TakenNames {
     // The identity, kind and stamp of the entry at `path`, for its journal
     // line and the undo's check; false when nothing can be read there.
     virtual bool entryOf(const std::string& path, FolderEntry& entry) = 0;
+    // The same as the disk shows it now, for the journal line written just
+    // before the entry's rename: a file saved again since the question is
+    // recorded as it is renamed. Where nothing can be read now, what the run
+    // knew of it.
+    virtual bool currentEntryOf(const std::string& path, FolderEntry& entry) = 0;
 };
 
 // Asks the file system about every name, one probe each.
@@ -37,6 +42,7 @@ class ProbedNames : public TakenNames {
     explicit ProbedNames(const EngineContext& cx) : cx_(cx) {}
     bool taken(const std::string& path) override;
     bool entryOf(const std::string& path, FolderEntry& entry) override;
+    bool currentEntryOf(const std::string& path, FolderEntry& entry) override;
 
   private:
     const EngineContext& cx_;
@@ -57,8 +63,15 @@ class ListedNames : public TakenNames {
     void moved(const std::string& from, const std::string& to) override;
     void found(const std::string& path) override;
     bool entryOf(const std::string& path, FolderEntry& entry) override;
+    // A folder listed before the renames began is read again, once, at its
+    // first journal line: one listing of the folder costs far less than a
+    // query of each entry.
+    bool currentEntryOf(const std::string& path, FolderEntry& entry) override;
     // Makes what a probe showed of the entry at `path` known.
     void know(const std::string& path, const FolderEntry& entry);
+    // Keeps the name of `path` taken, its entry to be read again when it is
+    // asked for.
+    void forget(const std::string& path);
     // Takes `entry` as one of the listing of `folder` (spelled as the run's
     // paths spell it), before the run asks anything about that folder: the
     // folder counts as listed from its first entry on.
@@ -85,6 +98,8 @@ class ListedNames : public TakenNames {
     struct Folder {
         bool listed = false;    // the names are all the folder holds
         bool twinsRead = false; // the folder was read for names told apart by letter case
+        bool current = false;   // listed, or read again, since the renames began
+        bool readAgain = false; // the read since the renames began was tried
         Names names;
         // In a folder that tells letter case apart, the entries whose names
         // differ from another's in letter case alone (b.txt and B.TXT), by
@@ -97,6 +112,9 @@ class ListedNames : public TakenNames {
     // case has the folder read once for all such names.
     void put(Folder& f, const std::string& folder, const FolderEntry& entry);
     void readTwins(Folder& f, const std::string& folder);
+    // What a listing now shows of the names of `f` (`folder`) replaces what
+    // an earlier one showed; a name that has appeared since is taken.
+    void readAgain(Folder& f, const std::string& folder);
     // The twin other than `except` (a stored name) whose name has `key`.
     static const Name* twinWithKey(const Folder& f, const std::string& key,
                                    const std::string& except);
@@ -106,6 +124,7 @@ class ListedNames : public TakenNames {
 
     const EngineContext& cx_;
     bool listFolders_;
+    bool renaming_ = false; // the first journal line has been asked for
     // Folder (as the run spells it, case folded) to the names in it.
     std::unordered_map<std::string, Folder> folders_;
 };
