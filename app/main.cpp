@@ -28,8 +28,10 @@
 namespace {
 
 bool passesLocaleGate() {
-    char language[64] = {};
-    GetLocaleInfoA(LOCALE_SYSTEM_DEFAULT, LOCALE_ILANGUAGE, language, sizeof language);
+    wchar_t wide[64] = {};
+    GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_ILANGUAGE, wide, 64);
+    std::string language;
+    kaeru::win::textOf(wide, language);
     kaeru::LocaleValues values{language, GetUserDefaultLCID(), GetUserDefaultLangID(),
                                GetSystemDefaultLCID(), GetUserDefaultUILanguage()};
     return kaeru::isJapaneseLocale(values);
@@ -67,8 +69,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The report and the journal go into the program folder by this name:
     // without an exact one, they would go into another folder.
     if (programFile.empty()) {
-        MessageBoxA(nullptr, state.texts[text::programFolderUnheld].c_str(),
-                    state.texts[text::programTitle].c_str(), MB_OK | MB_ICONERROR);
+        MessageBoxW(nullptr, win::wideOf(state.texts[text::programFolderUnheld]).c_str(),
+                    win::wideOf(state.texts[text::programTitle]).c_str(), MB_OK | MB_ICONERROR);
         return 0;
     }
 

@@ -292,6 +292,25 @@ TEST_F(Selection, APastedNameTheCodePageCannotHoldIsLeftOutAndCounted) {
     EXPECT_EQ(readFile(plain), "plain");
 }
 
+// A typed name the code page cannot hold is not read as its best-fit
+// spelling either (café as cafe, another file beside it): such a character
+// names no entry, and the run is refused with nothing renamed.
+TEST_F(Selection, ATypedNameTheCodePageCannotHoldNamesNoOtherFile) {
+    const std::string accented = data.file("café.txt", "accented");
+    const std::string plain = data.file("cafe.txt", "plain");
+    auto& k = start();
+    k.typeInto(pathField, accented);
+    k.typeInto(extField, ".md");
+    k.clickControl(changeButton);
+    Box refusal = k.waitForBox();
+    ASSERT_TRUE(refusal) << "no box";
+    EXPECT_EQ(refusal.text(), messageLine(text::pathNotFound));
+    EXPECT_TRUE(refusal.listRows().empty());
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), (Names{"cafe.txt", "café.txt"}));
+    EXPECT_EQ(readFile(plain), "plain");
+}
+
 TEST_F(Selection, ARealDropOfThreeFilesGivesASelectionOfThree) {
     const Names files{data.file("表示.txt"), data.file("b.txt"), data.folder("写真")};
     auto& k = start();

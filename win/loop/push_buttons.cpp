@@ -13,9 +13,9 @@ namespace {
 
 bool takeLatch(int button) {
     const HWND window = controlHandle(surface::panel, button);
-    if (SendMessageA(window, BM_GETCHECK, 0, 0) != 1) return false;
+    if (SendMessageW(window, BM_GETCHECK, 0, 0) != 1) return false;
     // Clearing the check state sends no notification: it is not a click.
-    SendMessageA(window, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(window, BM_SETCHECK, BST_UNCHECKED, 0);
     return true;
 }
 

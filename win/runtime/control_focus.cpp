@@ -59,7 +59,7 @@ bool moveFocusByTab(const MSG& msg) {
         if (!IsWindowVisible(next) || !IsWindowEnabled(next)) continue;
         // From now on the focus is shown, as Windows shows it once the
         // keyboard is used: the focus rectangle of a button or a box.
-        SendMessageA(s.hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        SendMessageW(s.hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         if (isField(*s.controls[i])) {
             SetFocus(next);
             // A field reached by Tab is selected whole, as in a dialog.
@@ -69,10 +69,10 @@ bool moveFocusByTab(const MSG& msg) {
         // A radio button that gets the focus unchecked tells its parent of a
         // click; the latching buttons are radio buttons, and reaching one is
         // no press of it: a latch the focus set is cleared.
-        const LRESULT check = SendMessageA(next, BM_GETCHECK, 0, 0);
+        const LRESULT check = SendMessageW(next, BM_GETCHECK, 0, 0);
         SetFocus(next);
-        if (SendMessageA(next, BM_GETCHECK, 0, 0) != check)
-            SendMessageA(next, BM_SETCHECK, static_cast<WPARAM>(check), 0);
+        if (SendMessageW(next, BM_GETCHECK, 0, 0) != check)
+            SendMessageW(next, BM_SETCHECK, static_cast<WPARAM>(check), 0);
         return true;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include "win/runtime/fields.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 
@@ -16,7 +17,7 @@ Control& addControl(Surface& s, HWND hwnd) {
     control->hwnd = hwnd;
     control->font.reset(makeFont(s.fontFace.empty() ? "MS Shell Dlg" : s.fontFace,
                                  s.fontHeight > 0 ? s.fontHeight : 12, s.fontStyle));
-    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font.get()), FALSE);
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font.get()), FALSE);
     s.controls.push_back(std::move(control));
     return *s.controls.back();
 }
@@ -45,13 +46,13 @@ void setDefaultControlSize(int width, int height) {
 
 int createCheckbox(const std::string& caption, int* bound) {
     Surface& s = current();
-    HWND hwnd = CreateWindowExA(0, "BUTTON", caption.c_str(),
+    HWND hwnd = CreateWindowExW(0, L"BUTTON", wideOf(caption).c_str(),
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, s.x, s.y,
                                 s.defaultWidth, s.defaultHeight, s.hwnd, controlId(s),
-                                GetModuleHandleA(nullptr), nullptr);
+                                GetModuleHandleW(nullptr), nullptr);
     Control& c = addControl(s, hwnd);
     c.value = bound;
-    if (bound) SendMessageA(hwnd, BM_SETCHECK, *bound ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (bound) SendMessageW(hwnd, BM_SETCHECK, *bound ? BST_CHECKED : BST_UNCHECKED, 0);
     s.y += s.defaultHeight;
     return static_cast<int>(s.controls.size()) - 1;
 }
@@ -64,12 +65,12 @@ int createField(std::string* bound, int width, int height, int limit) {
         return true;
     }();
     HWND hwnd =
-        CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", bound->c_str(),
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", wideOf(*bound).c_str(),
                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, s.x, s.y, width,
-                        height, s.hwnd, controlId(s), GetModuleHandleA(nullptr), nullptr);
+                        height, s.hwnd, controlId(s), GetModuleHandleW(nullptr), nullptr);
     Control& c = addControl(s, hwnd);
     c.text = bound;
-    SendMessageA(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+    SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
     subclassField(hwnd);
     s.y += height;
     const int index = static_cast<int>(s.controls.size()) - 1;
@@ -110,32 +111,51 @@ void setEnterButton(int index) {
 
 void setControlText(int index, const std::string& text) {
     Control& c = controlAt(index);
-    SetWindowTextA(c.hwnd, text.c_str());
+    SetWindowTextW(c.hwnd, wideOf(text).c_str());
     if (c.text) *c.text = text;
     if (GetFocus() == c.hwnd && !c.hint.empty() && text == c.hint) selectAll(c.hwnd);
 }
 
 void setControlCheck(int index, int value) {
     Control& c = controlAt(index);
-    SendMessageA(c.hwnd, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(c.hwnd, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
     if (c.value) *c.value = value ? 1 : 0;
+}
+
+std::string fieldText(HWND field) {
+    const int length = GetWindowTextLengthW(field);
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    const int got = GetWindowTextW(field, &wide[0], length + 1);
+    wide.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+    std::string text;
+    if (textOf(wide, text)) return text;
+    // A character that cannot be held is read as "?", which no path and no
+    // extension takes, never as a look-alike that may name another entry
+    // (café as cafe). A pair of surrogates is one character.
+    text.clear();
+    for (std::size_t i = 0; i < wide.size();) {
+        const std::size_t units =
+            IS_HIGH_SURROGATE(wide[i]) && i + 1 < wide.size() && IS_LOW_SURROGATE(wide[i + 1]) ? 2
+                                                                                               : 1;
+        std::string part;
+        text += textOf(wide.substr(i, units), part) ? part : "?";
+        i += units;
+    }
+    return text;
 }
 
 bool updateBinding(Surface& s, HWND control, int code) {
     for (auto& c : s.controls) {
         if (c->hwnd != control) continue;
         if (c->text && (code == EN_UPDATE || code == EN_CHANGE)) {
-            const int length = GetWindowTextLengthA(control);
-            std::string text(static_cast<std::size_t>(length) + 1, '\0');
-            const int got = GetWindowTextA(control, text.data(), length + 1);
-            text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+            const std::string text = fieldText(control);
             // The hint is drawn grey and a value black: the whole field is
             // drawn again when the text turns from one into the other.
             if (!c->hint.empty() && (*c->text == c->hint) != (text == c->hint))
                 InvalidateRect(control, nullptr, TRUE);
             *c->text = text;
         } else if (c->value && code == BN_CLICKED) {
-            *c->value = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+            *c->value = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
         }
         return true;
     }

@@ -22,15 +22,14 @@ void setBoxCaption(const std::string& caption) {
 
 int messageBox(const std::string& text, int style) {
     const HeldKeysIgnored keysHeldBefore;
-    return MessageBoxA(surfaceWindow(currentSurface()), text.c_str(), boxCaption.c_str(),
-                       static_cast<UINT>(style));
+    return MessageBoxW(surfaceWindow(currentSurface()), wideOf(text).c_str(),
+                       wideOf(boxCaption).c_str(), static_cast<UINT>(style));
 }
 
 std::vector<std::wstring> openFileDialog(const std::string& title, const std::string& filterName) {
     // The one filter: its name, then its pattern, each ended by a NUL, and a
     // NUL after the last.
-    const std::string filterAnsi = filterName + '\0' + "*.*" + '\0' + '\0';
-    const std::wstring filter = wideOf(filterAnsi);
+    const std::wstring filter = wideOf(filterName + '\0' + "*.*" + '\0' + '\0');
     // Room for a few thousand names picked at once.
     std::vector<wchar_t> buffer(1 << 18, L'\0');
     OPENFILENAMEW ofn{};

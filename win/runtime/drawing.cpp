@@ -1,6 +1,7 @@
 // Drawing on the current surface: its backing image first, then its window.
 
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_text.h"
 #include "win/runtime/surfaces.h"
 
 #include <algorithm>
@@ -94,10 +95,11 @@ void drawText(const std::string& text) {
     SelectIn font(dc, s.font ? static_cast<HGDIOBJ>(s.font.get()) : GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, s.colour);
-    TextOutA(dc, s.x, s.y, text.data(), static_cast<int>(text.size()));
+    const std::wstring wide = wideOf(text);
+    TextOutW(dc, s.x, s.y, wide.data(), static_cast<int>(wide.size()));
     GdiFlush();
     SIZE extent{};
-    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &extent);
     // Italic and overhanging glyphs may reach a little further than the extent.
     RECT r{std::max(0, s.x), std::max(0, s.y),
            std::min(s.image.width(), s.x + static_cast<int>(extent.cx + extent.cy / 2)),
@@ -107,7 +109,7 @@ void drawText(const std::string& text) {
 
 void setCaption(const std::string& text) {
     Surface& s = current();
-    if (s.hwnd) SetWindowTextA(s.hwnd, text.c_str());
+    if (s.hwnd) SetWindowTextW(s.hwnd, wideOf(text).c_str());
 }
 
 } // namespace kaeru::win

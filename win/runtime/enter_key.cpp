@@ -39,8 +39,8 @@ void forgetEnter(HWND window) {
 
 void latchButton(const Surface& s, HWND button) {
     if (!IsWindowEnabled(button)) return;
-    SendMessageA(button, BM_SETCHECK, BST_CHECKED, 0);
-    SendMessageA(s.hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+    SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(s.hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
 }
 
@@ -52,7 +52,7 @@ bool pressButtonByEnter(const MSG& msg) {
     const Surface& s = surface(id);
     const bool pushButton = std::any_of(s.controls.begin(), s.controls.end(), [&](const auto& c) {
         return c->hwnd == msg.hwnd && !isField(*c) &&
-               (GetWindowLongA(msg.hwnd, GWL_STYLE) & BS_PUSHLIKE) != 0;
+               (GetWindowLongW(msg.hwnd, GWL_STYLE) & BS_PUSHLIKE) != 0;
     });
     if (!pushButton) return false;
     if (enterClicks(msg.hwnd, msg.message, msg.lParam)) latchButton(s, msg.hwnd);

@@ -4,6 +4,7 @@
 #include "core/app/text_catalogue.h"
 #include "core/app/texts.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 
@@ -15,7 +16,7 @@ void errorStop(const std::string& what) {
     // A text the program holds itself: the error stop may come before the
     // resource is decoded.
     static const TextCatalogue held;
-    MessageBoxA(nullptr, what.c_str(), held[text::errorStopTitle].c_str(),
+    MessageBoxW(nullptr, wideOf(what).c_str(), wideOf(held[text::errorStopTitle]).c_str(),
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);
     ExitProcess(3);
 }

@@ -2,21 +2,15 @@
 
 #include "win/runtime/fields.h"
 
-#include <algorithm>
-
 namespace kaeru::win {
 
 void selectAll(HWND field) {
-    SendMessageA(field, EM_SETSEL, 0, -1);
+    SendMessageW(field, EM_SETSEL, 0, -1);
 }
 
 bool holdsHint(HWND hwnd, const Control& c) {
     if (c.hint.empty()) return false;
-    const int length = GetWindowTextLengthA(hwnd);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    text.resize(
-        static_cast<std::size_t>(std::max(0, GetWindowTextA(hwnd, text.data(), length + 1))));
-    return text == c.hint;
+    return fieldText(hwnd) == c.hint;
 }
 
 LRESULT fieldColours(HWND field, HDC dc) {

@@ -60,7 +60,7 @@ bool pasteLines(HWND field, const Control& c) {
     std::size_t refused = 0;
     const std::string line = c.linesPaste(whole ? exact : exactLines(wide, refused));
     if (!line.empty())
-        SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+        SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wideOf(line).c_str()));
     if (c.refusedNames) *c.refusedNames += refused;
     return true;
 }

@@ -12,7 +12,7 @@ namespace {
 // The EDIT procedure a field passes its other messages on to, kept in the
 // field's own user data (which the EDIT class leaves to the program).
 WNDPROC editProcedure(HWND field) {
-    return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(field, GWLP_USERDATA));
+    return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(field, GWLP_USERDATA));
 }
 
 bool menusHeld(HWND field) {
@@ -49,7 +49,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_SETFOCUS: {
         noteFocus(hwnd);
-        const LRESULT result = CallWindowProcA(editProcedure(hwnd), hwnd, message, wParam, lParam);
+        const LRESULT result = CallWindowProcW(editProcedure(hwnd), hwnd, message, wParam, lParam);
         if (const Control* c = fieldOf(hwnd, owner); c && holdsHint(hwnd, *c)) selectAll(hwnd);
         return result;
     }
@@ -78,7 +78,7 @@ LRESULT CALLBACK fieldProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     default:
         break;
     }
-    return CallWindowProcA(editProcedure(hwnd), hwnd, message, wParam, lParam);
+    return CallWindowProcW(editProcedure(hwnd), hwnd, message, wParam, lParam);
 }
 
 } // namespace
@@ -93,8 +93,8 @@ Control* fieldOf(HWND hwnd, Surface*& owner) {
 }
 
 void subclassField(HWND field) {
-    SetWindowLongPtrA(field, GWLP_USERDATA, GetWindowLongPtrA(field, GWLP_WNDPROC));
-    SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure));
+    SetWindowLongPtrW(field, GWLP_USERDATA, GetWindowLongPtrW(field, GWLP_WNDPROC));
+    SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure));
 }
 
 FieldKeys* fieldKeysOf(HWND window) {

@@ -34,6 +34,10 @@ void latchButton(const Surface& s, HWND button);
 // Gives a new field its own window procedure.
 void subclassField(HWND field);
 
+// The text a field shows, as the program holds it; a character it cannot
+// hold reads as "?".
+std::string fieldText(HWND field);
+
 void selectAll(HWND field);
 // True when the field shows its hint, the text it holds at rest.
 bool holdsHint(HWND hwnd, const Control& c);

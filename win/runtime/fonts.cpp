@@ -2,14 +2,15 @@
 
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 
 HFONT makeFont(const std::string& face, int pixelHeight, int style) {
-    return CreateFontA(-pixelHeight, 0, 0, 0, (style & 1) ? FW_BOLD : FW_NORMAL, (style & 2) != 0,
+    return CreateFontW(-pixelHeight, 0, 0, 0, (style & 1) ? FW_BOLD : FW_NORMAL, (style & 2) != 0,
                        (style & 4) != 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       face.c_str());
+                       wideOf(face).c_str());
 }
 
 void setFont(const std::string& face, int pixelHeight, int style) {
@@ -25,7 +26,7 @@ int lineHeight() {
     HDC dc = s.image.dc();
     SelectIn font(dc, s.font ? static_cast<HGDIOBJ>(s.font.get()) : GetStockObject(SYSTEM_FONT));
     SIZE extent{};
-    GetTextExtentPoint32A(dc, " ", 1, &extent);
+    GetTextExtentPoint32W(dc, L" ", 1, &extent);
     return extent.cy;
 }
 

@@ -63,7 +63,7 @@ HeldKeysIgnored::HeldKeysIgnored() {
         if (!isModifier(key) && !isMouseButton(key) && isDown(key, threadKeys)) held[key] = true;
     // The outermost question sets the thread's one hook, for all of them.
     if (depth++ == 0)
-        hook_.reset(SetWindowsHookExA(WH_KEYBOARD, ignoreHeldKeys, nullptr, GetCurrentThreadId()));
+        hook_.reset(SetWindowsHookExW(WH_KEYBOARD, ignoreHeldKeys, nullptr, GetCurrentThreadId()));
 }
 
 HeldKeysIgnored::~HeldKeysIgnored() {

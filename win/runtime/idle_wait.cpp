@@ -66,7 +66,7 @@ bool restFor(HWND closeButton, bool onCloseButton) {
     const bool held = leftButtonHeld();
     if (!restHearsAllOfTheMouse(held, onCloseButton)) return waitFor(wakingInput, INFINITE);
     const bool on = held ? pointerOn(closeButton) : onCloseButton;
-    const ScopedHook mouse(SetWindowsHookExA(WH_MOUSE_LL, hearMouse, GetModuleHandleA(nullptr), 0));
+    const ScopedHook mouse(SetWindowsHookExW(WH_MOUSE_LL, hearMouse, GetModuleHandleW(nullptr), 0));
     const int lookMs = restLookMs(held, onCloseButton, static_cast<bool>(mouse));
     for (;;) {
         // What the hook was not there to hear: a change since the pass

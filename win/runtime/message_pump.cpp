@@ -11,11 +11,11 @@ namespace {
 
 void dispatchPending() {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) endProgram(static_cast<int>(msg.wParam));
         if (takeWindowMenuKey(msg) || moveFocusByTab(msg) || pressButtonByEnter(msg)) continue;
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
 }
 

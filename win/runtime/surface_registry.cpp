@@ -2,6 +2,7 @@
 
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 
@@ -54,8 +55,9 @@ void createWindow(int id, int x, int y, int width, int height, int option) {
         style |= WS_SYSMENU | WS_MINIMIZEBOX;
         exStyle |= WS_EX_APPWINDOW;
     }
-    s.hwnd = CreateWindowExA(exStyle, windowClassName, "", style, x, y, width, height, nullptr,
-                             nullptr, GetModuleHandleA(nullptr), nullptr);
+    static const std::wstring className = wideOf(windowClassName);
+    s.hwnd = CreateWindowExW(exStyle, className.c_str(), L"", style, x, y, width, height, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!s.hwnd) errorStop("CreateWindowEx");
     if (!(option & windowOption::hidden)) {
         ShowWindow(s.hwnd, SW_SHOW);

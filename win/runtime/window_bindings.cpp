@@ -6,7 +6,7 @@ namespace kaeru::win {
 
 // The record's address is the class's one extra value (see initPlatform).
 void bindWindows(HWND window, const WindowBindings& bindings) {
-    SetClassLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(&bindings));
+    SetClassLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(&bindings));
 }
 
 const WindowBindings* bindingsOf(HWND window) {
@@ -14,7 +14,7 @@ const WindowBindings* bindingsOf(HWND window) {
     // answers from the surface it sits on.
     if (window && surfaceIdOf(window) < 0) window = GetParent(window);
     if (!window || surfaceIdOf(window) < 0) return nullptr;
-    return reinterpret_cast<const WindowBindings*>(GetClassLongPtrA(window, 0));
+    return reinterpret_cast<const WindowBindings*>(GetClassLongPtrW(window, 0));
 }
 
 } // namespace kaeru::win

@@ -4,6 +4,7 @@
 #include "win/runtime/held_close.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/surfaces.h"
+#include "win/runtime/wide_text.h"
 #include "win/runtime/window_bindings.h"
 
 namespace kaeru::win {
@@ -59,7 +60,7 @@ LRESULT onActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) != WA_INACTIVE && focus &&
         GetAncestor(focus, GA_ROOT) == GetAncestor(hwnd, GA_ROOT))
         return 0;
-    return DefWindowProcA(hwnd, WM_ACTIVATE, wParam, lParam);
+    return DefWindowProcW(hwnd, WM_ACTIVATE, wParam, lParam);
 }
 
 // Where the window's close requests are held during a run; none before the
@@ -95,10 +96,10 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return LOWORD(wParam) == WM_LBUTTONDOWN ? onLeftButtonDown(hwnd) : 0;
     case WM_SYSCOMMAND:
         if (onSystemCommand(hwnd, wParam)) return 0;
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_INITMENUPOPUP:
         onMenuOpening(hwnd, reinterpret_cast<HMENU>(wParam));
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_RBUTTONUP:
         return onRightButtonUp(hwnd, lParam);
     case WM_DROPFILES:
@@ -116,32 +117,33 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         if (sessionEndMayEndNow(closeWaitOf(hwnd), wParam != 0)) endProgram(0);
         return 0;
     default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
 } // namespace
 
 void initPlatform(HINSTANCE instance) {
-    WNDCLASSEXA wc{};
+    static const std::wstring className = wideOf(windowClassName);
+    WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = windowProcedure;
     // The windows' bindings (window_bindings.h).
     wc.cbClsExtra = sizeof(LONG_PTR);
     wc.hInstance = instance;
-    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(128));
-    wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(128), IMAGE_ICON,
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(128));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(128), IMAGE_ICON,
                                                GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), 0));
-    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     wc.hbrBackground = nullptr;
-    wc.lpszClassName = windowClassName;
-    if (!RegisterClassExA(&wc)) errorStop("RegisterClassEx");
+    wc.lpszClassName = className.c_str();
+    if (!RegisterClassExW(&wc)) errorStop("RegisterClassEx");
 }
 
 void enterProgramFolder() {
-    SetCurrentDirectoryA(programFolder().c_str());
+    SetCurrentDirectoryW(wideOf(programFolder()).c_str());
 }
 
 } // namespace kaeru::win

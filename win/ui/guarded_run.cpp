@@ -19,7 +19,7 @@ void enableInput(bool enabled) {
     if (!enabled) return;
     // Clearing the check state sends no notification: it is not a click.
     for (int button : {control::browseButton, control::changeButton})
-        SendMessageA(controlHandle(surface::panel, button), BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageW(controlHandle(surface::panel, button), BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace kaeru::win {
 namespace {
 
 void giveLatchingStyle(HWND button) {
-    SetWindowLongA(button, GWL_STYLE, latchingButtonStyle);
+    SetWindowLongW(button, GWL_STYLE, latchingButtonStyle);
 }
 
 } // namespace

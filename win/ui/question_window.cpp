@@ -437,10 +437,9 @@ void layOut(HWND dialog, Question& q) {
     SetFocus(q.defaultNo ? no : yes);
 }
 
-// The cell the list asks for, in the form the list asked in, with the tick.
+// The cell the list asks for, with the tick.
 void fillCell(Question& q, NMHDR* header) {
-    const bool wide = header->code == LVN_GETDISPINFOW;
-    auto* d = reinterpret_cast<NMLVDISPINFOW*>(header); // the A form has the same layout
+    auto* d = reinterpret_cast<NMLVDISPINFOW*>(header);
     if (d->item.iItem < 0 || static_cast<std::size_t>(d->item.iItem) >= q.order.size()) return;
     const QuestionRow& row = rowAt(q, static_cast<std::size_t>(d->item.iItem));
     if ((d->item.mask & LVIF_STATE) && q.ticks) {
@@ -450,12 +449,8 @@ void fillCell(Question& q, NMHDR* header) {
     }
     if (!(d->item.mask & LVIF_TEXT) || d->item.cchTextMax <= 0) return;
     const std::string& cell = cellOf(row, d->item.iSubItem);
-    if (wide) {
-        q.cell = wideOf(cell);
-        lstrcpynW(d->item.pszText, q.cell.c_str(), d->item.cchTextMax);
-    } else {
-        lstrcpynA(reinterpret_cast<char*>(d->item.pszText), cell.c_str(), d->item.cchTextMax);
-    }
+    q.cell = wideOf(cell);
+    lstrcpynW(d->item.pszText, q.cell.c_str(), d->item.cchTextMax);
 }
 
 INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -494,7 +489,7 @@ INT_PTR CALLBACK questionProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         Question& q = questionOf(dialog);
-        if (header->code == LVN_GETDISPINFOW || header->code == LVN_GETDISPINFOA) {
+        if (header->code == LVN_GETDISPINFOW) {
             fillCell(q, header);
             return TRUE;
         }

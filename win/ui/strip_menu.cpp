@@ -14,7 +14,7 @@ void trackMenuAt(POINT screen, UINT button) {
     SetForegroundWindow(main);
     const UINT command = static_cast<UINT>(TrackPopupMenu(
         GetSystemMenu(main, FALSE), TPM_RETURNCMD | button, screen.x, screen.y, 0, main, nullptr));
-    if (command) PostMessageA(main, WM_SYSCOMMAND, command, MAKELPARAM(screen.x, screen.y));
+    if (command) PostMessageW(main, WM_SYSCOMMAND, command, MAKELPARAM(screen.x, screen.y));
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace kaeru::win {
 
-// The engine's box styles and answers go to MessageBoxA as they are.
+// The engine's box styles and answers go to MessageBoxW as they are.
 static_assert(styleOk == MB_OK && styleYesNo == MB_YESNO && styleWarningIcon == MB_ICONWARNING &&
                   styleDefaultNo == MB_DEFBUTTON2,
               "the engine's box styles");

@@ -6,6 +6,7 @@
 #include "win/ui/guarded_run.h"
 #include "win/ui/own_shortcut.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_text.h"
 #include "win/ui/window_ids.h"
 
 #include <utility>
@@ -46,15 +47,17 @@ bool noteCommand(AppState& state, UINT command) {
 
 void installWindowMenu(const AppState& state) {
     const HMENU menu = GetSystemMenu(surfaceWindow(surface::mainWindow), FALSE);
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, pickFolderCommand, state.texts[text::pickFolderMenuItem].c_str());
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, undoCommand, state.texts[text::undoMenuItem].c_str());
-    AppendMenuA(menu, MF_STRING, openReportCommand, state.texts[text::openReportMenuItem].c_str());
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, addSendToCommand, state.texts[text::addSendToMenuItem].c_str());
-    AppendMenuA(menu, MF_STRING, removeSendToCommand,
-                state.texts[text::removeSendToMenuItem].c_str());
+    const auto item = [&](UINT_PTR command, std::size_t caption) {
+        AppendMenuW(menu, MF_STRING, command, wideOf(state.texts[caption]).c_str());
+    };
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(pickFolderCommand, text::pickFolderMenuItem);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(undoCommand, text::undoMenuItem);
+    item(openReportCommand, text::openReportMenuItem);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(addSendToCommand, text::addSendToMenuItem);
+    item(removeSendToCommand, text::removeSendToMenuItem);
 }
 
 unsigned takeWindowMenuCommand(AppState& state) {

@@ -14,7 +14,7 @@ bool leftButtonDown() {
 
 // The window system runs its move loop and returns on release.
 void runMoveLoop() {
-    SendMessageA(surfaceWindow(surface::mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    SendMessageW(surfaceWindow(surface::mainWindow), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     // The strip may have been made foreground only to start the move; hand it
     // back to the main window so a later press elsewhere does not start
     // another.
