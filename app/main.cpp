@@ -81,14 +81,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The command line names entries of the folder the program was started
     // in, which is still the current one here.
     state.pathText = takeCommandLineText(command.whole, command.arguments, files);
-    const std::vector<std::wstring> handed = handedPaths(state.pathText, files);
+    std::vector<std::wstring> handed = handedPaths(state.pathText, files);
+    // Names that cannot be taken are handed over as they are, for the copy
+    // that runs to tell them by name.
+    handed.insert(handed.end(), command.refused.begin(), command.refused.end());
     win::enterProgramFolder();
     win::FolderClaim claim;
-    if (!win::claimProgramFolder(claim, state.ownFiles.folder, handed, command.refused)) return 0;
-    // Names the code page cannot hold are told at the first pass, once the
-    // window is up, as for a drop.
-    state.intake.droppedRefused = command.refused;
-    state.intake.leftOutNames = {state.pathText, command.refused};
+    if (!win::claimProgramFolder(claim, state.ownFiles.folder, handed, 0)) return 0;
+    // Names that cannot be taken are told by name at the first pass, once
+    // the window is up, as for a drop.
+    for (const std::wstring& refused : command.refused)
+        state.intake.refusedNames.push_back(win::shownText(refused));
+    state.intake.leftOutNames = {state.pathText, command.refused.size()};
     state.intake.intakeText = state.pathText;
 
     win::createSkinBuffer();

@@ -54,9 +54,25 @@ struct RenameError {
     unsigned long code = 0;
 };
 
+// True while the program's own text is code page 932 bytes: the conversions
+// below then have nothing to do.
+constexpr bool textIsCodePage932 = true;
+
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
+
+    // The files that are code page 932 whatever the program's own text is
+    // (the report, the journal of an earlier release) are converted here.
+    // `text` in code page 932, one "?" for each character the code page
+    // lacks, never a look-alike.
+    virtual std::string codePage932Of(const std::string& text) { return text; }
+    // Code page 932 `bytes` as the program's text; false when they are not
+    // valid in the code page.
+    virtual bool fromCodePage932(const std::string& bytes, std::string& text) {
+        text = bytes;
+        return true;
+    }
 
     // Size in bytes of the file at `path`, or -1 when no file can be opened
     // there for reading (absent, a folder, locked or denied).

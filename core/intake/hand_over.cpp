@@ -1,20 +1,19 @@
 #include "core/intake/hand_over.h"
 
-#include "core/text/utf.h"
-
 #include <cstring>
 
 namespace kaeru {
 
 namespace {
 
-// True when `path` can name an entry: no control character, and every
-// surrogate in its pair.
+// True when `path` can name an entry: no control character. A surrogate
+// without its pair is a name NTFS holds: it is passed on, for the copy
+// that runs to refuse it by name.
 bool holdsAName(const std::u16string& path) {
     for (const char16_t c : path) {
         if (c < 0x20 || c == 0x7F) return false;
     }
-    return pairsWhole(path);
+    return true;
 }
 
 } // namespace

@@ -32,8 +32,8 @@ struct HandOver {
     // When the later copy started, in milliseconds of the system clock.
     long long startedMs = 0;
     // Names the later copy could not take, and paths here that no file
-    // system can hold (a control character, half a surrogate pair): both are
-    // told as names the program cannot take.
+    // system can hold (a control character): both are told as names the
+    // program cannot take.
     std::size_t refused = 0;
 };
 

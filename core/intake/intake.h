@@ -12,10 +12,13 @@ namespace kaeru {
 struct Intake {
     // The paths of the last drop not yet taken, as the system gave them: files
     // dropped onto a window, or the paths a later copy of the program handed
-    // over. `droppedRefused` counts the names that copy, or a paste into the
-    // path field, could not take;
+    // over. `refusedNames` are the names that could not be taken, as they
+    // show, from this copy's command line or a paste into the path field;
+    // `droppedRefused` counts those a later copy could not take and did not
+    // name. All are told at the next pass, by name where known.
     // `handedOver` asks the window to come to the front.
     std::vector<std::wstring> droppedPaths;
+    std::vector<std::string> refusedNames;
     std::size_t droppedRefused = 0;
     bool handedOver = false;
     // When the first copy that handed `droppedPaths` over started, and when

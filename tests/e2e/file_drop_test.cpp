@@ -59,7 +59,8 @@ TEST_F(FileDrop, OfSeveralANameTheCodePageCannotHoldIsRefusedAndTheRestTaken) {
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {a, refused, b}));
     Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
+                                  "\\caf?.txt\r\n" +
                                   filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == "\"" + a + "\" \"" + b + "\""; }))
@@ -73,7 +74,8 @@ TEST_F(FileDrop, ANameTheCodePageCannotHoldIsRefused) {
     ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {file}));
     Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
+                                  "\\caf?.txt\r\n" +
                                   filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     EXPECT_TRUE(refusal.hasButton(idOk));
     ASSERT_TRUE(refusal.answer(idOk));

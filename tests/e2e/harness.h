@@ -4,8 +4,9 @@
 // screen pixels, captions and the program's message boxes and dialogs.
 //
 // Texts given to and returned by the harness are UTF-8. The program's own
-// texts are read with the ANSI messages and decoded from code page 932, so a
-// text that was not CP932 on the program's side does not compare equal.
+// texts are read and set with the wide messages and drawn with the wide GDI
+// calls, so any character a window holds compares as itself; only the files
+// the program writes in code page 932 (the report) are compared as bytes.
 //
 // One include for the suites; each concern has its own header and file.
 

@@ -9,9 +9,9 @@ namespace e2e {
 namespace {
 
 HFONT makeProgramFont(const std::string& face, int pixelHeight) {
-    return CreateFontA(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+    return CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, cp932FromUtf8(face).c_str());
+                       DEFAULT_PITCH | FF_DONTCARE, wideFromUtf8(face).c_str());
 }
 
 // A 32-bit top-down DIB in a memory DC, for reading and drawing pixels.
@@ -178,8 +178,8 @@ void Picture::drawText(int x, int y, const std::string& text, const std::string&
     HGDIOBJ previous = SelectObject(canvas.dc(), font);
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
-    const std::string bytes = cp932FromUtf8(text);
-    TextOutA(canvas.dc(), x, y, bytes.data(), static_cast<int>(bytes.size()));
+    const std::wstring wide = wideFromUtf8(text);
+    TextOutW(canvas.dc(), x, y, wide.data(), static_cast<int>(wide.size()));
     SelectObject(canvas.dc(), previous);
     DeleteObject(font);
     bits = canvas.bits();
@@ -212,7 +212,7 @@ int lineHeight(const std::string& face, int pixelHeight) {
     HFONT font = makeProgramFont(face, pixelHeight);
     HGDIOBJ previous = SelectObject(canvas.dc(), font);
     SIZE extent{};
-    GetTextExtentPoint32A(canvas.dc(), " ", 1, &extent);
+    GetTextExtentPoint32W(canvas.dc(), L" ", 1, &extent);
     SelectObject(canvas.dc(), previous);
     DeleteObject(font);
     return extent.cy;
@@ -223,8 +223,8 @@ SIZE textExtent(const std::string& face, int pixelHeight, const std::string& tex
     HFONT font = makeProgramFont(face, pixelHeight);
     HGDIOBJ previous = SelectObject(canvas.dc(), font);
     SIZE extent{};
-    const std::string bytes = cp932FromUtf8(text);
-    GetTextExtentPoint32A(canvas.dc(), bytes.data(), static_cast<int>(bytes.size()), &extent);
+    const std::wstring wide = wideFromUtf8(text);
+    GetTextExtentPoint32W(canvas.dc(), wide.data(), static_cast<int>(wide.size()), &extent);
     SelectObject(canvas.dc(), previous);
     DeleteObject(font);
     return extent;

@@ -28,16 +28,65 @@ std::string bytesFrom(UINT codePage, const std::wstring& wide) {
 } // namespace
 
 std::string cp932FromUtf8(const std::string& utf8) {
-    return bytesFrom(932, wideFrom(CP_UTF8, utf8));
+    // One character at a time, so that one the code page lacks becomes one
+    // "?" (a surrogate pair too) and never its best fit.
+    const std::wstring wide = wideFrom(CP_UTF8, utf8);
+    std::string out;
+    for (std::size_t at = 0; at < wide.size();) {
+        const std::size_t units =
+            IS_HIGH_SURROGATE(wide[at]) && at + 1 < wide.size() && IS_LOW_SURROGATE(wide[at + 1])
+                ? 2
+                : 1;
+        char bytes[8];
+        BOOL lacking = FALSE;
+        const int n =
+            WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data() + at,
+                                static_cast<int>(units), bytes, sizeof bytes, nullptr, &lacking);
+        if (n <= 0 || lacking)
+            out += '?';
+        else
+            out.append(bytes, static_cast<std::size_t>(n));
+        at += units;
+    }
+    return out;
 }
 std::string utf8FromCp932(const std::string& cp932) {
     return bytesFrom(CP_UTF8, wideFrom(932, cp932));
 }
 std::wstring wideFromUtf8(const std::string& utf8) {
-    return wideFrom(CP_UTF8, utf8);
+    std::wstring wide;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at + 2 < utf8.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const auto second = static_cast<unsigned char>(utf8[at + 1]);
+        const auto third = static_cast<unsigned char>(utf8[at + 2]);
+        if (lead != 0xED || second < 0xA0 || second > 0xBF || (third & 0xC0) != 0x80) continue;
+        wide += wideFrom(CP_UTF8, utf8.substr(from, at - from));
+        wide += static_cast<wchar_t>(0xD000 | ((second & 0x3F) << 6) | (third & 0x3F));
+        at += 2;
+        from = at + 1;
+    }
+    return wide + wideFrom(CP_UTF8, utf8.substr(from));
 }
 std::string utf8FromWide(const std::wstring& wide) {
-    return bytesFrom(CP_UTF8, wide);
+    std::string utf8;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < wide.size(); ++at) {
+        const bool paired =
+            IS_HIGH_SURROGATE(wide[at]) && at + 1 < wide.size() && IS_LOW_SURROGATE(wide[at + 1]);
+        if (paired) {
+            ++at;
+            continue;
+        }
+        if (!IS_HIGH_SURROGATE(wide[at]) && !IS_LOW_SURROGATE(wide[at])) continue;
+        utf8 += bytesFrom(CP_UTF8, wide.substr(from, at - from));
+        const unsigned unit = wide[at];
+        utf8 += static_cast<char>(0xE0 | (unit >> 12));
+        utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+        from = at + 1;
+    }
+    return utf8 + bytesFrom(CP_UTF8, wide.substr(from));
 }
 
 std::string messageLine(std::size_t line) {

@@ -1,5 +1,5 @@
 #pragma once
-// Texts: the harness speaks UTF-8; the program's texts are code page 932.
+// Texts: the harness speaks UTF-8; the program's report is code page 932.
 
 #include "core/app/texts.h"
 
@@ -11,10 +11,16 @@ namespace e2e {
 
 namespace text = kaeru::text;
 
+// Code page 932 as the report holds it: one "?" for each character the code
+// page lacks.
 std::string cp932FromUtf8(const std::string& utf8);
 std::string utf8FromCp932(const std::string& cp932);
+// A lone surrogate, which no UTF-16 text holds and NTFS allows in a name,
+// is written in UTF-8 texts of the harness in its three-byte form (as WTF-8
+// does), so that a test can give one and read one back.
 std::wstring wideFromUtf8(const std::string& utf8);
 std::string utf8FromWide(const std::wstring& wide);
+constexpr const char* loneSurrogate = "\xED\xA0\x80"; // U+D800
 
 // A line of resources/messages.txt, named by its constant in kaeru::text.
 std::string messageLine(std::size_t line);

@@ -29,7 +29,7 @@ void pump() {
 LRESULT sendTimed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool* ok) {
     DWORD_PTR result = 0;
     const bool answered =
-        SendMessageTimeoutA(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+        SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result) != 0;
     if (ok) *ok = answered;
     return static_cast<LRESULT>(result);
 }
@@ -72,18 +72,18 @@ std::string windowText(HWND hwnd) {
     bool ok = false;
     const LRESULT length = sendTimed(hwnd, WM_GETTEXTLENGTH, 0, 0, &ok);
     if (!ok) return "<no answer>";
-    std::string buffer(static_cast<std::size_t>(length) * 2 + 2, '\0');
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
     const LRESULT got =
         sendTimed(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), &ok);
     if (!ok) return "<no answer>";
     buffer.resize(static_cast<std::size_t>(std::max<LRESULT>(got, 0)));
-    return utf8FromCp932(buffer);
+    return utf8FromWide(buffer);
 }
 
 bool setWindowText(HWND hwnd, const std::string& text) {
-    const std::string bytes = cp932FromUtf8(text);
+    const std::wstring wide = wideFromUtf8(text);
     bool ok = false;
-    sendTimed(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()), &ok);
+    sendTimed(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), &ok);
     return ok;
 }
 

@@ -1,8 +1,8 @@
 // The latching push buttons: a click leaves the button down until the main
 // loop's next poll of it, and any number of clicks before that poll give one
 // action. The poll is held off by keeping the program in a box the main loop
-// shows (the notice of a path on the command line that the code page cannot
-// hold): the box's own loop dispatches the clicks, the main loop does not run
+// shows (the notice of a name on the command line that is not valid UTF-16):
+// the box's own loop dispatches the clicks, the main loop does not run
 // until the box is answered. A request's own boxes come during its run, which
 // greys the buttons.
 
@@ -25,9 +25,9 @@ void refuse(Kaeru& k, Box box) {
 TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
     for (int button : {browseButton, changeButton}) {
         SCOPED_TRACE(button == browseButton ? "browse button" : "change button");
-        auto& k = start("\"" + data.file("a¥b.txt", "yen") + "\"");
+        auto& k = start("\"" + data.path() + "\\x" + loneSurrogate + ".txt\"");
         Box holding = k.waitForBox();
-        ASSERT_TRUE(holding) << "no notice of the name the code page cannot hold";
+        ASSERT_TRUE(holding) << "no notice of the name that is not valid UTF-16";
         // Out of the way of the panel.
         holding.moveTo(POINT{rectOf(k.main()).left, rectOf(k.main()).bottom + 40});
 

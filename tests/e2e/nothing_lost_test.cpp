@@ -628,9 +628,9 @@ TEST_F(Journal, ACloseRequestStopsALongUndoAndTheJournalKeepsTheRest) {
     EXPECT_GT(back, 0);
     EXPECT_GT(left, 0);
     EXPECT_EQ(back + left, total);
-    // The header and a line for each entry left.
+    // The header, the version line and a line for each entry left.
     EXPECT_EQ(linesOf(readFile(k.folder() + "\\" + journalName())),
-              static_cast<std::size_t>(left) + 1);
+              static_cast<std::size_t>(left) + 2);
 }
 
 // A selection on the command line with a name the code page cannot hold:
@@ -643,7 +643,8 @@ TEST_F(NamesAndLimits, ACommandLineSelectionCountsTheNamesTheCodePageCannotHold)
     const std::string one = filled(messageLine(text::unhandledNamesSkipped), {"1"});
     Box told = k.waitForBox();
     ASSERT_TRUE(told) << "nothing tells of the name left out";
-    EXPECT_EQ(told.text(), messageLine(text::unhandledName) + "\r\n" + one);
+    EXPECT_EQ(told.text(),
+              messageLine(text::unhandledName) + "\r\n" + data.path() + "\\caf?.txt\r\n" + one);
     ASSERT_TRUE(told.answer(idOk));
     k.typeInto(extField, ".md");
     k.clickControl(changeButton);
@@ -792,7 +793,7 @@ TEST_F(Journal, ALastLineThatLostItsLineEndIsPutBack) {
     ASSERT_EQ(namesIn(data.path()), (Names{"a.log", "b.log"}));
     const std::string path = k.folder() + "\\" + journalName();
     std::string bytes = readFile(path);
-    ASSERT_EQ(linesOf(bytes), 3u) << bytes;
+    ASSERT_EQ(linesOf(bytes), 4u) << bytes; // the header, the version and two renames
     ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     bytes.resize(bytes.size() - 2);
     {

@@ -272,7 +272,8 @@ TEST_F(Selection, APastedNameTheCodePageCannotHoldIsLeftOutAndCounted) {
     ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, accented));
     Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no box for the name; the path field shows " << k.text(pathField);
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
+                                  "\\caf?.txt\r\n" +
                                   filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
@@ -280,7 +281,8 @@ TEST_F(Selection, APastedNameTheCodePageCannotHoldIsLeftOutAndCounted) {
     ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, "\"" + accented + "\"\r\n" + other + "\r\n"));
     Box second = k.waitForBox();
     ASSERT_TRUE(second) << "no box for the line; the path field shows " << k.text(pathField);
-    EXPECT_EQ(second.text(), messageLine(text::unhandledName) + "\r\n" +
+    EXPECT_EQ(second.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
+                                 "\\caf?.txt\r\n" +
                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(second.answer(idOk));
     ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == other; }))

@@ -213,7 +213,8 @@ TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsRefusedWithANotice) {
     auto& k = start("\"" + yen + "\"");
     Box refusal = k.waitForBox();
     ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" +
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
+                                  "\\a?b.txt\r\n" +
                                   filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(refusal.answer(idOk));
     EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
@@ -242,7 +243,8 @@ TEST_F(NameTheCodePageCannotHold, FromTheDialogIsRefusedWithANotice) {
     ASSERT_TRUE(dialog.open());
     Box notice = k.waitForBox();
     ASSERT_TRUE(notice) << "no notice about the name";
-    EXPECT_EQ(notice.text(), messageLine(text::unhandledName) + "\r\n" +
+    EXPECT_EQ(notice.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
+                                 "\\a?b.txt\r\n" +
                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
     ASSERT_TRUE(notice.answer(idOk));
     EXPECT_TRUE(k.waitForStripLook(StripLook::active));

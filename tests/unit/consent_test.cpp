@@ -5,6 +5,7 @@
 #include "core/app/texts.h"
 #include "core/engine/collect/selection.h"
 #include "core/engine/collect/undo.h"
+#include "core/engine/record/journal_text.h"
 
 #include "tests/unit/engine_test.h"
 
@@ -106,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](AppState& s, FakeFileSystem& f, FakeUi& u) {
                                          f.addFile("C:\\data\\c.log");
                                          f.appended["C:\\k\\" + fakeLine(text::journalFileName)] =
-                                             fakeLine(text::journalHeader) +
-                                             "\r\nC:\\data\\c.txt\tC:\\data\\c.log\r\n";
+                                             journalHeader(s.texts) +
+                                             "C:\\data\\c.txt\tC:\\data\\c.log\r\n";
                                          runUndo(s, f, u);
                                      },
                                      line(text::undoQuestion), false}),

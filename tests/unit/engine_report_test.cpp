@@ -51,6 +51,19 @@ TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
     EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::runFinished), "", styleOk})});
 }
 
+// The report is code page 932 whatever the program's text is: a name it
+// holds in its bytes there, one "?" for a character it lacks.
+TEST_F(EngineReport, IsWrittenInTheCodePageWithAQuestionMarkForWhatItLacks) {
+    files.convertsCodePage932 = true;
+    files.addFile("C:\\data\\表\\ソ📷.txt");
+    state.pathText = "C:\\data\\表\\ソ📷.txt";
+    runExtensionChange(state, files, ui, requestInFields(state));
+    ASSERT_TRUE(files.isFile("C:\\data\\表\\ソ📷.log"));
+    const std::string report = files.written[reportPath];
+    EXPECT_NE(report.find("\x83\x5C?.txt\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\x83\x5C?.log\r\n"), std::string::npos) << report;
+}
+
 TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
     // Ticked once the single-entry run is under way: the reset unticks it.
     ui.onTitle = [&] { state.sameFolderAll = 1; };

@@ -16,6 +16,10 @@
 
 namespace kaeru::testing_support {
 
+// UTF-8 `in` in code page 932, or (`toCodePage` false) code page 932 `in`
+// in UTF-8, as the system converts it; false when any of it cannot be.
+bool convertCodePage932(bool toCodePage, const std::string& in, std::string& out);
+
 class FakeFileSystem : public FileSystem {
   public:
     // --- Setting up ----------------------------------------------------------
@@ -37,6 +41,10 @@ class FakeFileSystem : public FileSystem {
     // How many names outside code page 932 each listing of the folder (full,
     // without a trailing separator) meets and leaves out.
     std::map<std::string, std::vector<std::string>> unhandledNames;
+    // Whether the conversions to and from code page 932 convert, as the
+    // system's code page 932 does, where the program's text is UTF-8; off,
+    // they hand the text on as it is.
+    bool convertsCodePage932 = !textIsCodePage932;
     // When set, every probe (of a size or of an existence) is recorded here
     // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
@@ -292,6 +300,30 @@ class FakeFileSystem : public FileSystem {
         if (!failAppends) return true;
         why = {RenameFailure::accessDenied, 5};
         return false;
+    }
+
+    // Character by character, so that one the code page lacks becomes a
+    // single "?" (iconv would stop there).
+    std::string codePage932Of(const std::string& text) override {
+        if (!convertsCodePage932) return text;
+        std::string bytes;
+        for (std::size_t at = 0; at < text.size();) {
+            const unsigned char lead = static_cast<unsigned char>(text[at]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            std::string one;
+            if (!convertCodePage932(true, text.substr(at, length), one)) one = "?";
+            bytes += one;
+            at += length;
+        }
+        return bytes;
+    }
+
+    bool fromCodePage932(const std::string& bytes, std::string& text) override {
+        if (!convertsCodePage932) {
+            text = bytes;
+            return true;
+        }
+        return convertCodePage932(false, bytes, text);
     }
 
     bool removeFile(const std::string& path) override {

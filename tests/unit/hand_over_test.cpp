@@ -106,15 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {std::u16string(longestHandOver - handOverHeader - 1, u'a')},
                      0},
-        // Not text a file system can hold: counted as names that cannot be
-        // taken, the well-formed paths beside them still taken.
+        // A name NTFS holds, though not valid UTF-16: passed on as it is, for
+        // the copy that runs to refuse it by name.
         HandOverCase{"HalfASurrogatePair",
                      handOverTag,
                      bytesOf(encodeHandOver({u"C:\\\xD83D.txt", u"C:\\a.txt", u"C:\\\xDE00.txt"}, 1,
                                             started)),
                      true,
-                     {u"C:\\a.txt"},
-                     3},
+                     {u"C:\\\xD83D.txt", u"C:\\a.txt", u"C:\\\xDE00.txt"},
+                     1},
         HandOverCase{"AWholeSurrogatePair",
                      handOverTag,
                      bytesOf(encodeHandOver({u"C:\\\xD83D\xDE00.txt"}, 0, started)),

@@ -5,6 +5,7 @@
 #include "core/session/engine_session.h"
 #include "core/engine/base/own_paths.h"
 #include "core/engine/collect/undo.h"
+#include "core/engine/record/journal_text.h"
 
 #include "tests/unit/engine_test.h"
 
@@ -212,7 +213,7 @@ TEST_F(OwnFiles, TheUndoLeavesTheProgramFileRenamedWhileItRuns) {
     files.rename("C:\\k\\kaeru.exe", "C:\\k\\mine.exe");
     files.renames.clear();
     files.appended["C:\\k\\" + journalName] =
-        fakeLine(text::journalHeader) + "\r\nC:\\k\\mine.txt\tC:\\k\\mine.exe\r\n";
+        journalHeader(state.texts) + "C:\\k\\mine.txt\tC:\\k\\mine.exe\r\n";
     ui.answers = {answerYes};
     runUndo(state, files, ui);
     EXPECT_TRUE(files.renames.empty());
@@ -280,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramFolderHolders,
 
 TEST_F(ProgramFolderHolders, TheUndoLeavesAFolderThatHoldsIt) {
     files.appended["C:\\work\\tools\\kaeru\\" + journalName] =
-        fakeLine(text::journalHeader) + "\r\nC:\\work\\tools.old\tC:\\work\\tools\r\n";
+        journalHeader(state.texts) + "C:\\work\\tools.old\tC:\\work\\tools\r\n";
     ui.answers = {answerYes};
     runUndo(state, files, ui);
     EXPECT_TRUE(files.renames.empty());
@@ -377,8 +378,8 @@ TEST_P(HandEditedJournal, TheUndoNeverMovesAnOwnEntry) {
     files.addFile("C:\\k\\" + reportName);
     files.addFile("C:\\k\\mine.txt");
     files.addFile("C:\\data\\a.log");
-    files.appended["C:\\k\\" + journalName] = fakeLine(text::journalHeader) + "\r\n" +
-                                              GetParam().from + "\t" + GetParam().to + "\r\n" +
+    files.appended["C:\\k\\" + journalName] = journalHeader(state.texts) + GetParam().from + "\t" +
+                                              GetParam().to + "\r\n" +
                                               "C:\\data\\a.txt\tC:\\data\\a.log\r\n";
     ui.answers = {answerYes};
     runUndo(state, files, ui);

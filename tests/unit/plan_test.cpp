@@ -429,15 +429,16 @@ class CaseTwinFiles : public FakeFileSystem {
         addFile("C:\\d\\c.txt");
     }
     const FolderEntry twin{"B.TXT", {0x5A000000u, 900}, false, {7, 7, 3}};
+    bool twinThere = true;
 
     bool listFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                     std::vector<FolderEntry>* unhandled = nullptr) override {
         const bool listed = FakeFileSystem::listFolder(folder, entries, unhandled);
-        if (listed && folder == "C:\\d\\") entries.insert(entries.begin() + 1, twin);
+        if (listed && twinThere && folder == "C:\\d\\") entries.insert(entries.begin() + 1, twin);
         return listed;
     }
     bool examine(const std::string& path, FolderEntry& entry) override {
-        if (path != "C:\\d\\B.TXT") return FakeFileSystem::examine(path, entry);
+        if (path != "C:\\d\\B.TXT" || !twinThere) return FakeFileSystem::examine(path, entry);
         entry = twin;
         return true;
     }
@@ -483,6 +484,27 @@ TEST(CaseTwins, EachNameKeepsItsOwnEntry) {
             EXPECT_FALSE(names.taken("C:\\d\\b.txt"));
         }
     }
+}
+
+// B.TXT made beside b.txt while the question is on the screen: the folder
+// read again at the first journal line tells the two apart, and b.txt's line
+// carries b.txt's own identity, not the newcomer's.
+TEST(CaseTwins, ATwinMadeDuringTheQuestionKeepsItsOwnEntry) {
+    CaseTwinFiles files;
+    files.twinThere = false;
+    AppState state = makeEngineState();
+    FakeUi ui;
+    const EngineContext cx = engineContext(state, files, ui);
+    ListedNames names(cx);
+    EXPECT_FALSE(names.taken("C:\\d\\b.log"));
+    FolderEntry small;
+    ASSERT_TRUE(files.examine("C:\\d\\b.txt", small));
+    files.twinThere = true;
+    FolderEntry current;
+    ASSERT_TRUE(names.currentEntryOf("C:\\d\\b.txt", current));
+    EXPECT_EQ(current.id, small.id);
+    ASSERT_TRUE(names.currentEntryOf("C:\\d\\B.TXT", current));
+    EXPECT_EQ(current.id, files.twin.id);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ using namespace kaeru::testing_support;
 namespace {
 
 const std::string journalFile = "C:\\k\\" + fakeLine(text::journalFileName);
-const std::string header = fakeLine(text::journalHeader) + "\r\n";
+// The first two lines of a journal: its header and its version.
+const std::string header = fakeLine(text::journalHeader) + "\r\nversion 2 UTF-8\r\n";
 
 // A journal line of the earlier format: the pair alone.
 std::string pair(const std::string& from, const std::string& to) {
@@ -181,7 +182,7 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
 class JournalText : public Journal, public testing::WithParamInterface<ParseCase> {};
 
 TEST_P(JournalText, ListsTheRenamesDone) {
-    EXPECT_EQ(parseJournal(state.texts, GetParam().bytes).entries(), GetParam().entries);
+    EXPECT_EQ(parseJournal(files, state.texts, GetParam().bytes).entries(), GetParam().entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,6 +274,107 @@ INSTANTIATE_TEST_SUITE_P(
                   header + pair("C:\\a\x01.txt", "C:\\a.log") + pair("C:\\b.txt", "C:\\b\x1f") +
                       "C:\\c.txt\rC:\\x\tC:\\c.log\r\n" + pair("C:\\e", "C:\\f"),
                   {{"C:\\e", "C:\\f"}}}));
+
+// Journals of this release and of the earlier ones, read with the program's
+// text in UTF-8 and code page 932 converted as the system converts it. The
+// header is the program's own, whose two forms differ.
+const std::string realHeader = "拡張子かえる　元に戻すための記録";
+const std::string earlierHeader = // realHeader in code page 932
+    "\x8A\x67\x92\xA3\x8E\x71\x82\xA9\x82\xA6\x82\xE9\x81\x40\x8C\xB3\x82\xC9\x96\xDF\x82\xB7"
+    "\x82\xBD\x82\xDF\x82\xCC\x8B\x4C\x98\x5E\r\n";
+const std::string hyoSo = "\x95\x5C\\\x83\x5C"; // 表\ソ in code page 932
+
+class JournalForm : public Journal, public testing::WithParamInterface<ParseCase> {
+  protected:
+    JournalForm() : Journal() {
+        state = makeEngineState({{text::journalHeader, realHeader}});
+        files.convertsCodePage932 = true;
+    }
+};
+
+TEST_P(JournalForm, ListsTheRenamesDone) {
+    EXPECT_EQ(parseJournal(files, state.texts, GetParam().bytes).entries(), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JournalForm,
+    testing::Values(
+        ParseCase{"ThisFormatWithANameTheCodePageLacks",
+                  realHeader + "\r\nversion 2 UTF-8\r\n" +
+                      "C:\\写真\\📷.jpeg\tC:\\写真\\📷.jpg\t5A000000:00000000000000FF\r\n",
+                  {identified("C:\\写真\\📷.jpeg", "C:\\写真\\📷.jpg", 0x5A000000u, 0xFF)}},
+        ParseCase{"AnEarlierReleasesJournalInTheCodePage",
+                  earlierHeader + "C:\\" + hyoSo + ".txt\tC:\\" + hyoSo +
+                      ".log\t5A000000:00000000000000FF\r\n" +
+                      pair("C:\\" + hyoSo + "\\a", "C:\\" + hyoSo + "\\b"),
+                  {identified("C:\\表\\ソ.txt", "C:\\表\\ソ.log", 0x5A000000u, 0xFF),
+                   {"C:\\表\\ソ\\a", "C:\\表\\ソ\\b"}}},
+        ParseCase{
+            "AnEarlierJournalThatIsNotCodePage932", earlierHeader + "C:\\\x80.txt\tC:\\a\r\n", {}},
+        ParseCase{
+            "TheHeaderWithoutTheVersion", realHeader + "\r\n" + pair("C:\\a.txt", "C:\\a.log"), {}},
+        ParseCase{"AVersionNotKnown",
+                  realHeader + "\r\nversion 3 UTF-8\r\n" + pair("C:\\a.txt", "C:\\a.log"),
+                  {}},
+        ParseCase{"TheEarlierHeaderWithAVersion",
+                  earlierHeader + "version 2 UTF-8\r\n" + pair("C:\\a.txt", "C:\\a.log"),
+                  {}}));
+
+// A journal the program writes holds a name the code page lacks as it is,
+// and reads it back.
+TEST_F(Journal, WritesANameTheCodePageLacksAndReadsItBack) {
+    state = makeEngineState({{text::journalHeader, realHeader}});
+    files.convertsCodePage932 = true;
+    files.addFile("C:\\data\\📷.jpeg");
+    run("C:\\data\\📷.jpeg", ".jpg");
+    const std::string written = files.textOf(journalFile);
+    EXPECT_EQ(written.compare(0, realHeader.size() + 19, realHeader + "\r\nversion 2 UTF-8\r\n"), 0)
+        << written;
+    EXPECT_NE(written.find("C:\\data\\\xF0\x9F\x93\xB7.jpeg\tC:\\data\\\xF0\x9F\x93\xB7.jpg\t"),
+              std::string::npos)
+        << written;
+    const std::vector<JournalEntry> read = readJournal(engineContext(state, files, ui)).entries();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].oldPath, "C:\\data\\📷.jpeg");
+    EXPECT_EQ(read[0].newPath, "C:\\data\\📷.jpg");
+    EXPECT_TRUE(read[0].stamped);
+}
+
+// After an upgrade, the undo puts back what the earlier release recorded in
+// code page 932.
+TEST_F(Journal, UndoesTheRunOfAnEarlierRelease) {
+    state = makeEngineState({{text::journalHeader, realHeader}});
+    files.convertsCodePage932 = true;
+    files.addFile("C:\\表\\ソ.log");
+    files.addFile("C:\\表\\b.md");
+    files.appended[journalFile] = earlierHeader +
+                                  pair("C:\\" + hyoSo + ".txt", "C:\\" + hyoSo + ".log") +
+                                  pair("C:\\\x95\x5C\\b.txt", "C:\\\x95\x5C\\b.md");
+    ASSERT_TRUE(canUndo(state, files));
+    ui.answers = {answerYes};
+    runUndo(state, files, ui);
+    EXPECT_EQ(files.renames, (std::vector<std::string>{"C:\\表\\b.md > C:\\表\\b.txt",
+                                                       "C:\\表\\ソ.log > C:\\表\\ソ.txt"}));
+    EXPECT_TRUE(files.isFile("C:\\表\\ソ.txt"));
+    EXPECT_TRUE(files.isFile("C:\\表\\b.txt"));
+}
+
+// The mark of an outdated journal tells how many renames it lacks, in the
+// program's text or, left by an earlier release, in code page 932.
+TEST_F(Journal, ReadsTheCountOfTheOutdatedMarkInEitherForm) {
+    const std::string label = "記録されなかった変更：";
+    const std::string earlierLabel =
+        "\x8B\x4C\x98\x5E\x82\xB3\x82\xEA\x82\xC8\x82\xA9\x82\xC1\x82\xBD\x95\xCF\x8D\x58\x81\x46";
+    state = makeEngineState({{text::unrecordedCountLabel, label}});
+    files.convertsCodePage932 = true;
+    for (const std::string& mark :
+         {"L94\r\n" + label + "7\r\n", "L94\r\n" + earlierLabel + "7\r\n"}) {
+        files.written[state.ownFiles.outdatedMark] = mark;
+        std::size_t count = 0;
+        EXPECT_TRUE(unrecordedRenames(files, state.texts, state.ownFiles, count)) << mark;
+        EXPECT_EQ(count, 7u) << mark;
+    }
+}
 
 // A run of several entries as the journal records it, with the entries
 // where that run left them.

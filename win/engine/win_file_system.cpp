@@ -1,6 +1,7 @@
 #include "win/engine/win_file_system.h"
 
 #include "win/engine/file_ops.h"
+#include "win/runtime/wide_text.h"
 
 namespace kaeru::win {
 
@@ -95,6 +96,22 @@ bool WinFileSystem::canReplace(const std::string& path, RenameError& why) {
 bool WinFileSystem::removeFile(const std::string& path) {
     appender_.close();
     return win::removeFile(path);
+}
+
+// While the program's text is code page 932 itself (textIsCodePage932), there
+// is nothing to convert.
+std::string WinFileSystem::codePage932Of(const std::string& text) {
+    if (textIsCodePage932) return text;
+    return win::codePage932Of(wideOf(text));
+}
+
+bool WinFileSystem::fromCodePage932(const std::string& bytes, std::string& text) {
+    if (textIsCodePage932) {
+        text = bytes;
+        return true;
+    }
+    std::wstring wide;
+    return wideFromCodePage932(bytes, wide) && textOf(wide, text);
 }
 
 } // namespace kaeru::win

@@ -31,6 +31,8 @@ class WinFileSystem : public FileSystem {
                   std::size_t limit = static_cast<std::size_t>(-1)) override;
     bool removeFile(const std::string& path) override;
     bool canReplace(const std::string& path, RenameError& why) override;
+    std::string codePage932Of(const std::string& text) override;
+    bool fromCodePage932(const std::string& bytes, std::string& text) override;
 
   private:
     // The journal of a run gets a line per rename: it stays open between

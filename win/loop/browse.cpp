@@ -22,10 +22,12 @@ namespace {
 // as usual.
 void takePicked(AppState& state, const std::vector<std::wstring>& picked) {
     if (!picked.empty()) {
-        const std::size_t meanwhile =
-            state.intake.droppedPaths.size() + state.intake.droppedRefused;
+        const std::size_t meanwhile = state.intake.droppedPaths.size() +
+                                      state.intake.droppedRefused +
+                                      state.intake.refusedNames.size();
         state.intake.droppedPaths.clear();
         state.intake.droppedRefused = 0;
+        state.intake.refusedNames.clear();
         putInPathField(state, picked);
         if (meanwhile > 0)
             messageBox(fillIn(state.texts[text::handOverNotTaken], {std::to_string(meanwhile)}),

@@ -29,7 +29,9 @@ void takeDrop(AppState& state) {
         state.intake.handedOver = false;
         bringToFront(surfaceWindow(surface::mainWindow));
     }
-    if (state.intake.droppedPaths.empty() && state.intake.droppedRefused == 0) return;
+    if (state.intake.droppedPaths.empty() && state.intake.droppedRefused == 0 &&
+        state.intake.refusedNames.empty())
+        return;
     const std::vector<std::wstring> paths = std::exchange(state.intake.droppedPaths, {});
     putInPathField(state, paths, std::exchange(state.intake.droppedRefused, 0),
                    std::exchange(state.intake.droppedStartedMs, 0),

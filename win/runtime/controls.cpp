@@ -98,7 +98,7 @@ void setFieldHint(int index, const std::string& hint) {
 }
 
 void setFieldLinesPaste(int index, std::string (*oneLine)(const std::string& pasted),
-                        std::size_t* refusedNames) {
+                        std::vector<std::string>* refusedNames) {
     Control& c = controlAt(index);
     c.linesPaste = oneLine;
     c.refusedNames = refusedNames;

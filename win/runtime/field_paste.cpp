@@ -24,10 +24,10 @@ bool clipboardText(HWND owner, std::wstring& wide) {
     return true;
 }
 
-// A pasted text as the code page holds it exactly, one line a path. A line
-// it cannot hold is left out and counted: the EDIT would read it in its
-// best-fit spelling (café as cafe), which may name another entry.
-std::string exactLines(const std::wstring& wide, std::size_t& refused) {
+// A pasted text as the program holds it exactly, one line a path. A line it
+// cannot hold is left out and kept, as it shows, in `refused`: the EDIT
+// would read it in another spelling, which may name another entry.
+std::string exactLines(const std::wstring& wide, std::vector<std::string>& refused) {
     std::string lines;
     std::size_t start = 0;
     while (start <= wide.size()) {
@@ -40,7 +40,10 @@ std::string exactLines(const std::wstring& wide, std::size_t& refused) {
         } else if (textOf(line, exact)) {
             lines += exact + lineEnd;
         } else {
-            ++refused;
+            // Named without the blanks and quotes around it.
+            const std::size_t first = line.find_first_not_of(L" \t\"");
+            const std::size_t last = line.find_last_not_of(L" \t\"");
+            refused.push_back(shownText(line.substr(first, last + 1 - first)));
         }
         start = end + 1;
     }
@@ -57,11 +60,12 @@ bool pasteLines(HWND field, const Control& c) {
     const bool whole = textOf(wide, exact);
     // One line the code page holds is pasted as the EDIT pastes it.
     if (whole && wide.find_first_of(L"\r\n") == std::wstring::npos) return false;
-    std::size_t refused = 0;
+    std::vector<std::string> refused;
     const std::string line = c.linesPaste(whole ? exact : exactLines(wide, refused));
     if (!line.empty())
         SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wideOf(line).c_str()));
-    if (c.refusedNames) *c.refusedNames += refused;
+    if (c.refusedNames)
+        c.refusedNames->insert(c.refusedNames->end(), refused.begin(), refused.end());
     return true;
 }
 

@@ -82,9 +82,10 @@ void focusControl(int index); // with its whole text selected
 void setFieldHint(int index, const std::string& hint);
 // What the field makes of a paste of several lines (a single-line EDIT
 // keeps only the first): `oneLine` gets the whole pasted text. A pasted line
-// the code page cannot hold is left out and counted in `refusedNames`.
+// the program cannot hold is left out and kept, as it shows, in
+// `refusedNames`.
 void setFieldLinesPaste(int index, std::string (*oneLine)(const std::string& pasted),
-                        std::size_t* refusedNames);
+                        std::vector<std::string>* refusedNames);
 // The latching button that a press of Enter in any field of the current
 // surface clicks.
 void setEnterButton(int index);

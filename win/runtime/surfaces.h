@@ -18,9 +18,9 @@ struct Control {
     // What a field takes for a pasted text of several lines; none pastes
     // the first line, as an EDIT does.
     std::string (*linesPaste)(const std::string& pasted) = nullptr;
-    // Where such a field counts the pasted names the code page cannot hold,
-    // left out of the paste, for the program to tell of them.
-    std::size_t* refusedNames = nullptr;
+    // Where such a field keeps the pasted names the program cannot hold,
+    // left out of the paste, as they show, for the program to tell of them.
+    std::vector<std::string>* refusedNames = nullptr;
     ScopedFont font;
 };
 

@@ -36,15 +36,24 @@ std::string exactAnsiPath(const std::wstring& wide);
 // The program's `text` in its wide form; empty when the text is not valid.
 std::wstring wideOf(const std::string& text);
 
+// The files that are code page 932 whatever the system's code page is (the
+// report, the journal of an earlier release) are converted with it here.
+// `wide` in code page 932: one "?" for each character it lacks, a pair of
+// surrogates being one character, never a look-alike.
+std::string codePage932Of(const std::wstring& wide);
+// Code page 932 `bytes` in their wide form; false when they are not valid in
+// the code page.
+bool wideFromCodePage932(const std::string& bytes, std::wstring& wide);
+
 // The paths a command line holds after the program's name and the single
 // blank after it, read wide: the whole text, and the arguments split as
 // Windows splits them, each converted exactly. An argument that does not
-// convert is given empty and counted in `refused`; the whole text then is
+// convert is given empty and kept, wide, in `refused`; the whole text then is
 // empty too, so that such a path is ignored like any other that names nothing.
 struct ExactCommandLine {
     std::string whole;
     std::vector<std::string> arguments;
-    std::size_t refused = 0;
+    std::vector<std::wstring> refused;
 };
 ExactCommandLine exactCommandLine(const std::wstring& commandLine);
 

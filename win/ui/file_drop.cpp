@@ -4,9 +4,12 @@
 #include "core/app/texts.h"
 #include "core/intake/arrivals.h"
 #include "core/engine/base/user_interface.h"
+#include "core/engine/report/notice_parts.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/wide_text.h"
 #include "win/ui/window_ids.h"
+
+#include <utility>
 
 namespace kaeru::win {
 
@@ -37,16 +40,21 @@ void noteDrop(AppState& state, HDROP drop) {
 
 void putInPathField(AppState& state, const std::vector<std::wstring>& paths, std::size_t refused,
                     long long startedMs, long long arrivedMs) {
+    std::vector<std::string> refusedNames = std::exchange(state.intake.refusedNames, {});
     std::vector<std::string> taken;
     for (const std::wstring& wide : paths) {
         std::string path;
-        if (!wide.empty() && textOf(wide, path))
+        if (wide.empty())
+            ++refused;
+        else if (textOf(wide, path))
             taken.push_back(path);
         else
-            ++refused;
+            refusedNames.push_back(shownText(wide));
     }
+    refused += refusedNames.size();
     if (refused > 0)
-        messageBox(state.texts[text::unhandledName] + lineEnd +
+        messageBox(state.texts[text::unhandledName] + firstNames(state.texts, refusedNames, false) +
+                       lineEnd +
                        fillIn(state.texts[text::unhandledNamesSkipped], {std::to_string(refused)}),
                    styleOk);
     if (taken.empty()) return;

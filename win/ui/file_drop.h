@@ -22,8 +22,9 @@ void acceptDrops();
 void noteDrop(AppState& state, HDROP drop);
 
 // Puts `paths` (wide, as the system gave them) into the path field. A name
-// the code page cannot hold exactly is refused with one notice, as are the
-// `refused` ones another part could not take; the rest are still taken.
+// the program cannot hold exactly is refused with one notice that names it,
+// with the intake's `refusedNames` and the `refused` ones another copy
+// could not take and did not name; the rest are still taken.
 // Nothing taken leaves the field as it was. `startedMs` and `arrivedMs` are
 // when the copy that handed them over started and when they arrived, 0 for
 // any other: paths of copies started together join into one selection.

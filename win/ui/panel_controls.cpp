@@ -41,9 +41,9 @@ void createPanelControls(AppState& state) {
     // field takes as much as the control can hold (0).
     const int path = createField(&state.pathText, 235, 20, 0);
     setFieldHint(path, state.texts[text::pathPrompt]);
-    // Paths copied one a line are a selection. Pasted names the code page
-    // cannot hold are told at the next pass, as for a drop.
-    setFieldLinesPaste(path, pastedLinesText, &state.intake.droppedRefused);
+    // Paths copied one a line are a selection. Pasted names the program
+    // cannot hold are told by name at the next pass, as for a drop.
+    setFieldLinesPaste(path, pastedLinesText, &state.intake.refusedNames);
 
     moveTo(10, rows.secondRow);
     const int ext = createField(&state.newExtText, 60, 20, 255);

@@ -9,6 +9,7 @@
 #include "core/files/file_system.h"
 #include "core/text/path_parts.h"
 
+#include <utility>
 #include <vector>
 
 namespace kaeru {
@@ -29,15 +30,15 @@ bool canUndo(FileSystem& files, const TextCatalogue& texts, const OwnFiles& own,
     constexpr std::size_t startBytes = 64 * 1024;
     std::string bytes;
     if (!files.readFile(own.journal, bytes, startBytes)) return false;
-    if (bytes.size() < startBytes) return !parseJournal(texts, bytes).empty();
+    if (bytes.size() < startBytes) return !parseJournal(files, texts, std::move(bytes)).empty();
     const std::size_t lastEnd = bytes.rfind(lineEnd);
     if (lastEnd != std::string::npos) {
         bytes.erase(lastEnd + lineEndSize);
-        if (parseJournal(texts, bytes).size() >= 2) return true;
+        if (parseJournal(files, texts, std::move(bytes)).size() >= 2) return true;
     }
     bytes.clear();
     if (!files.readFile(own.journal, bytes)) return false;
-    return !parseJournal(texts, bytes).empty();
+    return !parseJournal(files, texts, std::move(bytes)).empty();
 }
 
 Refused undoEntries(const EngineContext& cx, JournalRecords& entries,

@@ -4,6 +4,8 @@
 #include "core/app/texts.h"
 #include "core/files/file_system.h"
 
+#include <utility>
+
 namespace kaeru {
 
 bool journalOutdated(const EngineContext& cx) {
@@ -18,7 +20,7 @@ bool journalOutdated(FileSystem& files, const OwnFiles& own, bool outdated) {
 JournalRecords readJournal(const EngineContext& cx) {
     std::string bytes;
     if (!cx.files.readFile(cx.own.journal, bytes)) return {};
-    return parseJournal(cx.texts, bytes);
+    return parseJournal(cx.files, cx.texts, std::move(bytes));
 }
 
 bool emptyJournal(const EngineContext& cx) {
@@ -39,8 +41,14 @@ bool unrecordedRenames(FileSystem& files, const TextCatalogue& texts, const OwnF
                        std::size_t& count) {
     std::string bytes;
     if (!files.readFile(own.outdatedMark, bytes)) return false;
-    const std::string label = texts[text::unrecordedCountLabel];
-    const std::size_t at = bytes.find(lineEnd + label);
+    // The mark of an earlier release is code page 932: its label is looked
+    // for in that form too.
+    std::string label = texts[text::unrecordedCountLabel];
+    std::size_t at = bytes.find(lineEnd + label);
+    if (at == std::string::npos) {
+        label = files.codePage932Of(label);
+        at = bytes.find(lineEnd + label);
+    }
     if (at == std::string::npos) return false;
     std::size_t i = at + lineEndSize + label.size();
     if (i >= bytes.size() || bytes[i] < '0' || bytes[i] > '9') return false;

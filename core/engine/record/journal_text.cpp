@@ -4,6 +4,8 @@
 #include "core/app/texts.h"
 #include "core/text/path_parts.h"
 
+#include <utility>
+
 namespace kaeru {
 
 namespace {
@@ -101,8 +103,21 @@ bool splitPair(const std::string& text, JournalEntry& entry) {
 
 } // namespace
 
+namespace {
+
+// The second line of a journal: ASCII, so that it reads the same in any
+// code page a reader opens the file with.
+constexpr char versionPrefix[] = "version ";
+constexpr char versionLine[] = "version 2 UTF-8";
+
+bool startsWith(const std::string& text, std::size_t at, const std::string& start) {
+    return text.compare(at, start.size(), start) == 0;
+}
+
+} // namespace
+
 std::string journalHeader(const TextCatalogue& texts) {
-    return texts[text::journalHeader] + lineEnd;
+    return texts[text::journalHeader] + lineEnd + versionLine + lineEnd;
 }
 
 std::string journalRenameLine(const JournalEntry& entry) {
@@ -206,15 +221,43 @@ std::vector<JournalEntry> JournalRecords::entries() const {
     return all;
 }
 
-JournalRecords parseJournal(const TextCatalogue& texts, const std::string& bytes) {
-    const std::string header = journalHeader(texts);
+bool journalLines(FileSystem& files, const TextCatalogue& texts, std::string& bytes,
+                  std::size_t& start) {
+    const std::string firstLine = texts[text::journalHeader] + lineEnd;
+    if (startsWith(bytes, 0, firstLine)) {
+        const std::string version = std::string(versionLine) + lineEnd;
+        if (startsWith(bytes, firstLine.size(), version)) {
+            start = firstLine.size() + version.size();
+            return true;
+        }
+        // A later format is not guessed at.
+        if (startsWith(bytes, firstLine.size(), versionPrefix)) return false;
+    }
+    // An earlier journal has no version line, and none of its lines starts
+    // as one does: each starts with a path or with the failed mark.
+    const std::string earlierLine = files.codePage932Of(texts[text::journalHeader]) + lineEnd;
+    if (!startsWith(bytes, 0, earlierLine) || startsWith(bytes, earlierLine.size(), versionPrefix))
+        return false;
+    std::string text;
+    if (!files.fromCodePage932(bytes, text)) return false;
+    bytes = std::move(text);
+    // CR and LF are never part of another character in the code page: the
+    // header is the decoded text's first line.
+    start = bytes.find(lineEnd);
+    if (start == std::string::npos) return false;
+    start += lineEndSize;
+    return true;
+}
+
+JournalRecords parseJournal(FileSystem& files, const TextCatalogue& texts, std::string bytes) {
     JournalRecords entries;
-    if (bytes.compare(0, header.size(), header) != 0) return entries;
+    std::size_t first = 0;
+    if (!journalLines(files, texts, bytes, first)) return entries;
     const std::string failurePrefix = texts[text::failedMark] + "\t";
-    // CR and LF never occur inside a CP932 character, so a plain search finds
+    // CR and LF are never part of another character, so a plain search finds
     // the line ends.
     const auto eachLine = [&](auto take) {
-        for (std::size_t start = header.size(); start < bytes.size();) {
+        for (std::size_t start = first; start < bytes.size();) {
             const std::size_t end = bytes.find(lineEnd, start);
             const bool ended = end != std::string::npos;
             take(bytes.substr(start, ended ? end - start : std::string::npos), ended);

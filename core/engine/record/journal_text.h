@@ -4,17 +4,16 @@
 // (the process killed, the machine shut down) still leaves a record of every
 // rename done. It lives beside the report and holds the last run only.
 //
-// Its text is CP932 with CR LF lines: a first line that identifies it, then
-// one line per rename, the old and the new full path separated by a tab
-// (no file name can hold one) and, after another tab, the identity of the
-// entry renamed (volume serial and file index in hexadecimal, "VVVVVVVV:II…")
-// and after a third its stamp: the creation time, and for a file its
-// last-write time and size ("CC…:WW…:SS…", 16 hexadecimal digits each), so
-// that an undo puts back only the entry the run renamed, as it was. A rename
-// that then failed is followed by a line of the failed mark, a tab and the
-// same pair. Journals written before identities or stamps were recorded have
-// lines of the pair alone, or of the pair and the identity; they are read as
-// they are.
+// Its text is UTF-8 with CR LF lines: a first line that identifies it, a
+// second that tells the format's version in ASCII, then one line per rename, the old and the new
+// full path separated by a tab (no file name can hold one) and, after another tab, the identity of
+// the entry renamed (volume serial and file index in hexadecimal, "VVVVVVVV:II…") and after a third
+// its stamp: the creation time, and for a file its last-write time and size ("CC…:WW…:SS…", 16
+// hexadecimal digits each), so that an undo puts back only the entry the run renamed, as it was. A
+// rename that then failed is followed by a line of the failed mark, a tab and the same pair.
+// Journals written before identities or stamps were recorded have lines of the pair alone, or of
+// the pair and the identity; they are read as they are. A journal of the earlier releases is code
+// page 932 and has no version line: it is decoded whole and read as the same lines.
 
 #include "core/app/text_catalogue.h"
 #include "core/files/file_system.h"
@@ -84,17 +83,24 @@ class JournalRecords {
     std::vector<Record> records_;
 };
 
-// The journal's first line, CR LF included.
+// The journal's first line and its version line, CR LF included.
 std::string journalHeader(const TextCatalogue& texts);
 std::string journalRenameLine(const JournalEntry& entry);
 std::string journalFailureLine(const TextCatalogue& texts, const std::string& oldPath,
                                const std::string& newPath);
 
-// The renames a journal records as done, in the order of the run. A text
-// that does not start with the header records none. A last line without its
-// CR LF is taken when it is whole (it reads back as written, with the
-// identity of its entry); one cut short is dropped, since its rename was
-// never tried.
-JournalRecords parseJournal(const TextCatalogue& texts, const std::string& bytes);
+// The bytes of a journal file made its text, from `start` on the lines after
+// the header: those of this format as they are, those of an earlier release
+// (its header in code page 932, no version line) decoded whole. False for
+// bytes that start otherwise, or with a version this release does not know:
+// they record nothing.
+bool journalLines(FileSystem& files, const TextCatalogue& texts, std::string& bytes,
+                  std::size_t& start);
+
+// The renames a journal's bytes record as done, in the order of the run;
+// none when journalLines does not take them. A last line without its CR LF
+// is taken when it is whole (it reads back as written, with the identity of
+// its entry); one cut short is dropped, since its rename was never tried.
+JournalRecords parseJournal(FileSystem& files, const TextCatalogue& texts, std::string bytes);
 
 } // namespace kaeru

@@ -168,10 +168,20 @@ bool ListedNames::currentEntryOf(const std::string& path, FolderEntry& entry) {
 
 void ListedNames::readAgain(Folder& f, const std::string& folder) {
     f.readAgain = true;
+    bool twins = false;
     f.current = cx_.files.eachFolderEntry(folder, [&](FolderEntry& entry) {
         const auto held = f.names.try_emplace(keyOf(entry.name));
-        if (held.second || held.first->second.known) held.first->second = Name(entry);
+        Name& name = held.first->second;
+        // A name this read already showed in another letter case: names told
+        // apart by letter case alone, which may have come since the question.
+        if (name.readAgain) {
+            twins = true;
+            return;
+        }
+        if (held.second || name.known) name = Name(entry);
+        name.readAgain = true;
     });
+    if (twins && f.twins.empty()) readTwins(f, folder);
 }
 
 void ListedNames::know(const std::string& path, const FolderEntry& entry) {

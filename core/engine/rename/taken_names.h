@@ -90,6 +90,7 @@ class ListedNames : public TakenNames {
         std::uint32_t volume = 0;
         bool known = false; // false for a name taken but not read: an own file, a failed try
         bool folder = false;
+        bool readAgain = false; // shown by the read since the renames began
     };
     using Names = std::unordered_map<std::string, Name>; // by the key of the name
     // The key of the last component of `path`: one for every spelling that

@@ -30,7 +30,10 @@ std::string buildReportText(const TextCatalogue& texts, RunLogs logs) {
 
 void reportAndTell(const EngineContext& cx, RunLogs&& logs, const ClosingNotice& notice) {
     cx.ui.setStatusTitle(notice.statusTitle);
-    if (cx.files.writeFile(cx.own.report, buildReportText(cx.texts, std::move(logs)))) {
+    // The report is code page 932 whatever the program's own text is, as
+    // readers of it expect.
+    const std::string report = cx.files.codePage932Of(buildReportText(cx.texts, std::move(logs)));
+    if (cx.files.writeFile(cx.own.report, report)) {
         cx.ui.messageBox(notice.text, notice.caption, notice.style);
     } else {
         // The renames are done; only the report is missing. Say so, and where
