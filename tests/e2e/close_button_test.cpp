@@ -48,15 +48,46 @@ void PrintTo(const Gesture& g, std::ostream* os) {
     *os << g.name;
 }
 
+std::string describe(POINT p) {
+    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+}
+
+// Everything a look that did not come shows of the program: the button's
+// look, whether the process still runs, where the button and the pointer
+// are, and the strip's look.
+std::string whatItShows(const Kaeru& k) {
+    const RECT r = k.closeRect();
+    return std::string(nameOf(k.closeLook())) + "; kaeru " + (k.running() ? "runs" : "has ended") +
+           "; button " + describe({r.left, r.top}) + "-" + describe({r.right, r.bottom}) +
+           "; pointer " + describe(pointer()) + "; strip " + nameOf(k.stripLook());
+}
+
+// A press on the title strip, beside the button too, may start the window
+// system's move of the window, which Wine hands to the window manager and
+// keeps only while the X server holds the button down. A press sent with
+// SendInput never reaches the X server: the move would end at once with a
+// release Wine makes up, and the program end before the release of the test.
+// So on the strip the button goes down and up in the X server, as under a
+// hand.
 void perform(const Kaeru& k, const Gesture& g, CloseLook beforeRelease) {
     const std::vector<POINT> points = g.points(k);
     pointerTo(points.front());
-    pressLeft();
+    const bool onTheStrip = WindowFromPoint(points.front()) == k.strip();
+    if (onTheStrip) {
+        ASSERT_TRUE(physicalInputAvailable())
+            << "needs xdotool for a press the window manager sees";
+        ASSERT_TRUE(physicalInput("mousemove " + xdoPoint(points.front()) + " mousedown 1"));
+    } else {
+        pressLeft();
+    }
     for (std::size_t i = 1; i < points.size(); ++i)
         glideTo(points[i]);
     EXPECT_TRUE(k.waitForCloseLook(beforeRelease))
-        << "before the release it shows " << nameOf(k.closeLook());
-    releaseLeft();
+        << "before the release it shows " << whatItShows(k);
+    if (onTheStrip)
+        EXPECT_TRUE(physicalInput("mouseup 1"));
+    else
+        releaseLeft();
 }
 
 POINT closeCentre(const Kaeru& k) {

@@ -294,23 +294,44 @@ TEST_F(Selection, APastedNameTheCodePageCannotHoldIsLeftOutAndCounted) {
     EXPECT_EQ(readFile(plain), "plain");
 }
 
-// A typed name the code page cannot hold is not read as its best-fit
-// spelling either (café as cafe, another file beside it): such a character
-// names no entry, and the run is refused with nothing renamed.
-TEST_F(Selection, ATypedNameTheCodePageCannotHoldNamesNoOtherFile) {
-    const std::string accented = data.file("café.txt", "accented");
+// A typed character the code page cannot hold is not read as its best-fit
+// look-alike either (é as e, naming cafe.txt beside café.txt; ¥ as the
+// backslash, naming b.txt in the folder a): it names no entry and is no
+// extension, and the run is refused with nothing renamed.
+TEST_F(Selection, ATypedCharacterTheCodePageCannotHoldIsNoLookAlike) {
+    data.file("café.txt", "accented");
     const std::string plain = data.file("cafe.txt", "plain");
+    data.file("a¥b.txt", "yen");
+    const std::string inner = data.file("a\\b.txt", "inner");
+    data.file("x.txt");
+    struct Typed {
+        const char* name;
+        std::string path;
+        std::string ext;
+        std::string refusal;
+    };
+    const Typed cases[] = {
+        {"accented letter", data.path() + "\\café.txt", ".md", messageLine(text::pathNotFound)},
+        {"yen sign", data.path() + "\\a¥b.txt", ".md", messageLine(text::pathNotFound)},
+        {"in the extension", data.path() + "\\x.txt", ".é",
+         messageLine(text::invalidCharWarning) + "\r\n" + messageLine(text::invalidCharTitle) +
+             "［?］"},
+    };
     auto& k = start();
-    k.typeInto(pathField, accented);
-    k.typeInto(extField, ".md");
-    k.clickControl(changeButton);
-    Box refusal = k.waitForBox();
-    ASSERT_TRUE(refusal) << "no box";
-    EXPECT_EQ(refusal.text(), messageLine(text::pathNotFound));
-    EXPECT_TRUE(refusal.listRows().empty());
-    ASSERT_TRUE(refusal.answer(idOk));
-    EXPECT_EQ(namesIn(data.path()), (Names{"cafe.txt", "café.txt"}));
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.name);
+        k.typeInto(pathField, c.path);
+        k.typeInto(extField, c.ext);
+        k.clickControl(changeButton);
+        Box refusal = k.waitForBox();
+        ASSERT_TRUE(refusal) << "no box";
+        EXPECT_EQ(refusal.text(), c.refusal);
+        EXPECT_TRUE(refusal.listRows().empty());
+        ASSERT_TRUE(refusal.answer(idOk));
+    }
+    EXPECT_EQ(namesIn(data.path()), (Names{"a", "a¥b.txt", "cafe.txt", "café.txt", "x.txt"}));
     EXPECT_EQ(readFile(plain), "plain");
+    EXPECT_EQ(readFile(inner), "inner");
 }
 
 TEST_F(Selection, ARealDropOfThreeFilesGivesASelectionOfThree) {

@@ -31,7 +31,7 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     takeStripPress(state);
     state.pass.foregroundWindow = reinterpret_cast<WindowHandle>(GetForegroundWindow());
     pollCloseButton(state);
-    dragWindow(state);
+    const bool moved = dragWindow(state);
     if (state.pass.foregroundWindow != state.lastForeground) {
         state.lastForeground = state.pass.foregroundWindow;
         drawStripForForeground(state);
@@ -41,7 +41,10 @@ PassEnd runPass(AppState& state, FileSystem& files, UserInterface& ui) {
     if (pollWindowCommands(state, files, ui) == PassEnd::reenter) return PassEnd::reenter;
     if (IsZoomed(surfaceWindow(surface::mainWindow)))
         ShowWindow(surfaceWindow(surface::mainWindow), SW_RESTORE);
-    const bool paused = countPass(state.passesSincePause) || dispatchDue(state.idleRest);
+    // After a move the release is already taken from the queue: the next
+    // pass, which sees it (over the close button it ends the program), comes
+    // at once, as after the pause.
+    const bool paused = countPass(state.passesSincePause) || dispatchDue(state.idleRest) || moved;
     if (paused) pause(1);
     restAfterPass(state.idleRest, paused, surfaceWindow(surface::closeButton));
     return PassEnd::next;

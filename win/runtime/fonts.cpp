@@ -6,6 +6,10 @@
 
 namespace kaeru::win {
 
+// The Japanese character set steers the choice of a face only where the
+// named one is missing, towards one that holds the program's texts; the
+// characters a face lacks (Hangul, simplified Han, emoji) come from the
+// fonts the system links to it, whichever set is asked for.
 HFONT makeFont(const std::string& face, int pixelHeight, int style) {
     return CreateFontW(-pixelHeight, 0, 0, 0, (style & 1) ? FW_BOLD : FW_NORMAL, (style & 2) != 0,
                        (style & 4) != 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,

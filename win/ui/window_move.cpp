@@ -46,10 +46,11 @@ void takeStripPress(AppState& state) {
     if (state.pass.leftButtonDown) SetForegroundWindow(surfaceWindow(surface::titleStrip));
 }
 
-void dragWindow(AppState& state) {
+bool dragWindow(AppState& state) {
     const auto strip = reinterpret_cast<WindowHandle>(surfaceWindow(surface::titleStrip));
-    if (state.pass.foregroundWindow != strip || !state.pass.leftButtonDown) return;
+    if (state.pass.foregroundWindow != strip || !state.pass.leftButtonDown) return false;
     runMoveLoop();
+    return true;
 }
 
 void moveIfStripHeld(AppState& state) {

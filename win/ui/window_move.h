@@ -15,8 +15,10 @@ void notePress(AppState& state, int surfaceId);
 // becomes the foreground window, which the next drag check takes as a move.
 void takeStripPress(AppState& state);
 // Runs the window system's move loop while the strip is the foreground window
-// and the button is down; returns on release.
-void dragWindow(AppState& state);
+// and the button is down; returns on release. True when it ran: the loop
+// dispatched the input of the move itself, the release included, so the
+// pass after it must not wait for input.
+bool dragWindow(AppState& state);
 // During a run: a noted strip press with the button still down moves the
 // window at once. The run waits while the window is moved.
 void moveIfStripHeld(AppState& state);
