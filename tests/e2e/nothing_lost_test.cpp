@@ -502,6 +502,66 @@ TEST_F(Journal, AnUndoKilledHalfWayAsksOnlyForWhatIsLeftAfterARestart) {
         EXPECT_EQ(name.substr(name.size() - 4), ".txt") << name;
 }
 
+// A journal line as the release before UTF-8 wrote it for the rename of
+// `from` to `to`: the pair in code page 932, then the identity and the stamp
+// of the entry, read where it stands now.
+std::string earlierReleaseLine(const std::string& from, const std::string& to) {
+    HANDLE file = CreateFileW(wideFromUtf8(to).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return "<" + to + " cannot be opened>";
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool read = GetFileInformationByHandle(file, &info) != 0;
+    CloseHandle(file);
+    if (!read) return "<" + to + " cannot be read>";
+    const auto wide = [](DWORD high, DWORD low) {
+        return (static_cast<unsigned long long>(high) << 32) | low;
+    };
+    char ids[128];
+    std::snprintf(ids, sizeof ids, "%08lX:%016llX\t%016llX:%016llX:%016llX",
+                  static_cast<unsigned long>(info.dwVolumeSerialNumber),
+                  wide(info.nFileIndexHigh, info.nFileIndexLow),
+                  wide(info.ftCreationTime.dwHighDateTime, info.ftCreationTime.dwLowDateTime),
+                  wide(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime),
+                  wide(info.nFileSizeHigh, info.nFileSizeLow));
+    return cp932FromUtf8(from + "\t" + to) + "\t" + ids + "\r\n";
+}
+
+// After an upgrade, the journal the release before wrote (code page 932, no
+// version line) is undone: 表, ソ and 能 end in the byte of a backslash
+// there. The journal left is of the new format.
+TEST_F(Journal, AJournalOfTheReleaseBeforeIsUndoneAfterAnUpgrade) {
+    const std::string so = data.file("表\\ソ.log", "so");
+    const std::string nou = data.file("能.md", "nou");
+    Kaeru& k = start();
+    const std::string journal = k.folder() + "\\" + journalName();
+    const std::string bytes = cp932FromUtf8(messageLine(text::journalHeader)) + "\r\n" +
+                              earlierReleaseLine(data.path() + "\\表\\ソ.txt", so) +
+                              earlierReleaseLine(data.path() + "\\能.txt", nou);
+    {
+        HANDLE file = CreateFileW(wideFromUtf8(journal).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+        ASSERT_EQ(written, bytes.size());
+    }
+    ASSERT_TRUE(k.restart());
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"能.txt", "表"}));
+    EXPECT_EQ(namesIn(data.path() + "\\表"), Names{"ソ.txt"});
+    const std::string report = readFile(k.folder() + "\\" + reportName());
+    for (const char* name : {"ソ.txt", "能.txt"})
+        EXPECT_NE(report.find(cp932FromUtf8(name) + "\r\n"), std::string::npos) << name;
+    const std::string left = readFile(journal);
+    const std::string version = "\r\nversion 2 UTF-8\r\n";
+    EXPECT_TRUE(left.size() > version.size() &&
+                left.compare(left.size() - version.size(), version.size(), version) == 0)
+        << left;
+    EXPECT_TRUE(offersNoUndo(k));
+}
+
 // ---------------------------------------------------------------- limits and names
 
 class NamesAndLimits : public KaeruTest {

@@ -43,11 +43,12 @@ class EngineReport : public EngineTest {
     }
 };
 
+// The report is code page 932: ○ソ.txt, then 　ソ.log, in its bytes.
 TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
     runExtensionChange(state, files, ui, requestInFields(state));
     EXPECT_EQ(files.written, (std::map<std::string, std::string>{
                                  {"C:\\k\\" + fakeLine(text::reportFileName),
-                                  "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + ".log\r\n\r\n"}}));
+                                  "\x81\x9B\x83\x5C.txt\r\n\x81\x40\x83\x5C.log\r\n\r\n"}}));
     EXPECT_EQ(ui.boxes, std::vector<Box>{(Box{fakeLine(text::runFinished), "", styleOk})});
 }
 
@@ -98,7 +99,7 @@ TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
     EXPECT_TRUE(ui.closeRequestArrived);
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
     EXPECT_EQ(files.written.at("C:\\k\\" + fakeLine(text::reportFileName)),
-              "\x81\x9B" + so + ".txt\r\n\x81\x40" + so + "(12).log\r\n\r\n");
+              "\x81\x9B\x83\x5C.txt\r\n\x81\x40\x83\x5C(12).log\r\n\r\n");
     EXPECT_EQ(ui.boxes,
               std::vector<Box>{(Box{fakeLine(text::runFinished) + "\r\n" +
                                         fakeLine(text::numberedNameGiven) + so + "(12).log",

@@ -43,7 +43,12 @@ class EngineTest : public ::testing::Test {
         runExtensionChange(state, files, ui, requestInFields(state), clock);
     }
 
-    std::string report() { return files.written[reportPath]; }
+    // The report as the program's text: the file is code page 932.
+    std::string report() {
+        std::string text;
+        files.fromCodePage932(files.written[reportPath], text);
+        return text;
+    }
 
     FakeFileSystem files;
     FakeUi ui;

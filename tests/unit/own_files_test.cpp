@@ -386,7 +386,7 @@ TEST_P(HandEditedJournal, TheUndoNeverMovesAnOwnEntry) {
     EXPECT_EQ(files.renames, std::vector<std::string>{"C:\\data\\a.log > C:\\data\\a.txt"});
     EXPECT_TRUE(files.isFile("C:\\k\\kaeru.exe"));
     EXPECT_TRUE(files.isFile("C:\\k\\" + reportName));
-    const std::string report = files.textOf("C:\\k\\" + reportName);
+    const std::string report = this->report();
     if (!GetParam().listed) return;
     // The journal's entries stand in two folders: the report gives full paths.
     EXPECT_NE(report.find(cross + GetParam().to + "\r\n" + blank + GetParam().from + "\r\n" +

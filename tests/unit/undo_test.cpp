@@ -414,7 +414,7 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
     EXPECT_EQ(files.renames.front(), "C:\\data\\photos.old > C:\\data\\photos");
     EXPECT_EQ(files.renames.back(), "C:\\data\\a.log > C:\\data\\a.txt");
 
-    EXPECT_EQ(files.written[reportPath], circle + "photos.old\r\n" + blank + "photos\r\n" + circle +
+    EXPECT_EQ(report(), circle + "photos.old\r\n" + blank + "photos\r\n" + circle +
                                              "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
                                              "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
                                              "a.log\r\n" + blank + "a.txt\r\n\r\n");
@@ -480,7 +480,7 @@ TEST_P(UndoLeaves, AnEntryThatCannotGoBackSinceTheQuestionAndListsIt) {
 void UndoLeaves::expectLeftAndListed() {
     EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
     EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
-    const std::string& report = files.written[reportPath];
+    const std::string report = this->report();
     EXPECT_NE(report.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << report;
     // Some back, one left: the notice says so, and the journal keeps the
     // entry left for a later undo.
@@ -590,7 +590,7 @@ TEST_F(Journal, AnUndoLeavesAnEntryThatTookTheRenamedOnesNameSince) {
     runUndo(state, files, ui);
     EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
     EXPECT_FALSE(files.isFile("C:\\data\\a.txt"));
-    EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
+    EXPECT_EQ(report(), cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
                                              fakeLine(text::notTheRenamedEntry) + "\r\n\r\n");
     EXPECT_EQ(files.textOf(journalFile), header + line);
     ASSERT_EQ(ui.boxes.size(), 1u);
@@ -612,7 +612,7 @@ TEST_F(Journal, AnUndoDropsARenameThatNeverHappened) {
     runUndo(state, files, ui);
     EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + ".txt"));
-    EXPECT_EQ(files.written[reportPath], circle + hyo + ".log\r\n" + blank + hyo + ".txt\r\n\r\n");
+    EXPECT_EQ(report(), circle + hyo + ".log\r\n" + blank + hyo + ".txt\r\n\r\n");
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0], allPutBack(1));
     EXPECT_EQ(files.textOf(journalFile), header);
@@ -644,12 +644,12 @@ TEST_P(UndoOfARenameNeverDone, DropsItOnlyForTheVeryEntry) {
     runUndo(state, files, ui);
     EXPECT_TRUE(files.renames.empty());
     if (GetParam().dropped) {
-        EXPECT_EQ(files.written[reportPath], "");
+        EXPECT_EQ(report(), "");
         EXPECT_EQ(files.textOf(journalFile), header);
         EXPECT_EQ(ui.boxes.back().style, styleOk);
     } else {
         // Left, as gone: the entry the run renamed is not under its new name.
-        EXPECT_EQ(files.written[reportPath], cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
+        EXPECT_EQ(report(), cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
                                                  fakeLine(text::undoReasonNotFound) + "\r\n\r\n");
         EXPECT_EQ(files.textOf(journalFile), header + line);
         EXPECT_EQ(ui.boxes.back().style, styleOk | styleWarningIcon);
@@ -945,7 +945,7 @@ TEST_P(SavedDuringTheQuestion, IsPutBackByTheUndo) {
     ui.onAsk = nullptr;
     state.sameFolderAll = 0;
     runUndo(state, files, ui);
-    EXPECT_TRUE(files.isFile(paths[0])) << files.written[reportPath];
+    EXPECT_TRUE(files.isFile(paths[0])) << report();
     EXPECT_TRUE(files.isFile(paths.back()));
 }
 
@@ -1014,7 +1014,7 @@ TEST_P(IdentityRule, DecidesWhetherTheUndoPutsTheEntryBack) {
     c.since(files, renamed);
     ui.answers = {answerYes};
     runUndo(state, files, ui);
-    const std::string report = files.written[reportPath];
+    const std::string report = this->report();
     if (c.reason.empty()) {
         EXPECT_TRUE(files.isFile(c.entry) || files.isFolder(c.entry)) << report;
         EXPECT_EQ(files.textOf(journalFile), header);
@@ -1038,7 +1038,7 @@ TEST_P(IdentityRule, DecidesAlsoForWhatHappensWhileTheQuestionIsAsked) {
     ui.onAsk = [&] { c.since(files, renamed); };
     ui.answers = {answerYes};
     runUndo(state, files, ui);
-    const std::string report = files.written[reportPath];
+    const std::string report = this->report();
     if (c.reason.empty()) {
         EXPECT_TRUE(files.isFile(c.entry) || files.isFolder(c.entry)) << report;
     } else {
