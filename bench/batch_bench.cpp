@@ -22,6 +22,7 @@
 #include "win/engine/win_file_system.h"
 #include "win/runtime/platform.h"
 #include "resources/resources.h"
+#include "bench/bench_folders.h"
 #include "bench/clock.h"
 
 #include <windows.h>
@@ -74,23 +75,17 @@ class BatchUi : public kaeru::UserInterface {
 };
 
 std::string tempRoot() {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
     // Process ids repeat across Wine sessions; the clock makes the name new,
     // so that no folder left by a run that was cut short is measured again.
-    return std::string(temp) + "kaeru-batch-bench-" + std::to_string(GetCurrentProcessId()) + "-" +
-           std::to_string(GetTickCount64());
+    return kaeru::bench::tempFolder() + "kaeru-batch-bench-" +
+           std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64());
 }
 
-void removeFolder(const std::string& folder) {
-    for (const std::string& name : kaeru::win::listNames(folder + "\\*", kaeru::EntryKind::files))
-        DeleteFileA((folder + "\\" + name).c_str());
-    RemoveDirectoryA(folder.c_str());
-}
+using kaeru::bench::removeFolder;
 
 // A fresh folder holding `names`.
 std::string makeFolder(const std::string& path, const std::vector<std::string>& names) {
-    CreateDirectoryA(path.c_str(), nullptr);
+    kaeru::bench::createFolder(path);
     for (const std::string& name : names)
         kaeru::win::writeFile(path + "\\" + name, "x");
     return path;
@@ -103,7 +98,8 @@ std::vector<std::string> fileNames(int count, const char* ext) {
     return names;
 }
 
-// Renames in the listing's order, as kaeru does: each .txt to `to(name)`.
+// Renames in the listing's order, as kaeru does: each .txt to `to(name)`,
+// its paths made wide as kaeru makes them.
 template <typename To> double bareLoop(const std::string& folder, To to) {
     std::vector<std::string> sources;
     for (const std::string& name :
@@ -112,7 +108,8 @@ template <typename To> double bareLoop(const std::string& folder, To to) {
     const double t0 = nowMs();
     int failed = 0;
     for (const std::string& name : sources)
-        failed += !MoveFileA((folder + "\\" + name).c_str(), (folder + "\\" + to(name)).c_str());
+        failed += !MoveFileW(kaeru::win::wideOf(folder + "\\" + name).c_str(),
+                             kaeru::win::wideOf(folder + "\\" + to(name)).c_str());
     const double ms = nowMs() - t0;
     if (failed) std::printf("  (%d bare renames failed)\n", failed);
     return ms;
@@ -264,10 +261,10 @@ int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     const bool undoOnly = argc > 1 && std::strcmp(argv[1], "undo") == 0;
     const std::string root = tempRoot();
-    CreateDirectoryA(root.c_str(), nullptr);
+    kaeru::bench::createFolder(root);
     // The report goes to a program folder of its own beside the data.
     const std::string program = root + "\\program";
-    CreateDirectoryA(program.c_str(), nullptr);
+    kaeru::bench::createFolder(program);
 
     kaeru::AppState state;
     const auto text = kaeru::unscramble(kaeru::textResource);
@@ -283,9 +280,9 @@ int main(int argc, char** argv) {
     undoAgainstRun(root, 2000, state);
     if (!quick) undoAgainstRun(root, 10000, state);
 
-    SetCurrentDirectoryA(root.c_str());
-    SetCurrentDirectoryA("..");
+    kaeru::win::changeFolder(root);
+    kaeru::win::changeFolder("..");
     removeFolder(program);
-    RemoveDirectoryA(root.c_str());
+    removeFolder(root);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "win/engine/file_ops.h"
 #include "win/engine/win_file_system.h"
 #include "win/runtime/platform.h"
+#include "bench/bench_folders.h"
 #include "bench/clock.h"
 
 #include <windows.h>
@@ -44,7 +45,7 @@ BOOL CALLBACK findVisible(HWND hwnd, LPARAM lParam) {
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
     if (pid == s->pid && IsWindowVisible(hwnd) && GetParent(hwnd) == nullptr &&
-        (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_APPWINDOW)) {
+        (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_APPWINDOW)) {
         s->found = hwnd;
         return FALSE;
     }
@@ -58,11 +59,12 @@ HWND visibleWindowOf(DWORD pid) {
 }
 
 bool start(const std::string& exe, Started& out) {
-    STARTUPINFOA si{};
+    STARTUPINFOW si{};
     si.cb = sizeof si;
-    std::string command = "\"" + exe + "\"";
+    const std::wstring program = kaeru::win::wideOf(exe);
+    std::wstring command = L"\"" + program + L"\"";
     out.startMs = nowMs();
-    if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &si, &out.pi))
         return false;
     while (nowMs() - out.startMs < 20000) {
@@ -122,11 +124,9 @@ void touch(const std::string& path) {
 }
 
 void printEngine() {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string folder =
-        std::string(temp) + "kaeru-bench-" + std::to_string(GetCurrentProcessId());
-    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string temp = kaeru::bench::tempFolder();
+    const std::string folder = temp + "kaeru-bench-" + std::to_string(GetCurrentProcessId());
+    kaeru::bench::createFolder(folder);
 
     kaeru::AppState state;
     kaeru::setTextState(state, "", folder);
@@ -150,7 +150,7 @@ void printEngine() {
                 "(%.0f ms wall outside the yields)%s\n",
                 whole, cpu, whole - ui.waitMs, renamed ? "" : " (rename FAILED)");
 
-    // One plain rename through the engine against a bare MoveFileA.
+    // One plain rename through the engine against a bare MoveFileW.
     touch(folder + "\\b.txt");
     touch(folder + "\\c.txt");
     TimingUi plain;
@@ -160,24 +160,15 @@ void printEngine() {
     kaeru::runExtensionChange(state, files, plain, kaeru::requestInFields(state));
     const double engine = nowMs() - t0;
     t0 = nowMs();
-    MoveFileA((folder + "\\c.txt").c_str(), (folder + "\\c.log").c_str());
+    MoveFileW(kaeru::win::wideOf(folder + "\\c.txt").c_str(),
+              kaeru::win::wideOf(folder + "\\c.log").c_str());
     const double bare = nowMs() - t0;
     std::printf("one plain rename: %.2f ms through the program (with its report), %.2f ms for a "
-                "bare MoveFileA\n",
+                "bare MoveFileW\n",
                 engine, bare);
 
-    // Clean up the bench folder.
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                DeleteFileA((folder + "\\" + data.cFileName).c_str());
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    SetCurrentDirectoryA(temp);
-    RemoveDirectoryA(folder.c_str());
+    kaeru::win::changeFolder(temp);
+    kaeru::bench::removeFolder(folder);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "core/engine/base/user_interface.h"
 #include "win/engine/win_file_system.h"
 #include "resources/resources.h"
+#include "bench/bench_folders.h"
 #include "bench/clock.h"
 
 #include <windows.h>
@@ -38,29 +39,17 @@ class QuietUi : public kaeru::UserInterface {
 };
 
 std::string makeFolder(const std::string& name, int files) {
-    char temp[MAX_PATH + 1];
-    GetTempPathA(sizeof temp, temp);
-    const std::string folder = std::string(temp) + name;
-    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string folder = kaeru::bench::tempFolder() + name;
+    kaeru::bench::createFolder(folder);
     for (int i = 0; i < files; ++i) {
         const std::string path = folder + "\\f" + std::to_string(i) + ".txt";
-        CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+        CloseHandle(CreateFileW(kaeru::win::wideOf(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     }
     return folder;
 }
 
-void removeFolder(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            DeleteFileA((folder + "\\" + found.cFileName).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
+using kaeru::bench::removeFolder;
 
 // Milliseconds for renaming every file of the folder to ".log": with the
 // journal, the run the same-folder mode makes once the user agreed; without

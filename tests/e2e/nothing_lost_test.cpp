@@ -8,6 +8,7 @@
 #include "tests/e2e/harness.h"
 #include "tests/e2e/harness_internal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -840,6 +841,52 @@ TEST_F(Journal, AFileSavedDuringTheQuestionIsPutBack) {
     EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
     EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
     EXPECT_EQ(readFile(a), "saved again");
+}
+
+// A selection of many files of one folder, read from one listing, with a
+// name typed in another letter case, one named twice and a file of another
+// folder beside them: a file saved and one replaced while the question is on
+// the screen are renamed with the run, and after a restart the undo puts
+// every entry back and touches nothing else.
+TEST_F(Journal, ALargeSelectionChangedDuringTheQuestionIsPutBackAfterARestart) {
+    Names paths, before, after;
+    for (int i = 0; i < 40; ++i) {
+        const std::string stem = "f" + std::to_string(i);
+        paths.push_back(data.file("many\\" + stem + ".txt", stem));
+        before.push_back(stem + ".txt");
+        after.push_back(stem + ".log");
+    }
+    data.file("many\\other.csv", "other");
+    before.push_back("other.csv");
+    after.push_back("other.csv");
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    paths[1] = data.path() + "\\many\\F1.TXT";
+    paths.push_back(paths[2]);
+    paths.push_back(data.file("few\\g.txt", "g"));
+    std::string field;
+    for (const std::string& path : paths)
+        field += (field.empty() ? "\"" : " \"") + path + "\"";
+    Kaeru& k = start();
+    Box question = clickChange(k, field, ".log");
+    ASSERT_TRUE(question) << "no question";
+    ASSERT_TRUE(isChangeQuestion(question)) << question.text();
+    data.file("many\\f5.txt", "saved again");
+    const std::string replaced = data.path() + "\\many\\f6.txt";
+    ASSERT_TRUE(DeleteFileW(wideFromUtf8(replaced).c_str()));
+    data.file("many\\f6.txt", "a new file");
+    ASSERT_TRUE(question.answer(idYes));
+    acknowledge(k);
+    ASSERT_EQ(namesIn(data.path() + "\\many"), after);
+    ASSERT_EQ(namesIn(data.path() + "\\few"), Names{"g.log"});
+
+    ASSERT_TRUE(k.restart());
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 41, 0));
+    EXPECT_EQ(namesIn(data.path() + "\\many"), before);
+    EXPECT_EQ(namesIn(data.path() + "\\few"), Names{"g.txt"});
+    EXPECT_EQ(readFile(data.path() + "\\many\\f5.txt"), "saved again");
+    EXPECT_EQ(readFile(data.path() + "\\many\\f6.txt"), "a new file");
+    EXPECT_EQ(readFile(data.path() + "\\many\\f1.txt"), "f1");
 }
 
 // A journal whose last line lost its line end (a hand edit): that line is

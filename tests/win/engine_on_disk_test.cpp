@@ -140,10 +140,10 @@ TEST_F(EngineOnDisk, NamesHeldByLockedFilesTakeTheNextNumber) {
     makeFile("a.txt", "mine");
     makeFile("a.log", "locked");
     makeFile("a(2).log", "locked too");
-    ScopedHandle first(CreateFileA(at("a.log").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    ScopedHandle second(CreateFileA(at("a(2).log").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle first(CreateFileW(wideOf(at("a.log")).c_str(), GENERIC_READ, 0, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle second(CreateFileW(wideOf(at("a(2).log")).c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(first && second);
     ASSERT_EQ(probeSize(at("a.log")), -1);
     run(at("a.txt"), ".log");
@@ -172,8 +172,8 @@ TEST_F(EngineOnDisk, TheReportNeverWritesOverARenamedFile) {
 TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
     makeFile("a.txt", "held");
     {
-        ScopedHandle held(CreateFileA(at("a.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ScopedHandle held(CreateFileW(wideOf(at("a.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(held);
         run(at("a.txt"), ".log");
     }
@@ -190,7 +190,7 @@ TEST_F(EngineOnDisk, ARenameThatFailsEndsWithTheWarningNotice) {
 
 TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
     makeFile("a.txt", "x");
-    ASSERT_TRUE(CreateDirectoryA(state.ownFiles.report.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(wideOf(state.ownFiles.report).c_str(), nullptr));
     run(at("a.txt"), ".log");
     EXPECT_EQ(contentOf(at("a.log")), "x"); // the rename is done all the same
     ASSERT_EQ(ui.boxes.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(EngineOnDisk, ReportThatCannotBeWrittenIsSaidSo) {
 TEST_F(EngineOnDisk, RelativePathWithAFolderPart) {
     makeFolder("sub");
     makeFile("sub\\a.txt", "x");
-    ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
+    ASSERT_TRUE(SetCurrentDirectoryW(wideOf(root_).c_str()));
     run("sub\\a.txt", ".log");
     EXPECT_EQ(contentOf(at("sub\\a.log")), "x");
 }

@@ -1,6 +1,8 @@
 // The runtime's error stop, seen from outside: a message box naming what
 // failed, then the end of the process with a non-zero status.
 
+#include "tests/win/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,13 +10,6 @@
 #include <string>
 
 namespace {
-
-std::string probePath() {
-    char self[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string path(self, length);
-    return path.substr(0, path.find_last_of('\\') + 1) + "error_stop_probe.exe";
-}
 
 struct Found {
     DWORD pid;
@@ -24,10 +19,10 @@ struct Found {
 BOOL CALLBACK findBox(HWND hwnd, LPARAM lParam) {
     auto* found = reinterpret_cast<Found*>(lParam);
     DWORD pid = 0;
-    char cls[16] = {};
+    wchar_t cls[16] = {};
     GetWindowThreadProcessId(hwnd, &pid);
-    GetClassNameA(hwnd, cls, sizeof cls);
-    if (pid == found->pid && std::string(cls) == "#32770" && IsWindowVisible(hwnd)) {
+    GetClassNameW(hwnd, cls, 16);
+    if (pid == found->pid && std::wstring(cls) == L"#32770" && IsWindowVisible(hwnd)) {
         found->box = hwnd;
         return FALSE;
     }
@@ -37,13 +32,9 @@ BOOL CALLBACK findBox(HWND hwnd, LPARAM lParam) {
 } // namespace
 
 TEST(ErrorStop, UnreadableSkinIsReportedAndEndsTheProgram) {
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    std::string command = "\"" + probePath() + "\"";
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &si, &pi))
-        << command;
+    const std::string command = "\"" + kaeru::win::besideTests("error_stop_probe.exe") + "\"";
+    ASSERT_TRUE(kaeru::win::startProcess(command, pi)) << command;
 
     Found found{pi.dwProcessId, nullptr};
     for (int i = 0; i < 400 && !found.box; ++i) {
@@ -51,10 +42,11 @@ TEST(ErrorStop, UnreadableSkinIsReportedAndEndsTheProgram) {
         EnumWindows(findBox, reinterpret_cast<LPARAM>(&found));
     }
     if (found.box) {
-        char text[512] = {};
-        GetDlgItemTextA(found.box, 0xFFFF, text, sizeof text);
-        EXPECT_NE(std::string(text).find("loadPicture"), std::string::npos) << text;
-        PostMessageA(found.box, WM_COMMAND, IDOK, 0);
+        wchar_t text[512] = {};
+        GetDlgItemTextW(found.box, 0xFFFF, text, 512);
+        const std::string shown = kaeru::win::shownText(text);
+        EXPECT_NE(shown.find("loadPicture"), std::string::npos) << shown;
+        PostMessageW(found.box, WM_COMMAND, IDOK, 0);
     }
     EXPECT_TRUE(found.box) << "no message box";
     EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);

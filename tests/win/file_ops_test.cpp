@@ -55,13 +55,13 @@ TEST_F(FileOps, ProbeSizeGivesTheSizeOfReadableFilesOnly) {
 TEST_F(FileOps, ProbeSizeFailsOnlyWhileAnotherHolderSharesNothing) {
     makeFile("held.txt", "1234");
     {
-        ScopedHandle exclusive(CreateFileA(at("held.txt").c_str(), GENERIC_READ, 0, nullptr,
+        ScopedHandle exclusive(CreateFileW(wideOf(at("held.txt")).c_str(), GENERIC_READ, 0, nullptr,
                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(exclusive);
         EXPECT_EQ(probeSize(at("held.txt")), -1);
     }
     // A writer that lets others read and write does not stop the probe.
-    ScopedHandle writer(CreateFileA(at("held.txt").c_str(), GENERIC_WRITE,
+    ScopedHandle writer(CreateFileW(wideOf(at("held.txt")).c_str(), GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(writer);
@@ -106,7 +106,7 @@ TEST_F(FileOps, ChangeFolderEntersFoldersAndComesBack) {
     makeFolder("folder");
     makeFolder(hyouji);
     makeFolder(nou);
-    ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
+    ASSERT_TRUE(SetCurrentDirectoryW(wideOf(root_).c_str()));
     for (const std::string& name : {std::string("folder"), hyouji, nou}) {
         EXPECT_TRUE(changeFolder(name)) << name;
         EXPECT_EQ(currentFolder(), at(name));
@@ -118,7 +118,7 @@ TEST_F(FileOps, ChangeFolderEntersFoldersAndComesBack) {
 TEST_F(FileOps, ChangeFolderFailureLeavesTheCurrentFolder) {
     makeFolder("folder");
     makeFile("file.txt", "");
-    ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
+    ASSERT_TRUE(SetCurrentDirectoryW(wideOf(root_).c_str()));
     for (const char* path : {"missing", "fo*", "file.txt", ""}) {
         EXPECT_FALSE(changeFolder(path)) << path;
         EXPECT_EQ(currentFolder(), root_) << path;
@@ -127,7 +127,7 @@ TEST_F(FileOps, ChangeFolderFailureLeavesTheCurrentFolder) {
 
 TEST_F(FileOps, FullPathResolvesAgainstTheCurrentFolder) {
     makeFolder("sub");
-    ASSERT_TRUE(SetCurrentDirectoryA(at("sub").c_str()));
+    ASSERT_TRUE(SetCurrentDirectoryW(wideOf(at("sub")).c_str()));
     const struct {
         std::string path;
         std::string full;
@@ -140,6 +140,18 @@ TEST_F(FileOps, FullPathResolvesAgainstTheCurrentFolder) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(fullPath(c.path), c.full) << c.path;
+}
+
+// The whole path comes back, however long: nothing is cut at MAX_PATH.
+TEST_F(FileOps, FullPathResolvesAPathLongerThanMaxPath) {
+    makeFolder("sub");
+    ASSERT_TRUE(SetCurrentDirectoryW(wideOf(at("sub")).c_str()));
+    const std::string deep = std::string(120, 'a') + "\\" + std::string(120, 'b') + "\\" + hyouji +
+                             std::string(40, 'c') + ".txt";
+    const std::string full = at("sub\\" + deep);
+    ASSERT_GT(full.size(), std::size_t{MAX_PATH});
+    EXPECT_EQ(fullPath(deep), full);
+    EXPECT_EQ(fullPath(full), full);
 }
 
 TEST_F(FileOps, RenameEntryRenamesFilesAndFoldersInPlace) {
@@ -208,10 +220,8 @@ TEST_F(FileOps, SameEntryComparesIdentityNotSpelling) {
 std::string unixPath(const std::string& path) {
     using Convert = char*(CDECL*)(LPCWSTR);
     const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    wchar_t wide[MAX_PATH * 2] = {};
-    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH * 2);
-    char* converted = convert ? convert(wide) : nullptr;
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* converted = convert ? convert(wideOf(path).c_str()) : nullptr;
     const std::string text = converted ? converted : "";
     if (converted) HeapFree(GetProcessHeap(), 0, converted);
     return text;
@@ -220,16 +230,19 @@ std::string unixPath(const std::string& path) {
 // Runs a Unix command (Wine starts one from CreateProcess) and waits until
 // `present` says whether `path` stands there.
 bool runUnixUntil(std::string line, const std::string& path, bool present) {
-    STARTUPINFOA si{};
+    STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+    std::wstring wideLine = wideOf(line);
+    if (!CreateProcessW(nullptr, wideLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                         &pi))
         return false;
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     // A Unix program's handle cannot be waited for: watch for its effect.
-    auto stands = [&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+    auto stands = [&] {
+        return GetFileAttributesW(wideOf(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    };
     for (int i = 0; i < 500 && stands() != present; ++i)
         Sleep(10);
     return stands() == present;
@@ -315,7 +328,25 @@ TEST_F(FileOps, StoredNameGivesTheSpellingOnDisk) {
     EXPECT_EQ(storedName(""), "");
 }
 
-// Wine reports a case-only MoveFileA as done but keeps the old spelling;
+// Reached by its short name, an entry whose stored name the program's text
+// cannot hold has no spelling to give: a look-alike (a backslash for the yen
+// sign) would name another entry, or none.
+TEST_F(FileOps, StoredNameOfANameThatCannotBeHeldIsEmpty) {
+    for (const wchar_t* name : {L"a\u00A5b.txt", L"caf\u00E9 long name.txt"}) {
+        const std::wstring path = wideOf(root_) + L"\\" + name;
+        CloseHandle(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+        wchar_t shortPath[MAX_PATH] = {};
+        const DWORD length = GetShortPathNameW(path.c_str(), shortPath, MAX_PATH);
+        ASSERT_TRUE(length > 0 && length < MAX_PATH);
+        std::string reached;
+        if (!textOf(shortPath, reached)) GTEST_SKIP() << "no short name the text holds";
+        ASSERT_NE(reached, at(shownText(name))) << "the short name is the long one";
+        EXPECT_TRUE(exists(reached)) << reached;
+        EXPECT_EQ(storedName(reached), "") << reached;
+    }
+}
+
+// Wine reports a case-only MoveFileW as done but keeps the old spelling;
 // Windows changes it. Going through a free temporary name works on both.
 TEST_F(FileOps, CaseOnlyRenameAndTheDetourThroughAFreeName) {
     makeFile("photo.jpg", "x");
@@ -351,13 +382,13 @@ TEST_F(FileOps, WriteWholeFileReplacesEarlierContentEntirely) {
 // Names in the test folder, to see that no temporary file stays behind.
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    ScopedFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &found));
+    WIN32_FIND_DATAW found;
+    ScopedFindHandle search(FindFirstFileW(wideOf(folder + "\\*").c_str(), &found));
     if (!search) return names;
     do {
-        const std::string name = found.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(search.get(), &found));
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(shownText(name));
+    } while (FindNextFileW(search.get(), &found));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -376,7 +407,7 @@ TEST_F(FileOps, WriteWholeFileLeavesNoTemporaryFile) {
 TEST_F(FileOps, AFailedWriteLeavesTheOldFileWhole) {
     makeFile("list.txt", "old report\r\n");
     {
-        ScopedHandle held(CreateFileA(at("list.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+        ScopedHandle held(CreateFileW(wideOf(at("list.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(held);
         EXPECT_FALSE(writeFile(at("list.txt"), "new"));
@@ -408,7 +439,7 @@ TEST_F(FileOps, FileAppenderAppendsWhileOthersReadAndRemoveTheFile) {
     ASSERT_TRUE(appender.append(path, "two\r\n"));
     EXPECT_EQ(read(path), "one\r\ntwo\r\n");
 
-    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    ASSERT_TRUE(DeleteFileW(wideOf(path).c_str()));
     appender.close();
     ASSERT_TRUE(appender.append(path, "three\r\n"));
     EXPECT_EQ(read(path), "three\r\n");
@@ -432,8 +463,7 @@ TEST_F(FileOps, ListFolderGivesEachEntryWithItsIdentity) {
     makeFile("a.txt", "");
     makeFile(hyouji + ".txt", "");
     makeFolder("sub");
-    const std::wstring wideRoot(root_.begin(), root_.end());
-    CloseHandle(CreateFileW((wideRoot + L"\\caf\u00E9.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+    CloseHandle(CreateFileW((wideOf(root_) + L"\\caf\u00E9.txt").c_str(), GENERIC_WRITE, 0, nullptr,
                             CREATE_ALWAYS, 0, nullptr));
     std::vector<FolderEntry> entries;
     ASSERT_TRUE(listFolder(root_ + "\\", entries));
@@ -458,8 +488,7 @@ TEST_F(FileOps, ListFolderGivesEachEntryWithItsIdentity) {
 TEST_F(FileOps, TheStampIsTheListingsAndARenameKeepsIt) {
     makeFile("a.txt", "12345");
     makeFolder("sub");
-    const std::wstring wideRoot(root_.begin(), root_.end());
-    CloseHandle(CreateFileW((wideRoot + L"\\caf\u00E9.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+    CloseHandle(CreateFileW((wideOf(root_) + L"\\caf\u00E9.txt").c_str(), GENERIC_WRITE, 0, nullptr,
                             CREATE_ALWAYS, 0, nullptr));
     std::vector<FolderEntry> entries;
     std::vector<FolderEntry> unhandled;
@@ -484,8 +513,8 @@ TEST_F(FileOps, TheStampIsTheListingsAndARenameKeepsIt) {
     EXPECT_EQ(renamed.id, before.id);
     EXPECT_EQ(renamed.stamp, before.stamp);
     {
-        ScopedHandle file(CreateFileA(at("a-longer-name.log").c_str(), FILE_APPEND_DATA, 0, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ScopedHandle file(CreateFileW(wideOf(at("a-longer-name.log")).c_str(), FILE_APPEND_DATA, 0,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file);
         DWORD done = 0;
         ASSERT_TRUE(WriteFile(file.get(), "6", 1, &done, nullptr));

@@ -4,6 +4,7 @@
 #include "core/app/unscramble.h"
 #include "resources/resources.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_text.h"
 #include "win/runtime/window_bindings.h"
 #include "win/ui/panel_controls.h"
 #include "core/ui/bmp_picture.h"
@@ -34,7 +35,7 @@ int topInParent(HWND control) {
 struct Runtime : testing::Test {
     static void SetUpTestSuite() {
         static bool registered = false;
-        if (!registered) initPlatform(GetModuleHandleA(nullptr));
+        if (!registered) initPlatform(GetModuleHandleW(nullptr));
         registered = true;
     }
 };
@@ -101,30 +102,31 @@ TEST_F(Runtime, FieldsAndCheckboxesKeepTheirBoundValues) {
     EXPECT_EQ(topInParent(controlHandle(createCheckbox("next", nullptr))), 36);
     HWND edit = controlHandle(field);
 
-    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("\x95\x5C\x8E\xA6.txt"));
+    const std::wstring typed = wideOf("\x95\x5C\x8E\xA6.txt");
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
     EXPECT_EQ(text, "\x95\x5C\x8E\xA6.txt");
 
     // Enter and Tab insert nothing.
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    SendMessageA(edit, WM_CHAR, 'a', 0);
-    SendMessageA(edit, WM_CHAR, '\t', 0);
-    SendMessageA(edit, WM_CHAR, '\r', 0);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_CHAR, L'a', 0);
+    SendMessageW(edit, WM_CHAR, L'\t', 0);
+    SendMessageW(edit, WM_CHAR, L'\r', 0);
     EXPECT_EQ(text, "a");
 
     // A 256th character is refused.
-    const std::string many(300, 'x');
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(many.c_str()));
+    const std::wstring many(300, L'x');
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(many.c_str()));
     EXPECT_EQ(text.size(), 255u);
 
     setControlText(field, "set by the program");
     EXPECT_EQ(text, "set by the program");
 
-    SendMessageA(controlHandle(box), BM_CLICK, 0, 0);
+    SendMessageW(controlHandle(box), BM_CLICK, 0, 0);
     EXPECT_EQ(checked, 1);
     setControlCheck(box, 0);
     EXPECT_EQ(checked, 0);
-    EXPECT_EQ(SendMessageA(controlHandle(box), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(controlHandle(box), BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
 // A click on a control of the panel, a popup window of its own re-parented
@@ -141,7 +143,7 @@ TEST_F(Runtime, ActivatingTheMainWindowLeavesTheFocusOnTheControl) {
     std::string text;
     const HWND field = controlHandle(createField(&text, 100, 20, 255));
     const HWND button = controlHandle(createCheckbox("change", nullptr));
-    SetWindowLongA(button, GWL_STYLE, kaeru::win::latchingButtonStyle);
+    SetWindowLongW(button, GWL_STYLE, kaeru::win::latchingButtonStyle);
 
     SetFocus(field);
     ASSERT_EQ(GetActiveWindow(), surfaceWindow(panel));
@@ -149,12 +151,12 @@ TEST_F(Runtime, ActivatingTheMainWindowLeavesTheFocusOnTheControl) {
     EXPECT_EQ(GetFocus(), field);
 
     const LPARAM inside = MAKELPARAM(5, 5);
-    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, inside);
     ASSERT_EQ(GetFocus(), button);
     SetActiveWindow(surfaceWindow(main));
     EXPECT_EQ(GetFocus(), button);
-    SendMessageA(button, WM_LBUTTONUP, 0, inside);
-    EXPECT_EQ(SendMessageA(button, BM_GETCHECK, 0, 0), BST_CHECKED) << "the press clicked nothing";
+    SendMessageW(button, WM_LBUTTONUP, 0, inside);
+    EXPECT_EQ(SendMessageW(button, BM_GETCHECK, 0, 0), BST_CHECKED) << "the press clicked nothing";
     DestroyWindow(surfaceWindow(main));
 }
 
@@ -181,18 +183,18 @@ TEST_F(Runtime, TheWindowsAndTheirFieldsAnswerFromTheirBindings) {
     EXPECT_EQ(bindingsOf(field), &bindings);
     EXPECT_EQ(bindingsOf(GetDesktopWindow()), nullptr);
 
-    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     EXPECT_EQ(pressed, scratch);
 
-    SendMessageA(field, WM_SETFOCUS, 0, 0);
+    SendMessageW(field, WM_SETFOCUS, 0, 0);
     EXPECT_EQ(keys.lastFocused, reinterpret_cast<std::intptr_t>(field));
-    SendMessageA(field, WM_KEYDOWN, VK_RETURN, 0);
+    SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_EQ(keys.enterPressedIn, reinterpret_cast<std::intptr_t>(field));
-    SendMessageA(field, WM_KILLFOCUS, 0, 0);
+    SendMessageW(field, WM_KILLFOCUS, 0, 0);
     EXPECT_EQ(keys.enterPressedIn, 0);
 
     kaeru::beginRun(wait.hold);
-    SendMessageA(window, WM_CLOSE, 0, 0); // would end this test program if not held
+    SendMessageW(window, WM_CLOSE, 0, 0); // would end this test program if not held
     EXPECT_TRUE(wait.hold.requested);
 
     // The class keeps no record of a test that has ended.

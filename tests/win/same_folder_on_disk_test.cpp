@@ -55,10 +55,10 @@ TEST_F(Listing, HiddenAndSystemEntriesAreListed) {
     makeFile("hidden.txt", "");
     makeFile("system.txt", "");
     makeFolder("hidden");
-    ASSERT_TRUE(SetFileAttributesA(at("hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
-    ASSERT_TRUE(SetFileAttributesA(at("system.txt").c_str(), FILE_ATTRIBUTE_SYSTEM));
-    ASSERT_TRUE(
-        SetFileAttributesA(at("hidden").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY));
+    ASSERT_TRUE(SetFileAttributesW(wideOf(at("hidden.txt")).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(SetFileAttributesW(wideOf(at("system.txt")).c_str(), FILE_ATTRIBUTE_SYSTEM));
+    ASSERT_TRUE(SetFileAttributesW(wideOf(at("hidden")).c_str(),
+                                   FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY));
     EXPECT_EQ(list("*.txt", kaeru::EntryKind::files), (Names{"hidden.txt", "system.txt"}));
     EXPECT_EQ(list("*", kaeru::EntryKind::folders), Names{"hidden"});
 }
@@ -68,7 +68,7 @@ TEST_F(Listing, HiddenAndSystemEntriesAreListed) {
 TEST_F(Listing, ANameTheCodePageCannotSpellIsLeftOut) {
     makeFile("plain.txt", "");
     for (const wchar_t* name : {L"a\u00A5b.txt", L"\uD55C.txt", L"caf\u00E9.txt"}) {
-        const std::wstring path = std::wstring(root_.begin(), root_.end()) + L"\\" + name;
+        const std::wstring path = wideOf(root_) + L"\\" + name;
         ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file);
@@ -173,7 +173,7 @@ TEST_F(SameFolderOnDisk, AMixWithCollisionsHiddenFilesAndTrailBytes) {
     makeFile("data\\" + hyouji + ".txt", "hyouji");
     makeFile("data\\" + so + ".TXT", "so");
     makeFile("data\\hidden.txt", "hidden");
-    ASSERT_TRUE(SetFileAttributesA(data("hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(SetFileAttributesW(wideOf(data("hidden.txt")).c_str(), FILE_ATTRIBUTE_HIDDEN));
     makeFile("data\\page.text", "other extension");
     makeFolder("data\\folder.txt"); // a folder: not a file of the run
     run(data("a.txt"), ".log");
@@ -194,8 +194,8 @@ TEST_F(SameFolderOnDisk, AFailedEntryIsReportedAndTheRunGoesOn) {
     makeFile("data\\b.txt", "held");
     makeFile("data\\c.txt", "c");
     // Held open without delete sharing: it cannot be renamed.
-    ScopedHandle held(CreateFileA(data("b.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle held(CreateFileW(wideOf(data("b.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(held);
     run(data("a.txt"), ".log");
     EXPECT_EQ(namesInData(), (Names{"a.log", "b.txt", "c.log"}));

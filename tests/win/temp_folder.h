@@ -1,9 +1,11 @@
 #pragma once
 // A real folder made fresh under the temporary folder for every test, with
 // CP932 names at hand; several end in a trail byte 0x5C, which a byte-wise
-// scan would take for a backslash.
+// scan would take for a backslash. Paths are the program's text, made wide
+// for the system by the program's own conversion.
 
 #include "win/runtime/scoped_win.h"
+#include "win/runtime/wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,8 @@ inline const std::string so = "\x83\x5C";                     // ソ
 inline const std::string sofuto = "\x83\x5C\x83\x74\x83\x67"; // ソフト
 inline const std::string nou = "\x94\x5C";                    // 能
 
-// Every test depends on the A functions reading CP932; stop before any runs
-// when the process was started in another locale.
+// Every test depends on the Japanese locale the program asks for; stop
+// before any runs when the process was started in another one.
 class CodePageCheck : public ::testing::Environment {
   public:
     void SetUp() override {
@@ -31,14 +33,35 @@ inline ::testing::Environment* const codePageCheck =
     ::testing::AddGlobalTestEnvironment(new CodePageCheck);
 
 inline bool underWine() {
-    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+// `name` in the folder of this test program, where the probes it starts are.
+inline std::string besideTests(const std::string& name) {
+    std::wstring self(MAX_PATH * 2, L'\0');
+    self.resize(GetModuleFileNameW(nullptr, &self[0], MAX_PATH * 2));
+    std::string path;
+    if (!textOf(self, path)) return {};
+    return path.substr(0, path.find_last_of('\\') + 1) + name;
+}
+
+// Starts the program that `command` names, with its arguments.
+inline bool startProcess(const std::string& command, PROCESS_INFORMATION& started) {
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    std::wstring line = wideOf(command);
+    return CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                          &started) != 0;
+}
+
 inline std::string currentFolder() {
-    char buffer[MAX_PATH * 2];
-    const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
-    return length && length < sizeof buffer ? std::string(buffer, length) : std::string();
+    wchar_t buffer[MAX_PATH * 2];
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH * 2, buffer);
+    std::string folder;
+    return length && length < MAX_PATH * 2 && textOf(std::wstring(buffer, length), folder)
+               ? folder
+               : std::string();
 }
 
 // Removes a folder and all it holds. It works on the wide names, so entries
@@ -64,37 +87,34 @@ inline void removeTreeWide(const std::wstring& folder) {
 }
 
 inline void removeTree(const std::string& folder) {
-    const int length =
-        MultiByteToWideChar(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()), wide.data(),
-                        length);
-    removeTreeWide(wide);
+    removeTreeWide(wideOf(folder));
 }
 
 class TempFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         startFolder_ = currentFolder();
-        char temp[MAX_PATH + 1];
-        const DWORD length = GetTempPathA(sizeof temp, temp);
-        ASSERT_TRUE(length > 0 && length < sizeof temp);
+        wchar_t temp[MAX_PATH + 1];
+        const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+        ASSERT_TRUE(length > 0 && length < MAX_PATH + 1);
+        std::string tempFolder;
+        ASSERT_TRUE(textOf(std::wstring(temp, length), tempFolder));
         static int serial = 0;
-        root_ = std::string(temp, length) + "kaeru-test-" + std::to_string(GetCurrentProcessId()) +
-                "-" + std::to_string(++serial);
+        root_ = tempFolder + "kaeru-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(++serial);
         removeTree(root_);
-        ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr)) << root_;
+        ASSERT_TRUE(CreateDirectoryW(wideOf(root_).c_str(), nullptr)) << root_;
     }
     void TearDown() override {
-        SetCurrentDirectoryA(startFolder_.c_str());
+        SetCurrentDirectoryW(wideOf(startFolder_).c_str());
         removeTree(root_);
     }
 
     std::string at(const std::string& name) const { return root_ + "\\" + name; }
 
     void makeFile(const std::string& name, const std::string& bytes) {
-        ScopedHandle file(CreateFileA(at(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        ScopedHandle file(CreateFileW(wideOf(at(name)).c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file) << name << " error " << GetLastError();
         DWORD written = 0;
         ASSERT_TRUE(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
@@ -102,12 +122,12 @@ class TempFolderTest : public ::testing::Test {
         ASSERT_EQ(written, bytes.size());
     }
     void makeFolder(const std::string& name) {
-        ASSERT_TRUE(CreateDirectoryA(at(name).c_str(), nullptr))
+        ASSERT_TRUE(CreateDirectoryW(wideOf(at(name)).c_str(), nullptr))
             << name << " error " << GetLastError();
     }
     // The whole content of the file at `path`; "<absent>" when it cannot be read.
     static std::string contentOf(const std::string& path) {
-        ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+        ScopedHandle file(CreateFileW(wideOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) return "<absent>";
         std::string bytes;
@@ -118,7 +138,7 @@ class TempFolderTest : public ::testing::Test {
         return bytes;
     }
     static bool isFolder(const std::string& path) {
-        const DWORD attributes = GetFileAttributesA(path.c_str());
+        const DWORD attributes = GetFileAttributesW(wideOf(path).c_str());
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
     }
 

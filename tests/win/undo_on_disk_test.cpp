@@ -112,22 +112,12 @@ TEST_F(UndoOnDisk, LeavesAnEntryWhoseOldNameWasTakenAndOverwritesNothing) {
         << report;
 }
 
-std::string probePath() {
-    char path[MAX_PATH * 2] = {};
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    const std::string self = path;
-    return self.substr(0, self.find_last_of('\\') + 1) + "journal_probe.exe";
-}
-
 TEST_F(UndoOnDisk, TheJournalOfARunKilledHalfWayIsUndone) {
     const std::vector<std::string> files = makeFiles(50);
-    std::string command = "\"" + probePath() + "\" \"" + root_ + "\" \"" + at("data") + "\"";
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
+    const std::string command =
+        "\"" + besideTests("journal_probe.exe") + "\" \"" + root_ + "\" \"" + at("data") + "\"";
     PROCESS_INFORMATION pi{};
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &si, &pi))
-        << command;
+    ASSERT_TRUE(startProcess(command, pi)) << command;
     ScopedHandle process(pi.hProcess), thread(pi.hThread);
 
     FreshProgram program(root_);

@@ -16,7 +16,7 @@ namespace {
 // Opens an existing file or folder for its attributes only, sharing it fully
 // so that files others hold open still answer.
 ScopedHandle openForInfo(const std::string& path) {
-    return ScopedHandle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+    return ScopedHandle(CreateFileW(wideOf(path).c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
@@ -50,8 +50,9 @@ bool fatFileSystem(const wchar_t* name) {
 
 long long probeSize(const std::string& path) {
     if (path.empty()) return -1;
-    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle file(CreateFileW(wideOf(path).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return -1; // folders too: they open only with FILE_FLAG_BACKUP_SEMANTICS
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file.get(), &size)) return -1;
@@ -65,16 +66,17 @@ int countFolders(const std::string& pattern) {
     // real names, so they are refused by the pattern.
     const std::string last = pathName(pattern);
     if (last == "." || last == "..") return 0;
-    WIN32_FIND_DATAA found;
-    ScopedFindHandle search(FindFirstFileA(pattern.c_str(), &found));
+    // Every folder counts, also one whose name the program's text cannot hold.
+    WIN32_FIND_DATAW found;
+    ScopedFindHandle search(FindFirstFileW(wideOf(pattern).c_str(), &found));
     if (!search) return 0;
     int folders = 0;
     do {
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
-        const std::string name = found.cFileName;
-        if (name == "." || name == "..") continue;
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
         ++folders;
-    } while (FindNextFileA(search.get(), &found));
+    } while (FindNextFileW(search.get(), &found));
     return folders;
 }
 
@@ -83,8 +85,9 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
     std::vector<std::string> names;
     const std::wstring widePattern = wideOf(pattern);
     if (widePattern.empty()) return names;
-    // The wide search sees every name as stored; the ANSI one would hand over
-    // best-fit spellings such as a backslash for a yen sign.
+    // The search sees every name as stored; only one the program's text
+    // holds exactly is handed over, never a look-alike such as a backslash
+    // for a yen sign.
     WIN32_FIND_DATAW found;
     ScopedFindHandle search(FindFirstFileW(widePattern.c_str(), &found));
     if (!search) return names;
@@ -105,7 +108,7 @@ std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
 bool eachFolderEntry(const std::string& folder, const std::function<void(FolderEntry&)>& take,
                      const std::function<void(FolderEntry&)>* takeUnhandled) {
     if (folder.empty()) return false;
-    ScopedHandle handle(CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
+    ScopedHandle handle(CreateFileW(wideOf(folder).c_str(), FILE_LIST_DIRECTORY,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle) return false;
@@ -141,28 +144,32 @@ bool eachFolderEntry(const std::string& folder, const std::function<void(FolderE
 }
 
 bool changeFolder(const std::string& path) {
-    return !path.empty() && SetCurrentDirectoryA(path.c_str()) != 0;
+    return !path.empty() && SetCurrentDirectoryW(wideOf(path).c_str()) != 0;
 }
 
 std::string fullPath(const std::string& path) {
     if (path.empty()) return {};
-    std::vector<char> buffer(MAX_PATH);
+    const std::wstring wide = wideOf(path);
+    std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
-        const DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(buffer.size()),
+        const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(buffer.size()),
                                               buffer.data(), nullptr);
         if (length == 0) return {};
         // A result that fits comes back without its terminator counted; a
         // buffer too small gets the size needed, terminator included.
-        if (length < buffer.size()) return std::string(buffer.data(), length);
+        if (length < buffer.size()) {
+            std::string full;
+            return textOf(std::wstring(buffer.data(), length), full) ? full : std::string();
+        }
         buffer.resize(length);
     }
 }
 
 bool rename(const std::string& from, const std::string& to) {
     if (from.empty() || to.empty()) return false;
-    // MoveFileA never replaces an existing target (that needs MoveFileExA
+    // MoveFileW never replaces an existing target (that needs MoveFileExW
     // with MOVEFILE_REPLACE_EXISTING) and renames folders as well as files.
-    return MoveFileA(from.c_str(), to.c_str()) != 0;
+    return MoveFileW(wideOf(from).c_str(), wideOf(to).c_str()) != 0;
 }
 
 bool identify(const std::string& path, EntryId& id) {
@@ -209,15 +216,17 @@ bool sameEntry(const std::string& a, const std::string& b) {
 }
 
 bool exists(const std::string& path) {
-    return !path.empty() && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return !path.empty() && GetFileAttributesW(wideOf(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string storedName(const std::string& path) {
     if (path.empty()) return {};
-    WIN32_FIND_DATAA found;
-    ScopedFindHandle search(FindFirstFileA(path.c_str(), &found));
+    WIN32_FIND_DATAW found;
+    ScopedFindHandle search(FindFirstFileW(wideOf(path).c_str(), &found));
     if (!search) return {};
-    return found.cFileName;
+    // A stored name the program's text cannot hold is no spelling of `path`.
+    std::string name;
+    return textOf(found.cFileName, name) ? name : std::string();
 }
 
 namespace {
@@ -244,16 +253,16 @@ bool writeAll(HANDLE file, const std::string& bytes) {
 bool writeFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
     // A free name beside the file, created new so no other entry is touched.
-    std::string temp;
+    std::wstring temp;
     for (int k = 1; k < 1000 && temp.empty(); ++k) {
-        const std::string candidate = path + ".tmp" + std::to_string(k);
-        ScopedHandle file(CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        const std::wstring candidate = wideOf(path + ".tmp" + std::to_string(k));
+        ScopedHandle file(CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file) {
             temp = candidate;
             if (!writeAll(file.get(), bytes)) {
                 file.reset();
-                DeleteFileA(temp.c_str());
+                DeleteFileW(temp.c_str());
                 return false;
             }
         } else if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -263,9 +272,9 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     if (temp.empty()) return false;
     // Only a whole new file takes the old one's place; a failed move leaves
     // the old report as it was.
-    if (!MoveFileExA(temp.c_str(), path.c_str(),
+    if (!MoveFileExW(temp.c_str(), wideOf(path).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileA(temp.c_str());
+        DeleteFileW(temp.c_str());
         return false;
     }
     return true;
@@ -278,7 +287,7 @@ bool FileAppender::append(const std::string& path, const std::string& bytes) {
         // Each write goes straight to the system's cache, which outlives the
         // process; flushing it to the disk on every line would cost a disk
         // write per rename.
-        file_.reset(CreateFileA(path.c_str(), FILE_APPEND_DATA,
+        file_.reset(CreateFileW(wideOf(path).c_str(), FILE_APPEND_DATA,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file_) return false;
@@ -296,8 +305,9 @@ void FileAppender::close() {
 
 bool readFile(const std::string& path, std::string& bytes, std::size_t limit) {
     if (path.empty()) return false;
-    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle file(CreateFileW(wideOf(path).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     bytes.clear();
     char buffer[64 * 1024];
@@ -316,27 +326,28 @@ bool canReplace(const std::string& path) {
     if (path.empty()) return false;
     // A read-only file cannot be deleted, though a process with the rights
     // of the file's owner may open it for writing.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::wstring wide = wideOf(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
     // Opened as a write and a delete would open it, every sharing granted to
     // others, and let go at once.
-    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
+    ScopedHandle file(CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file) return true;
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
     // None stands there: one made new is gone again once closed.
-    ScopedHandle made(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    ScopedHandle made(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     return static_cast<bool>(made);
 }
 
 bool removeFile(const std::string& path) {
     if (path.empty()) return false;
-    if (DeleteFileA(path.c_str())) return true;
+    if (DeleteFileW(wideOf(path).c_str())) return true;
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? !exists(path) : false;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The file-system operations behind the host: thin wrappers over the ANSI
-// Win32 calls, so paths are bytes in the process's code page (932 here).
-// None of them throws; failures come back as -1, 0, false or "".
+// The file-system operations behind the host: thin wrappers over the wide
+// Win32 calls. Paths are the program's text, made wide for each call and
+// names read back from the system made text again, both by the one
+// conversion (win/runtime/wide_text.h). None of them throws; failures come
+// back as -1, 0, false or "".
 
 #include "core/files/file_system.h"
 #include "win/runtime/scoped_win.h"
@@ -17,23 +19,24 @@ namespace kaeru::win {
 // denied to us, and an empty path.
 long long probeSize(const std::string& path);
 
-// Number of folders that FindFirstFileA/FindNextFileA report for `pattern`
-// exactly as written, "." and ".." not counted; 0 when the search fails
-// (empty text, a trailing backslash, a drive root).
+// Number of folders that FindFirstFileW/FindNextFileW report for `pattern`
+// exactly as written, "." and ".." not counted, also those whose names the
+// program's text cannot hold; 0 when the search fails (empty text, a trailing
+// backslash, a drive root).
 int countFolders(const std::string& pattern);
 
 // Names of the entries of one kind that match `pattern`, in the system's order; "." and ".."
-// never, hidden and system entries included. A name that code page 932
-// cannot spell exactly is left out: its nearest spelling could name another
-// entry.
+// never, hidden and system entries included. A name that the program's text
+// cannot hold exactly is left out, and given in `unhandled` as shown to a
+// reader: its nearest spelling could name another entry.
 std::vector<std::string> listNames(const std::string& pattern, EntryKind kind,
                                    std::vector<std::string>* unhandled = nullptr);
 
 // Every entry of `folder` with its identity, each handed to `take` as it is
 // read: one enumeration of the folder that carries each entry's file index,
 // and the folder's volume serial, read once (asking each entry for its
-// identity costs a volume query each). With `takeUnhandled`, the names code
-// page 932 cannot hold go there.
+// identity costs a volume query each). With `takeUnhandled`, the names the
+// program's text cannot hold go there, as shown to a reader.
 bool eachFolderEntry(const std::string& folder, const std::function<void(FolderEntry&)>& take,
                      const std::function<void(FolderEntry&)>* takeUnhandled = nullptr);
 
@@ -64,7 +67,7 @@ bool indexSurvivesRename(const std::string& path);
 bool exists(const std::string& path);
 
 // The last component of `path` spelled as the file system stores it; "" when
-// nothing stands there.
+// nothing stands there, or when the stored name cannot be held exactly.
 std::string storedName(const std::string& path);
 
 // Puts a file holding exactly `bytes` at `path`, whole or not at all: the

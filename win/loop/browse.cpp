@@ -5,6 +5,7 @@
 #include "core/engine/base/user_interface.h"
 #include "core/text/path_parts.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_text.h"
 #include "win/ui/file_drop.h"
 
 #include <string>
@@ -41,7 +42,7 @@ void takePicked(AppState& state, const std::vector<std::wstring>& picked) {
 std::string folderOfPathField(const AppState& state) {
     const std::string& path = state.pathText;
     if (path.empty() || path == state.texts[text::pathPrompt] || path.front() == '"') return "";
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(wideOf(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return path;
     return containingFolder(path);

@@ -7,6 +7,7 @@
 #include "win/loop/browse.h"
 #include "win/ui/guarded_run.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/wide_text.h"
 #include "win/ui/one_copy.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/own_shortcut.h"
@@ -40,8 +41,9 @@ void takeDrop(AppState& state) {
 // With the program the user has for text files.
 void openReport(const AppState& state) {
     const std::string& report = state.ownFiles.report;
-    const HINSTANCE started = ShellExecuteA(surfaceWindow(surface::mainWindow), "open",
-                                            report.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE started =
+        ShellExecuteW(surfaceWindow(surface::mainWindow), L"open", wideOf(report).c_str(), nullptr,
+                      nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     if (reinterpret_cast<INT_PTR>(started) <= 32)
         messageBox(state.texts[text::reportNotOpened] + lineEnd + report, styleOk);

@@ -1,7 +1,9 @@
+#include "core/text/path_parts.h"
 #include "core/ui/bmp_picture.h"
 #include "win/runtime/platform.h"
 #include "win/runtime/scoped_win.h"
 #include "win/runtime/surfaces.h"
+#include "win/runtime/wide_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,8 +16,7 @@ const std::uint8_t* memoryData = nullptr;
 std::size_t memorySize = 0;
 
 bool isMemoryName(const std::string& name) {
-    return name.size() >= 4 && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.c_str(), 4,
-                                              "MEM:", 4) == CSTR_EQUAL;
+    return name.size() >= 4 && sameName(name.substr(0, 4), "MEM:");
 }
 
 // No picture the program reads comes near 64 MiB; a larger file is not read.
@@ -25,8 +26,9 @@ constexpr long long largestPictureFile = 64 << 20;
 // grows meanwhile is not read past it.
 bool readPictureFile(const std::string& name, std::string& bytes) {
     if (name.empty()) return false;
-    ScopedHandle file(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle file(CreateFileW(wideOf(name).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size;
     if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > largestPictureFile)
         return false;
