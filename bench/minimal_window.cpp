@@ -1,5 +1,6 @@
 // A minimal event-driven Win32 window of the same size as kaeru's, the
 // baseline of the benchmarks: it waits in GetMessage and uses no CPU at rest.
+// Its class and loop are wide, as the program's are.
 
 #include <windows.h>
 
@@ -10,26 +11,26 @@ LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    WNDCLASSA wc{};
+    WNDCLASSW wc{};
     wc.lpfnWndProc = procedure;
     wc.hInstance = instance;
-    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = "MinimalBenchWindow";
-    RegisterClassA(&wc);
-    HWND hwnd = CreateWindowExA(WS_EX_APPWINDOW, wc.lpszClassName, "minimal", WS_POPUP, 372, 321,
+    wc.lpszClassName = L"MinimalBenchWindow";
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, wc.lpszClassName, L"minimal", WS_POPUP, 372, 321,
                                 280, 125, nullptr, nullptr, instance, nullptr);
     ShowWindow(hwnd, SW_SHOW);
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     return 0;
 }
