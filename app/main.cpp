@@ -13,6 +13,7 @@
 #include "win/engine/win_file_system.h"
 #include "win/loop/main_loop.h"
 #include "win/runtime/platform.h"
+#include "win/runtime/resource_texts.h"
 #include "win/runtime/wide_text.h"
 #include "win/ui/file_drop.h"
 #include "win/ui/one_copy.h"
@@ -37,10 +38,6 @@ bool passesLocaleGate() {
     return kaeru::isJapaneseLocale(values);
 }
 
-std::string asText(const std::vector<unsigned char>& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // The paths of the path field's text, wide and full, as a copy that already
 // runs takes them: resolved here, where they were found, since that copy's
 // current folder may be any other.
@@ -63,8 +60,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The state lives as long as the program: the main loop never returns.
     AppState state;
     const std::string programFile = win::programFile();
-    setTextState(state, asText(unscramble(textResource)), containingFolder(programFile),
-                 programFile);
+    setTextState(state, win::resourceTexts(), containingFolder(programFile), programFile);
     win::setBoxCaption(state.texts[text::programTitle]);
     // The report and the journal go into the program folder by this name:
     // without an exact one, they would go into another folder.

@@ -25,8 +25,6 @@ std::string TextLines::line(std::size_t index) const {
 std::string fillIn(const std::string& text, std::initializer_list<std::string> values) {
     const std::vector<std::string> v(values);
     std::string out;
-    // "%" is below every trail byte of code page 932, so a byte-wise scan
-    // never takes half a character for it.
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const std::size_t k = static_cast<std::size_t>(text[i + 1] - '1');

@@ -147,8 +147,8 @@ constexpr std::size_t undoLeftCount = 130;          // the undo's summary: %1 le
 // How many lines the text resource holds.
 constexpr std::size_t lineCount = 131;
 
-// The texts the program holds itself, in code page 932, named after the
-// lines: marks and brackets and the system's own names.
+// The texts the program holds itself, named after the lines: marks and brackets and the system's
+// own names.
 constexpr std::size_t browseCaption = lineCount + 0;   // ">" on the browse button
 constexpr std::size_t openBracket = lineCount + 1;     // "［" around an extension
 constexpr std::size_t closeBracket = lineCount + 2;    // "］"

@@ -54,10 +54,6 @@ struct RenameError {
     unsigned long code = 0;
 };
 
-// True while the program's own text is code page 932 bytes: the conversions
-// below then have nothing to do.
-constexpr bool textIsCodePage932 = true;
-
 class FileSystem {
   public:
     virtual ~FileSystem() = default;

@@ -30,9 +30,8 @@ template <typename Text> Text argumentsAfterName(const Text& commandLine) {
     return commandLine.substr(i);
 }
 
-// Windows' rules. In the narrow text a double-byte character of code page
-// 932 is copied whole: its trail byte may be 0x5C (表, ソ), which is no
-// backslash and must neither escape a quote nor count before one.
+// Windows' rules, on UTF-16 or on UTF-8 alike: no unit of a character
+// beyond ASCII reads as a blank, a quote or a backslash.
 template <typename Text> std::vector<Text> splitBy(const Text& arguments) {
     std::vector<Text> parts;
     Text current;
@@ -72,10 +71,6 @@ template <typename Text> std::vector<Text> splitBy(const Text& arguments) {
             continue;
         }
         current.push_back(c);
-        if constexpr (sizeof(c) == 1) {
-            if (isLeadByte(static_cast<unsigned char>(c)) && i + 1 < arguments.size())
-                current.push_back(arguments[++i]);
-        }
         inArgument = true;
     }
     current.append(backslashes, '\\');
@@ -115,8 +110,7 @@ std::string takeCommandLinePath(const std::string& arguments, FileSystem& files)
     if (files.countFolders(path) != 1) return {};
     // A folder matched only through wildcards, or one that may not be
     // entered, cannot become the current folder: ignore it like any other
-    // unusable command line. '*' and '?' are below every trail byte, so a
-    // plain byte search is safe in code page 932.
+    // unusable command line.
     if (path.find_first_of("*?") != std::string::npos) return {};
     // Resolved before the current folder moves: a relative text would name
     // another entry, or none, once the folder's parent is current.

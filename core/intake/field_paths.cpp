@@ -6,8 +6,6 @@ namespace kaeru {
 
 namespace {
 
-// A double quote and a blank are single bytes below every trail byte of
-// code page 932, so a byte scan never takes half a character for them.
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }

@@ -20,7 +20,7 @@ namespace kaeru {
 constexpr std::uintptr_t handOverTag = 0x4B414552;
 
 // The most code units a hand-over holds. A command line of 32767 characters
-// names at most 16384 paths, each of at most 259 bytes and its NUL, so no
+// names at most 16384 paths, each of at most 259 units and its NUL, so no
 // copy hands over more; larger data is no hand-over.
 constexpr std::size_t longestHandOver = std::size_t{1} << 23;
 

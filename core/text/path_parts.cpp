@@ -1,68 +1,85 @@
 #include "core/text/path_parts.h"
 
+#include "core/text/letter_case.h"
+#include "core/text/utf.h"
+
 namespace kaeru {
 
 namespace {
 
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool hasDrive(const std::string& path) {
+    return path.size() >= 2 && path[1] == ':' && static_cast<unsigned char>(path[0]) < 0x80;
+}
+
 // Start of the last component.
 std::size_t nameStart(const std::string& path) {
-    std::size_t start = 0;
-    std::size_t i = 0;
-    if (path.size() >= 2 && path[1] == ':' && charLength(path, 0) == 1) start = i = 2;
-    while (i < path.size()) {
-        const std::size_t len = charLength(path, i);
-        if (len == 1 && (path[i] == '\\' || path[i] == '/')) start = i + 1;
-        i += len;
-    }
-    return start;
+    const std::size_t from = hasDrive(path) ? 2 : 0;
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator != std::string::npos && separator >= from ? separator + 1 : from;
 }
 
 // Start of the extension, or the path's length when there is none.
 std::size_t extensionStart(const std::string& path) {
-    std::size_t dot = path.size();
-    for (std::size_t i = nameStart(path); i < path.size(); i += charLength(path, i)) {
-        if (path[i] == '.') dot = i;
-    }
-    return dot;
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string::npos || dot < nameStart(path) ? path.size() : dot;
+}
+
+char asciiCapital(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The character at `pos` with `pos` moved past it, `whole` false for a byte
+// that is no whole character.
+char32_t characterAt(const std::string& text, std::size_t& pos, bool& whole) {
+    const std::size_t start = pos;
+    const char32_t c = nextCharacter(text, pos);
+    whole = c != replacementCharacter || pos - start == 3;
+    return c;
 }
 
 } // namespace
 
-bool isLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-std::size_t charLength(const std::string& text, std::size_t pos) {
-    return isLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
-}
-
 std::string foldCase(const std::string& text) {
     std::string out = text;
-    for (std::size_t i = 0; i < out.size(); i += charLength(out, i)) {
-        const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 'a' + 'A');
+    for (std::size_t i = 0; i < out.size();) {
+        if (static_cast<unsigned char>(out[i]) < 0x80) {
+            out[i] = asciiCapital(out[i]);
+            ++i;
             continue;
         }
-        if (charLength(out, i) != 2) continue;
-        const unsigned char t = static_cast<unsigned char>(out[i + 1]);
-        unsigned char upper = t;
-        if (c == 0x82 && t >= 0x81 && t <= 0x9A)
-            upper = t - 0x21; // full-width a-z
-        else if (c == 0x83 && t >= 0xBF && t <= 0xD6)
-            upper = t - 0x20; // Greek
-        else if (c == 0x84 && t >= 0x70 && t <= 0x7E)
-            upper = t - 0x30; // Cyrillic а-н
-        else if (c == 0x84 && t >= 0x80 && t <= 0x91)
-            upper = t - 0x31; // Cyrillic о-я
-        out[i + 1] = static_cast<char>(upper);
+        const std::size_t start = i;
+        bool whole = false;
+        const char32_t c = characterAt(out, i, whole);
+        const char32_t capital = upperCaseOf(c);
+        // A capital is as long as its letter: written over it in place.
+        if (whole && capital != c) out.replace(start, i - start, utf8Of(capital));
     }
     return out;
 }
 
 bool sameName(const std::string& a, const std::string& b) {
-    // Folding keeps every character's length.
-    return a.size() == b.size() && foldCase(a) == foldCase(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size();) {
+        if (static_cast<unsigned char>(a[i]) < 0x80 && static_cast<unsigned char>(b[i]) < 0x80) {
+            if (asciiCapital(a[i]) != asciiCapital(b[i])) return false;
+            ++i;
+            continue;
+        }
+        std::size_t endA = i, endB = i;
+        bool wholeA = false, wholeB = false;
+        const char32_t ca = characterAt(a, endA, wholeA);
+        const char32_t cb = characterAt(b, endB, wholeB);
+        if (endA != endB || wholeA != wholeB) return false;
+        if (wholeA ? upperCaseOf(ca) != upperCaseOf(cb)
+                   : a.compare(i, endA - i, b, i, endA - i) != 0)
+            return false;
+        i = endA;
+    }
+    return true;
 }
 
 std::string pathExtension(const std::string& path) {
@@ -83,23 +100,19 @@ std::string pathFolder(const std::string& path) {
 
 std::string containingFolder(const std::string& path) {
     std::string folder = pathFolder(path);
-    // The folder part ends in its separator, a whole character of its own.
-    const bool driveRoot = folder.size() == 3 && folder[1] == ':' && charLength(folder, 0) == 1;
-    if (!folder.empty() && !driveRoot && (folder.back() == '\\' || folder.back() == '/'))
-        folder.pop_back();
+    const bool driveRoot = folder.size() == 3 && hasDrive(folder);
+    if (!folder.empty() && !driveRoot && isSeparator(folder.back())) folder.pop_back();
     return folder;
 }
 
 bool isShareRoot(const std::string& path) {
-    const auto separator = [&](std::size_t i) { return path[i] == '\\' || path[i] == '/'; };
-    if (path.size() < 2 || !separator(0) || !separator(1)) return false;
+    if (path.size() < 2 || !isSeparator(path[0]) || !isSeparator(path[1])) return false;
     // The server and the share, each a non-empty component, and at most one
     // separator after them.
     std::size_t parts = 0;
     bool inPart = false;
-    for (std::size_t i = 2; i < path.size(); i += charLength(path, i)) {
-        const bool sep = charLength(path, i) == 1 && separator(i);
-        if (sep) {
+    for (std::size_t i = 2; i < path.size(); ++i) {
+        if (isSeparator(path[i])) {
             if (!inPart) return false;
             inPart = false;
         } else if (!inPart) {
@@ -122,26 +135,17 @@ std::u16string programPathRead(const std::u16string& given) {
 }
 
 std::string joinPath(const std::string& folder, const std::string& name) {
-    // A folder whose last component is empty ends in its separator, a whole
-    // character of its own, or is a bare drive.
+    // A folder whose last component is empty ends in its separator, or is a
+    // bare drive.
     if (folder.empty() || pathName(folder).empty()) return folder + name;
     return folder + "\\" + name;
 }
 
-std::size_t findAtCharBoundary(const std::string& text, const std::string& needle,
-                               std::size_t from) {
-    for (std::size_t i = from; i < text.size(); i += charLength(text, i)) {
-        if (text.compare(i, needle.size(), needle) == 0) return i;
-    }
-    return needle.empty() && from == text.size() ? from : std::string::npos;
-}
-
-std::vector<std::string> splitAtCharBoundary(const std::string& text, char separator) {
+std::vector<std::string> splitAt(const std::string& text, char separator) {
     std::vector<std::string> pieces;
-    const std::string sep(1, separator);
     std::size_t start = 0;
     for (;;) {
-        const std::size_t at = findAtCharBoundary(text, sep, start);
+        const std::size_t at = text.find(separator, start);
         if (at == std::string::npos) {
             pieces.push_back(text.substr(start));
             return pieces;

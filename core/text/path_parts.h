@@ -1,25 +1,16 @@
 #pragma once
-// Splitting paths and searching texts by characters of code page 932. The
-// second byte of a double-byte character may equal a backslash (表 is 95 5C,
-// ソ is 83 5C), so every scan walks whole characters and never looks at a
-// trail byte on its own.
+// Splitting paths and comparing names, on texts held as UTF-8. No byte of a
+// character beyond ASCII is below 0x80, so a byte that reads as a separator,
+// a dot or a drive's colon is that character, and byte scans are exact.
 
 #include <string>
 #include <vector>
 
 namespace kaeru {
 
-// True for the first byte of a double-byte character (81-9F and E0-FC).
-bool isLeadByte(unsigned char c);
-
-// Length in bytes of the character that starts at `pos`: 2 for a lead byte
-// followed by another byte, else 1.
-std::size_t charLength(const std::string& text, std::size_t pos);
-
-// `text` with its letters upper-cased as Windows folds names: ASCII, and the
-// full-width Latin, Greek and Cyrillic letters of code page 932 (ａ to Ａ);
-// other double-byte characters are left whole. Names as a file system that
-// ignores letter case compares them.
+// `text` with each letter its capital (upperCaseOf), every byte that is no
+// whole character kept: names as a file system that ignores letter case
+// compares them. Of the same length as `text`.
 std::string foldCase(const std::string& text);
 
 // True when `a` and `b` (names, or folders) are one to a file system that
@@ -57,12 +48,7 @@ std::u16string programPathRead(const std::u16string& given);
 // The parent of the current folder, as a relative path.
 constexpr char parentFolder[] = "..\\";
 
-// Position of the first match of `needle` that starts at a character boundary
-// at or after `from` (itself a boundary); npos when there is none.
-std::size_t findAtCharBoundary(const std::string& text, const std::string& needle,
-                               std::size_t from = 0);
-
-// The pieces of `text` between separators found at character boundaries.
-std::vector<std::string> splitAtCharBoundary(const std::string& text, char separator);
+// The pieces of `text` between the `separator`s.
+std::vector<std::string> splitAt(const std::string& text, char separator);
 
 } // namespace kaeru

@@ -49,6 +49,12 @@ bool appendUtf8Of(const std::u16string& text, std::string& out, char32_t lone) {
 
 } // namespace
 
+std::string utf8Of(char32_t c) {
+    std::string out;
+    appendUtf8(out, c);
+    return out;
+}
+
 char32_t nextCharacter(const std::string& text, std::size_t& pos) {
     const unsigned char lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {

@@ -26,6 +26,9 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 // replacementCharacter. `pos` must be below the text's size.
 char32_t nextCharacter(const std::string& text, std::size_t& pos);
 
+// The UTF-8 bytes of the character `c` (a code point, no surrogate).
+std::string utf8Of(char32_t c);
+
 // True when every surrogate of `text` stands in its pair.
 bool pairsWhole(const std::u16string& text);
 

@@ -606,6 +606,36 @@ TEST_F(NamesAndLimits, PathsAtTheLimitAreRefusedOrUndoneNeverStranded) {
     EXPECT_EQ(namesIn(folder), Names{"a.txt"});
 }
 
+// The limit counts UTF-16 code units, as Windows counts a path, not bytes: a
+// path of 259 units of kanji (twice as many bytes in code page 932, three
+// times in UTF-8) is renamed and put back; one unit past it is refused.
+TEST_F(NamesAndLimits, TheLimitCountsCharactersAsWindowsCountsThem) {
+    // Folders of at most 80 kanji: Wine keeps a name in the 255 bytes of a
+    // Unix name.
+    std::string relative;
+    std::size_t left = 248 - data.path().size();
+    while (left > 0) {
+        std::size_t kanji = std::min<std::size_t>(80, left - 1);
+        if (left - 1 - kanji == 1) --kanji; // a last folder of one separator alone
+        std::string part;
+        for (std::size_t i = 0; i < kanji; ++i)
+            part += "表";
+        relative += (relative.empty() ? "" : "\\") + part;
+        left -= kanji + 1;
+    }
+    const std::string folder = data.folder(relative);
+    ASSERT_EQ(wideFromUtf8(folder).size(), 248u);
+    data.file(relative + "\\a.txt", "a");
+    Kaeru& k = start();
+    EXPECT_EQ(changeOne(k, folder + "\\a.txt", ".abcdefghi"), messageLine(text::pathTooLong));
+    EXPECT_EQ(namesIn(folder), Names{"a.txt"});
+    EXPECT_EQ(changeOne(k, folder + "\\a.txt", ".abcdefgh"), messageLine(text::runFinished));
+    EXPECT_EQ(namesIn(folder), Names{"a.abcdefgh"});
+
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
+    EXPECT_EQ(namesIn(folder), Names{"a.txt"});
+}
+
 // A change of letter case only, of a path of 255 bytes: the detour through a
 // free name must fit the limit too, or the entry would be left at a name the
 // calls cannot rename back. The change and its undo both land.

@@ -13,6 +13,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// In the order namesIn gives them.
+Names sorted(Names names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class SameFolderMode : public KaeruTest {
   protected:
     TempFolder data{"same"};
@@ -122,6 +128,34 @@ TEST_F(SameFolderMode, YesChangesEveryFileOfTheExtensionAndReports) {
     const HWND box = k.control(sameFolderBox);
     EXPECT_TRUE(waitUntil([&] { return checkState(box) == 0 && IsWindowEnabled(box); }));
     EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == messageLine(text::pathPrompt); }));
+}
+
+// Letter case beyond ASCII, as Windows folds names: ω.log is taken by Ω.log
+// and ｋ.log by Ｋ.LOG, so ω and ｋ take numbered names and the capitals keep
+// theirs and their contents.
+TEST_F(SameFolderMode, LettersBeyondAsciiTakeTheNumberedNameBesideTheirCapitals) {
+    for (const std::string name : {"ω.txt", "Ω.log", "ｋ.txt", "Ｋ.LOG", "я.txt"})
+        data.file(name, "content of " + name);
+    auto& k = start();
+    Box count = askForTheCount(k, ".log");
+    ASSERT_TRUE(count);
+    Names rows;
+    for (const ListRow& r : count.listRows())
+        rows.push_back(r.oldName + " → " + r.newName);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, sorted({"a.txt → a.log", "b.txt → b.log", "ソ.TXT → ソ.log", "я.txt → я.log",
+                            "ω.txt → ω(2).log", "ｋ.txt → ｋ(2).log", "表示.txt → 表示.log"}));
+    ASSERT_TRUE(count.answer(idYes));
+    Box notice = k.waitForBox(20000);
+    ASSERT_TRUE(notice) << "no closing notice";
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()),
+              sorted({"a.log", "b.log", "folder.txt", "other.doc", "ソ.log", "я.log", "Ω.log",
+                      "ω(2).log", "Ｋ.LOG", "ｋ(2).log", "表示.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\Ω.log"), "content of Ω.log");
+    EXPECT_EQ(readFile(data.path() + "\\ω(2).log"), "content of ω.txt");
+    EXPECT_EQ(readFile(data.path() + "\\Ｋ.LOG"), "content of Ｋ.LOG");
+    EXPECT_EQ(readFile(data.path() + "\\ｋ(2).log"), "content of ｋ.txt");
 }
 
 // A name taken while the question is on the screen: the file another

@@ -38,15 +38,13 @@ TEST(TextCatalogue, GivesEachLineAndEachHeldText) {
     const TextCatalogue t(resource);
     for (std::size_t i = 0; i < text::lineCount; ++i)
         EXPECT_EQ(t[i], fakeLine(i)) << i;
-    EXPECT_EQ(t[text::statusPrefix], "\x81\x40");
+    EXPECT_EQ(t[text::statusPrefix], "　");
     EXPECT_EQ(t[text::statusPrefix], t[text::newNameIndent]);
-    EXPECT_EQ(t[text::openBracket] + t[text::closeBracket] + t[text::arrow],
-              "\x81\x6D\x81\x6E\x81\xA8");
-    EXPECT_EQ(t[text::renamedMark] + t[text::failedMark], "\x81\x9B\x81\x7E");
-    EXPECT_EQ(t[text::panelFontFace], "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e");
-    EXPECT_EQ(t[text::allFilesFilter],
-              "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)");
-    EXPECT_EQ(t[text::errorStopTitle], "\x8e\xc0\x8d\x73\x8e\x9e\x83\x47\x83\x89\x81\x5b");
+    EXPECT_EQ(t[text::openBracket] + t[text::closeBracket] + t[text::arrow], "［］→");
+    EXPECT_EQ(t[text::renamedMark] + t[text::failedMark], "○×");
+    EXPECT_EQ(t[text::panelFontFace], "ＭＳ ゴシック");
+    EXPECT_EQ(t[text::allFilesFilter], "すべてのファイル (*.*)");
+    EXPECT_EQ(t[text::errorStopTitle], "実行時エラー");
     // The error stop reads its title before the resource is decoded.
     EXPECT_EQ(TextCatalogue()[text::errorStopTitle], t[text::errorStopTitle]);
 }
@@ -83,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, OwnFilesPlaces,
     testing::Values(OwnFilesCase{"C:\\Program Files\\kaeru", "C:\\Program Files\\kaeru\\"},
                     OwnFilesCase{"D:\\", "D:\\"},
-                    // 表 ends in the byte of a backslash: a folder name, not a separator.
-                    OwnFilesCase{"C:\\\x95\\", "C:\\\x95\\\\"},
+                    // 表 ends in the byte of a backslash in code page 932.
+                    OwnFilesCase{"C:\\表", "C:\\表\\"}, OwnFilesCase{"C:\\📷", "C:\\📷\\"},
                     OwnFilesCase{"\\\\server\\share", "\\\\server\\share\\"}));
 
 TEST(AppState, StartUpValues) {

@@ -38,8 +38,8 @@ TEST_P(ClosingNoticeFromCounts, SaysWhatTheRunDid) {
     EXPECT_EQ(notice.statusTitle, c.statusTitle);
 }
 
-const std::string finishedStatus = "\x81\x40" + fakeLine(text::statusFinished);
-const std::string failedStatus = "\x81\x40" + fakeLine(text::someFailedStatus);
+const std::string finishedStatus = "　" + fakeLine(text::statusFinished);
+const std::string failedStatus = "　" + fakeLine(text::someFailedStatus);
 
 // A count of zero is left out.
 std::string someFailed(const std::string& renamed, const std::string& failed) {
@@ -78,7 +78,8 @@ TEST(OtherNameLine, NamesTheNameGivenWhenItIsNotTheOneAsked) {
         {"C:\\d\\a.log", "C:\\d\\a(2).log", lead + "a(2).log"},
         {"C:\\d\\a.log", "C:\\d\\a.log", ""},
         {"C:\\d\\atxt", "C:\\d\\a(12)txt", lead + "a(12)txt"},
-        {"C:\\d\\\x95\x5C.log", "C:\\d\\\x95\x5C(2).log", lead + "\x95\x5C(2).log"},
+        {"C:\\d\\表.log", "C:\\d\\表(2).log", lead + "表(2).log"},
+        {"C:\\d\\📷.log", "C:\\d\\📷(2).log", lead + "📷(2).log"},
         {"C:\\d\\a.log", "", ""},
     };
     for (const NameCase& c : table)
@@ -88,11 +89,10 @@ TEST(OtherNameLine, NamesTheNameGivenWhenItIsNotTheOneAsked) {
 // The counts line of a run over a list names only the counts that are not
 // zero, in the line's own words.
 TEST(SameFolderNotice, LeavesCountsOfZeroOut) {
-    const AppState state = makeEngineState(
-        {{text::sameFolderCounts, "\x95\xCF\x8D\x58%1\x8C\x8F\x81\x41\x95\x73\x97\x76%2"
-                                  "\x8C\x8F\x81\x41\x8E\xB8\x94\x73%3\x8C\x8F"}});
-    const std::string renamed = "\x95\xCF\x8D\x58", unchanged = "\x95\x73\x97\x76",
-                      failed = "\x8E\xB8\x94\x73", ken = "\x8C\x8F", comma = "\x81\x41";
+    const AppState state =
+        makeEngineState({{text::sameFolderCounts, "変更%1件、不要%2件、失敗%3件"}});
+    const std::string renamed = "変更", unchanged = "不要", failed = "失敗", ken = "件",
+                      comma = "、";
     const std::pair<RunCounts, std::string> table[] = {
         {{3, 0}, renamed + "3" + ken},
         {{3, 1}, renamed + "3" + ken + comma + failed + "1" + ken},

@@ -3,6 +3,7 @@
 #include "core/app/text_lines.h"
 #include "core/files/file_system.h"
 #include "core/text/path_parts.h"
+#include "core/text/utf.h"
 
 #include "tests/unit/fake_file_system.h"
 
@@ -136,8 +137,10 @@ TEST(CommandLineArguments, TheWideCommandLineIsCutTheSameWay) {
 
 namespace {
 
-const std::string hyo = "\x95\x5C"; // 表, its trail byte is a backslash
-const std::string so = "\x83\x5C";  // ソ, likewise
+// 表 and ソ end in the byte of a backslash in code page 932 (95 5C, 83 5C).
+const std::string hyo = "表";
+const std::string so = "ソ";
+const std::string camera = "📷"; // two code units in UTF-16
 
 struct SplitCase {
     const char* name;
@@ -156,13 +159,10 @@ TEST_P(CommandLineSplit, AsWindowsSplitsIt) {
     EXPECT_EQ(splitArguments(c.arguments), c.parts);
 }
 
-// The same text as a wide one: each double-byte character of code page 932
-// one wide character (a kanji, never a backslash), each single byte itself.
+// The same text as a wide one, unit for unit its UTF-16.
 std::wstring wideOf(const std::string& text) {
-    std::wstring wide;
-    for (std::size_t i = 0; i < text.size(); i += charLength(text, i))
-        wide.push_back(charLength(text, i) == 2 ? L'\u8868' : static_cast<wchar_t>(text[i]));
-    return wide;
+    const std::u16string units = utf16Of(text);
+    return std::wstring(units.begin(), units.end());
 }
 
 TEST_P(CommandLineSplit, TheWideTextSplitsTheSameWay) {
@@ -197,16 +197,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Z:\\", "Z:\\d\\a.txt", "C:\\my dir\\", "b"}},
         SplitCase{"ThreeBackslashesBeforeAClosingQuote", "\"c\\\\\\\" d", {"c\\\\", "d"}},
         SplitCase{"AnUnclosedQuoteRunsToTheEnd", "\"a b", {"a b"}},
-        // A trail byte 0x5C before a quote escapes nothing and doubles nothing.
-        SplitCase{"TrailBytesBeforeAQuote",
+        // A character before a quote escapes nothing and doubles nothing.
+        SplitCase{"HyoAndSoBeforeAQuote",
                   "\"C:\\" + so + "\" \"C:\\x y\\" + hyo + "\" C:\\" + hyo + "\\a.txt",
                   {"C:\\" + so, "C:\\x y\\" + hyo, "C:\\" + hyo + "\\a.txt"}},
-        SplitCase{"TrailByteBeforeBackslashesAndAQuote",
-                  "\"C:\\" + so + "\\\\\" b",
-                  {"C:\\" + so + "\\", "b"}},
-        SplitCase{"TrailByteThenABackslashBeforeAClosingQuote",
+        SplitCase{
+            "SoBeforeBackslashesAndAQuote", "\"C:\\" + so + "\\\\\" b", {"C:\\" + so + "\\", "b"}},
+        SplitCase{"SoThenABackslashBeforeAClosingQuote",
                   "\"C:\\" + so + "\\\" b",
-                  {"C:\\" + so + "\\", "b"}}),
+                  {"C:\\" + so + "\\", "b"}},
+        SplitCase{"CameraBeforeAQuoteAndInBlanks",
+                  "\"C:\\x y\\" + camera + "\" " + camera + ".jpeg \"" + camera + " " + camera +
+                      "\"",
+                  {"C:\\x y\\" + camera, camera + ".jpeg", camera + " " + camera}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 struct TextCase {

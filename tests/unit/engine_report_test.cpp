@@ -17,17 +17,11 @@ namespace {
 TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
     const AppState state = makeEngineState();
     RunLogs logs;
-    logs.successLog = "\x81\x9B"
-                      "a.txt\r\n\x81\x40"
-                      "a.log\r\n";
-    logs.failureLog = "\x81\x7E"
-                      "b.txt\r\n\x81\x40"
-                      "b.log\r\n";
-    EXPECT_EQ(buildReportText(state.texts, logs), "\x81\x9B"
-                                                  "a.txt\r\n\x81\x40"
-                                                  "a.log\r\n\r\n\x81\x7E"
-                                                  "b.txt\r\n\x81\x40"
-                                                  "b.log\r\n\r\n");
+    logs.successLog = circle + "a.txt\r\n" + blank + "a.log\r\n";
+    logs.failureLog = cross + "b.txt\r\n" + blank + "b.log\r\n";
+    EXPECT_EQ(buildReportText(state.texts, logs), circle + "a.txt\r\n" + blank + "a.log\r\n\r\n" +
+                                                      cross + "b.txt\r\n" + blank +
+                                                      "b.log\r\n\r\n");
     EXPECT_EQ(buildReportText(state.texts, RunLogs{"", logs.failureLog, {}, {}, {}}),
               logs.failureLog + "\r\n");
     EXPECT_EQ(buildReportText(state.texts, RunLogs{logs.successLog, "", {}, {}, {}}),
@@ -55,7 +49,6 @@ TEST_F(EngineReport, WritesTheNamesAsTheirBytesToTheReportFile) {
 // The report is code page 932 whatever the program's text is: a name it
 // holds in its bytes there, one "?" for a character it lacks.
 TEST_F(EngineReport, IsWrittenInTheCodePageWithAQuestionMarkForWhatItLacks) {
-    files.convertsCodePage932 = true;
     files.addFile("C:\\data\\表\\ソ📷.txt");
     state.pathText = "C:\\data\\表\\ソ📷.txt";
     runExtensionChange(state, files, ui, requestInFields(state));
@@ -69,9 +62,9 @@ TEST_F(EngineReport, ShowsTheStatusTitlesAndClearsTheRequest) {
     // Ticked once the single-entry run is under way: the reset unticks it.
     ui.onTitle = [&] { state.sameFolderAll = 1; };
     runExtensionChange(state, files, ui, requestInFields(state));
-    EXPECT_EQ(ui.titles, (std::vector<std::string>{"\x81\x40" + fakeLine(text::statusCollecting),
-                                                   "\x81\x40" + fakeLine(text::statusRenaming),
-                                                   "\x81\x40" + fakeLine(text::statusFinished)}));
+    EXPECT_EQ(ui.titles, (std::vector<std::string>{blank + fakeLine(text::statusCollecting),
+                                                   blank + fakeLine(text::statusRenaming),
+                                                   blank + fakeLine(text::statusFinished)}));
     EXPECT_EQ(ui.resets, std::vector<std::string>{fakeLine(text::pathPrompt)});
     EXPECT_EQ(state.pathText, "");
     EXPECT_EQ(state.newExtText, "");
@@ -98,8 +91,7 @@ TEST_F(EngineReport, ACloseRequestDuringTheRunLetsItFinish) {
     runExtensionChange(state, files, ui, requestInFields(state), fakeClockMs);
     EXPECT_TRUE(ui.closeRequestArrived);
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + "(12).log"));
-    EXPECT_EQ(files.written.at("C:\\k\\" + fakeLine(text::reportFileName)),
-              "\x81\x9B\x83\x5C.txt\r\n\x81\x40\x83\x5C(12).log\r\n\r\n");
+    EXPECT_EQ(report(), circle + so + ".txt\r\n" + blank + so + "(12).log\r\n\r\n");
     EXPECT_EQ(ui.boxes,
               std::vector<Box>{(Box{fakeLine(text::runFinished) + "\r\n" +
                                         fakeLine(text::numberedNameGiven) + so + "(12).log",

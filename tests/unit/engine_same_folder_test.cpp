@@ -390,7 +390,7 @@ TEST_F(SameFolder, ProgressAndDispatchFollowTheClock) {
 TEST(FillIn, PutsTheValuesAtTheirPlaces) {
     EXPECT_EQ(fillIn("%2 of %1, %3", {"a", "b"}), "b of a, %3");
     EXPECT_EQ(fillIn("100%", {"x"}), "100%");
-    EXPECT_EQ(fillIn("\x95\x5C%1", {"x"}), "\x95\x5Cx"); // 表 keeps its trail byte
+    EXPECT_EQ(fillIn("表%1", {"x"}), "表x");
 }
 
 } // namespace

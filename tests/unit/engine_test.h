@@ -1,5 +1,5 @@
 #pragma once
-// What the engine tests share: the CP932 characters of the engine's texts,
+// What the engine tests share: the characters of the engine's texts,
 // where the report lands, and a fixture with the scripted files and answers.
 
 #include "core/session/engine_session.h"
@@ -15,14 +15,16 @@
 
 namespace kaeru::testing_support {
 
-inline const std::string circle = "\x81\x9B"; // ○
-inline const std::string cross = "\x81\x7E";  // ×
-inline const std::string blank = "\x81\x40";  // full-width space, also the status prefix
-inline const std::string lb = "\x81\x6D";     // ［
-inline const std::string rb = "\x81\x6E";     // ］
-inline const std::string arrow = "\x81\xA8";  // →
-inline const std::string hyo = "\x95\x5C";    // 表, its trail byte is a backslash
-inline const std::string so = "\x83\x5C";     // ソ, likewise
+inline const std::string circle = "○";
+inline const std::string cross = "×";
+inline const std::string blank = "　"; // full-width space, also the status prefix
+inline const std::string lb = "［";
+inline const std::string rb = "］";
+inline const std::string arrow = "→";
+// 表 and ソ end in the byte of a backslash in code page 932 (95 5C, 83 5C),
+// where code that reads bytes for characters breaks.
+inline const std::string hyo = "表";
+inline const std::string so = "ソ";
 
 // The report's path in the state of makeEngineState.
 inline const std::string reportPath = "C:\\k\\" + fakeLine(text::reportFileName);

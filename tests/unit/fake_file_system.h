@@ -6,6 +6,7 @@
 
 #include "core/files/file_system.h"
 #include "core/text/path_parts.h"
+#include "core/text/utf.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,10 +42,6 @@ class FakeFileSystem : public FileSystem {
     // How many names outside code page 932 each listing of the folder (full,
     // without a trailing separator) meets and leaves out.
     std::map<std::string, std::vector<std::string>> unhandledNames;
-    // Whether the conversions to and from code page 932 convert, as the
-    // system's code page 932 does, where the program's text is UTF-8; off,
-    // they hand the text on as it is.
-    bool convertsCodePage932 = !textIsCodePage932;
     // When set, every probe (of a size or of an existence) is recorded here
     // as "probe <path>", every listing as "list <pattern> files|folders".
     std::vector<std::string>* trace = nullptr;
@@ -305,24 +302,18 @@ class FakeFileSystem : public FileSystem {
     // Character by character, so that one the code page lacks becomes a
     // single "?" (iconv would stop there).
     std::string codePage932Of(const std::string& text) override {
-        if (!convertsCodePage932) return text;
         std::string bytes;
         for (std::size_t at = 0; at < text.size();) {
-            const unsigned char lead = static_cast<unsigned char>(text[at]);
-            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            const std::size_t start = at;
+            nextCharacter(text, at);
             std::string one;
-            if (!convertCodePage932(true, text.substr(at, length), one)) one = "?";
+            if (!convertCodePage932(true, text.substr(start, at - start), one)) one = "?";
             bytes += one;
-            at += length;
         }
         return bytes;
     }
 
     bool fromCodePage932(const std::string& bytes, std::string& text) override {
-        if (!convertsCodePage932) {
-            text = bytes;
-            return true;
-        }
         return convertCodePage932(false, bytes, text);
     }
 
@@ -399,7 +390,7 @@ class FakeFileSystem : public FileSystem {
         else
             rest = currentFolder.substr(3) + "\\" + p;
         std::vector<std::string> parts;
-        for (const std::string& part : splitAtCharBoundary(rest, '\\')) {
+        for (const std::string& part : splitAt(rest, '\\')) {
             if (part.empty() || part == ".") continue;
             if (part == "..") {
                 if (!parts.empty()) parts.pop_back();

@@ -21,9 +21,8 @@ namespace {
 
 const std::string reportName = fakeLine(text::reportFileName);
 const std::string journalName = fakeLine(text::journalFileName);
-// ｋａｅｒｕ and ＫＡＥＲＵ
-const std::string lowerKaeru = "\x82\x8B\x82\x81\x82\x85\x82\x92\x82\x95";
-const std::string upperKaeru = "\x82\x6A\x82\x60\x82\x64\x82\x71\x82\x74";
+const std::string lowerKaeru = "ｋａｅｒｕ";
+const std::string upperKaeru = "ＫＡＥＲＵ";
 
 class OwnFiles : public EngineTest {
   protected:

@@ -9,13 +9,17 @@ using namespace kaeru;
 
 namespace {
 
-// 表 and ソ end in 5C, the code of the backslash.
-const std::string hyo = "\x95\x5C";
-const std::string so = "\x83\x5C";
-// 濬 is E0 5C: its lead byte lies in the upper range E0-FC.
-const std::string shun = "\xE0\x5C";
-// The last lead byte of the range, with a 5C after it.
-const std::string lastLead = "\xFC\x5C";
+// 表 and ソ end in 5C, the code of the backslash, in code page 932.
+const std::string hyo = "表";
+const std::string so = "ソ";
+// Two code units in UTF-16, four bytes in UTF-8.
+const std::string camera = "📷";
+const std::string yoshi = "𠮷";
+// e and a combining acute: two characters, its last byte 81, which code page
+// 932 would take for the first byte of a pair with what follows.
+const std::string eAcute = "e\xCC\x81";
+// ā (C4 81) ends in that byte too.
+const std::string aMacron = "ā";
 
 struct PartsCase {
     const char* name;
@@ -57,21 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
         PartsCase{"DriveRoot", "C:\\", "C:\\", "C:\\", "", ""},
         PartsCase{"TrailingSeparator", "C:\\data\\", "C:\\data\\", "C:\\data\\", "", ""},
         PartsCase{"Empty", "", "", "", "", ""},
-        PartsCase{"TrailByteIsNoSeparator", "C:\\" + hyo + "\\" + so + ".txt", "C:\\" + hyo + "\\",
+        PartsCase{"HyoAndSo", "C:\\" + hyo + "\\" + so + ".txt", "C:\\" + hyo + "\\",
                   "C:\\" + hyo + "\\" + so, so + ".txt", ".txt"},
-        PartsCase{"NameEndingInTrail5C", "C:\\data\\" + so, "C:\\data\\", "C:\\data\\" + so, so,
-                  ""},
-        PartsCase{"BareDoubleByteName", hyo + ".log", "", hyo, hyo + ".log", ".log"},
-        PartsCase{"ExtensionEndingInTrail5C", "C:\\a." + hyo, "C:\\", "C:\\a", "a." + hyo,
-                  "." + hyo},
-        PartsCase{"UpperLeadTrail5CIsNoSeparator", "C:\\" + shun + "\\" + shun + ".txt",
-                  "C:\\" + shun + "\\", "C:\\" + shun + "\\" + shun, shun + ".txt", ".txt"},
-        PartsCase{"NameEndingInUpperLeadTrail5C", "C:\\data\\" + shun, "C:\\data\\",
-                  "C:\\data\\" + shun, shun, ""},
-        PartsCase{"ExtensionEndingInUpperLeadTrail5C", "C:\\a." + shun, "C:\\", "C:\\a",
-                  "a." + shun, "." + shun},
-        PartsCase{"LastLeadByteTrail5C", "C:\\d\\" + lastLead + ".txt", "C:\\d\\",
-                  "C:\\d\\" + lastLead, lastLead + ".txt", ".txt"}),
+        PartsCase{"NameEndingInSo", "C:\\data\\" + so, "C:\\data\\", "C:\\data\\" + so, so, ""},
+        PartsCase{"BareKanjiName", hyo + ".log", "", hyo, hyo + ".log", ".log"},
+        PartsCase{"ExtensionEndingInHyo", "C:\\a." + hyo, "C:\\", "C:\\a", "a." + hyo, "." + hyo},
+        PartsCase{"Camera", "C:\\" + camera + "\\" + camera + ".jpeg", "C:\\" + camera + "\\",
+                  "C:\\" + camera + "\\" + camera, camera + ".jpeg", ".jpeg"},
+        PartsCase{"CameraExtension", "C:\\d\\a." + camera, "C:\\d\\", "C:\\d\\a", "a." + camera,
+                  "." + camera},
+        PartsCase{"YoshiAroundADot", yoshi + "." + yoshi, "", yoshi, yoshi + "." + yoshi,
+                  "." + yoshi},
+        PartsCase{"CombiningMarkBeforeASeparator", "C:\\" + eAcute + "\\" + eAcute + ".txt",
+                  "C:\\" + eAcute + "\\", "C:\\" + eAcute + "\\" + eAcute, eAcute + ".txt", ".txt"},
+        PartsCase{"CombiningMarkAfterTheDot", "C:\\d\\a." + eAcute, "C:\\d\\", "C:\\d\\a",
+                  "a." + eAcute, "." + eAcute},
+        PartsCase{"MacronBeforeASeparator", "C:\\" + aMacron + "\\b.txt", "C:\\" + aMacron + "\\",
+                  "C:\\" + aMacron + "\\b", "b.txt", ".txt"},
+        PartsCase{"YenSignIsNoSeparator",
+                  "C:\\a\xC2\xA5"
+                  "b.txt",
+                  "C:\\",
+                  "C:\\a\xC2\xA5"
+                  "b",
+                  "a\xC2\xA5"
+                  "b.txt",
+                  ".txt"}),
     [](const testing::TestParamInfo<PartsCase>& info) { return info.param.name; });
 
 struct FolderCase {
@@ -91,14 +106,13 @@ TEST_P(ContainingFolder, DropsTheSeparatorExceptAtADriveRoot) {
 }
 
 // Joining the name to its folder again gives the path back: one separator,
-// none more at a drive root, and a trail byte 5C is no separator.
+// none more at a drive root.
 TEST_P(ContainingFolder, JoinedWithItsNameGivesThePathBack) {
     const std::string& path = GetParam().path;
     EXPECT_EQ(joinPath(containingFolder(path), pathName(path)), path);
 }
 
-// ソフト: its ソ has the trail byte 5C.
-const std::string soft = so + "\x83\x74\x83\x67";
+const std::string soft = "ソフト";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContainingFolder,
@@ -107,29 +121,22 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"FolderEndingInHyo", "C:\\" + hyo + "\\kaeru.exe", "C:\\" + hyo},
                     FolderCase{"FolderEndingInSo", "C:\\" + so + "\\kaeru.exe", "C:\\" + so},
                     FolderCase{"FolderHolding5C", "C:\\" + soft + "\\kaeru.exe", "C:\\" + soft},
-                    FolderCase{"FolderEndingInShun", "C:\\" + shun + "\\kaeru.exe", "C:\\" + shun},
-                    FolderCase{"NestedFoldersEndingIn5C", "C:\\" + hyo + "\\" + so + "\\kaeru.exe",
+                    FolderCase{"FolderEndingInCamera", "C:\\" + camera + "\\kaeru.exe",
+                               "C:\\" + camera},
+                    FolderCase{"FolderEndingInACombiningMark", "C:\\" + eAcute + "\\kaeru.exe",
+                               "C:\\" + eAcute},
+                    FolderCase{"NestedFolders", "C:\\" + hyo + "\\" + so + "\\kaeru.exe",
                                "C:\\" + hyo + "\\" + so},
                     FolderCase{"ShareFolder", "\\\\server\\share\\kaeru.exe", "\\\\server\\share"},
                     FolderCase{"BareName", "kaeru.exe", ""}),
     [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
 
-TEST(FindAtCharBoundary, NeverMatchesInsideADoubleByteCharacter) {
-    EXPECT_EQ(findAtCharBoundary("." + hyo, "\\"), std::string::npos);
-    EXPECT_EQ(findAtCharBoundary(so + "\\", "\\"), 2u);
-    EXPECT_EQ(findAtCharBoundary("a|b\\", "\\"), 3u);
-    EXPECT_EQ(findAtCharBoundary("a|b\\", "|"), 1u);
-    EXPECT_EQ(findAtCharBoundary("abcabc", "bc", 2), 4u);
-    EXPECT_EQ(findAtCharBoundary("abc", "abcd"), std::string::npos);
-    // A lead byte as the last byte stands alone.
-    EXPECT_EQ(findAtCharBoundary("a\x95", "\x95"), 1u);
-}
-
-TEST(SplitAtCharBoundary, SplitsOnlyAtWholeCharacters) {
-    EXPECT_EQ(splitAtCharBoundary("\\,/,\t", ','), (std::vector<std::string>{"\\", "/", "\t"}));
-    EXPECT_EQ(splitAtCharBoundary(hyo + "\\" + so, '\\'), (std::vector<std::string>{hyo, so}));
-    EXPECT_EQ(splitAtCharBoundary("", ','), (std::vector<std::string>{""}));
-    EXPECT_EQ(splitAtCharBoundary("a,", ','), (std::vector<std::string>{"a", ""}));
+TEST(SplitAt, SplitsAtEachSeparator) {
+    EXPECT_EQ(splitAt("\\,/,\t", ','), (std::vector<std::string>{"\\", "/", "\t"}));
+    EXPECT_EQ(splitAt(hyo + "\\" + so + "\\" + camera, '\\'),
+              (std::vector<std::string>{hyo, so, camera}));
+    EXPECT_EQ(splitAt("", ','), (std::vector<std::string>{""}));
+    EXPECT_EQ(splitAt("a,", ','), (std::vector<std::string>{"a", ""}));
 }
 
 } // namespace
@@ -142,16 +149,57 @@ TEST(FoldCase, FoldsTheLettersWindowsFoldsAndNothingElse) {
         std::string text, folded;
     } cases[] = {
         {"abc.Txt", "ABC.TXT"},
-        {"\x82\x8B\x82\x81\x82\x85\x82\x92\x82\x95", "\x82\x6A\x82\x60\x82\x64\x82\x71\x82\x74"},
-        {"\x82\x81\x82\x9A", "\x82\x60\x82\x79"},                                 // ａ ｚ
-        {"\x83\xBF\x83\xD6", "\x83\x9F\x83\xB6"},                                 // α ω
-        {"\x84\x70\x84\x7E\x84\x80\x84\x91", "\x84\x40\x84\x4E\x84\x4F\x84\x60"}, // а н о я
-        {"\x95\x5C\x83\x5C", "\x95\x5C\x83\x5C"}, // 表ソ: trail bytes stay
-        {"\x82\x60\x82\x9F", "\x82\x60\x82\x9F"}, // Ａ and ぁ stay
-        {"\x82\x61", "\x82\x61"},                 // Ｂ stays
+        {"ｋａｅｒｕ", "ＫＡＥＲＵ"},
+        {"ａｚ", "ＡＺ"},
+        {"αω", "ΑΩ"},
+        {"анояё", "АНОЯЁ"},
+        {"café.txt", "CAFÉ.TXT"},
+        {"ÿž", "ŸŽ"},
+        {hyo + so + "能", hyo + so + "能"},
+        {"Ａぁ", "Ａぁ"},
+        {"straße", "STRAßE"},
+        // Each character on its own: e and its mark are not é.
+        {eAcute, "E\xCC\x81"},
+        {camera + "a" + yoshi, camera + "A" + yoshi},
+        // A byte that is no whole character stays as it is.
+        {"a\x95\x5C"
+         "b\xE9",
+         "A\x95\x5C"
+         "B\xE9"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(kaeru::foldCase(c.text), c.folded) << c.text;
+        EXPECT_TRUE(sameName(c.text, c.folded)) << c.text;
+    }
+}
+
+TEST(SameName, ComparesEachCharacterToItsCapital) {
+    const struct {
+        std::string a, b;
+        bool same;
+    } cases[] = {
+        {"a.txt", "A.TXT", true},
+        {"é.txt", "É.txt", true},
+        {"ω", "Ω", true},
+        {"ｋ", "Ｋ", true},
+        {"ς", "σ", true}, // both are Σ
+        {"é", eAcute, false},
+        {"É", "E\xCC\x81", false},
+        {hyo, so, false},
+        {camera, yoshi, false},
+        {"ß", "SS", false},
+        {"ı", "I", false},
+        {"a\x95", "A\x95", true},
+        {"a\x95", "a\x96", false},
+        {"\xEF\xBF\xBD", "\x95\x5C\x5C", false}, // U+FFFD is no stray byte
+        {"", "", true},
+        {"a", "ab", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameName(c.a, c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(sameName(c.b, c.a), c.same) << c.b << " " << c.a;
+        EXPECT_EQ(foldCase(c.a) == foldCase(c.b), c.same) << c.a << " " << c.b;
+    }
 }
 
 } // namespace
@@ -168,7 +216,9 @@ TEST(ShareRoot, IsTheServerAndTheShareAlone) {
         {"\\\\srv\\share", true},
         {"\\\\srv\\share\\", true},
         {"//srv/share", true},
-        {"\\\\srv\\" + hyo, true}, // its trail byte 5C is no separator
+        {"\\\\srv\\" + hyo, true},
+        {"\\\\" + camera + "\\" + eAcute, true},
+        {"\\\\srv\\" + eAcute + "\\" + so, false},
         {"\\\\srv\\share\\a.txt", false},
         {"\\\\srv\\share\\folder\\", false},
         {"\\\\srv", false},

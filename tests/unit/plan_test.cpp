@@ -78,6 +78,17 @@ TEST_P(PlanTable, GivesEachEntryTheNameItWillGet) {
 const std::string longStem(240, 'x');
 const std::string fullStem(250, 'x'); // with ".lo" the longest name that fits
 
+// n cameras: 2n code units, as Windows counts a name's length, and 4n bytes.
+std::string cameras(std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i)
+        text += "📷";
+    return text;
+}
+// In C:\, with a name of 254 units: one unit short of the longest name.
+const std::string cameraPath = "C:\\" + cameras(124) + "ab.txt";
+const std::string eAcute = "e\xCC\x81"; // e and a combining acute
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanTable,
     ::testing::Values(
@@ -136,15 +147,61 @@ INSTANTIATE_TEST_SUITE_P(
                  ".lo",
                  {},
                  {fullStem + ".txt"},
-                 text::pathTooLong}),
+                 text::pathTooLong},
+        // The limits count UTF-16 code units: a camera is two of them.
+        PlanCase{"TheLongestNameInUnits",
+                 {cameraPath},
+                 {cameraPath},
+                 ".logs",
+                 {"C:\\" + cameras(124) + "ab.logs"},
+                 {}},
+        PlanCase{"OneUnitPastTheLongestName",
+                 {cameraPath},
+                 {cameraPath},
+                 ".logsx",
+                 {},
+                 {cameraPath},
+                 text::pathTooLong},
+        PlanCase{"NumberedPastTheLongestNameInUnits",
+                 {cameraPath, "C:\\" + cameras(124) + "ab.log"},
+                 {cameraPath},
+                 ".log",
+                 {},
+                 {cameraPath},
+                 text::pathTooLong},
+        PlanCase{"CameraNumbered",
+                 {"📷.jpeg", "📷.jpg", "📷(2).JPG"},
+                 {"📷.jpeg"},
+                 ".jpg",
+                 {"📷(3).jpg"},
+                 {}},
+        // No normalisation: é and e with a combining acute are two names.
+        PlanCase{"CombiningMarkIsNotThePrecomposedLetter",
+                 {eAcute + ".txt", "é.log", "É(2).log"},
+                 {eAcute + ".txt"},
+                 ".log",
+                 {eAcute + ".log"},
+                 {}},
+        PlanCase{"LettersBeyondAsciiFoldAsWindowsFoldsThem",
+                 {"é.txt", "É.LOG", "ω.txt", "Ω.log", "ｋ.txt", "Ｋ.log", "Ｋ(2).log"},
+                 {"é.txt", "ω.txt", "ｋ.txt"},
+                 ".log",
+                 {"é(2).log", "ω(2).log", "ｋ(3).log"},
+                 {}},
+        PlanCase{"LetterCaseBeyondAsciiAloneRenamesInPlace",
+                 {"ÉTÉ.TXT"},
+                 {"ÉTÉ.TXT"},
+                 ".txt",
+                 {"ÉTÉ.txt"},
+                 {}}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.what; });
 
 } // namespace
 
 namespace {
 
-const std::string to = " \x81\xA8 ";                // " → "
-const std::string lb = "\x81\x6D", rb = "\x81\x6E"; // "［", "］"
+const std::string to = " → ";
+const std::string lb = "［", rb = "］";
 const std::string ask = fakeLine(text::confirmChange);
 
 AppState summaryState() {

@@ -22,7 +22,7 @@ namespace {
 
 const std::string photo = "C:\\d\\My Holiday Photo.jpeg";
 const std::string photoShort = "C:\\d\\MY_H~UF5.JPE";
-const std::string minutes = "C:\\d\\\x8B\x63\x8E\x96\x98\x5E.txt"; // 議事録.txt
+const std::string minutes = "C:\\d\\議事録.txt";
 const std::string minutesShort = "C:\\d\\___~~5P5.TXT";
 const std::string journalFile = "C:\\k\\" + fakeLine(text::journalFileName);
 
@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       {answerYes},
                       {photo + " > C:\\d\\My Holiday Photo.jpg"}},
-        ShortNameCase{"Selection",
-                      "\"" + photoShort + "\" \"" + minutesShort + "\"",
-                      false,
-                      {answerYes},
-                      {photo + " > C:\\d\\My Holiday Photo.jpg",
-                       minutes + " > C:\\d\\\x8B\x63\x8E\x96\x98\x5E.jpg"}}),
+        ShortNameCase{
+            "Selection",
+            "\"" + photoShort + "\" \"" + minutesShort + "\"",
+            false,
+            {answerYes},
+            {photo + " > C:\\d\\My Holiday Photo.jpg", minutes + " > C:\\d\\議事録.jpg"}}),
     [](const testing::TestParamInfo<ShortNameCase>& info) { return info.param.name; });
 
 TEST_F(ShortNames, TheSelectionsQuestionNamesTheLongNames) {
@@ -105,7 +105,7 @@ TEST_F(ShortNames, TheSelectionsQuestionNamesTheLongNames) {
 TEST_F(ShortNames, TheUndoGivesBackTheLongName) {
     ui.answers = {answerYes};
     run("\"" + photoShort + "\" \"" + minutesShort + "\"", ".md");
-    ASSERT_TRUE(files.isFile("C:\\d\\\x8B\x63\x8E\x96\x98\x5E.md"));
+    ASSERT_TRUE(files.isFile("C:\\d\\議事録.md"));
     ui.answers = {answerYes};
     runUndo(state, files, ui);
     EXPECT_TRUE(files.isFile(photo));
@@ -141,7 +141,7 @@ class OwnEntriesByShortName : public ShortNames, public testing::WithParamInterf
         files.addFile(journalFile);
         files.addAlias("C:\\k\\____~W2P.TXT", journalFile);
         // The program file renamed by its user.
-        state.ownFiles.programFile = "C:\\k\\\x8A\x67\x92\xA3\x8E\x71.exe"; // 拡張子.exe
+        state.ownFiles.programFile = "C:\\k\\拡張子.exe";
         files.addFile(state.ownFiles.programFile);
         files.addAlias("C:\\k\\___~1.EXE", state.ownFiles.programFile);
         files.addAlias("C:\\KAERU~1", "C:\\k");

@@ -288,7 +288,6 @@ class JournalForm : public Journal, public testing::WithParamInterface<ParseCase
   protected:
     JournalForm() : Journal() {
         state = makeEngineState({{text::journalHeader, realHeader}});
-        files.convertsCodePage932 = true;
     }
 };
 
@@ -324,7 +323,6 @@ INSTANTIATE_TEST_SUITE_P(
 // and reads it back.
 TEST_F(Journal, WritesANameTheCodePageLacksAndReadsItBack) {
     state = makeEngineState({{text::journalHeader, realHeader}});
-    files.convertsCodePage932 = true;
     files.addFile("C:\\data\\📷.jpeg");
     run("C:\\data\\📷.jpeg", ".jpg");
     const std::string written = files.textOf(journalFile);
@@ -344,7 +342,6 @@ TEST_F(Journal, WritesANameTheCodePageLacksAndReadsItBack) {
 // code page 932.
 TEST_F(Journal, UndoesTheRunOfAnEarlierRelease) {
     state = makeEngineState({{text::journalHeader, realHeader}});
-    files.convertsCodePage932 = true;
     files.addFile("C:\\表\\ソ.log");
     files.addFile("C:\\表\\b.md");
     files.appended[journalFile] = earlierHeader +
@@ -366,7 +363,6 @@ TEST_F(Journal, ReadsTheCountOfTheOutdatedMarkInEitherForm) {
     const std::string earlierLabel =
         "\x8B\x4C\x98\x5E\x82\xB3\x82\xEA\x82\xC8\x82\xA9\x82\xC1\x82\xBD\x95\xCF\x8D\x58\x81\x46";
     state = makeEngineState({{text::unrecordedCountLabel, label}});
-    files.convertsCodePage932 = true;
     for (const std::string& mark :
          {"L94\r\n" + label + "7\r\n", "L94\r\n" + earlierLabel + "7\r\n"}) {
         files.written[state.ownFiles.outdatedMark] = mark;
@@ -480,8 +476,8 @@ TEST_P(UndoLeaves, AnEntryThatCannotGoBackSinceTheQuestionAndListsIt) {
 void UndoLeaves::expectLeftAndListed() {
     EXPECT_TRUE(files.isFile("C:\\data\\a.txt"));
     EXPECT_TRUE(files.isFile("C:\\data\\photos\\inside.jpg"));
-    const std::string report = this->report();
-    EXPECT_NE(report.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << report;
+    const std::string text = report();
+    EXPECT_NE(text.find("\r\n\r\n" + GetParam().listed + "\r\n"), std::string::npos) << text;
     // Some back, one left: the notice says so, and the journal keeps the
     // entry left for a later undo.
     EXPECT_EQ(ui.boxes.back(),
@@ -1014,14 +1010,14 @@ TEST_P(IdentityRule, DecidesWhetherTheUndoPutsTheEntryBack) {
     c.since(files, renamed);
     ui.answers = {answerYes};
     runUndo(state, files, ui);
-    const std::string report = this->report();
+    const std::string text = report();
     if (c.reason.empty()) {
-        EXPECT_TRUE(files.isFile(c.entry) || files.isFolder(c.entry)) << report;
+        EXPECT_TRUE(files.isFile(c.entry) || files.isFolder(c.entry)) << text;
         EXPECT_EQ(files.textOf(journalFile), header);
     } else {
         EXPECT_FALSE(files.isFile(c.entry) || files.isFolder(c.entry));
         EXPECT_TRUE(files.isFile(renamed) || files.isFolder(renamed));
-        EXPECT_EQ(report, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
+        EXPECT_EQ(text, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
                               blank + c.reason + "\r\n\r\n");
     }
 }
@@ -1038,13 +1034,13 @@ TEST_P(IdentityRule, DecidesAlsoForWhatHappensWhileTheQuestionIsAsked) {
     ui.onAsk = [&] { c.since(files, renamed); };
     ui.answers = {answerYes};
     runUndo(state, files, ui);
-    const std::string report = this->report();
+    const std::string text = report();
     if (c.reason.empty()) {
-        EXPECT_TRUE(files.isFile(c.entry) || files.isFolder(c.entry)) << report;
+        EXPECT_TRUE(files.isFile(c.entry) || files.isFolder(c.entry)) << text;
     } else {
         EXPECT_FALSE(files.isFile(c.entry) || files.isFolder(c.entry));
         EXPECT_TRUE(files.isFile(renamed) || files.isFolder(renamed));
-        EXPECT_EQ(report, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
+        EXPECT_EQ(text, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
                               blank + c.reason + "\r\n\r\n");
     }
 }

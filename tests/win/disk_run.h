@@ -4,12 +4,11 @@
 // part answered by the test.
 
 #include "core/app/app_state.h"
-#include "core/app/unscramble.h"
 #include "core/engine/run/request_run.h"
 #include "core/session/engine_session.h"
 #include "core/engine/base/user_interface.h"
 #include "win/engine/win_file_system.h"
-#include "resources/resources.h"
+#include "win/runtime/resource_texts.h"
 
 #include <windows.h>
 
@@ -44,8 +43,7 @@ class QuietUi : public UserInterface {
 // of it builds it.
 inline AppState freshState(const std::string& programFolder) {
     AppState state;
-    const auto text = unscramble(textResource);
-    setTextState(state, std::string(text.begin(), text.end()), programFolder);
+    setTextState(state, win::resourceTexts(), programFolder);
     return state;
 }
 

@@ -3,13 +3,12 @@
 
 #include "core/app/app_state.h"
 #include "core/app/texts.h"
-#include "core/app/unscramble.h"
 #include "core/engine/report/closing_notice.h"
 #include "core/session/engine_session.h"
 #include "core/engine/base/user_interface.h"
 #include "core/intake/field_paths.h"
 #include "core/text/path_parts.h"
-#include "resources/resources.h"
+#include "win/runtime/resource_texts.h"
 #include "tests/win/temp_folder.h"
 #include "win/engine/file_ops.h"
 #include "win/engine/win_file_system.h"
@@ -64,9 +63,8 @@ class EngineOnDisk : public TempFolderTest {
 
     void SetUp() override {
         TempFolderTest::SetUp();
-        auto text = unscramble(textResource);
         // The report goes to the "program folder", here the test's own folder.
-        setTextState(state, std::string(text.begin(), text.end()), root_);
+        setTextState(state, win::resourceTexts(), root_);
     }
 
     void run(const std::string& path, const std::string& ext) {
@@ -75,11 +73,11 @@ class EngineOnDisk : public TempFolderTest {
         state.newExtText = ext;
         runExtensionChange(state, files, ui, requestInFields(state));
     }
-    std::string report() { return contentOf(state.ownFiles.report); }
+    std::string report() { return reportAt(state.ownFiles.report); }
     std::string stored(const std::string& name) { return storedName(at(name)); }
 };
 
-const std::string circle = "\x81\x9B", cross = "\x81\x7E", wide = "\x81\x40";
+const std::string circle = "○", cross = "×", wide = "　";
 
 TEST_F(EngineOnDisk, RenamesAFileAndWritesTheReport) {
     makeFile(hyouji + ".txt", "content");

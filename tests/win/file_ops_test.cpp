@@ -90,8 +90,8 @@ TEST_F(FileOps, CountFoldersCountsMatchingFoldersOnly) {
         {"C:\\", 0},
         {"", 0},
         {at(hyouji), 1},
-        {at("\x95\x5C*"), 1}, // 表*: 表示.txt is a file
-        {at(so), 1},          // ends in a trail byte 0x5C, not a separator
+        {at("表*"), 1}, // 表示.txt is a file
+        {at(so), 1},    // ends in a trail byte 0x5C, not a separator
         {at(hyouji + "\\"), 0},
         {at("folder\\."), 0}, // the folder itself and its parent are never counted
         {at("folder\\.."), 0},

@@ -102,9 +102,9 @@ TEST_F(Runtime, FieldsAndCheckboxesKeepTheirBoundValues) {
     EXPECT_EQ(topInParent(controlHandle(createCheckbox("next", nullptr))), 36);
     HWND edit = controlHandle(field);
 
-    const std::wstring typed = wideOf("\x95\x5C\x8E\xA6.txt");
+    const std::wstring typed = wideOf("表示.txt");
     SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
-    EXPECT_EQ(text, "\x95\x5C\x8E\xA6.txt");
+    EXPECT_EQ(text, "表示.txt");
 
     // Enter and Tab insert nothing.
     SendMessageW(edit, EM_SETSEL, 0, -1);

@@ -2,14 +2,13 @@
 // real file operations; only the message boxes are answered by the test.
 
 #include "core/app/app_state.h"
-#include "core/app/unscramble.h"
 #include "core/app/text_lines.h"
 #include "core/app/texts.h"
 #include "core/session/engine_session.h"
 #include "win/engine/file_ops.h"
 #include "core/engine/base/user_interface.h"
 #include "win/engine/win_file_system.h"
-#include "resources/resources.h"
+#include "win/runtime/resource_texts.h"
 #include "tests/win/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -117,10 +116,9 @@ class SameFolderOnDisk : public TempFolderTest {
 
     void SetUp() override {
         TempFolderTest::SetUp();
-        auto text = unscramble(textResource);
         makeFolder("program");
         program = at("program");
-        setTextState(state, std::string(text.begin(), text.end()), program);
+        setTextState(state, win::resourceTexts(), program);
         makeFolder("data");
     }
 
@@ -135,10 +133,10 @@ class SameFolderOnDisk : public TempFolderTest {
         return at("data") + (name.empty() ? "" : "\\" + name);
     }
     Names namesInData() { return sorted(listNames(data("*"), kaeru::EntryKind::files)); }
-    std::string report() { return contentOf(state.ownFiles.report); }
+    std::string report() { return reportAt(state.ownFiles.report); }
 };
 
-const std::string circle = "\x81\x9B", cross = "\x81\x7E", wide = "\x81\x40";
+const std::string circle = "○", cross = "×", wide = "　";
 
 TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     Names expected;
@@ -160,7 +158,7 @@ TEST_F(SameFolderOnDisk, AThousandFilesAreRenamed) {
     EXPECT_EQ(ui.boxes[0].text.find("f0.txt"), std::string::npos);
     // Only the count that is not zero is named.
     const std::string counts = texts[text::sameFolderCounts];
-    const std::string renamedPart = counts.substr(0, counts.find("\x81\x41"));
+    const std::string renamedPart = counts.substr(0, counts.find("、"));
     EXPECT_NE(ui.boxes[1].text.find(fillIn(renamedPart, {"1000"}) + "\r\n"), std::string::npos);
     EXPECT_EQ(ui.boxes[1].text.find(fillIn(counts, {"1000", "0", "0"})), std::string::npos);
     const std::string rep = report();

@@ -1,8 +1,9 @@
 #pragma once
 // A real folder made fresh under the temporary folder for every test, with
-// CP932 names at hand; several end in a trail byte 0x5C, which a byte-wise
-// scan would take for a backslash. Paths are the program's text, made wide
-// for the system by the program's own conversion.
+// Japanese names at hand; several end in the byte 0x5C in code page 932, which
+// code that reads bytes for characters takes for a backslash. Paths are the
+// program's text (UTF-8), made wide for the system by the program's own
+// conversion.
 
 #include "win/runtime/scoped_win.h"
 #include "win/runtime/wide_text.h"
@@ -15,10 +16,10 @@
 
 namespace kaeru::win {
 
-inline const std::string hyouji = "\x95\x5C\x8E\xA6";         // 表示
-inline const std::string so = "\x83\x5C";                     // ソ
-inline const std::string sofuto = "\x83\x5C\x83\x74\x83\x67"; // ソフト
-inline const std::string nou = "\x94\x5C";                    // 能
+inline const std::string hyouji = "表示";
+inline const std::string so = "ソ";
+inline const std::string sofuto = "ソフト";
+inline const std::string nou = "能";
 
 // Every test depends on the Japanese locale the program asks for; stop
 // before any runs when the process was started in another one.
@@ -136,6 +137,12 @@ class TempFolderTest : public ::testing::Test {
         while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0)
             bytes.append(buffer, got);
         return bytes;
+    }
+    // The report at `path` (code page 932) as the program's text.
+    static std::string reportAt(const std::string& path) {
+        std::string text;
+        EXPECT_TRUE(textOfCodePage932(contentOf(path), text)) << path;
+        return text;
     }
     static bool isFolder(const std::string& path) {
         const DWORD attributes = GetFileAttributesW(wideOf(path).c_str());

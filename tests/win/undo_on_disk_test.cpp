@@ -63,12 +63,8 @@ TEST_F(UndoOnDisk, ARunOfFiftyFilesIsUndoneByAProgramStartedAfresh) {
     ASSERT_EQ(ui.texts.size(), 2u); // the question and the closing notice
     EXPECT_NE(ui.texts[1].find(std::to_string(50)), std::string::npos) << ui.texts[1];
     // The report lists the last rename first.
-    const std::string report = contentOf(state.ownFiles.report);
-    EXPECT_EQ(report.compare(0, 11,
-                             "\x81\x9B"
-                             "f49.log\r\n"),
-              0)
-        << report;
+    const std::string report = reportAt(state.ownFiles.report);
+    EXPECT_EQ(report.rfind("○f49.log\r\n", 0), 0u) << report;
     EXPECT_TRUE(readJournal(engineContext(state, disk, ui)).empty());
 
     ui.texts.clear();
@@ -103,10 +99,8 @@ TEST_F(UndoOnDisk, LeavesAnEntryWhoseOldNameWasTakenAndOverwritesNothing) {
     EXPECT_EQ(contentOf(at("data\\f01.txt")), "newcomer");
     EXPECT_EQ(contentOf(at("data\\f01.log")), "content 1");
     EXPECT_EQ(contentOf(files[2]), "content 2");
-    const std::string report = contentOf(state.ownFiles.report);
-    EXPECT_NE(report.find("\r\n\r\n\x81\x7E"
-                          "f01.log\r\n\x81\x40"
-                          "f01.txt\r\n\x81\x40" +
+    const std::string report = reportAt(state.ownFiles.report);
+    EXPECT_NE(report.find("\r\n\r\n×f01.log\r\n　f01.txt\r\n　" +
                           state.texts[text::reasonOldNameTaken] + "\r\n\r\n"),
               std::string::npos)
         << report;

@@ -98,20 +98,12 @@ bool WinFileSystem::removeFile(const std::string& path) {
     return win::removeFile(path);
 }
 
-// While the program's text is code page 932 itself (textIsCodePage932), there
-// is nothing to convert.
 std::string WinFileSystem::codePage932Of(const std::string& text) {
-    if (textIsCodePage932) return text;
     return win::codePage932Of(wideOf(text));
 }
 
 bool WinFileSystem::fromCodePage932(const std::string& bytes, std::string& text) {
-    if (textIsCodePage932) {
-        text = bytes;
-        return true;
-    }
-    std::wstring wide;
-    return wideFromCodePage932(bytes, wide) && textOf(wide, text);
+    return textOfCodePage932(bytes, text);
 }
 
 } // namespace kaeru::win

@@ -18,44 +18,21 @@ std::u16string utf16From(const std::wstring& wide) {
 }
 
 std::wstring wideOf(const std::string& text) {
-    const int textLength = static_cast<int>(text.size());
-    const int length =
-        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), textLength, nullptr, 0);
-    if (length <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), textLength, &wide[0], length);
-    return wide;
+    return wideFrom(utf16Of(text));
 }
 
 bool textOf(const std::wstring& wide, std::string& text) {
     text.clear();
-    if (wide.empty()) return true;
-    const int wideLength = static_cast<int>(wide.size());
-    BOOL usedDefault = FALSE;
-    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
-                                           nullptr, 0, nullptr, &usedDefault);
-    if (length <= 0 || usedDefault) return false;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, &bytes[0],
-                            length, nullptr, &usedDefault) != length ||
-        usedDefault)
-        return false;
-    // The bytes must read back as the very same characters.
-    if (wideOf(bytes) != wide) return false;
-    text = bytes;
-    return true;
+    // A name with a character code page 932 lacks is not taken yet.
+    std::wstring back;
+    if (!wideFromCodePage932(codePage932Of(wide), back) || back != wide) return false;
+    return utf8Of(utf16From(wide), text);
 }
 
 std::string shownText(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int wideLength = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
-                                           nullptr, 0, "?", nullptr);
-    if (length <= 0) return {};
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, &bytes[0], length,
-                        "?", nullptr);
-    return bytes;
+    std::wstring held;
+    wideFromCodePage932(codePage932Of(wide), held);
+    return shownUtf8Of(utf16From(held));
 }
 
 std::string exactAnsiPath(const std::wstring& wide) {
@@ -117,6 +94,11 @@ bool wideFromCodePage932(const std::string& bytes, std::wstring& wide) {
     wide.resize(static_cast<std::size_t>(length));
     return MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), byteLength, &wide[0],
                                length) == length;
+}
+
+bool textOfCodePage932(const std::string& bytes, std::string& text) {
+    std::wstring wide;
+    return wideFromCodePage932(bytes, wide) && utf8Of(utf16From(wide), text);
 }
 
 ExactCommandLine exactCommandLine(const std::wstring& commandLine) {

@@ -1,20 +1,17 @@
 #pragma once
 // The one place where the program's text meets the system's wide (UTF-16)
-// strings. Names and texts arrive wide: the command line, the open-file
-// dialog, a drop onto the window, a field's text. The program works on ANSI
-// (code page 932) bytes, and the system's default conversion puts look-alikes
-// in place of characters the code page lacks (the yen sign becomes 0x5C, the
-// backslash) or "?", which would name another file. Only a text that converts
-// exactly is taken.
+// strings. The program holds its text as UTF-8; names and texts arrive wide:
+// the command line, the open-file dialog, a drop onto the window, a field's
+// text. A name with a surrogate without its pair has no UTF-8 form and is
+// not taken, nor, for now, a name with a character code page 932 lacks.
 
 #include <string>
 #include <vector>
 
 namespace kaeru::win {
 
-// `wide` in the program's text, without best-fit look-alikes. False, with
-// `text` emptied, when any character could not be held exactly: the text
-// must read back as the very same characters.
+// `wide` in the program's text, exactly. False, with `text` emptied, when it
+// holds a character that is not taken (above).
 bool textOf(const std::wstring& wide, std::string& text);
 
 // The same UTF-16 text as the system's wide strings hold it, and back: the
@@ -23,27 +20,31 @@ std::wstring wideFrom(const std::u16string& units);
 std::u16string utf16From(const std::wstring& wide);
 
 // `wide` in the program's text as a reader would recognise it: "?" for each
-// character that cannot be held, never a look-alike. For names that cannot
+// character that is not taken, never a look-alike. For names that cannot
 // be used, only shown.
 std::string shownText(const std::wstring& wide);
 
-// The path of an existing entry in the ANSI code page exactly: as it is, or
+// The path of an existing entry in the program's text exactly: as it is, or
 // else by its short name (8.3), whose letters the code page holds where the
 // long one has a character it lacks (a folder `café`). Empty when neither
 // converts exactly (short names may be off for the volume).
 std::string exactAnsiPath(const std::wstring& wide);
 
-// The program's `text` in its wide form; empty when the text is not valid.
+// The program's `text` in its wide form.
 std::wstring wideOf(const std::string& text);
 
 // The files that are code page 932 whatever the system's code page is (the
-// report, the journal of an earlier release) are converted with it here.
+// report, the journal of an earlier release) and the stored texts are
+// converted with it here.
 // `wide` in code page 932: one "?" for each character it lacks, a pair of
 // surrogates being one character, never a look-alike.
 std::string codePage932Of(const std::wstring& wide);
 // Code page 932 `bytes` in their wide form; false when they are not valid in
 // the code page.
 bool wideFromCodePage932(const std::string& bytes, std::wstring& wide);
+// Code page 932 `bytes` as the program's text; false when they are not valid
+// in the code page.
+bool textOfCodePage932(const std::string& bytes, std::string& text);
 
 // The paths a command line holds after the program's name and the single
 // blank after it, read wide: the whole text, and the arguments split as

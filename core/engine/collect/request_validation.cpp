@@ -35,7 +35,7 @@ bool enterEntryFolder(FileSystem& files, const std::string& path, FoundEntry& fo
         return true;
     }
 
-    if (findAtCharBoundary(path, oneCharWildcard) != std::string::npos) return false;
+    if (path.find(oneCharWildcard) != std::string::npos) return false;
     if (files.countFolders(path) < 1) return false;
     const std::string full = storedSpelling(files, files.fullPath(path));
     if (full.empty()) return false;
@@ -79,16 +79,15 @@ bool isRefusedOwnFile(const EngineContext& cx, const std::string& entry,
 }
 
 std::string firstInvalidExtChar(const std::string& newExt) {
-    const std::vector<std::string> chars = splitAtCharBoundary(invalidExtChars, ',');
+    const std::vector<std::string> chars = splitAt(invalidExtChars, ',');
     for (const std::string& c : chars) {
-        if (findAtCharBoundary(newExt, c) != std::string::npos) return c;
+        if (newExt.find(c) != std::string::npos) return c;
     }
     return {};
 }
 
 std::size_t changedByFileSystemLine(const std::string& newExt) {
-    // Control characters are single bytes below every trail byte, so a byte
-    // scan is safe; the tab has its own notice as a forbidden character.
+    // The tab has its own notice as a forbidden character.
     for (unsigned char c : newExt) {
         if (c >= 1 && c <= 31 && c != '\t') return text::controlCharacter;
     }

@@ -16,8 +16,8 @@ namespace {
 // would recognise it) may hold question marks for the characters it lacks.
 bool carriesOldExt(const std::string& oldExt, const std::string& name, bool shown = false) {
     if (oldExt.empty()) {
-        return findAtCharBoundary(name, ".") == std::string::npos &&
-               (shown || findAtCharBoundary(name, oneCharWildcard) == std::string::npos);
+        return name.find('.') == std::string::npos &&
+               (shown || name.find(oneCharWildcard) == std::string::npos);
     }
     return sameName(pathExtension(name), oldExt);
 }

@@ -37,8 +37,8 @@ struct IdHash {
 
 std::size_t depthOf(const std::string& path) {
     std::size_t depth = 0;
-    for (std::size_t i = 0; i < path.size(); i += charLength(path, i))
-        depth += path[i] == '\\' || path[i] == '/';
+    for (const char c : path)
+        depth += c == '\\' || c == '/';
     return depth;
 }
 

@@ -11,8 +11,7 @@ namespace kaeru {
 namespace {
 
 // A path as a journal may hold it: not empty, and no control character
-// (a tab, CR or LF would break the line apart). Control characters are
-// single bytes below every trail byte, so a byte scan is safe.
+// (a tab, CR or LF would break the line apart).
 bool plainPath(const std::string& path) {
     if (path.empty()) return false;
     for (unsigned char c : path) {
@@ -58,7 +57,7 @@ bool parseId(const std::string& text, EntryId& id) {
 
 // "CC…" for a folder, "CC…:WW…:SS…" for a file.
 bool parseStamp(const std::string& text, JournalEntry& entry) {
-    const std::vector<std::string> parts = splitAtCharBoundary(text, ':');
+    const std::vector<std::string> parts = splitAt(text, ':');
     if (parts.size() != 1 && parts.size() != 3) return false;
     std::uint64_t value[3] = {0, 0, 0};
     for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "core/engine/rename/taken_names.h"
 #include "core/files/file_system.h"
 #include "core/text/path_parts.h"
+#include "core/text/utf.h"
 
 namespace kaeru {
 
@@ -18,7 +19,7 @@ std::string numberedPath(const std::string& source, long long n, const std::stri
 }
 
 bool fitsPathLimit(const std::string& path) {
-    return path.size() <= longestPath && pathName(path).size() <= longestName;
+    return utf16Units(path) <= longestPath && utf16Units(pathName(path)) <= longestName;
 }
 
 bool pastPathLimit(const std::string& given, const std::string& full) {

@@ -31,7 +31,8 @@ std::string targetPath(const std::string& source, const std::string& newExt);
 std::string numberedPath(const std::string& source, long long n, const std::string& newExt);
 
 // The longest full path and the longest name (last component) the program's
-// calls accept, in bytes: a rename past them could make a name that the same
+// calls accept, in UTF-16 code units as Windows counts them (a character
+// beyond U+FFFF is two): a rename past them could make a name that the same
 // calls cannot rename back.
 constexpr std::size_t longestPath = 259; // MAX_PATH less its terminating zero
 constexpr std::size_t longestName = 255;

@@ -20,7 +20,7 @@ std::string closingStatus(const TextCatalogue& texts, const RunCounts& counts) {
 }
 
 // The ideographic comma that separates the parts of the counts line.
-const std::string countsComma = "\x81\x41";
+const std::string countsComma = "、";
 
 // The counts line with the parts whose count is zero left out: the part
 // before the first comma holds %1, the next %2, the last %3. When every count
@@ -28,7 +28,7 @@ const std::string countsComma = "\x81\x41";
 std::string nonZeroCounts(const std::string& line, const std::array<std::size_t, 3>& counts) {
     std::vector<std::string> parts;
     for (std::size_t at = 0;;) {
-        const std::size_t comma = findAtCharBoundary(line, countsComma, at);
+        const std::size_t comma = line.find(countsComma, at);
         parts.push_back(line.substr(at, comma == std::string::npos ? comma : comma - at));
         if (comma == std::string::npos) break;
         at = comma + countsComma.size();
