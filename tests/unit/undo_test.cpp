@@ -286,9 +286,7 @@ const std::string hyoSo = "\x95\x5C\\\x83\x5C"; // 表\ソ in code page 932
 
 class JournalForm : public Journal, public testing::WithParamInterface<ParseCase> {
   protected:
-    JournalForm() : Journal() {
-        state = makeEngineState({{text::journalHeader, realHeader}});
-    }
+    JournalForm() : Journal() { state = makeEngineState({{text::journalHeader, realHeader}}); }
 };
 
 TEST_P(JournalForm, ListsTheRenamesDone) {
@@ -308,6 +306,12 @@ INSTANTIATE_TEST_SUITE_P(
                       pair("C:\\" + hyoSo + "\\a", "C:\\" + hyoSo + "\\b"),
                   {identified("C:\\表\\ソ.txt", "C:\\表\\ソ.log", 0x5A000000u, 0xFF),
                    {"C:\\表\\ソ\\a", "C:\\表\\ソ\\b"}}},
+        // × is 81 7E in code page 932.
+        ParseCase{"AnEarlierJournalWithAFailedRename",
+                  earlierHeader + pair("C:\\a.txt", "C:\\a.log") +
+                      pair("C:\\" + hyoSo + ".txt", "C:\\" + hyoSo + ".log") + "\x81\x7E\t" +
+                      pair("C:\\" + hyoSo + ".txt", "C:\\" + hyoSo + ".log"),
+                  {{"C:\\a.txt", "C:\\a.log"}}},
         ParseCase{
             "AnEarlierJournalThatIsNotCodePage932", earlierHeader + "C:\\\x80.txt\tC:\\a\r\n", {}},
         ParseCase{
@@ -410,10 +414,9 @@ TEST_F(Undo, PutsEveryNameOfAMixedRunBackLastFirst) {
     EXPECT_EQ(files.renames.front(), "C:\\data\\photos.old > C:\\data\\photos");
     EXPECT_EQ(files.renames.back(), "C:\\data\\a.log > C:\\data\\a.txt");
 
-    EXPECT_EQ(report(), circle + "photos.old\r\n" + blank + "photos\r\n" + circle +
-                                             "C.txt\r\n" + blank + "C.TXT\r\n" + circle +
-                                             "b(2).log\r\n" + blank + "b.txt\r\n" + circle +
-                                             "a.log\r\n" + blank + "a.txt\r\n\r\n");
+    EXPECT_EQ(report(), circle + "photos.old\r\n" + blank + "photos\r\n" + circle + "C.txt\r\n" +
+                            blank + "C.TXT\r\n" + circle + "b(2).log\r\n" + blank + "b.txt\r\n" +
+                            circle + "a.log\r\n" + blank + "a.txt\r\n\r\n");
     EXPECT_EQ(ui.boxes.back(), allPutBack(4));
     EXPECT_EQ(files.textOf(journalFile), header);
 }
@@ -587,7 +590,7 @@ TEST_F(Journal, AnUndoLeavesAnEntryThatTookTheRenamedOnesNameSince) {
     EXPECT_TRUE(files.isFile("C:\\data\\a.log"));
     EXPECT_FALSE(files.isFile("C:\\data\\a.txt"));
     EXPECT_EQ(report(), cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
-                                             fakeLine(text::notTheRenamedEntry) + "\r\n\r\n");
+                            fakeLine(text::notTheRenamedEntry) + "\r\n\r\n");
     EXPECT_EQ(files.textOf(journalFile), header + line);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0],
@@ -646,7 +649,7 @@ TEST_P(UndoOfARenameNeverDone, DropsItOnlyForTheVeryEntry) {
     } else {
         // Left, as gone: the entry the run renamed is not under its new name.
         EXPECT_EQ(report(), cross + "a.log\r\n" + blank + "a.txt\r\n" + blank +
-                                                 fakeLine(text::undoReasonNotFound) + "\r\n\r\n");
+                                fakeLine(text::undoReasonNotFound) + "\r\n\r\n");
         EXPECT_EQ(files.textOf(journalFile), header + line);
         EXPECT_EQ(ui.boxes.back().style, styleOk | styleWarningIcon);
     }
@@ -1018,7 +1021,7 @@ TEST_P(IdentityRule, DecidesWhetherTheUndoPutsTheEntryBack) {
         EXPECT_FALSE(files.isFile(c.entry) || files.isFolder(c.entry));
         EXPECT_TRUE(files.isFile(renamed) || files.isFolder(renamed));
         EXPECT_EQ(text, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
-                              blank + c.reason + "\r\n\r\n");
+                            blank + c.reason + "\r\n\r\n");
     }
 }
 
@@ -1041,7 +1044,7 @@ TEST_P(IdentityRule, DecidesAlsoForWhatHappensWhileTheQuestionIsAsked) {
         EXPECT_FALSE(files.isFile(c.entry) || files.isFolder(c.entry));
         EXPECT_TRUE(files.isFile(renamed) || files.isFolder(renamed));
         EXPECT_EQ(text, cross + pathName(renamed) + "\r\n" + blank + pathName(c.entry) + "\r\n" +
-                              blank + c.reason + "\r\n\r\n");
+                            blank + c.reason + "\r\n\r\n");
     }
 }
 
