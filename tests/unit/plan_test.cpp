@@ -182,6 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                  ".log",
                  {eAcute + ".log"},
                  {}},
+        // The number goes after the mark, which stays with its letter.
+        PlanCase{"CombiningMarkNumbered",
+                 {eAcute + ".txt", eAcute + ".log"},
+                 {eAcute + ".txt"},
+                 ".log",
+                 {eAcute + "(2).log"},
+                 {}},
         PlanCase{"LettersBeyondAsciiFoldAsWindowsFoldsThem",
                  {"é.txt", "É.LOG", "ω.txt", "Ω.log", "ｋ.txt", "Ｋ.log", "Ｋ(2).log"},
                  {"é.txt", "ω.txt", "ｋ.txt"},
