@@ -73,9 +73,14 @@ bool Kaeru::launch() {
     pid_ = pi.dwProcessId;
     AssignProcessToJobObject(startedProgramsJob(), process_);
     ResumeThread(thread_);
-    // Up once the main loop has drawn the close button. A loaded machine can
-    // keep a Wine process from its first window for many seconds.
-    return waitUntil([&] { return findWindows() && closeLook() != CloseLook::none; }, 60000);
+    // Up once the main loop has drawn the close button, or has put up a box
+    // at its first pass (a notice of a name it cannot take): the box is
+    // centred on the window and, wider than it, can hide the close button.
+    // A loaded machine can keep a Wine process from its first window for
+    // many seconds.
+    return waitUntil(
+        [&] { return findWindows() && (closeLook() != CloseLook::none || !dialogs().empty()); },
+        60000);
 }
 
 std::string Kaeru::whyNotUp() const {
@@ -87,8 +92,27 @@ std::string Kaeru::whyNotUp() const {
     if (!main_) return "kaeru runs without a visible main window";
     if (!close_) return "kaeru's window has no close button yet";
     const RECT r = closeRect();
-    return "kaeru's close button at (" + std::to_string(r.left) + "," + std::to_string(r.top) +
-           ") shows none of its looks";
+    std::string seen = "kaeru's close button at (" + std::to_string(r.left) + "," +
+                       std::to_string(r.top) + ") shows none of its looks";
+    // The look nearest to what the screen shows there.
+    const Picture shown = Picture::screen(r);
+    int nearest = 0, fewest = 1 << 30;
+    for (int i = 0; i < 4; ++i) {
+        const int n = mismatches(shown, 0, 0, skin(), 12 * i, 36, 12, 12);
+        if (n < fewest) fewest = n, nearest = i;
+    }
+    const char* looks[] = {"normal", "hover", "pressed", "inactive"};
+    seen += " (" + std::to_string(fewest) + " of its pixels differ from the " + looks[nearest] +
+            " look)";
+    const auto rectText = [](const RECT& o) {
+        return "(" + std::to_string(o.left) + "," + std::to_string(o.top) + ")-(" +
+               std::to_string(o.right) + "," + std::to_string(o.bottom) + ")";
+    };
+    seen += "; main window at " + rectText(rectOf(main_));
+    // A box of the program over the button hides its looks from the screen.
+    for (HWND box : dialogs())
+        seen += "; a box \"" + windowText(box) + "\" at " + rectText(rectOf(box));
+    return seen;
 }
 
 void Kaeru::endProcess() {

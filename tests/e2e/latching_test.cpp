@@ -30,6 +30,9 @@ TEST_F(Latching, ClicksBeforeThePollLatchTheButtonAndActOnce) {
         ASSERT_TRUE(holding) << "no notice of the name that is not valid UTF-16";
         // Out of the way of the panel.
         holding.moveTo(POINT{rectOf(k.main()).left, rectOf(k.main()).bottom + 40});
+        // The box came up over the window: its uncovered part is drawn again.
+        ASSERT_TRUE(waitUntil([&] { return k.closeLook() != CloseLook::none; }))
+            << "the close button shows " << nameOf(k.closeLook()) << " once the box is moved";
 
         const HWND h = k.control(button);
         ASSERT_EQ(checkState(h), 0);
