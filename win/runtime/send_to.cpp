@@ -56,6 +56,23 @@ std::wstring readShortcut(const std::wstring& at) {
     return read ? std::wstring(target) : std::wstring();
 }
 
+// The program's path as its shortcut is to keep it. A shortcut holds its
+// target in the ANSI code page too, and Wine reads it back from there, where
+// a character the code page lacks takes a look-alike (café as cafe) that
+// names another folder: such a path is spelled by its short name (8.3),
+// which the code page holds and which names the same file.
+std::wstring linkTarget(const std::wstring& program) {
+    std::wstring back;
+    if (wideFromCodePage932(codePage932Of(program), back) && back == program) return program;
+    const DWORD needed = GetShortPathNameW(program.c_str(), nullptr, 0);
+    if (needed == 0) return program;
+    std::wstring spelled(needed, L'\0');
+    const DWORD length = GetShortPathNameW(program.c_str(), &spelled[0], needed);
+    if (length == 0 || length >= needed) return program;
+    spelled.resize(length);
+    return spelled;
+}
+
 bool entryAt(const std::wstring& path) {
     return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -75,10 +92,7 @@ std::string sendToShortcutTarget(const std::string& name) {
 
 bool createSendToShortcut(const std::string& name) {
     const std::wstring path = shortcutPath(name);
-    // The exact spelling, by the short name where need be: a shortcut keeps
-    // its target in the code page too, where a best-fit spelling would name
-    // another file.
-    const std::wstring program = wideOf(programFile());
+    const std::wstring program = linkTarget(wideOf(programFile()));
     return !path.empty() && !entryAt(path) && !program.empty() && writeShortcut(path, program);
 }
 

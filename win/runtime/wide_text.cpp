@@ -23,16 +23,11 @@ std::wstring wideOf(const std::string& text) {
 
 bool textOf(const std::wstring& wide, std::string& text) {
     text.clear();
-    // A name with a character code page 932 lacks is not taken yet.
-    std::wstring back;
-    if (!wideFromCodePage932(codePage932Of(wide), back) || back != wide) return false;
     return utf8Of(utf16From(wide), text);
 }
 
 std::string shownText(const std::wstring& wide) {
-    std::wstring held;
-    wideFromCodePage932(codePage932Of(wide), held);
-    return shownUtf8Of(utf16From(held));
+    return shownUtf8Of(utf16From(wide));
 }
 
 std::string exactAnsiPath(const std::wstring& wide) {
