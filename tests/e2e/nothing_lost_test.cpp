@@ -315,30 +315,34 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnFolderRun{"ProgramsToBackups", "tool.exe", ".bak", "tool.bak", "kaeru.exe"}),
     [](const testing::TestParamInfo<OwnFolderRun>& info) { return std::string(info.param.name); });
 
-// A program folder whose name the code page cannot hold (café): the best-fit
-// spelling of it (cafe) is another folder, here a user's with a report of its
-// own in it. Nothing is written there; the report and the journal go into
-// café, and the undo finds them.
-TEST_F(RunInTheProgramFolder, AFolderNameTheCodePageCannotHoldIsNotTakenForAnother) {
-    Kaeru& k = start("", "café");
-    const std::string other = parentOf(k.folder()) + "\\cafe";
+// A program folder whose name the code page cannot hold (José): the report
+// and the journal are written into it by its own name, and nowhere else: not
+// into the folder of its nearest spelling (Jose), here a user's with a report
+// of its own in it. The undo finds the journal there.
+TEST_F(RunInTheProgramFolder, AFolderNameOutsideTheCodePageHoldsTheReportAndTheJournal) {
+    Kaeru& k = start("", "José");
+    const std::string other = parentOf(k.folder()) + "\\Jose";
     {
         TempFolder scratch;
-        scratch.file("cafe\\" + reportName(), "mine");
-        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.path() + "\\cafe").c_str(),
+        scratch.file("Jose\\" + reportName(), "mine");
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.path() + "\\Jose").c_str(),
                               wideFromUtf8(other).c_str()));
     }
+    const Names around = namesIn(parentOf(k.folder()));
     const std::string file = data.file("a.txt", "a");
     EXPECT_EQ(changeOne(k, file, ".log"), messageLine(text::runFinished));
     EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    Names own{"kaeru.exe", reportName(), journalName()};
+    std::sort(own.begin(), own.end());
+    EXPECT_EQ(namesIn(k.folder()), own);
+    EXPECT_NE(readFile(k.folder() + "\\" + reportName()).find("a.txt"), std::string::npos);
+    EXPECT_EQ(namesIn(parentOf(k.folder())), around);
     EXPECT_EQ(namesIn(other), Names{reportName()});
     EXPECT_EQ(readFile(other + "\\" + reportName()), "mine");
-    EXPECT_TRUE(fileExists(k.folder() + "\\" + reportName()));
-    EXPECT_TRUE(fileExists(k.folder() + "\\" + journalName()));
 
     EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
-    EXPECT_EQ(namesIn(other), Names{reportName()});
+    EXPECT_EQ(namesIn(parentOf(k.folder())), around);
     EXPECT_EQ(readFile(other + "\\" + reportName()), "mine");
 }
 

@@ -100,8 +100,12 @@ bool resolveShortcut(const std::string& path, std::string& target, std::string& 
     IPersistFile* file = nullptr;
     if (ok) ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
     if (ok) ok = SUCCEEDED(file->Load(wideFromUtf8(path).c_str(), STGM_READ));
+    // The item id list holds the target whole; GetPath gives it under Wine
+    // in the code page, a best fit for a folder such as `José`.
     wchar_t buffer[MAX_PATH] = {};
-    if (ok) ok = SUCCEEDED(link->GetPath(buffer, MAX_PATH, nullptr, 0));
+    PIDLIST_ABSOLUTE items = nullptr;
+    if (ok) ok = link->GetIDList(&items) == S_OK && SHGetPathFromIDListW(items, buffer);
+    if (items) CoTaskMemFree(items);
     if (ok) target = utf8FromWide(buffer);
     if (ok) ok = SUCCEEDED(link->GetWorkingDirectory(buffer, MAX_PATH));
     if (ok) workingFolder = utf8FromWide(buffer);
@@ -109,23 +113,6 @@ bool resolveShortcut(const std::string& path, std::string& target, std::string& 
     if (link) link->Release();
     CoUninitialize();
     return ok;
-}
-
-// True when both paths name one file (volume and file index).
-bool sameFile(const std::string& a, const std::string& b) {
-    auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
-        HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), 0,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        const bool known = GetFileInformationByHandle(file, &info) != 0;
-        CloseHandle(file);
-        return known;
-    };
-    BY_HANDLE_FILE_INFORMATION one{}, two{};
-    return identity(a, one) && identity(b, two) &&
-           one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
-           one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
 }
 
 class Selection : public KaeruTest {
@@ -846,19 +833,20 @@ TEST_F(Selection, TheSendToItemsAreChosenByOneKeyEach) {
     DeleteFileW(wideFromUtf8(shortcut).c_str());
 }
 
-// From a folder whose name the code page cannot hold (café), the shortcut
-// made is still known for the program's own, and taken out again.
+// From a folder whose name the code page cannot hold (José), the shortcut
+// made leads to the program by its real path, its folder whole, is known for
+// the program's own, and is taken out again.
 TEST_F(Selection, TheSendToShortcutOfAProgramInAFolderTheCodePageCannotHold) {
     const std::string shortcut = sendToShortcut();
     ASSERT_FALSE(shortcut.empty());
     DeleteFileW(wideFromUtf8(shortcut).c_str());
-    auto& k = start("", "café");
+    auto& k = start("", "José");
     ASSERT_TRUE(chooseFromMenuEnd(k, 2));
     ASSERT_TRUE(waitUntil([&] { return fileExists(shortcut); })) << "no " << shortcut;
-    // It leads to the program, spelled so that the code page holds it.
     std::string target, workingFolder;
     EXPECT_TRUE(resolveShortcut(shortcut, target, workingFolder));
-    EXPECT_TRUE(sameFile(target, k.folder() + "\\kaeru.exe")) << target;
+    EXPECT_EQ(target, k.folder() + "\\kaeru.exe");
+    EXPECT_EQ(workingFolder, k.folder());
     ASSERT_TRUE(chooseFromMenuEnd(k, 1));
     EXPECT_TRUE(waitUntil([&] { return !fileExists(shortcut); })) << "still there: " << shortcut;
     DeleteFileW(wideFromUtf8(shortcut).c_str());

@@ -49,28 +49,19 @@ std::wstring readShortcut(const std::wstring& at) {
                                 link.out())))
         return {};
     ComPointer<IPersistFile> file;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, file.out())) ||
+        FAILED(file->Load(at.c_str(), STGM_READ)))
+        return {};
     wchar_t target[MAX_PATH] = {};
-    const bool read = SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.out())) &&
-                      SUCCEEDED(file->Load(at.c_str(), STGM_READ)) &&
-                      link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK;
-    return read ? std::wstring(target) : std::wstring();
-}
-
-// The program's path as its shortcut is to keep it. A shortcut holds its
-// target in the ANSI code page too, and Wine reads it back from there, where
-// a character the code page lacks takes a look-alike (café as cafe) that
-// names another folder: such a path is spelled by its short name (8.3),
-// which the code page holds and which names the same file.
-std::wstring linkTarget(const std::wstring& program) {
-    std::wstring back;
-    if (wideFromCodePage932(codePage932Of(program), back) && back == program) return program;
-    const DWORD needed = GetShortPathNameW(program.c_str(), nullptr, 0);
-    if (needed == 0) return program;
-    std::wstring spelled(needed, L'\0');
-    const DWORD length = GetShortPathNameW(program.c_str(), &spelled[0], needed);
-    if (length == 0 || length >= needed) return program;
-    spelled.resize(length);
-    return spelled;
+    // The item id list holds the target whole; GetPath gives it under Wine
+    // in the code page, a best fit for a folder such as `José`.
+    PIDLIST_ABSOLUTE items = nullptr;
+    if (link->GetIDList(&items) == S_OK) {
+        const Scoped<PIDLIST_ABSOLUTE, CoTaskMemoryTraits<PIDLIST_ABSOLUTE>> owned(items);
+        if (SHGetPathFromIDListW(owned.get(), target)) return target;
+    }
+    return link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK ? std::wstring(target)
+                                                               : std::wstring();
 }
 
 bool entryAt(const std::wstring& path) {
@@ -87,12 +78,14 @@ std::string sendToShortcutTarget(const std::string& name) {
     const std::wstring path = shortcutPath(name);
     if (!entryAt(path)) return {};
     const std::wstring target = readShortcut(path);
-    return target.empty() ? std::string() : exactAnsiPath(target);
+    std::string text;
+    return textOf(target, text) ? text : std::string();
 }
 
 bool createSendToShortcut(const std::string& name) {
     const std::wstring path = shortcutPath(name);
-    const std::wstring program = linkTarget(wideOf(programFile()));
+    // The program's path as the system holds it, its long names whole.
+    const std::wstring program = wideOf(programFile());
     return !path.empty() && !entryAt(path) && !program.empty() && writeShortcut(path, program);
 }
 

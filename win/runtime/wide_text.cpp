@@ -30,18 +30,6 @@ std::string shownText(const std::wstring& wide) {
     return shownUtf8Of(utf16From(wide));
 }
 
-std::string exactAnsiPath(const std::wstring& wide) {
-    std::string path;
-    if (textOf(wide, path)) return path;
-    const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
-    if (needed == 0) return {};
-    std::wstring spelled(needed, L'\0');
-    const DWORD length = GetShortPathNameW(wide.c_str(), &spelled[0], needed);
-    if (length == 0 || length >= needed) return {};
-    spelled.resize(length);
-    return textOf(spelled, path) ? path : std::string();
-}
-
 namespace {
 
 // `wide` with each pair of surrogates made one "?": the code page holds no

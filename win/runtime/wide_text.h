@@ -25,12 +25,6 @@ std::u16string utf16From(const std::wstring& wide);
 // cannot be used, only shown.
 std::string shownText(const std::wstring& wide);
 
-// The path of an existing entry in the program's text exactly: as it is, or
-// else by its short name (8.3), whose letters the code page holds where the
-// long one has a character it lacks (a folder `café`). Empty when neither
-// converts exactly (short names may be off for the volume).
-std::string exactAnsiPath(const std::wstring& wide);
-
 // The program's `text` in its wide form.
 std::wstring wideOf(const std::string& text);
 
