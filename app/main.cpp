@@ -62,13 +62,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::string programFile = win::programFile();
     setTextState(state, win::resourceTexts(), containingFolder(programFile), programFile);
     win::setBoxCaption(state.texts[text::programTitle]);
-    // The report and the journal go into the program folder by this name:
-    // without an exact one, they would go into another folder.
-    if (programFile.empty()) {
-        MessageBoxW(nullptr, win::wideOf(state.texts[text::programFolderUnheld]).c_str(),
-                    win::wideOf(state.texts[text::programTitle]).c_str(), MB_OK | MB_ICONERROR);
-        return 0;
-    }
 
     win::WinFileSystem files;
     identifyProgramFile(state.ownFiles, files);

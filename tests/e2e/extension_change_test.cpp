@@ -86,10 +86,16 @@ TEST_P(FileName, IsRenamedAndReported) {
     EXPECT_EQ(readFile(reportPath(k)), renamedLine(name, stem + ".log"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FileName, testing::Values("a.txt", "表示.txt"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return info.index == 0 ? "Ascii" : "DoubleByte";
-                         });
+// Typed into the field: a name of code page 932, one outside it and one
+// beyond the first plane of characters (a surrogate pair, typed as two key
+// events). The report writes "?" for a character the code page lacks.
+std::string nameOfCase(const testing::TestParamInfo<const char*>& info) {
+    const char* names[] = {"Ascii", "DoubleByte", "OutsideTheCodePage", "BeyondTheFirstPlane"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileName, testing::Values("a.txt", "表示.txt", "café.txt", "📷.txt"),
+                         nameOfCase);
 
 TEST_F(ExtensionChange, TakenNamesGetTheNextFreeNumber) {
     data.file("a.log", "taken");

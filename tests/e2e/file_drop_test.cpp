@@ -5,6 +5,7 @@
 
 #include "tests/e2e/harness.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace e2e {
@@ -27,12 +28,15 @@ const Place places[] = {
     {"panel footer", [](const Kaeru& k) { return k.onPanel(140, 100); }},
 };
 
+// Each place takes a name of another script, outside code page 932 too.
 TEST_F(FileDrop, OnAnyPartOfTheWindowFillsThePathFieldWithTheFullPath) {
+    const char* stems[] = {"表示", "café", "한국", "📷"};
     auto& k = start();
     int n = 0;
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
-        const std::string file = data.file("表示" + std::to_string(++n) + ".txt", "x");
+        const std::string file = data.file(stems[n] + std::to_string(n + 1) + ".txt", "x");
+        ++n;
         ASSERT_TRUE(dropOnto(place.at(k), {file}));
         EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == file; }))
             << "the path field shows " << k.text(pathField);
@@ -50,36 +54,34 @@ TEST_F(FileDrop, OfSeveralAllAreTakenAsASelectionAndAFolderToo) {
         << "the path field shows " << k.text(pathField);
 }
 
-// A name the code page cannot hold is refused; the rest are still taken.
-TEST_F(FileDrop, OfSeveralANameTheCodePageCannotHoldIsRefusedAndTheRestTaken) {
-    const std::string refused = data.file("café.txt");
-    const std::string a = data.file("a.txt");
-    const std::string b = data.file("b.txt");
+// Dropped together, a name beyond the first plane of characters (📷, a
+// surrogate pair) and one outside code page 932 are both taken and renamed.
+TEST_F(FileDrop, OfSeveralNamesOfAnyScriptEveryOneIsRenamed) {
+    const std::string photo = data.file("📷.jpeg", "photo");
+    const std::string street = data.file("Straße.txt", "street");
     auto& k = start();
-    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {a, refused, b}));
-    Box refusal = k.waitForBox();
-    ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
-                                  "\\caf?.txt\r\n" +
-                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
-    ASSERT_TRUE(refusal.answer(idOk));
-    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == "\"" + a + "\" \"" + b + "\""; }))
-        << "the path field shows " << k.text(pathField);
-}
-
-TEST_F(FileDrop, ANameTheCodePageCannotHoldIsRefused) {
-    const std::string file = data.file("café.txt");
-    auto& k = start();
-    const std::string before = k.text(pathField);
-    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {file}));
-    Box refusal = k.waitForBox();
-    ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
-                                  "\\caf?.txt\r\n" +
-                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
-    EXPECT_TRUE(refusal.hasButton(idOk));
-    ASSERT_TRUE(refusal.answer(idOk));
-    EXPECT_EQ(k.text(pathField), before);
+    ASSERT_TRUE(dropOnto(k.onPanel(140, 100), {photo, street}));
+    ASSERT_TRUE(waitUntil([&] {
+        return k.text(pathField) == quoted({photo, street});
+    })) << "the path field shows "
+        << k.text(pathField);
+    EXPECT_TRUE(k.dialogs().empty()) << "a box came up for the drop";
+    k.typeInto(extField, ".bak");
+    k.clickControl(changeButton);
+    Box question = k.waitForBox();
+    ASSERT_TRUE(question) << "no question";
+    std::vector<std::string> rows;
+    for (const ListRow& row : question.listRows())
+        rows.push_back(row.oldName + " → " + row.newName);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Straße.txt → Straße.bak", "📷.jpeg → 📷.bak"}));
+    ASSERT_TRUE(question.answer(idYes));
+    Box notice = k.waitForBox();
+    ASSERT_TRUE(notice) << "no closing notice";
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), (std::vector<std::string>{"Straße.bak", "📷.bak"}));
+    EXPECT_EQ(readFile(data.path() + "\\📷.bak"), "photo");
+    EXPECT_EQ(readFile(data.path() + "\\Straße.bak"), "street");
 }
 
 // A drop while the run's closing notice is up reaches the path field only

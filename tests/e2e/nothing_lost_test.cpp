@@ -1,8 +1,8 @@
 // The edges of the same-folder mode, the journal and the undo, as a user
 // meets them with the real disk looked at afterwards: the program's own files
 // however their folder is spelled, a journal that cannot be replaced, an
-// entry that took a renamed name, paths at the length limit, names the code
-// page cannot hold, an empty name, the stored spelling of a name, and a close
+// entry that took a renamed name, paths at the length limit, names of every
+// script, an empty name, the stored spelling of a name, and a close
 // request during a long undo.
 
 #include "tests/e2e/harness.h"
@@ -315,30 +315,34 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnFolderRun{"ProgramsToBackups", "tool.exe", ".bak", "tool.bak", "kaeru.exe"}),
     [](const testing::TestParamInfo<OwnFolderRun>& info) { return std::string(info.param.name); });
 
-// A program folder whose name the code page cannot hold (café): the best-fit
-// spelling of it (cafe) is another folder, here a user's with a report of its
-// own in it. Nothing is written there; the report and the journal go into
-// café, and the undo finds them.
-TEST_F(RunInTheProgramFolder, AFolderNameTheCodePageCannotHoldIsNotTakenForAnother) {
-    Kaeru& k = start("", "café");
-    const std::string other = parentOf(k.folder()) + "\\cafe";
+// A program folder whose name the code page cannot hold (José): the report
+// and the journal are written into it by its own name, and nowhere else: not
+// into the folder of its nearest spelling (Jose), here a user's with a report
+// of its own in it. The undo finds the journal there.
+TEST_F(RunInTheProgramFolder, AFolderNameOutsideTheCodePageHoldsTheReportAndTheJournal) {
+    Kaeru& k = start("", "José");
+    const std::string other = parentOf(k.folder()) + "\\Jose";
     {
         TempFolder scratch;
-        scratch.file("cafe\\" + reportName(), "mine");
-        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.path() + "\\cafe").c_str(),
+        scratch.file("Jose\\" + reportName(), "mine");
+        ASSERT_TRUE(MoveFileW(wideFromUtf8(scratch.path() + "\\Jose").c_str(),
                               wideFromUtf8(other).c_str()));
     }
+    const Names around = namesIn(parentOf(k.folder()));
     const std::string file = data.file("a.txt", "a");
     EXPECT_EQ(changeOne(k, file, ".log"), messageLine(text::runFinished));
     EXPECT_EQ(namesIn(data.path()), Names{"a.log"});
+    Names own{"kaeru.exe", reportName(), journalName()};
+    std::sort(own.begin(), own.end());
+    EXPECT_EQ(namesIn(k.folder()), own);
+    EXPECT_NE(readFile(k.folder() + "\\" + reportName()).find("a.txt"), std::string::npos);
+    EXPECT_EQ(namesIn(parentOf(k.folder())), around);
     EXPECT_EQ(namesIn(other), Names{reportName()});
     EXPECT_EQ(readFile(other + "\\" + reportName()), "mine");
-    EXPECT_TRUE(fileExists(k.folder() + "\\" + reportName()));
-    EXPECT_TRUE(fileExists(k.folder() + "\\" + journalName()));
 
     EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 1, 0));
     EXPECT_EQ(namesIn(data.path()), Names{"a.txt"});
-    EXPECT_EQ(namesIn(other), Names{reportName()});
+    EXPECT_EQ(namesIn(parentOf(k.folder())), around);
     EXPECT_EQ(readFile(other + "\\" + reportName()), "mine");
 }
 
@@ -654,21 +658,21 @@ TEST_F(NamesAndLimits, ALetterCaseChangeAtTheLimitIsNeverLeftAtATemporaryName) {
     EXPECT_EQ(readFile(folder + "\\photo.jpg"), "p");
 }
 
-TEST_F(NamesAndLimits, TheCountAndTheNoticeTellOfNamesTheCodePageCannotHold) {
-    for (const char* name : {"a.txt", "café.txt", "한.txt"})
+// A same-folder run takes names of every script: outside code page 932 (简),
+// beyond the first plane of characters (📷, a surrogate pair) and inside it
+// (Ω). Each is counted, renamed and put back.
+TEST_F(NamesAndLimits, ASameFolderRunRenamesNamesOfEveryScript) {
+    for (const char* name : {"a.txt", "简体.txt", "📷.txt", "Ω.txt"})
         data.file(name, name);
     Kaeru& k = start();
     std::string notice;
     const std::string count = changeAll(k, data.path() + "\\a.txt", ".log", &notice);
-    EXPECT_NE(count.find(filled(messageLine(text::sameFolderCount), {"1", "［.txt］", "［.log］"})),
-              std::string::npos)
-        << count;
-    EXPECT_NE(count.find(filled(messageLine(text::unhandledNamesSkipped), {"2"})),
-              std::string::npos)
-        << count;
-    EXPECT_NE(notice.find(filled(messageLine(text::unhandledNamesLeft), {"2"})), std::string::npos)
-        << notice;
-    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "café.txt", "한.txt"}));
+    EXPECT_EQ(count, filled(messageLine(text::sameFolderCount), {"4", "［.txt］", "［.log］"}) +
+                         "\r\n\r\n" + messageLine(text::confirmChange));
+    EXPECT_EQ(notice, messageLine(text::sameFolderFinished) + "\r\n" + countsLine(4, 0, 0) +
+                          "\r\n" + messageLine(text::sameFolderReport));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "Ω.log", "简体.log", "📷.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\📷.log"), "📷.txt");
 }
 
 TEST_F(NamesAndLimits, AChangeThatLeavesNoNameIsRefused) {
@@ -724,29 +728,46 @@ TEST_F(Journal, ACloseRequestStopsALongUndoAndTheJournalKeepsTheRest) {
               static_cast<std::size_t>(left) + 2);
 }
 
-// A selection on the command line with a name the code page cannot hold:
-// the box that tells of it, the question and the notice count it.
-TEST_F(NamesAndLimits, ACommandLineSelectionCountsTheNamesTheCodePageCannotHold) {
+// A selection on the command line (files dropped on the icon) with names
+// outside code page 932: each is taken and renamed, and nothing is counted
+// as left out.
+TEST_F(NamesAndLimits, ACommandLineSelectionTakesNamesOutsideTheCodePage) {
     const std::string a = data.file("a.txt", "a");
-    const std::string b = data.file("b.txt", "b");
+    const std::string korean = data.file("한국.txt", "k");
     const std::string cafe = data.file("café.txt", "c");
-    Kaeru& k = start("\"" + a + "\" \"" + cafe + "\" \"" + b + "\"");
-    const std::string one = filled(messageLine(text::unhandledNamesSkipped), {"1"});
-    Box told = k.waitForBox();
-    ASSERT_TRUE(told) << "nothing tells of the name left out";
-    EXPECT_EQ(told.text(),
-              messageLine(text::unhandledName) + "\r\n" + data.path() + "\\caf?.txt\r\n" + one);
-    ASSERT_TRUE(told.answer(idOk));
+    Kaeru& k = start("\"" + a + "\" \"" + korean + "\" \"" + cafe + "\"");
+    EXPECT_EQ(k.text(pathField), quoted({a, korean, cafe}));
+    EXPECT_TRUE(k.dialogs().empty()) << "a box came up for the command line";
     k.typeInto(extField, ".md");
     k.clickControl(changeButton);
     Box question = k.waitForBox();
     ASSERT_TRUE(question) << "no question";
-    EXPECT_NE(question.text().find(one), std::string::npos) << question.text();
+    EXPECT_EQ(question.text(), filled(messageLine(text::selectionCount), {"3", "［.md］"}) +
+                                   "\r\n\r\n" + messageLine(text::confirmChange));
     ASSERT_TRUE(question.answer(idYes));
     const std::string notice = acknowledge(k);
-    EXPECT_NE(notice.find(filled(messageLine(text::unhandledNamesLeft), {"1"})), std::string::npos)
-        << notice;
-    EXPECT_EQ(namesIn(data.path()), (Names{"a.md", "b.md", "café.txt"}));
+    EXPECT_EQ(firstLine(notice), messageLine(text::sameFolderFinished)) << notice;
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.md", "café.md", "한국.md"}));
+    EXPECT_EQ(readFile(data.path() + "\\한국.md"), "k");
+}
+
+// A run of names outside code page 932, undone by the next start of the
+// program: the journal holds each name exactly, and every one is put back.
+TEST_F(NamesAndLimits, ARunOfNamesOutsideTheCodePageIsUndoneAfterARestart) {
+    const Names files{data.file("📷.jpeg", "p"), data.file("한국.txt", "k"),
+                      data.file("Straße.txt", "s"), data.file("表示.txt", "h")};
+    Kaeru& k = start();
+    EXPECT_EQ(firstLine(changeOne(k, quoted(files), ".old")),
+              messageLine(text::sameFolderFinished));
+    EXPECT_EQ(namesIn(data.path()), (Names{"Straße.old", "表示.old", "한국.old", "📷.old"}));
+    const std::string journal = readFile(k.folder() + "\\" + journalName());
+    for (const char* name : {"📷.old", "한국.old", "Straße.old"})
+        EXPECT_NE(journal.find(data.path() + "\\" + name), std::string::npos) << name;
+
+    ASSERT_TRUE(k.restart());
+    EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 4, 0));
+    EXPECT_EQ(namesIn(data.path()), (Names{"Straße.txt", "表示.txt", "한국.txt", "📷.jpeg"}));
+    EXPECT_EQ(readFile(files[0]), "p");
 }
 
 // ---------------------------------------------------------------- the journal held, or edited

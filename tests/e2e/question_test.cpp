@@ -334,22 +334,33 @@ TEST_F(Question, EveryBoxCarriesTheTitleAsItsCaption) {
     }
 }
 
-TEST_F(Question, AnEntryLeftForItsNameIsListedInTheReport) {
+// A name outside code page 932 in a same-folder run is listed and renamed
+// as any other; the report, in that code page, writes "?" for the character
+// it lacks, and no entry is left for its name.
+TEST_F(Question, AnEntryOutsideTheCodePageIsRenamedAndReportedWithAQuestionMark) {
     data.file("a.txt");
     data.file("café.txt");
     auto& k = start();
     Box question = request(k, data.path() + "\\a.txt", ".log", true);
     ASSERT_TRUE(question);
-    EXPECT_NE(question.text().find(filled(messageLine(text::unhandledNamesSkipped), {"1"})),
-              std::string::npos)
-        << question.text();
+    EXPECT_EQ(question.text(), filled(messageLine(text::sameFolderCount),
+                                      {"2", bracketed(".txt"), bracketed(".log")}) +
+                                   "\r\n\r\n" + messageLine(text::confirmChange));
+    std::vector<std::string> rows;
+    for (const ListRow& row : question.listRows())
+        rows.push_back(row.oldName + " → " + row.newName);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"a.txt → a.log", "café.txt → café.log"}));
     Box notice = answerAndNext(k, question, idYes);
     ASSERT_TRUE(notice);
     ASSERT_TRUE(notice.answer(idOk));
-    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "café.txt"}));
-    EXPECT_EQ(reportOf(k), cp932FromUtf8("○a.txt\r\n　a.log\r\n\r\n" +
-                                         filled(messageLine(text::unhandledNamesLeft), {"1"}) +
-                                         "\r\n　caf?.txt\r\n\r\n"));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a.log", "café.log"}));
+    const std::string a = cp932FromUtf8("○a.txt\r\n　a.log\r\n");
+    const std::string cafe =
+        cp932FromUtf8("○") + "caf?.txt\r\n" + cp932FromUtf8("　") + "caf?.log\r\n";
+    const std::string report = reportOf(k);
+    EXPECT_TRUE(report == a + cafe + "\r\n" || report == cafe + a + "\r\n")
+        << utf8FromCp932(report);
 }
 
 } // namespace

@@ -100,8 +100,12 @@ bool resolveShortcut(const std::string& path, std::string& target, std::string& 
     IPersistFile* file = nullptr;
     if (ok) ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
     if (ok) ok = SUCCEEDED(file->Load(wideFromUtf8(path).c_str(), STGM_READ));
+    // The item id list holds the target whole; GetPath gives it under Wine
+    // in the code page, a best fit for a folder such as `José`.
     wchar_t buffer[MAX_PATH] = {};
-    if (ok) ok = SUCCEEDED(link->GetPath(buffer, MAX_PATH, nullptr, 0));
+    PIDLIST_ABSOLUTE items = nullptr;
+    if (ok) ok = link->GetIDList(&items) == S_OK && SHGetPathFromIDListW(items, buffer);
+    if (items) CoTaskMemFree(items);
     if (ok) target = utf8FromWide(buffer);
     if (ok) ok = SUCCEEDED(link->GetWorkingDirectory(buffer, MAX_PATH));
     if (ok) workingFolder = utf8FromWide(buffer);
@@ -109,23 +113,6 @@ bool resolveShortcut(const std::string& path, std::string& target, std::string& 
     if (link) link->Release();
     CoUninitialize();
     return ok;
-}
-
-// True when both paths name one file (volume and file index).
-bool sameFile(const std::string& a, const std::string& b) {
-    auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
-        HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), 0,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        const bool known = GetFileInformationByHandle(file, &info) != 0;
-        CloseHandle(file);
-        return known;
-    };
-    BY_HANDLE_FILE_INFORMATION one{}, two{};
-    return identity(a, one) && identity(b, two) &&
-           one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
-           one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
 }
 
 class Selection : public KaeruTest {
@@ -261,44 +248,38 @@ TEST_F(Selection, PathsCopiedAsPathsArePastedAsOneOrASelection) {
     EXPECT_EQ(namesIn(data.path()), (Names{"b c.csv", "d.csv", "my notes.md"}));
 }
 
-// A pasted name the code page cannot hold is not read as its best-fit
-// spelling (café as cafe), which may name another file: it is left out and
-// counted as for a drop, alone or among lines of paths.
-TEST_F(Selection, APastedNameTheCodePageCannotHoldIsLeftOutAndCounted) {
+// A pasted name outside code page 932 is taken as it is, never as a
+// look-alike spelling (café as cafe) that names another file: alone or
+// among lines of paths.
+TEST_F(Selection, APastedNameOutsideTheCodePageIsTakenAsItIs) {
     const std::string accented = data.file("café.txt", "accented");
     const std::string plain = data.file("cafe.txt", "plain");
     const std::string other = data.file("b.txt", "b");
     auto& k = start();
     ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, accented));
-    Box refusal = k.waitForBox();
-    ASSERT_TRUE(refusal) << "no box for the name; the path field shows " << k.text(pathField);
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
-                                  "\\caf?.txt\r\n" +
-                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
-    ASSERT_TRUE(refusal.answer(idOk));
-    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
-
-    ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, "\"" + accented + "\"\r\n" + other + "\r\n"));
-    Box second = k.waitForBox();
-    ASSERT_TRUE(second) << "no box for the line; the path field shows " << k.text(pathField);
-    EXPECT_EQ(second.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
-                                 "\\caf?.txt\r\n" +
-                                 filled(messageLine(text::unhandledNamesSkipped), {"1"}));
-    ASSERT_TRUE(second.answer(idOk));
-    ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == other; }))
+    ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == accented; }))
         << "the path field shows " << k.text(pathField);
+
+    k.typeInto(pathField, "");
+    ASSERT_NO_FATAL_FAILURE(pasteIntoPathField(k, "\"" + accented + "\"\r\n" + other + "\r\n"));
+    ASSERT_TRUE(waitUntil([&] {
+        return k.text(pathField) == quoted({accented, other});
+    })) << "the path field shows "
+        << k.text(pathField);
+    EXPECT_TRUE(k.dialogs().empty()) << "a box came up for the paste";
     Box notice = pressChangeAndAgree(k, ".md");
     ASSERT_TRUE(notice) << "no closing notice";
     ASSERT_TRUE(notice.answer(idOk));
-    EXPECT_EQ(namesIn(data.path()), (Names{"b.md", "cafe.txt", "café.txt"}));
+    EXPECT_EQ(namesIn(data.path()), (Names{"b.md", "cafe.txt", "café.md"}));
+    EXPECT_EQ(readFile(data.path() + "\\café.md"), "accented");
     EXPECT_EQ(readFile(plain), "plain");
 }
 
-// A typed character the code page cannot hold is not read as its best-fit
-// look-alike either (é as e, naming cafe.txt beside café.txt; ¥ as the
-// backslash, naming b.txt in the folder a): it names no entry and is no
-// extension, and the run is refused with nothing renamed.
-TEST_F(Selection, ATypedCharacterTheCodePageCannotHoldIsNoLookAlike) {
+// A typed character outside code page 932 is not read as a look-alike
+// either (é as e, naming cafe.txt beside café.txt; ¥ as the backslash,
+// naming b.txt in the folder a): the very entry typed is renamed, and such a
+// character is taken in an extension as well.
+TEST_F(Selection, ATypedCharacterOutsideTheCodePageIsNoLookAlike) {
     data.file("café.txt", "accented");
     const std::string plain = data.file("cafe.txt", "plain");
     data.file("a¥b.txt", "yen");
@@ -308,28 +289,23 @@ TEST_F(Selection, ATypedCharacterTheCodePageCannotHoldIsNoLookAlike) {
         const char* name;
         std::string path;
         std::string ext;
-        std::string refusal;
     };
     const Typed cases[] = {
-        {"accented letter", data.path() + "\\café.txt", ".md", messageLine(text::pathNotFound)},
-        {"yen sign", data.path() + "\\a¥b.txt", ".md", messageLine(text::pathNotFound)},
-        {"in the extension", data.path() + "\\x.txt", ".é",
-         messageLine(text::invalidCharWarning) + "\r\n" + messageLine(text::invalidCharTitle) +
-             "［?］"},
+        {"accented letter", data.path() + "\\café.txt", ".md"},
+        {"yen sign", data.path() + "\\a¥b.txt", ".md"},
+        {"in the extension", data.path() + "\\x.txt", ".é"},
     };
     auto& k = start();
     for (const Typed& c : cases) {
         SCOPED_TRACE(c.name);
-        k.typeInto(pathField, c.path);
-        k.typeInto(extField, c.ext);
-        k.clickControl(changeButton);
-        Box refusal = k.waitForBox();
-        ASSERT_TRUE(refusal) << "no box";
-        EXPECT_EQ(refusal.text(), c.refusal);
-        EXPECT_TRUE(refusal.listRows().empty());
-        ASSERT_TRUE(refusal.answer(idOk));
+        ASSERT_NO_FATAL_FAILURE(requestChange(k, c.path, c.ext));
+        Box notice = k.waitForBox();
+        ASSERT_TRUE(notice) << "no closing notice";
+        EXPECT_EQ(notice.text(), messageLine(text::runFinished));
+        ASSERT_TRUE(notice.answer(idOk));
     }
-    EXPECT_EQ(namesIn(data.path()), (Names{"a", "a¥b.txt", "cafe.txt", "café.txt", "x.txt"}));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a", "a¥b.md", "cafe.txt", "café.md", "x.é"}));
+    EXPECT_EQ(readFile(data.path() + "\\café.md"), "accented");
     EXPECT_EQ(readFile(plain), "plain");
     EXPECT_EQ(readFile(inner), "inner");
 }
@@ -443,6 +419,46 @@ TEST_F(Selection, ASecondStartFromTheSameFolderHandsItsPathsToTheFirst) {
         << k.text(pathField);
     EXPECT_EQ(programWindows().size(), 1u);
     EXPECT_TRUE(k.running());
+}
+
+// A second copy hands over a name outside code page 932 whole; the first
+// renames it, and its report writes "?" for each character the code page
+// lacks.
+TEST_F(Selection, ANameOutsideTheCodePageIsHandedOverWhole) {
+    const std::string korean = data.file("한국.txt", "k");
+    auto& k = start();
+    HANDLE second = startAgain(k.folder(), "\"" + korean + "\"");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(WaitForSingleObject(second, 15000), WAIT_OBJECT_0) << "the second copy runs on";
+    CloseHandle(second);
+    ASSERT_TRUE(waitUntil([&] { return k.text(pathField) == korean; }))
+        << "the path field shows " << k.text(pathField);
+    EXPECT_TRUE(k.dialogs().empty()) << "a box came up for the hand-over";
+    Box notice = pressChangeAndAgree(k, ".log");
+    ASSERT_TRUE(notice) << "no closing notice";
+    ASSERT_TRUE(notice.answer(idOk));
+    EXPECT_EQ(namesIn(data.path()), Names{"한국.log"});
+    EXPECT_EQ(readFile(data.path() + "\\한국.log"), "k");
+    EXPECT_EQ(reportOf(k),
+              cp932FromUtf8("○") + "??.txt\r\n" + cp932FromUtf8("　") + "??.log\r\n\r\n");
+}
+
+// A name that is not valid UTF-16 (a lone surrogate) is handed over as it
+// is, and the copy that runs refuses it by name, shown with U+FFFD.
+TEST_F(Selection, ANameThatIsNotValidUtf16IsHandedOverAndRefusedByName) {
+    const std::string lone = data.path() + "\\x" + loneSurrogate + ".txt";
+    auto& k = start();
+    HANDLE second = startAgain(k.folder(), "\"" + lone + "\"");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(WaitForSingleObject(second, 15000), WAIT_OBJECT_0) << "the second copy runs on";
+    CloseHandle(second);
+    Box refusal = k.waitForBox();
+    ASSERT_TRUE(refusal) << "no refusal";
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
+                                  "\\x\uFFFD.txt\r\n" +
+                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
 }
 
 // A hand-over while a run's notice is up reaches the field once the run is
@@ -817,19 +833,20 @@ TEST_F(Selection, TheSendToItemsAreChosenByOneKeyEach) {
     DeleteFileW(wideFromUtf8(shortcut).c_str());
 }
 
-// From a folder whose name the code page cannot hold (café), the shortcut
-// made is still known for the program's own, and taken out again.
+// From a folder whose name the code page cannot hold (José), the shortcut
+// made leads to the program by its real path, its folder whole, is known for
+// the program's own, and is taken out again.
 TEST_F(Selection, TheSendToShortcutOfAProgramInAFolderTheCodePageCannotHold) {
     const std::string shortcut = sendToShortcut();
     ASSERT_FALSE(shortcut.empty());
     DeleteFileW(wideFromUtf8(shortcut).c_str());
-    auto& k = start("", "café");
+    auto& k = start("", "José");
     ASSERT_TRUE(chooseFromMenuEnd(k, 2));
     ASSERT_TRUE(waitUntil([&] { return fileExists(shortcut); })) << "no " << shortcut;
-    // It leads to the program, spelled so that the code page holds it.
     std::string target, workingFolder;
     EXPECT_TRUE(resolveShortcut(shortcut, target, workingFolder));
-    EXPECT_TRUE(sameFile(target, k.folder() + "\\kaeru.exe")) << target;
+    EXPECT_EQ(target, k.folder() + "\\kaeru.exe");
+    EXPECT_EQ(workingFolder, k.folder());
     ASSERT_TRUE(chooseFromMenuEnd(k, 1));
     EXPECT_TRUE(waitUntil([&] { return !fileExists(shortcut); })) << "still there: " << shortcut;
     DeleteFileW(wideFromUtf8(shortcut).c_str());

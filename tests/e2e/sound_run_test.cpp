@@ -1,7 +1,7 @@
 // Runs that must lose nothing and misreport nothing, driven through the
 // window: the report's own name, names held by folders or by files another
 // program holds open, new extensions the file system would change, a close
-// request during a run, and paths the code page cannot hold.
+// request during a run, and names a code page would turn into others.
 
 #include "tests/e2e/harness.h"
 
@@ -199,57 +199,57 @@ INSTANTIATE_TEST_SUITE_P(Ways, CloseDuringARun,
                                                                        : "EndOfSession";
                          });
 
-// A name with the yen sign (U+00A5): code page 932 has no such character, and
-// the system's look-alike for it is the backslash, which would name a\b.txt.
-class NameTheCodePageCannotHold : public KaeruTest {
+// Names on their way in that a code page would turn into others. The yen
+// sign (U+00A5) is not in code page 932, and the system's look-alike for it
+// there is the backslash, which would name a\b.txt.
+class NameOnItsWayIn : public KaeruTest {
   protected:
     TempFolder data{"yen"};
 };
 
-// Refused with the notice a drop gives, once the window is up.
-TEST_F(NameTheCodePageCannotHold, OnTheCommandLineIsRefusedWithANotice) {
+TEST_F(NameOnItsWayIn, AYenSignOnTheCommandLineIsRenamedAndTheBackslashNameLeft) {
     const std::string yen = data.file("a¥b.txt", "yen");
     const std::string other = data.file("a\\b.txt", "other");
     auto& k = start("\"" + yen + "\"");
-    Box refusal = k.waitForBox();
-    ASSERT_TRUE(refusal) << "no refusal";
-    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
-                                  "\\a?b.txt\r\n" +
-                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
-    ASSERT_TRUE(refusal.answer(idOk));
-    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
-    // The change button with the prompt in the field renames nothing: the
-    // path is refused at once.
-    k.typeInto(extField, ".log");
-    k.clickControl(changeButton);
+    EXPECT_EQ(k.text(pathField), yen);
+    ASSERT_NO_FATAL_FAILURE(requestChange(k, yen, ".log"));
     Box notice = k.waitForBox();
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(notice.text(), messageLine(text::pathNotFound));
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(notice.text(), messageLine(text::runFinished));
     ASSERT_TRUE(notice.answer(idOk));
-    EXPECT_EQ(readFile(other), "other");
-    EXPECT_EQ(readFile(yen), "yen");
-    EXPECT_EQ(namesIn(data.path()), (Names{"a", "a¥b.txt"}));
+    EXPECT_EQ(namesIn(data.path()), (Names{"a", "a¥b.log"}));
+    EXPECT_EQ(readFile(data.path() + "\\a¥b.log"), "yen");
     EXPECT_EQ(namesIn(data.path() + "\\a"), Names{"b.txt"});
+    EXPECT_EQ(readFile(other), "other");
 }
 
-TEST_F(NameTheCodePageCannotHold, FromTheDialogIsRefusedWithANotice) {
-    data.file("a¥b.txt", "yen");
-    const std::string other = data.file("a\\b.txt", "other");
+TEST_F(NameOnItsWayIn, AYenSignPickedInTheDialogIsTakenAsItIs) {
+    const std::string yen = data.file("a¥b.txt", "yen");
+    data.file("a\\b.txt", "other");
     auto& k = start();
     k.clickControl(browseButton);
     FileDialog dialog = k.waitForFileDialog();
     ASSERT_TRUE(dialog) << "no open-file dialog";
-    dialog.typeName(data.path() + "\\a¥b.txt");
+    dialog.typeName(yen);
     ASSERT_TRUE(dialog.open());
-    Box notice = k.waitForBox();
-    ASSERT_TRUE(notice) << "no notice about the name";
-    EXPECT_EQ(notice.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
-                                 "\\a?b.txt\r\n" +
-                                 filled(messageLine(text::unhandledNamesSkipped), {"1"}));
-    ASSERT_TRUE(notice.answer(idOk));
-    EXPECT_TRUE(k.waitForStripLook(StripLook::active));
-    EXPECT_EQ(k.text(pathField), messageLine(text::pathPrompt));
-    EXPECT_EQ(readFile(other), "other");
+    EXPECT_TRUE(waitUntil([&] { return k.text(pathField) == yen; }))
+        << "the path field shows " << k.text(pathField);
+    EXPECT_TRUE(k.dialogs().empty()) << "a box came up for the name";
+}
+
+// A name that is not valid UTF-16 (a lone surrogate, which NTFS allows) is
+// refused by name, shown with U+FFFD; the rest of the command line is taken.
+TEST_F(NameOnItsWayIn, ALoneSurrogateOnTheCommandLineIsRefusedByName) {
+    const std::string a = data.file("a.txt", "a");
+    const std::string lone = data.path() + "\\x" + loneSurrogate + ".txt";
+    auto& k = start("\"" + a + "\" \"" + lone + "\"");
+    Box refusal = k.waitForBox();
+    ASSERT_TRUE(refusal) << "no refusal";
+    EXPECT_EQ(refusal.text(), messageLine(text::unhandledName) + "\r\n" + data.path() +
+                                  "\\x\uFFFD.txt\r\n" +
+                                  filled(messageLine(text::unhandledNamesSkipped), {"1"}));
+    ASSERT_TRUE(refusal.answer(idOk));
+    EXPECT_EQ(k.text(pathField), a);
 }
 
 // Started with a folder below the program's folder, written relative to it:

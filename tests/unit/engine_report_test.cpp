@@ -15,17 +15,13 @@ using namespace kaeru::testing_support;
 namespace {
 
 TEST(ReportText, SuccessesThenFailuresEachBlockEndedByAnEmptyLine) {
-    const AppState state = makeEngineState();
     RunLogs logs;
     logs.successLog = circle + "a.txt\r\n" + blank + "a.log\r\n";
     logs.failureLog = cross + "b.txt\r\n" + blank + "b.log\r\n";
-    EXPECT_EQ(buildReportText(state.texts, logs), circle + "a.txt\r\n" + blank + "a.log\r\n\r\n" +
-                                                      cross + "b.txt\r\n" + blank +
-                                                      "b.log\r\n\r\n");
-    EXPECT_EQ(buildReportText(state.texts, RunLogs{"", logs.failureLog, {}, {}, {}}),
-              logs.failureLog + "\r\n");
-    EXPECT_EQ(buildReportText(state.texts, RunLogs{logs.successLog, "", {}, {}, {}}),
-              logs.successLog + "\r\n");
+    EXPECT_EQ(buildReportText(logs), circle + "a.txt\r\n" + blank + "a.log\r\n\r\n" + cross +
+                                         "b.txt\r\n" + blank + "b.log\r\n\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{"", logs.failureLog, {}, {}, {}}), logs.failureLog + "\r\n");
+    EXPECT_EQ(buildReportText(RunLogs{logs.successLog, "", {}, {}, {}}), logs.successLog + "\r\n");
 }
 
 class EngineReport : public EngineTest {
@@ -106,18 +102,6 @@ TEST_F(EngineReport, AReportThatCannotBeWrittenIsNamedInsteadOfTheEndNotice) {
                                               "", styleOk})});
     EXPECT_TRUE(files.isFile("C:\\data\\" + hyo + "\\" + so + ".log"));
     EXPECT_EQ(ui.resets, std::vector<std::string>{fakeLine(text::pathPrompt)});
-}
-
-// The names left for the code page are listed after the failures: the
-// count, then each name as a reader would recognise it.
-TEST(ReportText, ListsTheNamesLeftAsTheyAreLast) {
-    const AppState state = makeEngineState({{text::unhandledNamesLeft, "left %1"}});
-    RunLogs logs;
-    logs.successLog = circle + "a.txt\r\n" + blank + "a.log\r\n";
-    logs.unhandled = {"caf?.txt", "?.txt"};
-    EXPECT_EQ(buildReportText(state.texts, logs), circle + "a.txt\r\n" + blank +
-                                                      "a.log\r\n\r\nleft 2\r\n" + blank +
-                                                      "caf?.txt\r\n" + blank + "?.txt\r\n\r\n");
 }
 
 // A failed entry's third line says why, in the words of the system's error.

@@ -195,9 +195,8 @@ TEST_F(SameFolder, YesRenamesThemAndEndsWithTheCounts) {
     EXPECT_EQ(state.pathText, "");
 }
 
-// Names outside code page 932 are left as they are; the question and the
-// notice say how many, and the report lists them as a reader would
-// recognise them.
+// Names the program cannot hold (a name that is not valid UTF-16) are left
+// as they are; the question and the notice say how many.
 TEST_F(SameFolder, NamesTheProgramCannotHandleAreCountedInTheQuestionAndTheNotice) {
     files.addFile("C:\\data\\a.txt");
     files.unhandledNames["C:\\data"] = {"x?.txt", "y?.txt"};
@@ -216,9 +215,8 @@ TEST_F(SameFolder, NamesTheProgramCannotHandleAreCountedInTheQuestionAndTheNotic
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
               "done\r\nr1 u0 f0\r\n" + fakeLine(text::unhandledNamesLeft) + "\r\nreport");
-    EXPECT_EQ(report(), entryLines(circle, "a.txt", "a.log") + "\r\n" +
-                            fakeLine(text::unhandledNamesLeft) + "\r\n" + blank + "x?.txt\r\n" +
-                            blank + "y?.txt\r\n\r\n");
+    // The report lists what was renamed and what failed, nothing more.
+    EXPECT_EQ(report(), entryLines(circle, "a.txt", "a.log") + "\r\n");
 }
 
 // An entry whose new path would be past the limit is known from the plan:

@@ -328,10 +328,10 @@ TEST_F(FileOps, StoredNameGivesTheSpellingOnDisk) {
     EXPECT_EQ(storedName(""), "");
 }
 
-// Reached by its short name, an entry whose stored name the program's text
-// cannot hold has no spelling to give: a look-alike (a backslash for the yen
-// sign) would name another entry, or none.
-TEST_F(FileOps, StoredNameOfANameThatCannotBeHeldIsEmpty) {
+// Reached by its short name, an entry gives its stored long name whatever
+// its characters, never a code page's look-alike (a backslash for the yen
+// sign), which would name another entry, or none.
+TEST_F(FileOps, StoredNameOfAShortNameIsTheLongNameOfAnyCharacter) {
     for (const wchar_t* name : {L"a\u00A5b.txt", L"caf\u00E9 long name.txt"}) {
         const std::wstring path = wideOf(root_) + L"\\" + name;
         CloseHandle(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
@@ -342,7 +342,7 @@ TEST_F(FileOps, StoredNameOfANameThatCannotBeHeldIsEmpty) {
         if (!textOf(shortPath, reached)) GTEST_SKIP() << "no short name the text holds";
         ASSERT_NE(reached, at(shownText(name))) << "the short name is the long one";
         EXPECT_TRUE(exists(reached)) << reached;
-        EXPECT_EQ(storedName(reached), "") << reached;
+        EXPECT_EQ(storedName(reached), shownText(name)) << reached;
     }
 }
 
@@ -457,8 +457,8 @@ TEST_F(FileOps, FileAppenderAppendsWhileOthersReadAndRemoveTheFile) {
 namespace kaeru::win {
 namespace {
 
-// One listing gives every entry with the identity each would give alone;
-// a name code page 932 cannot hold is left out.
+// One listing gives every entry with the identity each would give alone,
+// names of any character as they are.
 TEST_F(FileOps, ListFolderGivesEachEntryWithItsIdentity) {
     makeFile("a.txt", "");
     makeFile(hyouji + ".txt", "");
@@ -475,7 +475,7 @@ TEST_F(FileOps, ListFolderGivesEachEntryWithItsIdentity) {
         EXPECT_EQ(e.id, alone) << e.name;
         EXPECT_EQ(e.folder, e.name == "sub") << e.name;
     }
-    std::vector<std::string> expected{"a.txt", "sub", hyouji + ".txt"};
+    std::vector<std::string> expected{"a.txt", "sub", hyouji + ".txt", "café.txt"};
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
@@ -483,19 +483,17 @@ TEST_F(FileOps, ListFolderGivesEachEntryWithItsIdentity) {
 }
 
 // The listing and a probe of one entry tell the same stamp, which a rename
-// keeps and a write changes; a name the code page cannot hold comes with its
-// kind where the caller asks for those names.
+// keeps and a write changes; a name outside code page 932 is listed as any
+// other, and none is left for the caller that asks for names it cannot take.
 TEST_F(FileOps, TheStampIsTheListingsAndARenameKeepsIt) {
     makeFile("a.txt", "12345");
+    makeFile("café.txt", "12345");
     makeFolder("sub");
-    CloseHandle(CreateFileW((wideOf(root_) + L"\\caf\u00E9.txt").c_str(), GENERIC_WRITE, 0, nullptr,
-                            CREATE_ALWAYS, 0, nullptr));
     std::vector<FolderEntry> entries;
     std::vector<FolderEntry> unhandled;
     ASSERT_TRUE(listFolder(root_ + "\\", entries, &unhandled));
-    ASSERT_EQ(unhandled.size(), 1u);
-    EXPECT_EQ(unhandled[0].name, "caf?.txt");
-    EXPECT_FALSE(unhandled[0].folder);
+    EXPECT_TRUE(unhandled.empty());
+    EXPECT_EQ(entries.size(), 3u);
     for (const FolderEntry& e : entries) {
         FolderEntry alone;
         ASSERT_TRUE(examine(at(e.name), alone)) << e.name;

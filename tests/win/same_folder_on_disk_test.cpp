@@ -62,24 +62,26 @@ TEST_F(Listing, HiddenAndSystemEntriesAreListed) {
     EXPECT_EQ(list("*", kaeru::EntryKind::folders), Names{"hidden"});
 }
 
-// A name with a character code page 932 lacks would come back as a look-alike
-// (the yen sign as a backslash) or "?", naming another entry or none.
-TEST_F(Listing, ANameTheCodePageCannotSpellIsLeftOut) {
+// A name of any character comes back as it is, never as a code page's
+// look-alike (the yen sign as a backslash) or "?", which would name another
+// entry or none. (A name that is not valid UTF-16, the one kind left out,
+// cannot be made under Wine.)
+TEST_F(Listing, ANameOfAnyCharacterIsListedAsItIs) {
     makeFile("plain.txt", "");
-    for (const wchar_t* name : {L"a\u00A5b.txt", L"\uD55C.txt", L"caf\u00E9.txt"}) {
+    for (const wchar_t* name :
+         {L"a\u00A5b.txt", L"\uD55C.txt", L"caf\u00E9.txt", L"\U0001F4F7.txt"}) {
         const std::wstring path = wideOf(root_) + L"\\" + name;
         ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file);
     }
-    EXPECT_EQ(list("*.txt", kaeru::EntryKind::files), Names{"plain.txt"});
-    // Given where the caller asks, "?" for each character the code page
-    // lacks; only the kind listed is given.
+    const Names all = sorted({"a¥b.txt", "café.txt", "plain.txt", "한.txt", "📷.txt"});
+    EXPECT_EQ(list("*.txt", kaeru::EntryKind::files), all);
+    // Only the kind listed is given, and nothing is left out.
     makeFolder("sub");
     std::vector<std::string> unhandled;
-    EXPECT_EQ(sorted(listNames(at("*.txt"), kaeru::EntryKind::files, &unhandled)),
-              Names{"plain.txt"});
-    EXPECT_EQ(sorted(unhandled), (Names{"?.txt", "a?b.txt", "caf?.txt"}));
+    EXPECT_EQ(sorted(listNames(at("*.txt"), kaeru::EntryKind::files, &unhandled)), all);
+    EXPECT_TRUE(unhandled.empty());
     unhandled.clear();
     EXPECT_EQ(listNames(at("*"), kaeru::EntryKind::folders, &unhandled), Names{"sub"});
     EXPECT_TRUE(unhandled.empty());

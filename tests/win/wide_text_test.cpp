@@ -1,6 +1,6 @@
 // The conversion between the system's wide texts and the program's text
-// (UTF-8): exact both ways, and, for now, no name with a character code page
-// 932 lacks.
+// (UTF-8): exact both ways, never a look-alike; only a text that is not valid
+// UTF-16 (a surrogate without its pair) is not taken, and shows with U+FFFD.
 
 #include "win/runtime/wide_text.h"
 
@@ -39,14 +39,17 @@ TEST_P(WideConversion, TakesOnlyNamesHeldExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WideConversion,
     testing::Values(
-        // Best fit would give 0x5C, a backslash: files\a\b.txt.
-        WideCase{"YenSign", L"Z:\\files\\a\u00A5b.txt", false, "", "Z:\\files\\a?b.txt"},
-        WideCase{"Korean", L"C:\\\uD55C\uAE00.txt", false, "", "C:\\??.txt"},
-        WideCase{"Emoji", L"C:\\\U0001F438.txt", false, "", "C:\\?.txt"},
-        // Best fit would give "a" for an a with an accent.
-        WideCase{"AccentedLetter", L"C:\\caf\u00E9.txt", false, "", "C:\\caf?.txt"},
+        // A code page's best fit would give 0x5C, a backslash: files\a\b.txt.
+        WideCase{"YenSign", L"Z:\\files\\a\u00A5b.txt", true, "Z:\\files\\a¥b.txt",
+                 "Z:\\files\\a¥b.txt"},
+        WideCase{"Korean", L"C:\\\uD55C\uAE00.txt", true, "C:\\한글.txt", "C:\\한글.txt"},
+        WideCase{"Emoji", L"C:\\\U0001F438.txt", true, "C:\\🐸.txt", "C:\\🐸.txt"},
+        // A code page's best fit would give "a" for an a with an accent.
+        WideCase{"AccentedLetter", L"C:\\caf\u00E9.txt", true, "C:\\café.txt", "C:\\café.txt"},
         WideCase{"LoneSurrogate", std::wstring(L"C:\\a") + wchar_t(0xD800) + L".txt", false, "",
-                 "C:\\a?.txt"},
+                 "C:\\a\uFFFD.txt"},
+        WideCase{"LoneLowSurrogate", std::wstring(L"C:\\") + wchar_t(0xDC00) + L"\U0001F438", false,
+                 "", "C:\\\uFFFD🐸"},
         WideCase{"Ascii", L"C:\\data\\a.txt", true, "C:\\data\\a.txt", "C:\\data\\a.txt"},
         WideCase{"Empty", L"", true, "", ""},
         // 表 and ソ end in 0x5C in code page 932 (95 5C, 83 5C).

@@ -28,9 +28,13 @@ std::wstring programFileWide() {
 } // namespace
 
 std::string programFile() {
-    // The ANSI call would give a best-fit spelling for a name the code page
-    // lacks a character of (`café` as `cafe`): another folder's name.
-    return exactAnsiPath(programFileWide());
+    // The path exactly as the system holds it, whatever characters its
+    // folders' names have: the report and the journal go into this folder
+    // and no other. A path that is no valid text (a lone surrogate) names no
+    // folder the program could write to.
+    std::string file;
+    if (!textOf(programFileWide(), file)) errorStop("GetModuleFileName");
+    return file;
 }
 
 std::string programFolder() {

@@ -49,11 +49,19 @@ std::wstring readShortcut(const std::wstring& at) {
                                 link.out())))
         return {};
     ComPointer<IPersistFile> file;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, file.out())) ||
+        FAILED(file->Load(at.c_str(), STGM_READ)))
+        return {};
     wchar_t target[MAX_PATH] = {};
-    const bool read = SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.out())) &&
-                      SUCCEEDED(file->Load(at.c_str(), STGM_READ)) &&
-                      link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK;
-    return read ? std::wstring(target) : std::wstring();
+    // The item id list holds the target whole; GetPath gives it under Wine
+    // in the code page, a best fit for a folder such as `José`.
+    PIDLIST_ABSOLUTE items = nullptr;
+    if (link->GetIDList(&items) == S_OK) {
+        const Scoped<PIDLIST_ABSOLUTE, CoTaskMemoryTraits<PIDLIST_ABSOLUTE>> owned(items);
+        if (SHGetPathFromIDListW(owned.get(), target)) return target;
+    }
+    return link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK ? std::wstring(target)
+                                                               : std::wstring();
 }
 
 bool entryAt(const std::wstring& path) {
@@ -70,14 +78,13 @@ std::string sendToShortcutTarget(const std::string& name) {
     const std::wstring path = shortcutPath(name);
     if (!entryAt(path)) return {};
     const std::wstring target = readShortcut(path);
-    return target.empty() ? std::string() : exactAnsiPath(target);
+    std::string text;
+    return textOf(target, text) ? text : std::string();
 }
 
 bool createSendToShortcut(const std::string& name) {
     const std::wstring path = shortcutPath(name);
-    // The exact spelling, by the short name where need be: a shortcut keeps
-    // its target in the code page too, where a best-fit spelling would name
-    // another file.
+    // The program's path as the system holds it, its long names whole.
     const std::wstring program = wideOf(programFile());
     return !path.empty() && !entryAt(path) && !program.empty() && writeShortcut(path, program);
 }

@@ -6,11 +6,10 @@
 
 namespace kaeru::win {
 
-// `name` is a file name in the Send To folder, in code page 932 (with ".lnk").
+// `name` is a file name in the Send To folder (with ".lnk").
 bool sendToEntryExists(const std::string& name);
-// Where the shortcut `name` leads, in the code page exactly (by its short
-// name where need be); empty when it is no shortcut that can be read, or its
-// target cannot be spelled so.
+// Where the shortcut `name` leads, exactly; empty when it is no shortcut that
+// can be read, or its target is no valid text.
 std::string sendToShortcutTarget(const std::string& name);
 // A new shortcut `name` to the running program file, with its folder as the
 // working folder and its icon; false, changing nothing, when an entry of that

@@ -23,28 +23,11 @@ std::wstring wideOf(const std::string& text) {
 
 bool textOf(const std::wstring& wide, std::string& text) {
     text.clear();
-    // A name with a character code page 932 lacks is not taken yet.
-    std::wstring back;
-    if (!wideFromCodePage932(codePage932Of(wide), back) || back != wide) return false;
     return utf8Of(utf16From(wide), text);
 }
 
 std::string shownText(const std::wstring& wide) {
-    std::wstring held;
-    wideFromCodePage932(codePage932Of(wide), held);
-    return shownUtf8Of(utf16From(held));
-}
-
-std::string exactAnsiPath(const std::wstring& wide) {
-    std::string path;
-    if (textOf(wide, path)) return path;
-    const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
-    if (needed == 0) return {};
-    std::wstring spelled(needed, L'\0');
-    const DWORD length = GetShortPathNameW(wide.c_str(), &spelled[0], needed);
-    if (length == 0 || length >= needed) return {};
-    spelled.resize(length);
-    return textOf(spelled, path) ? path : std::string();
+    return shownUtf8Of(utf16From(wide));
 }
 
 namespace {

@@ -2,8 +2,9 @@
 // The one place where the program's text meets the system's wide (UTF-16)
 // strings. The program holds its text as UTF-8; names and texts arrive wide:
 // the command line, the open-file dialog, a drop onto the window, a field's
-// text. A name with a surrogate without its pair has no UTF-8 form and is
-// not taken, nor, for now, a name with a character code page 932 lacks.
+// text. Every name Windows can hold is taken as it is, whatever its
+// characters; only a name with a surrogate without its pair (which NTFS
+// allows) has no UTF-8 form and is not taken.
 
 #include <string>
 #include <vector>
@@ -19,16 +20,10 @@ bool textOf(const std::wstring& wide, std::string& text);
 std::wstring wideFrom(const std::u16string& units);
 std::u16string utf16From(const std::wstring& wide);
 
-// `wide` in the program's text as a reader would recognise it: "?" for each
-// character that is not taken, never a look-alike. For names that cannot
-// be used, only shown.
+// `wide` in the program's text as a reader would recognise it: U+FFFD for
+// each surrogate without its pair, never a look-alike. For names that
+// cannot be used, only shown.
 std::string shownText(const std::wstring& wide);
-
-// The path of an existing entry in the program's text exactly: as it is, or
-// else by its short name (8.3), whose letters the code page holds where the
-// long one has a character it lacks (a folder `café`). Empty when neither
-// converts exactly (short names may be off for the volume).
-std::string exactAnsiPath(const std::wstring& wide);
 
 // The program's `text` in its wide form.
 std::wstring wideOf(const std::string& text);

@@ -23,8 +23,6 @@ struct Collected {
     // extension, and the names the code page cannot hold (counted in the
     // question too).
     RunCounts counted;
-    // Those names as a reader would recognise them, for the report.
-    std::vector<std::string> unhandled;
     // The request's entries left as they are, for the question's list.
     std::vector<KeptEntry> kept;
     // The current folder moves next to the last entry once the user agreed:

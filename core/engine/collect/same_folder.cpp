@@ -79,7 +79,6 @@ Refused sameFolderEntries(const EngineContext& cx, const FoundEntry& found,
     run.newExt = newExt;
     run.counted.unchanged = list.unchanged.size();
     run.counted.unhandled = list.unhandled.size();
-    run.unhandled = std::move(list.unhandled);
     run.names = std::move(names);
     return {};
 }

@@ -7,7 +7,7 @@
 
 namespace kaeru {
 
-std::string buildReportText(const TextCatalogue& texts, RunLogs logs) {
+std::string buildReportText(RunLogs logs) {
     // The logs hold a line or two for every entry: the report takes over the
     // success log's room, grown once where it must be, rather than making a
     // second copy of it.
@@ -18,13 +18,6 @@ std::string buildReportText(const TextCatalogue& texts, RunLogs logs) {
     report.reserve(block(report) + block(logs.failureLog));
     if (!report.empty()) report.append(lineEnd);
     if (!logs.failureLog.empty()) report.append(logs.failureLog).append(lineEnd);
-    if (!logs.unhandled.empty()) {
-        report += fillIn(texts[text::unhandledNamesLeft], {std::to_string(logs.unhandled.size())}) +
-                  lineEnd;
-        for (const std::string& name : logs.unhandled)
-            report += texts[text::newNameIndent] + name + lineEnd;
-        report += lineEnd;
-    }
     return report;
 }
 
@@ -32,7 +25,7 @@ void reportAndTell(const EngineContext& cx, RunLogs&& logs, const ClosingNotice&
     cx.ui.setStatusTitle(notice.statusTitle);
     // The report is code page 932 whatever the program's own text is, as
     // readers of it expect.
-    const std::string report = cx.files.codePage932Of(buildReportText(cx.texts, std::move(logs)));
+    const std::string report = cx.files.codePage932Of(buildReportText(std::move(logs)));
     if (cx.files.writeFile(cx.own.report, report)) {
         cx.ui.messageBox(notice.text, notice.caption, notice.style);
     } else {

@@ -9,10 +9,9 @@
 
 namespace kaeru {
 
-// The success lines, then the failure lines, then the names left as they are
-// (a line that counts them and a line for each name), each block followed by
-// one empty line; a block without lines is left out.
-std::string buildReportText(const TextCatalogue& texts, RunLogs logs);
+// The success lines, then the failure lines, each block followed by one
+// empty line; a block without lines is left out.
+std::string buildReportText(RunLogs logs);
 
 // Shows the notice's status title, writes the report to its path in the program folder and shows
 // the notice; when the report cannot be written, says so and where it should

@@ -18,9 +18,6 @@ struct RunLogs {
     std::string failureLog;
     RunCounts counts;
     std::string lastRenamedTo; // the path the last renamed entry was given
-    // The names left as they are because the code page cannot hold them, as
-    // a reader would recognise them.
-    std::vector<std::string> unhandled;
     // The run's entries stand in more than one folder: each line gives the
     // full path, so that entries of one name in two folders are told apart.
     bool fullPaths = false;

@@ -83,7 +83,7 @@ Refused planAndAsk(const EngineContext& cx, Collected& run, AgreedPlan& agreed,
 }
 
 Refused runAgreed(const EngineContext& cx, TakenNames& names, const Plan& plan, RunJournal journal,
-                  RunKind kind, const RunCounts& counted, std::vector<std::string> unhandled) {
+                  RunKind kind, const RunCounts& counted) {
     const TextCatalogue& texts = cx.texts;
     const bool single = kind == RunKind::single;
     if (single) cx.ui.setStatusTitle(texts[text::statusPrefix] + texts[text::statusRenaming]);
@@ -92,7 +92,6 @@ Refused runAgreed(const EngineContext& cx, TakenNames& names, const Plan& plan, 
     RunPacing pacing(cx, plan.size(), single ? 0 : text::progress);
     RenamePass pass{cx, journal, names, pacing, {}};
     pass.logs.counts = counted;
-    pass.logs.unhandled = std::move(unhandled);
     prepareLogs(cx, pass.logs, plan);
     RoadRules rules;
     rules.numbering = &plan.newExt;
@@ -116,7 +115,7 @@ Refused runCollected(const EngineContext& cx, Collected run) {
     const RunKind kind = run.shape == RequestShape::single ? RunKind::single : RunKind::list;
     RunCounts counted = run.counted;
     counted.unchanged += agreed.unticked;
-    return runAgreed(cx, *run.names, agreed.plan, journal, kind, counted, std::move(run.unhandled));
+    return runAgreed(cx, *run.names, agreed.plan, journal, kind, counted);
 }
 
 Refused runUndoEntries(const EngineContext& cx) {

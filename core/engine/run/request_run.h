@@ -51,12 +51,11 @@ Refused planAndAsk(const EngineContext& cx, Collected& run, AgreedPlan& agreed,
 // The road once the user agreed to `plan`, with the journal its question
 // settled: each entry renamed in turn with the names `names` tells taken,
 // the report and the closing notice, the counts starting from `counted` (the
-// entries left out before the run); the report lists `unhandled`, the names
-// left as they are for the code page. Refused when the user would rather not
+// entries left out before the run). Refused when the user would rather not
 // rename without a way back, or chose to stop before the first rename:
 // nothing was changed.
 Refused runAgreed(const EngineContext& cx, TakenNames& names, const Plan& plan, RunJournal journal,
-                  RunKind kind, const RunCounts& counted, std::vector<std::string> unhandled = {});
+                  RunKind kind, const RunCounts& counted);
 
 // A request whose shape collected its entries, from its plan to its notice.
 Refused runCollected(const EngineContext& cx, Collected run);
