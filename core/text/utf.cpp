@@ -97,17 +97,6 @@ char32_t nextCharacter(const std::string& text, std::size_t& pos) {
     return c;
 }
 
-bool pairsWhole(const std::u16string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isLowSurrogate(text[i])) return false;
-        if (isHighSurrogate(text[i])) {
-            if (i + 1 == text.size() || !isLowSurrogate(text[i + 1])) return false;
-            ++i;
-        }
-    }
-    return true;
-}
-
 bool utf8Of(const std::u16string& text, std::string& utf8) {
     std::string out;
     if (!appendUtf8Of(text, out, 0)) return false;

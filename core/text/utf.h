@@ -29,9 +29,6 @@ char32_t nextCharacter(const std::string& text, std::size_t& pos);
 // The UTF-8 bytes of the character `c` (a code point, no surrogate).
 std::string utf8Of(char32_t c);
 
-// True when every surrogate of `text` stands in its pair.
-bool pairsWhole(const std::u16string& text);
-
 // The UTF-8 form of `text`. False, with `utf8` untouched, when `text` holds
 // a surrogate without its pair.
 bool utf8Of(const std::u16string& text, std::string& utf8);

@@ -72,7 +72,6 @@ TEST_P(LoneSurrogate, IsRefusedAndShownReplaced) {
     std::string utf8 = "untouched";
     EXPECT_FALSE(utf8Of(c.utf16, utf8));
     EXPECT_EQ(utf8, "untouched");
-    EXPECT_FALSE(pairsWhole(c.utf16));
     EXPECT_EQ(shownUtf8Of(c.utf16), c.shown);
 }
 
