@@ -75,12 +75,7 @@ TempFolder::~TempFolder() {
 std::string TempFolder::file(const std::string& relative, const std::string& content) {
     const std::string path = path_ + "\\" + backslashed(relative);
     makeFolders(parentOf(path));
-    HANDLE h = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path);
-    DWORD written = 0;
-    WriteFile(h, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
-    CloseHandle(h);
+    if (!writeFile(path, content)) throw std::runtime_error("cannot create " + path);
     return path;
 }
 
@@ -215,6 +210,16 @@ std::vector<std::string> namesIn(const std::string& folder) {
     FindClose(search);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+    HANDLE h = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(h);
+    return written == bytes.size();
 }
 
 std::string readFile(const std::string& path) {

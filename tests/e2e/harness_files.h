@@ -88,6 +88,8 @@ class MappedDrive {
 bool fileExists(const std::string& path);
 // Names in a folder as stored on disk (letter case included), sorted.
 std::vector<std::string> namesIn(const std::string& folder);
+// Puts a file holding exactly `bytes` at `path`; false when it cannot.
+bool writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 void removeTree(const std::string& path);
 

@@ -543,15 +543,7 @@ TEST_F(Journal, AJournalOfTheReleaseBeforeIsUndoneAfterAnUpgrade) {
     const std::string bytes = cp932FromUtf8(messageLine(text::journalHeader)) + "\r\n" +
                               earlierReleaseLine(data.path() + "\\表\\ソ.txt", so) +
                               earlierReleaseLine(data.path() + "\\能.txt", nou);
-    {
-        HANDLE file = CreateFileW(wideFromUtf8(journal).c_str(), GENERIC_WRITE, 0, nullptr,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-        CloseHandle(file);
-        ASSERT_EQ(written, bytes.size());
-    }
+    ASSERT_TRUE(writeFile(journal, bytes));
     ASSERT_TRUE(k.restart());
     EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
     EXPECT_EQ(namesIn(data.path()), (Names{"能.txt", "表"}));
@@ -954,15 +946,7 @@ TEST_F(Journal, ALastLineThatLostItsLineEndIsPutBack) {
     ASSERT_EQ(linesOf(bytes), 4u) << bytes; // the header, the version and two renames
     ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     bytes.resize(bytes.size() - 2);
-    {
-        HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-        CloseHandle(file);
-        ASSERT_EQ(written, bytes.size());
-    }
+    ASSERT_TRUE(writeFile(path, bytes));
     EXPECT_EQ(undo(k), undoNotice(text::undoFinished, 2, 0));
     EXPECT_EQ(namesIn(data.path()), (Names{"a.txt", "b.txt"}));
     EXPECT_TRUE(offersNoUndo(k));
